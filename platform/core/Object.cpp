@@ -1,0 +1,75 @@
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* ptr = nullptr;
+  uint32_t gen = 1;
+};
+// Slot 0 stays empty so that a zero handle is null.
+std::vector<Slot>& Slots() {
+  static std::vector<Slot> s(1);
+  return s;
+}
+std::vector<uint32_t>& FreeSlots() {
+  static std::vector<uint32_t> f;
+  return f;
+}
+Handle Allocate(Object* o) {
+  auto& slots = Slots();
+  auto& free = FreeSlots();
+  uint32_t i;
+  if (!free.empty()) {
+    i = free.back();
+    free.pop_back();
+  } else {
+    i = static_cast<uint32_t>(slots.size());
+    slots.push_back({});
+  }
+  slots[i].ptr = o;
+  return {i, slots[i].gen};
+}
+}  // namespace
+
+namespace detail {
+thread_local RemapFn g_remap = nullptr;
+thread_local void* g_remapCtx = nullptr;
+
+Object* Resolve(Handle h) {
+  auto& slots = Slots();
+  if (h.slot >= slots.size()) return nullptr;
+  const Slot& s = slots[h.slot];
+  return s.gen == h.gen ? s.ptr : nullptr;
+}
+void SetRefRemap(RemapFn fn, void* ctx) {
+  g_remap = fn;
+  g_remapCtx = ctx;
+}
+Handle RemapHandle(Handle h) { return g_remap ? g_remap(g_remapCtx, h) : h; }
+}  // namespace detail
+
+Object::Object() : m_handle(Allocate(this)) {}
+Object::Object(const Object&) : std::enable_shared_from_this<Object>(), m_handle(Allocate(this)) {}
+Object::~Object() { Invalidate(); }
+
+bool Object::IsAlive() const { return detail::Resolve(m_handle) == this; }
+
+void Object::Invalidate() {
+  if (m_handle.slot == 0) return;
+  auto& s = Slots()[m_handle.slot];
+  if (s.gen == m_handle.gen) {
+    s.ptr = nullptr;
+    ++s.gen;
+    if (s.gen == 0) s.gen = 1;
+    FreeSlots().push_back(m_handle.slot);
+  }
+}
+
+std::shared_ptr<Object> Object::SharedFromThis() {
+  if (auto p = weak_from_this().lock()) return p;
+  return std::shared_ptr<Object>(std::shared_ptr<Object>(), this);
+}
+
+}  // namespace engine
