@@ -1,0 +1,5 @@
+#include "content/RegisterAll.h"
+
+namespace content {
+void RegisterAll() {}
+}  // namespace content

@@ -1,0 +1,54 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Task.h"
+
+namespace engine {
+
+Component::Component(const Component& o) : Object(o), m_cloner(o.m_cloner), m_enabled(o.m_enabled) {}
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool on) {
+  if (m_enabled == on) return;
+  m_enabled = on;
+  if (m_node && !m_destroyed && Engine::HasCurrent() && !Engine::Current().HooksSuppressed()) {
+    Engine::Current().RunActivation(m_node);
+  }
+}
+
+bool Component::IsEnabledInTree() const {
+  return m_enabled && !m_destroyed && m_node && m_node->IsActiveInTree();
+}
+
+void Component::StartTask(Task task) {
+  if (m_destroyed || !m_node || !m_node->IsActiveInTree()) {
+    Log::Error("a task cannot start on an inactive or destroyed object");
+    return;
+  }
+  m_tasks.push_back(Engine::Current().StartTask(this, std::move(task)));
+}
+
+void Component::StopAllTasks() {
+  auto ids = std::move(m_tasks);
+  m_tasks.clear();
+  if (!Engine::HasCurrent()) return;
+  for (uint64_t id : ids) Engine::Current().KillTask(id);
+}
+
+std::shared_ptr<Component> Component::CloneComponent() const { return m_cloner ? m_cloner(*this) : nullptr; }
+
+void Component::Kill() {
+  m_destroyed = true;
+  StopAllTasks();
+  Invalidate();
+}
+
+void Component::Detach() {
+  m_node = nullptr;
+  m_destroyed = true;
+  Invalidate();
+}
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#pragma once
+// The engine: owns scenes and runs one frame per Step(dt), in fixed phases.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
+#include "platform/core/Operation.h"
+#include "platform/core/Random.h"
+#include "platform/core/Task.h"
+
+namespace engine {
+
+class Node;
+class Component;
+class Scene;
+
+struct TimeState {
+  uint64_t frame = 0;
+  float delta = 0.0f;          // scaled; 0.02 inside fixed steps
+  float unscaledDelta = 0.0f;
+  float scale = 1.0f;
+  double elapsed = 0.0;        // scaled
+  double unscaledElapsed = 0.0;
+  double realSeconds = 0.0;    // since start-up, background stays included
+  int64_t fixedAccumUs = 0;    // scaled time owed to fixed steps
+  bool inFixedStep = false;
+};
+
+class Engine {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+  static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame: clock, platform events, deliveries, start, fixed steps, start, UI,
+  // per-frame calls, tasks, animation, after-update calls, audio, render,
+  // end-of-frame tasks, deferred destruction.
+  void Step(float dt);
+
+  // Time.
+  TimeState& Time() { return m_time; }
+  const TimeState& Time() const { return m_time; }
+  void SetFrameRate(int fps) { m_frameRate = fps; }
+  int FrameRate() const { return m_frameRate; }
+  void SetVSync(bool on) { m_vsync = on; }
+  bool VSync() const { return m_vsync; }
+  Random& Rand() { return m_random; }
+
+  // Scenes in load order; the persistent scene is never unloaded.
+  Scene* CreateScene(const std::string& name);
+  // Destroys every node of the scene now (hooks run) and removes it.
+  void DestroyScene(Scene* s);
+  Scene* PersistentScene() const { return m_persistent.get(); }
+  std::vector<Scene*> Scenes() const;  // loaded, in load order, persistent excluded
+  Scene* ActiveScene();
+  void SetActiveScene(Scene* s) { m_active = s; }
+  // Moves a root node into the persistent scene.
+  void MarkPersistent(Node* n);
+
+  // Systems of the platform modules, one of each type per engine.
+  template <typename T>
+  T& System();
+  template <typename T>
+  T* FindSystem() const;
+
+  // Thread-safe: the callback runs on the main thread in the next phase 3.
+  void Post(std::function<void()> fn);
+  void StartOperation(const OperationPtr& op);
+
+  // Application notices; delivered in phase 2 of the next frame.
+  void NotifyBackground(bool paused);
+  void NotifyFocus(bool focused);
+  // A background stay advances real time without frames.
+  void AddRealTime(double seconds) { m_time.realSeconds += seconds; }
+
+  // Trace of frame events: "frame <n>: <text>" lines to a sink (--trace, golden tests).
+  void SetTraceSink(std::function<void(const std::string&)> sink) { m_traceSink = std::move(sink); }
+  bool Tracing() const { return bool(m_traceSink); }
+  void TraceEvent(const std::string& text);
+
+  void Quit() { m_quit = true; }
+  bool QuitRequested() const { return m_quit; }
+
+  // Hooks are held while a builder runs; the scene is activated afterwards.
+  void SuppressHooks(bool on) { m_suppress += on ? 1 : -1; }
+  bool HooksSuppressed() const { return m_suppress > 0; }
+  // Runs pending creation and enable hooks of the active part of a subtree, pre-order.
+  void RunActivation(Node* root);
+
+  // Internals called by nodes and components.
+  void OnComponentCreated(Component* c);
+  void QueueStart(Component* c);
+  void QueueDestroy(Node* n);
+  void QueueDestroy(Component* c);
+  void DestroyLater(Node* n, float seconds);
+  void DestroyLater(Component* c, float seconds);
+  uint64_t StartTask(Component* owner, Task task);
+  void KillTask(uint64_t id);
+  void Suspend(Task::Handle h, detail::WaitKind kind, std::function<bool()> ready);
+  // Calls a hook; an exception escaping it is logged and the frame goes on.
+  static void Guard(const char* what, const std::function<void()>& fn);
+  size_t LiveComponentCount() const;
+  size_t PendingTaskCount() const;
+
+ private:
+  void PhaseClock(float dt);
+  void PhasePlatform();
+  void PhaseDeliveries();
+  void PhaseStart();
+  void PhaseFixed();
+  template <typename F>
+  void ForEachUpdatable(F&& f, bool startedOnly = true);
+  void PhaseTasks();
+  void PhaseEndOfFrame();
+  void PhaseDestroy();
+  void ResumeEntry(uint64_t root, std::coroutine_handle<> h);
+  void FlushDeadTasks();
+  std::vector<EngineSystem*> SystemsSnapshot() const;
+  void DestroySubtreeNow(Node* n);
+
+  TimeState m_time;
+  int m_frameRate = 30;
+  bool m_vsync = true;
+  bool m_quit = false;
+  int m_suppress = 0;
+  Random m_random;
+
+  std::unique_ptr<Scene> m_persistent;
+  std::vector<std::unique_ptr<Scene>> m_scenes;
+  Scene* m_active = nullptr;
+
+  std::vector<std::pair<std::type_index, std::shared_ptr<EngineSystem>>> m_systems;
+
+  // Updatable components by priority; each bucket in creation order.
+  std::map<int, std::vector<std::shared_ptr<Component>>> m_buckets;
+  uint64_t m_nextSeq = 0;
+  std::vector<std::shared_ptr<Component>> m_startQueue;
+
+  struct TimedDestroy {
+    Handle target;
+    bool isNode;
+    double due;
+  };
+  std::vector<TimedDestroy> m_timedDestroys;
+  std::vector<Node*> m_destroyNodes;
+  std::vector<std::shared_ptr<Component>> m_destroyComponents;
+
+  struct TaskRecord {
+    uint64_t id;
+    Component* owner;
+    Task task;
+    bool dead = false;
+  };
+  std::unordered_map<uint64_t, std::unique_ptr<TaskRecord>> m_tasks;
+  uint64_t m_nextTask = 0;
+  struct Wait {
+    uint64_t root;
+    std::coroutine_handle<> h;
+    detail::WaitKind kind;
+    uint64_t frame;
+    std::function<bool()> ready;
+  };
+  std::vector<Wait> m_waits;
+  std::vector<Wait> m_endOfFrameWaits;
+  int m_resumeDepth = 0;
+
+  std::mutex m_postMutex;
+  std::vector<std::function<void()>> m_posted;
+  std::vector<OperationPtr> m_operations;
+  std::vector<std::pair<bool, bool>> m_notices;  // (isBackground, value)
+
+  std::function<void(const std::string&)> m_traceSink;
+};
+
+template <typename T>
+T& Engine::System() {
+  if (T* t = FindSystem<T>()) return *t;
+  auto s = std::make_shared<T>();
+  T* raw = s.get();
+  m_systems.emplace_back(std::type_index(typeid(T)), std::move(s));
+  return *raw;
+}
+
+template <typename T>
+T* Engine::FindSystem() const {
+  for (auto& [type, sys] : m_systems) {
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+  }
+  return nullptr;
+}
+
+// Destroy is deferred to the end of the frame; the object reads as null at once.
+void Destroy(Node* n);
+void Destroy(Component* c);
+void Destroy(Node* n, float seconds);
+void Destroy(Component* c, float seconds);
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+// Engine::Step and its phases, in the order they run.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+void Engine::Step(float dt) {
+  PhaseClock(dt);
+  PhasePlatform();
+  PhaseDeliveries();
+  PhaseStart();
+  PhaseFixed();
+  PhaseStart();
+  for (auto* s : SystemsSnapshot()) Guard("ui", [&] { s->UiDispatch(); });
+  ForEachUpdatable([](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
+  PhaseTasks();
+  for (auto* s : SystemsSnapshot()) Guard("animate", [&] { s->Animate(m_time.delta, m_time.unscaledDelta); });
+  ForEachUpdatable([](Component& c) { Guard("OnAfterFrame", [&] { c.OnAfterFrame(); }); });
+  for (auto* s : SystemsSnapshot()) Guard("audio", [&] { s->AudioUpdate(m_time.unscaledDelta); });
+  for (auto* s : SystemsSnapshot()) Guard("render", [&] { s->Render(); });
+  for (auto* s : SystemsSnapshot()) Guard("after render", [&] { s->AfterRender(); });
+  PhaseEndOfFrame();
+  PhaseDestroy();
+  for (auto* s : SystemsSnapshot()) Guard("frame end", [&] { s->FrameEnd(); });
+}
+
+std::vector<EngineSystem*> Engine::SystemsSnapshot() const {
+  std::vector<EngineSystem*> out;
+  out.reserve(m_systems.size());
+  for (auto& [t, s] : m_systems) out.push_back(s.get());
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->SystemOrder() < b->SystemOrder(); });
+  return out;
+}
+
+void Engine::PhaseClock(float dt) {
+  if (!(dt >= 0.0f)) dt = 0.0f;
+  dt = std::min(dt, kMaxFrameTime);
+  m_time.frame += 1;
+  m_time.unscaledDelta = dt;
+  m_time.delta = dt * m_time.scale;
+  m_time.elapsed += m_time.delta;
+  m_time.unscaledElapsed += dt;
+  m_time.realSeconds += dt;
+}
+
+void Engine::PhasePlatform() {
+  for (auto* s : SystemsSnapshot()) Guard("platform events", [&] { s->PlatformEvents(); });
+  std::vector<std::pair<bool, bool>> notices;
+  {
+    std::lock_guard lock(m_postMutex);
+    notices.swap(m_notices);
+  }
+  for (auto [background, value] : notices) {
+    bool v = value;
+    if (background) {
+      ForEachUpdatable([v](Component& c) { Guard("OnAppBackground", [&] { c.OnAppBackground(v); }); }, false);
+    } else {
+      ForEachUpdatable([v](Component& c) { Guard("OnFocusChanged", [&] { c.OnFocusChanged(v); }); }, false);
+    }
+  }
+}
+
+void Engine::PhaseDeliveries() {
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard lock(m_postMutex);
+    posted.swap(m_posted);
+  }
+  for (auto& fn : posted) Guard("posted callback", fn);
+  for (auto* s : SystemsSnapshot()) Guard("between frames", [&] { s->BetweenFrames(); });
+  // Operations started during this phase advance from the next frame on.
+  auto ops = m_operations;
+  for (auto& op : ops) {
+    if (op->done) continue;
+    bool complete = false;
+    Guard("operation", [&] { complete = op->Advance(); });
+    if (complete) Guard("operation finished", [&] { op->Complete(); });
+  }
+  std::erase_if(m_operations, [](const OperationPtr& op) { return op->done; });
+}
+
+void Engine::PhaseStart() {
+  auto queue = std::move(m_startQueue);
+  m_startQueue.clear();
+  for (auto& c : queue) {
+    c->m_startQueued = false;
+    if (c->m_destroyed || c->m_started) continue;
+    if (!c->m_hookEnabled) continue;  // disabled before its start: queued again when enabled
+    c->m_started = true;
+    Guard("OnStart", [&] { c->OnStart(); });
+  }
+}
+
+void Engine::PhaseFixed() {
+  if (m_time.scale > 0.0f) {
+    m_time.fixedAccumUs += static_cast<int64_t>(std::llround(static_cast<double>(m_time.delta) * 1e6));
+  }
+  const int64_t stepUs = 20000;
+  const int64_t maxUs = static_cast<int64_t>(std::llround(double(kMaxFrameTime) * 1e6));
+  m_time.fixedAccumUs = std::min(m_time.fixedAccumUs, maxUs);
+  float frameDelta = m_time.delta;
+  while (m_time.fixedAccumUs >= stepUs) {
+    m_time.fixedAccumUs -= stepUs;
+    m_time.inFixedStep = true;
+    m_time.delta = kFixedStep;
+    ForEachUpdatable([](Component& c) { Guard("OnFixedStep", [&] { c.OnFixedStep(); }); });
+    auto systems = SystemsSnapshot();
+    for (auto* s : systems) Guard("physics", [&] { s->PhysicsStep(kFixedStep); });
+    for (auto* s : systems) Guard("physics callbacks", [&] { s->PhysicsCallbacks(); });
+    m_time.inFixedStep = false;
+    m_time.delta = frameDelta;
+  }
+}
+
+template <typename F>
+void Engine::ForEachUpdatable(F&& f, bool startedOnly) {
+  // Snapshot of bucket sizes: components created during the phase wait for the next one.
+  std::vector<std::pair<std::vector<std::shared_ptr<Component>>*, size_t>> spans;
+  spans.reserve(m_buckets.size());
+  for (auto& [prio, bucket] : m_buckets) spans.emplace_back(&bucket, bucket.size());
+  for (auto [bucket, n] : spans) {
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = (*bucket)[i].get();
+      if (c->m_destroyed || !c->m_hookEnabled || (startedOnly && !c->m_started)) continue;
+      auto hold = (*bucket)[i];
+      f(*c);
+    }
+  }
+}
+
+size_t Engine::LiveComponentCount() const {
+  size_t n = 0;
+  for (auto& [p, b] : m_buckets) n += b.size();
+  return n;
+}
+
+// --- tasks ---
+
+uint64_t Engine::StartTask(Component* owner, Task task) {
+  if (!task.Valid() || task.Done()) return 0;
+  uint64_t id = ++m_nextTask;
+  auto rec = std::make_unique<TaskRecord>();
+  rec->id = id;
+  rec->owner = owner;
+  rec->task = std::move(task);
+  auto h = rec->task.Release();
+  h.promise().root = id;
+  rec->task = Task(h);
+  m_tasks.emplace(id, std::move(rec));
+  ResumeEntry(id, h);
+  return id;
+}
+
+void Engine::KillTask(uint64_t id) {
+  auto it = m_tasks.find(id);
+  if (it == m_tasks.end()) return;
+  it->second->dead = true;
+  if (m_resumeDepth == 0) FlushDeadTasks();
+}
+
+void Engine::FlushDeadTasks() {
+  for (auto it = m_tasks.begin(); it != m_tasks.end();) {
+    if (it->second->dead || it->second->task.Done()) {
+      auto rec = std::move(it->second);
+      it = m_tasks.erase(it);
+      rec.reset();  // destroys the coroutine frames, nested ones included
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Engine::Suspend(Task::Handle h, detail::WaitKind kind, std::function<bool()> ready) {
+  Wait w{h.promise().root, h, kind, m_time.frame, std::move(ready)};
+  if (kind == detail::WaitKind::EndOfFrame) {
+    m_endOfFrameWaits.push_back(std::move(w));
+  } else {
+    m_waits.push_back(std::move(w));
+  }
+}
+
+void Engine::ResumeEntry(uint64_t root, std::coroutine_handle<> h) {
+  auto it = m_tasks.find(root);
+  if (it == m_tasks.end() || it->second->dead) return;
+  ++m_resumeDepth;
+  h.resume();  // exceptions are caught by the promise and logged
+  --m_resumeDepth;
+  if (m_resumeDepth == 0) FlushDeadTasks();
+}
+
+size_t Engine::PendingTaskCount() const { return m_tasks.size(); }
+
+void Engine::PhaseTasks() {
+  auto waits = std::move(m_waits);
+  m_waits.clear();
+  std::vector<Wait> keep;
+  for (auto& w : waits) {
+    auto it = m_tasks.find(w.root);
+    if (it == m_tasks.end() || it->second->dead) continue;
+    bool ready = true;
+    if (w.kind == detail::WaitKind::NextFrame) {
+      ready = w.frame < m_time.frame;
+    } else if (w.ready) {
+      Guard("task wait", [&] { ready = w.ready(); });
+    }
+    if (!ready) {
+      keep.push_back(std::move(w));
+      continue;
+    }
+    ResumeEntry(w.root, w.h);
+  }
+  // Waits that stay come before those made while resuming: suspension order.
+  for (auto& w : m_waits) keep.push_back(std::move(w));
+  m_waits = std::move(keep);
+}
+
+void Engine::PhaseEndOfFrame() {
+  auto waits = std::move(m_endOfFrameWaits);
+  m_endOfFrameWaits.clear();
+  for (auto& w : waits) ResumeEntry(w.root, w.h);
+}
+
+// --- deferred destruction ---
+
+void Engine::PhaseDestroy() {
+  for (auto it = m_timedDestroys.begin(); it != m_timedDestroys.end();) {
+    if (it->due <= m_time.elapsed) {
+      Object* o = detail::Resolve(it->target);
+      bool isNode = it->isNode;
+      it = m_timedDestroys.erase(it);
+      if (isNode) {
+        Destroy(static_cast<Node*>(o));
+      } else {
+        Destroy(static_cast<Component*>(o));
+      }
+    } else {
+      ++it;
+    }
+  }
+  size_t compIndex = 0;
+  // Hooks may destroy more; those are served in the same pass.
+  for (size_t i = 0; i < m_destroyNodes.size(); ++i) {
+    Node* n = m_destroyNodes[i];
+    if (n) {
+      DestroySubtreeNow(n);
+      continue;
+    }
+    auto c = m_destroyComponents[compIndex++];
+    if (c->m_hookEnabled) {
+      c->m_hookEnabled = false;
+      Guard("OnDeactivate", [&] { c->OnDeactivate(); });
+    }
+    if (c->m_created) {
+      c->m_created = false;
+      Guard("OnDestroyed", [&] { c->OnDestroyed(); });
+    }
+    if (Node* owner = c->m_node) {
+      owner->RemoveComponent(c.get());
+    } else {
+      c->Detach();
+    }
+  }
+  m_destroyNodes.clear();
+  m_destroyComponents.clear();
+  for (auto& [p, bucket] : m_buckets) {
+    std::erase_if(bucket, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });
+  }
+  FlushDeadTasks();
+}
+
+}  // namespace engine
