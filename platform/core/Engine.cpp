@@ -43,9 +43,9 @@ Engine& Engine::Current() {
 }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::Guard(const char* what, const std::function<void()>& fn) {
+void Engine::LogEscaped(const char* what) {
   try {
-    fn();
+    throw;
   } catch (const std::exception& e) {
     Log::Write(LogType::Exception, fmt::format("{}: {}", what, e.what()));
   } catch (...) {
@@ -98,6 +98,7 @@ void Engine::DestroyScene(Scene* s) {
   if (!s || s == m_persistent.get()) return;
   // Queued destroys inside this scene are served now, with the rest of the scene.
   std::erase_if(m_destroyNodes, [s](Node* n) { return n->GetScene() == s; });
+  m_purgeBuckets = true;
   for (Node* root : s->RootNodes()) {
     root->MarkDestroyedRecursive();
     DestroySubtreeNow(root);

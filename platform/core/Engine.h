@@ -113,7 +113,15 @@ class Engine {
   void KillTask(uint64_t id);
   void Suspend(Task::Handle h, detail::WaitKind kind, std::function<bool()> ready);
   // Calls a hook; an exception escaping it is logged and the frame goes on.
-  static void Guard(const char* what, const std::function<void()>& fn);
+  template <typename F>
+  static void Guard(const char* what, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      LogEscaped(what);
+    }
+  }
+  static void LogEscaped(const char* what);
   size_t LiveComponentCount() const;
   size_t PendingTaskCount() const;
 
@@ -130,7 +138,7 @@ class Engine {
   void PhaseDestroy();
   void ResumeEntry(uint64_t root, std::coroutine_handle<> h);
   void FlushDeadTasks();
-  std::vector<EngineSystem*> SystemsSnapshot() const;
+  const std::vector<EngineSystem*>& SystemsSnapshot();
   void DestroySubtreeNow(Node* n);
 
   TimeState m_time;
@@ -145,10 +153,13 @@ class Engine {
   Scene* m_active = nullptr;
 
   std::vector<std::pair<std::type_index, std::shared_ptr<EngineSystem>>> m_systems;
+  std::vector<EngineSystem*> m_systemOrder;  // sorted view, rebuilt when a system is added
+  bool m_systemsChanged = false;
 
   // Updatable components by priority; each bucket in creation order.
   std::map<int, std::vector<std::shared_ptr<Component>>> m_buckets;
   uint64_t m_nextSeq = 0;
+  bool m_purgeBuckets = false;  // destroyed entries wait in buckets until this is set
   std::vector<std::shared_ptr<Component>> m_startQueue;
 
   struct TimedDestroy {
@@ -193,6 +204,7 @@ T& Engine::System() {
   auto s = std::make_shared<T>();
   T* raw = s.get();
   m_systems.emplace_back(std::type_index(typeid(T)), std::move(s));
+  m_systemsChanged = true;
   return *raw;
 }
 

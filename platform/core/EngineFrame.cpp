@@ -17,25 +17,28 @@ void Engine::Step(float dt) {
   PhaseStart();
   PhaseFixed();
   PhaseStart();
-  for (auto* s : SystemsSnapshot()) Guard("ui", [&] { s->UiDispatch(); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("ui", [&] { s->UiDispatch(); });
   ForEachUpdatable([](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
   PhaseTasks();
-  for (auto* s : SystemsSnapshot()) Guard("animate", [&] { s->Animate(m_time.delta, m_time.unscaledDelta); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("animate", [&] { s->Animate(m_time.delta, m_time.unscaledDelta); });
   ForEachUpdatable([](Component& c) { Guard("OnAfterFrame", [&] { c.OnAfterFrame(); }); });
-  for (auto* s : SystemsSnapshot()) Guard("audio", [&] { s->AudioUpdate(m_time.unscaledDelta); });
-  for (auto* s : SystemsSnapshot()) Guard("render", [&] { s->Render(); });
-  for (auto* s : SystemsSnapshot()) Guard("after render", [&] { s->AfterRender(); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("audio", [&] { s->AudioUpdate(m_time.unscaledDelta); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("render", [&] { s->Render(); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("after render", [&] { s->AfterRender(); });
   PhaseEndOfFrame();
   PhaseDestroy();
-  for (auto* s : SystemsSnapshot()) Guard("frame end", [&] { s->FrameEnd(); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("frame end", [&] { s->FrameEnd(); });
 }
 
-std::vector<EngineSystem*> Engine::SystemsSnapshot() const {
-  std::vector<EngineSystem*> out;
-  out.reserve(m_systems.size());
-  for (auto& [t, s] : m_systems) out.push_back(s.get());
-  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->SystemOrder() < b->SystemOrder(); });
-  return out;
+const std::vector<EngineSystem*>& Engine::SystemsSnapshot() {
+  if (m_systemsChanged || m_systemOrder.size() != m_systems.size()) {
+    m_systemOrder.clear();
+    for (auto& [t, s] : m_systems) m_systemOrder.push_back(s.get());
+    std::stable_sort(m_systemOrder.begin(), m_systemOrder.end(),
+                     [](auto* a, auto* b) { return a->SystemOrder() < b->SystemOrder(); });
+    m_systemsChanged = false;
+  }
+  return m_systemOrder;
 }
 
 void Engine::PhaseClock(float dt) {
@@ -50,7 +53,7 @@ void Engine::PhaseClock(float dt) {
 }
 
 void Engine::PhasePlatform() {
-  for (auto* s : SystemsSnapshot()) Guard("platform events", [&] { s->PlatformEvents(); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("platform events", [&] { s->PlatformEvents(); });
   std::vector<std::pair<bool, bool>> notices;
   {
     std::lock_guard lock(m_postMutex);
@@ -73,7 +76,7 @@ void Engine::PhaseDeliveries() {
     posted.swap(m_posted);
   }
   for (auto& fn : posted) Guard("posted callback", fn);
-  for (auto* s : SystemsSnapshot()) Guard("between frames", [&] { s->BetweenFrames(); });
+  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("between frames", [&] { s->BetweenFrames(); });
   // Operations started during this phase advance from the next frame on.
   auto ops = m_operations;
   for (auto& op : ops) {
@@ -110,7 +113,7 @@ void Engine::PhaseFixed() {
     m_time.inFixedStep = true;
     m_time.delta = kFixedStep;
     ForEachUpdatable([](Component& c) { Guard("OnFixedStep", [&] { c.OnFixedStep(); }); });
-    auto systems = SystemsSnapshot();
+    auto systems = SystemsSnapshot();  // a copy: hooks may add systems
     for (auto* s : systems) Guard("physics", [&] { s->PhysicsStep(kFixedStep); });
     for (auto* s : systems) Guard("physics callbacks", [&] { s->PhysicsCallbacks(); });
     m_time.inFixedStep = false;
@@ -128,7 +131,7 @@ void Engine::ForEachUpdatable(F&& f, bool startedOnly) {
     for (size_t i = 0; i < n; ++i) {
       Component* c = (*bucket)[i].get();
       if (c->m_destroyed || !c->m_hookEnabled || (startedOnly && !c->m_started)) continue;
-      auto hold = (*bucket)[i];
+      // Buckets only shrink in the destruction phase, so c stays alive through f.
       f(*c);
     }
   }
@@ -266,10 +269,14 @@ void Engine::PhaseDestroy() {
       c->Detach();
     }
   }
+  bool any = !m_destroyNodes.empty() || m_purgeBuckets;
   m_destroyNodes.clear();
   m_destroyComponents.clear();
-  for (auto& [p, bucket] : m_buckets) {
-    std::erase_if(bucket, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });
+  if (any) {
+    for (auto& [p, bucket] : m_buckets) {
+      std::erase_if(bucket, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });
+    }
+    m_purgeBuckets = false;
   }
   FlushDeadTasks();
 }
