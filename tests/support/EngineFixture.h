@@ -37,7 +37,7 @@ class EngineTest : public ::testing::Test {
   void RunFrames(int n);
   // Steps until pred holds; false when maxFrames ran out first.
   bool RunUntil(const std::function<bool()>& pred, int maxFrames);
-  const std::string& DataDir() const { return m_data->Str(); }
+  std::string DataDir() const { return m_data->Str(); }
   // Log messages of the given minimum type seen since SetUp.
   std::vector<std::string> LogLines() const { return *m_log; }
 

@@ -1,0 +1,100 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
+         "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
+         "                [--script FILE]\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/wispfell";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/wispfell";
+  return "wispfell-data";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--dump-prefs") {
+      o.dumpPrefs = true;
+    } else if (a == "--log") {
+      o.forceLog = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      long long n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 0) {
+        r.error = "--frames needs a whole number of frames, not '" + v + "'";
+        return r;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      if (!ParseNumber(v, o.seed)) {
+        r.error = "--seed needs a whole number, not '" + v + "'";
+        return r;
+      }
+      o.seedGiven = true;
+    } else if (a == "--size") {
+      if (!value(v)) return r;
+      auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w <= 0 ||
+          h <= 0 || w > 16384 || h > 16384) {
+        r.error = "--size needs WIDTHxHEIGHT in pixels, not '" + v + "'";
+        return r;
+      }
+      o.width = w;
+      o.height = h;
+      o.sizeGiven = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+      if (o.dataDir.empty()) {
+        r.error = "--data-dir needs a folder";
+        return r;
+      }
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+    } else if (a == "--script") {
+      if (!value(o.script)) return r;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return r;
+}
+
+}  // namespace app

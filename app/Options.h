@@ -1,0 +1,38 @@
+#pragma once
+// Command-line options of the executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<long long> frames;  // run this many frames, then exit 0
+  std::string dataDir;               // empty: $XDG_DATA_HOME/wispfell
+  std::string lang;                  // empty: from the environment
+  int width = 1280;
+  int height = 720;
+  bool sizeGiven = false;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  bool trace = false;
+  bool dumpPrefs = false;
+  bool forceLog = false;
+  std::string screenshot;
+  std::string script;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+// $XDG_DATA_HOME/wispfell, else $HOME/.local/share/wispfell.
+std::string DefaultDataDir();
+
+}  // namespace app
