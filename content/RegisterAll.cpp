@@ -1,5 +1,9 @@
 #include "content/RegisterAll.h"
 
+#include "content/scenes/Scenes.h"
+
 namespace content {
-void RegisterAll() {}
+
+void RegisterAll() { RegisterBootScene(); }
+
 }  // namespace content
