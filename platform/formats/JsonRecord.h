@@ -1,0 +1,117 @@
+#pragma once
+// The plain-record JSON form: one key per declared field, in declaration order at
+// every level, compact. Field types are those of JsonTraits.h and JsonMath.h.
+//
+//   namespace game {
+//   struct Pose { engine::Vec3 m_vPos{0.0f}; engine::Quat m_qRot = engine::QuatIdentity; };
+//   ENGINE_RECORD(Pose, m_vPos, m_qRot)
+//   struct Slot { Pose m_stPose; std::vector<int> m_lst; std::optional<std::string> m_str; };
+//   ENGINE_RECORD(Slot, m_stPose, m_lst, m_str)
+//   }
+//   ToJson(slot) -> {"m_stPose":{"m_vPos":{"x":0,"y":0,"z":0},"m_qRot":{..}},"m_lst":[],"m_str":""}
+//
+// ENGINE_RECORD goes right after the struct, in the struct's namespace: it defines a
+// function found by argument-dependent lookup. A nested struct follows its enclosing
+// one: ENGINE_RECORD(Outer::Inner, m_a). A derived type does not inherit its base's
+// declaration; it lists the base fields it wants written, usually first.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "platform/formats/Json.h"
+#include "platform/formats/JsonMath.h"
+#include "platform/formats/JsonTraits.h"
+
+namespace engine::json {
+
+namespace detail {
+
+template <typename Owner, typename M>
+struct Field {
+  const char* name;
+  M Owner::*member;
+};
+
+template <typename Owner, typename M>
+constexpr Field<Owner, M> MakeField(const char* name, M Owner::*member) {
+  return {name, member};
+}
+
+}  // namespace detail
+
+template <typename T>
+concept Record = std::is_class_v<T> && requires {
+  EngineRecordFields(std::type_identity<T>{});
+};
+
+template <Record T>
+struct Traits<T> {
+  static void Write(std::string& out, const T& v) {
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... f) {
+          ((out += first ? "" : ",", first = false, WriteKey(out, f.name), WriteValue(out, v.*f.member)),
+           ...);
+        },
+        EngineRecordFields(std::type_identity<T>{}));
+    out += '}';
+  }
+  static bool Read(const Value& in, T& v) {
+    if (!in.is_object()) return false;
+    std::apply([&](const auto&... f) { (ReadField(in, f.name, v.*f.member), ...); },
+               EngineRecordFields(std::type_identity<T>{}));
+    return true;
+  }
+
+ private:
+  template <typename M>
+  static void ReadField(const Value& in, const char* name, M& m) {
+    auto it = in.find(std::string_view(name));
+    if (it != in.end()) ReadValue(*it, m);
+  }
+};
+
+template <Record T>
+std::string ToJson(const T& record) {
+  std::string out;
+  WriteValue(out, record);
+  return out;
+}
+
+// Overwrites the fields present in `text` (see Traits). False, with `record`
+// unchanged, for empty or malformed text or a root that is not an object.
+template <Record T>
+bool FromJson(std::string_view text, T& record) {
+  std::optional<Value> v = Parse(text);
+  if (!v || !v->is_object()) return false;
+  return ReadValue(*v, record);
+}
+
+}  // namespace engine::json
+
+// Argument list walking (up to 256 fields).
+#define ENGINE_JSON_PARENS ()
+#define ENGINE_JSON_EXPAND(...) \
+  ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND3(...) \
+  ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND2(...) \
+  ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND1(...) \
+  ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND0(...) __VA_ARGS__
+#define ENGINE_JSON_FIELDS(Type, ...) \
+  __VA_OPT__(ENGINE_JSON_EXPAND(ENGINE_JSON_FIELDS_STEP(Type, __VA_ARGS__)))
+#define ENGINE_JSON_FIELDS_STEP(Type, m, ...)     \
+  ::engine::json::detail::MakeField(#m, &Type::m) \
+      __VA_OPT__(, ENGINE_JSON_FIELDS_AGAIN ENGINE_JSON_PARENS(Type, __VA_ARGS__))
+#define ENGINE_JSON_FIELDS_AGAIN() ENGINE_JSON_FIELDS_STEP
+
+#define ENGINE_RECORD(Type, ...)                                                   \
+  [[maybe_unused]] constexpr auto EngineRecordFields(::std::type_identity<Type>) { \
+    return ::std::make_tuple(ENGINE_JSON_FIELDS(Type, __VA_ARGS__));               \
+  }

@@ -1,0 +1,286 @@
+#pragma once
+// How each field type is written and read in the plain-record JSON form.
+//
+// Traits<T> has
+//   static void Write(std::string& out, const T& v);
+//   static bool Read(const Value& in, T& v);   // false: other kind, v unchanged
+// Other modules specialise it for their own types, e.g.
+//   template <> struct engine::json::Traits<Span> {
+//     static void Write(std::string& o, const Span& s) { WriteObject(o, "lo", s.lo, "hi", s.hi); }
+//     static bool Read(const Value& in, Span& s) { return ReadObject(in, "lo", s.lo, "hi", s.hi); }
+//   };
+// A specialisation must be visible wherever a record holding the type is written.
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/formats/Json.h"
+
+namespace engine::json {
+
+template <typename T>
+struct Traits;
+
+template <typename T>
+concept Serializable = requires(std::string& out, const T& c, const Value& in, T& m) {
+  Traits<T>::Write(out, c);
+  { Traits<T>::Read(in, m) } -> std::same_as<bool>;
+};
+
+template <Serializable T>
+void WriteValue(std::string& out, const T& v) {
+  Traits<T>::Write(out, v);
+}
+
+template <Serializable T>
+bool ReadValue(const Value& in, T& v) {
+  return Traits<T>::Read(in, v);
+}
+
+// The value under `key` of an object, if present and of the right kind.
+template <Serializable T>
+std::optional<T> Get(const Value& object, std::string_view key) {
+  if (!object.is_object()) return std::nullopt;
+  auto it = object.find(key);
+  if (it == object.end()) return std::nullopt;
+  T v{};
+  if (!ReadValue(*it, v)) return std::nullopt;
+  return v;
+}
+
+namespace detail {
+
+inline void WriteMembers(std::string&, bool) {}
+
+template <typename V, typename... Rest>
+void WriteMembers(std::string& out, bool first, std::string_view key, const V& v, const Rest&... rest) {
+  if (!first) out += ',';
+  WriteKey(out, key);
+  WriteValue(out, v);
+  WriteMembers(out, false, rest...);
+}
+
+inline void ReadMembers(const Value&) {}
+
+template <typename V, typename... Rest>
+void ReadMembers(const Value& in, std::string_view key, V& v, Rest&... rest) {
+  auto it = in.find(key);
+  if (it != in.end()) ReadValue(*it, v);
+  ReadMembers(in, rest...);
+}
+
+}  // namespace detail
+
+// WriteObject(out, "x", v.x, "y", v.y) writes {"x":..,"y":..} in that order.
+template <typename... KV>
+void WriteObject(std::string& out, const KV&... kv) {
+  static_assert(sizeof...(KV) % 2 == 0, "name, value pairs");
+  out += '{';
+  detail::WriteMembers(out, true, kv...);
+  out += '}';
+}
+
+// Reads the members present; the others keep their values. False if not an object.
+template <typename... KV>
+bool ReadObject(const Value& in, KV&&... kv) {
+  static_assert(sizeof...(KV) % 2 == 0, "name, value pairs");
+  if (!in.is_object()) return false;
+  detail::ReadMembers(in, kv...);
+  return true;
+}
+
+template <>
+struct Traits<bool> {
+  static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
+  static bool Read(const Value& in, bool& v) {
+    if (!in.is_boolean()) return false;
+    v = in.get<bool>();
+    return true;
+  }
+};
+
+template <typename T>
+requires(std::integral<T> && !std::same_as<T, bool>) struct Traits<T> {
+  static void Write(std::string& out, T v) {
+    if constexpr (std::is_signed_v<T>) {
+      WriteInt(out, v);
+    } else {
+      WriteUInt(out, v);
+    }
+  }
+  static bool Read(const Value& in, T& v) {
+    if constexpr (std::is_signed_v<T>) {
+      std::int64_t x = 0;
+      if (!ReadInt64(in, x)) return false;
+      if (x < std::numeric_limits<T>::min() || x > std::numeric_limits<T>::max()) return false;
+      v = static_cast<T>(x);
+    } else {
+      std::uint64_t x = 0;
+      if (!ReadUInt64(in, x)) return false;
+      if (x > std::numeric_limits<T>::max()) return false;
+      v = static_cast<T>(x);
+    }
+    return true;
+  }
+};
+
+// Enumerations as their integer value; the reader does not check membership, so
+// callers validate enumerations read from outside before use.
+template <typename T>
+requires std::is_enum_v<T>
+struct Traits<T> {
+  using U = std::underlying_type_t<T>;
+  static void Write(std::string& out, T v) { Traits<U>::Write(out, static_cast<U>(v)); }
+  static bool Read(const Value& in, T& v) {
+    U u{};
+    if (!Traits<U>::Read(in, u)) return false;
+    v = static_cast<T>(u);
+    return true;
+  }
+};
+
+template <>
+struct Traits<float> {
+  static void Write(std::string& out, float v) { WriteFloat(out, v); }
+  static bool Read(const Value& in, float& v) { return ReadFloat(in, v); }
+};
+
+template <>
+struct Traits<double> {
+  static void Write(std::string& out, double v) { WriteDouble(out, v); }
+  static bool Read(const Value& in, double& v) { return ReadDouble(in, v); }
+};
+
+template <>
+struct Traits<std::string> {
+  static void Write(std::string& out, const std::string& v) { WriteString(out, v); }
+  static bool Read(const Value& in, std::string& v) {
+    if (!in.is_string()) return false;
+    v = in.get_ref<const std::string&>();
+    return true;
+  }
+};
+
+// A none value is written as the empty value of T ("" for text, [] for a list, an
+// object of defaults for a record); reading always gives a value.
+template <Serializable T>
+struct Traits<std::optional<T>> {
+  static void Write(std::string& out, const std::optional<T>& v) {
+    if (v) {
+      WriteValue(out, *v);
+    } else {
+      WriteValue(out, T{});
+    }
+  }
+  static bool Read(const Value& in, std::optional<T>& v) {
+    T tmp = v ? *v : T{};
+    if (!ReadValue(in, tmp)) return false;
+    v = std::move(tmp);
+    return true;
+  }
+};
+
+// Reference-type records: null is written like a default record, and reading into
+// null creates one.
+template <Serializable T>
+struct Traits<std::shared_ptr<T>> {
+  static void Write(std::string& out, const std::shared_ptr<T>& v) {
+    if (v) {
+      WriteValue(out, *v);
+    } else {
+      WriteValue(out, T{});
+    }
+  }
+  static bool Read(const Value& in, std::shared_ptr<T>& v) {
+    T tmp = v ? *v : T{};
+    if (!ReadValue(in, tmp)) return false;
+    if (v) {
+      *v = std::move(tmp);
+    } else {
+      v = std::make_shared<T>(std::move(tmp));
+    }
+    return true;
+  }
+};
+
+template <Serializable T>
+struct Traits<std::unique_ptr<T>> {
+  static void Write(std::string& out, const std::unique_ptr<T>& v) {
+    if (v) {
+      WriteValue(out, *v);
+    } else {
+      WriteValue(out, T{});
+    }
+  }
+  static bool Read(const Value& in, std::unique_ptr<T>& v) {
+    T tmp = v ? *v : T{};
+    if (!ReadValue(in, tmp)) return false;
+    if (v) {
+      *v = std::move(tmp);
+    } else {
+      v = std::make_unique<T>(std::move(tmp));
+    }
+    return true;
+  }
+};
+
+namespace detail {
+
+template <typename C>
+void WriteArray(std::string& out, const C& c) {
+  out += '[';
+  bool first = true;
+  for (const auto& e : c) {
+    if (!first) out += ',';
+    first = false;
+    WriteValue(out, e);
+  }
+  out += ']';
+}
+
+}  // namespace detail
+
+// A list takes the parsed length; each element starts as T{} and an element of
+// another kind stays T{}.
+template <Serializable T, typename A>
+struct Traits<std::vector<T, A>> {
+  static void Write(std::string& out, const std::vector<T, A>& v) { detail::WriteArray(out, v); }
+  static bool Read(const Value& in, std::vector<T, A>& v) {
+    if (!in.is_array()) return false;
+    std::vector<T, A> tmp(in.size());
+    for (std::size_t i = 0; i < tmp.size(); ++i) {
+      if constexpr (std::is_same_v<T, bool>) {
+        bool b = false;
+        ReadValue(in[i], b);
+        tmp[i] = b;
+      } else {
+        ReadValue(in[i], tmp[i]);
+      }
+    }
+    v = std::move(tmp);
+    return true;
+  }
+};
+
+// A fixed array keeps its size: the parsed elements overwrite entries 0..n-1 in
+// place, entries beyond a short list keep their values and surplus elements are
+// ignored. A caller that must notice a wrong length declares a std::vector instead.
+template <Serializable T, std::size_t N>
+struct Traits<std::array<T, N>> {
+  static void Write(std::string& out, const std::array<T, N>& v) { detail::WriteArray(out, v); }
+  static bool Read(const Value& in, std::array<T, N>& v) {
+    if (!in.is_array()) return false;
+    const std::size_t n = in.size() < N ? in.size() : N;
+    for (std::size_t i = 0; i < n; ++i) ReadValue(in[i], v[i]);
+    return true;
+  }
+};
+
+}  // namespace engine::json

@@ -1,0 +1,47 @@
+// The executable's run, driven in-process.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/App.h"
+#include "platform/scene/Content.h"
+#include "platform/storage/Prefs.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+app::Options Headless(const std::string& dataDir) {
+  auto r = app::ParseOptions({"--headless", "--frames", "60", "--trace", "--data-dir", dataDir});
+  EXPECT_EQ(r.error, "");
+  return r.options;
+}
+
+}  // namespace
+
+TEST(RunTest, HeadlessRunTracesTheBootSceneAndExitsZero) {
+  wftest::TempDir dir;
+  std::ostringstream out;
+  EXPECT_EQ(app::Run(Headless(dir.Str()), out), 0);
+  std::string trace = out.str();
+  std::string boot = engine::Content::BootScene();
+  ASSERT_FALSE(boot.empty());
+  EXPECT_NE(trace.find("frame 0: scene request " + boot + "\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("frame 1: scene activated " + boot + "\n"), std::string::npos) << trace;
+  engine::Content::Clear();
+}
+
+TEST(RunTest, DumpPrefsPrintsSortedKeysWithKinds) {
+  wftest::TempDir dir;
+  {
+    auto prefs = engine::Prefs::Open(dir.Path());
+    ASSERT_TRUE(prefs);
+    prefs->Put("b", 2);
+    prefs->Put("a", 0.5f);
+    prefs->Put("c", std::string("x y"));
+    prefs->Commit();
+  }
+  auto r = app::ParseOptions({"--dump-prefs", "--data-dir", dir.Str()});
+  std::ostringstream out;
+  EXPECT_EQ(app::Run(r.options, out), 0);
+  EXPECT_EQ(out.str(), "a\tfloat\t0.5\nb\tint\t2\nc\tstring\tx y\n");
+}
