@@ -31,11 +31,40 @@ Handle Allocate(Object* o) {
   slots[i].ptr = o;
   return {i, slots[i].gen};
 }
+
+// A reserved handle for the next object constructed on this thread (Clone).
+thread_local Handle g_nextHandle{};
+
+Handle Take(Object* o) {
+  if (g_nextHandle.slot != 0) {
+    Handle h = g_nextHandle;
+    g_nextHandle = {};
+    Slot& s = Slots()[h.slot];
+    if (s.gen == h.gen && s.ptr == nullptr) {
+      s.ptr = o;
+      return h;
+    }
+  }
+  return Allocate(o);
+}
 }  // namespace
 
 namespace detail {
 thread_local RemapFn g_remap = nullptr;
 thread_local void* g_remapCtx = nullptr;
+
+Handle ReserveHandle() { return Allocate(nullptr); }
+void SetNextHandle(Handle h) { g_nextHandle = h; }
+void ReleaseReservedHandle(Handle h) {
+  if (g_nextHandle == h) g_nextHandle = {};
+  auto& slots = Slots();
+  if (h.slot == 0 || h.slot >= slots.size()) return;
+  Slot& s = slots[h.slot];
+  if (s.gen != h.gen || s.ptr != nullptr) return;
+  ++s.gen;
+  if (s.gen == 0) s.gen = 1;
+  FreeSlots().push_back(h.slot);
+}
 
 Object* Resolve(Handle h) {
   auto& slots = Slots();
@@ -50,8 +79,8 @@ void SetRefRemap(RemapFn fn, void* ctx) {
 Handle RemapHandle(Handle h) { return g_remap ? g_remap(g_remapCtx, h) : h; }
 }  // namespace detail
 
-Object::Object() : m_handle(Allocate(this)) {}
-Object::Object(const Object&) : std::enable_shared_from_this<Object>(), m_handle(Allocate(this)) {}
+Object::Object() : m_handle(Take(this)) {}
+Object::Object(const Object&) : std::enable_shared_from_this<Object>(), m_handle(Take(this)) {}
 Object::~Object() { Invalidate(); }
 
 bool Object::IsAlive() const { return detail::Resolve(m_handle) == this; }

@@ -45,6 +45,12 @@ using RemapFn = Handle (*)(void* ctx, Handle h);
 void SetRefRemap(RemapFn fn, void* ctx);
 Handle RemapHandle(Handle h);
 extern thread_local RemapFn g_remap;
+// Clone support: a handle taken before its object exists (it resolves to null until
+// then), so references to objects copied later can be made first. SetNextHandle makes
+// the next Object constructed on this thread take it; an unused one is released.
+Handle ReserveHandle();
+void SetNextHandle(Handle h);
+void ReleaseReservedHandle(Handle h);  // no-op once an object took it
 }  // namespace detail
 
 template <typename T>

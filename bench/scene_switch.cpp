@@ -1,0 +1,112 @@
+// A scene switch: loading and unloading a scene of 1,000 nodes (one component each)
+// through whole headless frames; and the same tree spawned from a template and cloned.
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/scene/Content.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Spawn.h"
+
+namespace {
+
+using namespace engine;
+
+struct Tick : Component {
+  Ref<Node> up;
+  int frames = 0;
+  void OnFrame() override { ++frames; }
+};
+
+constexpr float kDt = 1.0f / 30;
+
+// 10 roots, each with 9 children of 10 leaves: 1,000 nodes.
+void BuildTree(const NodeBuilder& root) {
+  root.Add<Tick>();
+  for (int c = 0; c < 9; ++c) {
+    auto child = root.Child("c" + std::to_string(c));
+    child.Add<Tick>([&](Tick& t) { t.up = root.node(); });
+    for (int l = 0; l < 10; ++l) child.Child("l" + std::to_string(l)).Pos({float(l), 0, 0}).Add<Tick>();
+  }
+}
+
+void RegisterContent() {
+  Content::Clear();
+  Content::Scene("scn_Bench", [](SceneBuilder& b) {
+    for (int r = 0; r < 10; ++r) BuildTree(b.Root("r" + std::to_string(r)));
+  });
+  Content::Template("prf_Bench", [](TemplateBuilder& t) {
+    for (int r = 0; r < 10; ++r) BuildTree(t.Root().Child("r" + std::to_string(r)));
+  });
+}
+
+void BM_SceneLoadAndUnload(benchmark::State& state) {
+  Log::SetEcho(false);
+  RegisterContent();
+  Engine e;
+  e.Step(kDt);
+  for (auto _ : state) {
+    Scenes::Load("scn_Bench");
+    e.Step(kDt);  // 0.9, build, hooks, start
+    Scenes::Unload("scn_Bench");
+    e.Step(kDt);  // every node destroyed
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_SceneLoadAndUnload)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneLoadOnly(benchmark::State& state) {
+  Log::SetEcho(false);
+  RegisterContent();
+  Engine e;
+  e.Step(kDt);
+  for (auto _ : state) {
+    Scenes::Load("scn_Bench");
+    e.Step(kDt);
+    state.PauseTiming();
+    Scenes::Unload("scn_Bench");
+    e.Step(kDt);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_SceneLoadOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_SpawnTemplate(benchmark::State& state) {
+  Log::SetEcho(false);
+  RegisterContent();
+  Engine e;
+  e.Step(kDt);
+  for (auto _ : state) {
+    Node* n = Spawn(TemplateRef{"prf_Bench"});
+    state.PauseTiming();
+    Destroy(n);
+    e.Step(kDt);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 1001);
+}
+BENCHMARK(BM_SpawnTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_CloneSubtree(benchmark::State& state) {
+  Log::SetEcho(false);
+  RegisterContent();
+  Engine e;
+  Node* source = Spawn(TemplateRef{"prf_Bench"});
+  e.Step(kDt);
+  for (auto _ : state) {
+    Node* n = Clone(source);
+    state.PauseTiming();
+    Destroy(n);
+    e.Step(kDt);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * 1001);
+}
+BENCHMARK(BM_CloneSubtree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
