@@ -29,7 +29,7 @@ int DumpPrefs(const Options& o, std::ostream& out) {
     return 1;
   }
   for (const auto& e : prefs->Dump()) {
-    out << e.key << '\t' << engine::PrefKindName(e.kind) << '\t' << e.value << '\n';
+    out << engine::DumpLine(e) << '\n';
   }
   return 0;
 }

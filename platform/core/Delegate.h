@@ -76,6 +76,7 @@ class Delegate<void(Args...)> {
 
   Delegate() = default;
   Delegate(std::nullptr_t) {}
+  Delegate(Bound<void(Args...)> b) { *this += std::move(b); }
   template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
                                                     !std::is_same_v<std::decay_t<F>, Delegate>>>
   Delegate(F&& f) {

@@ -1,0 +1,107 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine::files {
+namespace {
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool WriteFully(int fd, const uint8_t* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& dir) {
+  Fd d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd >= 0) ::fsync(d.fd);
+}
+}  // namespace
+
+std::optional<Bytes> ReadAll(const fs::path& path, size_t maxBytes) {
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return std::nullopt;
+  Bytes out;
+  out.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[65536];
+  for (;;) {
+    ssize_t r = ::read(f.fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (r == 0) break;
+    if (out.size() + static_cast<size_t>(r) > maxBytes) return std::nullopt;
+    out.insert(out.end(), buf, buf + r);
+  }
+  return out;
+}
+
+bool WriteAtomic(const fs::path& path, ByteView data, unsigned mode) {
+  fs::path tmp = path;
+  tmp += ".tmp-" + std::to_string(::getpid());
+  {
+    Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode)};
+    if (f.fd < 0) {
+      Log::Error("Cannot create {}: {}", tmp.string(), std::strerror(errno));
+      return false;
+    }
+    // The umask may have narrowed the mode; an existing temp file may have another.
+    bool ok = ::fchmod(f.fd, mode) == 0 && WriteFully(f.fd, data.data(), data.size()) &&
+              ::fsync(f.fd) == 0;
+    if (!ok) {
+      Log::Error("Cannot write {}: {}", tmp.string(), std::strerror(errno));
+      ::unlink(tmp.c_str());
+      return false;
+    }
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    Log::Error("Cannot replace {}: {}", path.string(), std::strerror(errno));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path, std::string_view suffix) {
+  for (int n = 1; n < 1000; ++n) {
+    fs::path target = path;
+    target += ".";
+    target += std::string(suffix);
+    target += "-";
+    target += std::to_string(n);
+    std::error_code ec;
+    if (fs::exists(target, ec)) continue;
+    fs::rename(path, target, ec);
+    if (ec) return std::nullopt;
+    SyncFolder(path.parent_path());
+    return target;
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine::files
