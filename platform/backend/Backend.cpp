@@ -1,0 +1,30 @@
+#include "platform/backend/Backend.h"
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+
+namespace engine::backend {
+namespace {
+std::unique_ptr<Client> g_client;
+ENGINE_STATICS_RESET([] { Backend::Close(); });
+}  // namespace
+
+Client& Backend::Instance() {
+  if (!g_client) {
+    Log::Warning("Backend: no data folder was given; the backend keeps its data in memory");
+    g_client = std::make_unique<Client>(Server::InMemory());
+  }
+  return *g_client;
+}
+
+Client& Backend::Open(const std::filesystem::path& dataDir, ServerOptions options) {
+  g_client.reset();  // the old server unregisters its public files first
+  g_client = std::make_unique<Client>(Server::Open(dataDir, std::move(options)));
+  return *g_client;
+}
+
+void Backend::Close() { g_client.reset(); }
+
+}  // namespace engine::backend

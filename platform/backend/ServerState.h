@@ -1,0 +1,48 @@
+#pragma once
+// Inside the server: the database and helpers shared by its request files.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/Server.h"
+#include "platform/backend/SqlStatement.h"
+#include "platform/storage/Sqlite.h"
+
+namespace engine::backend {
+
+struct Server::State {
+  sql::Db db;
+  ServerOptions options;
+  bool persistent = false;
+  std::string publicHost;
+  std::string publicPath;  // the prefix's path, without a trailing "/"
+  uint64_t hostToken = 0;
+
+  sqlite3* Handle() const { return db.get(); }
+  bool CreateSchema();
+  // Logs what failed (never the values) and answers E500001.
+  Error Failure(std::string_view what) const;
+
+  // "" is nobody; an unknown token is E401001.
+  Result<Principal> Resolve(std::string_view session);
+  std::string NewSession(std::string_view userId);
+  bool EndSession(std::string_view session);
+
+  // Checks names, kinds and the size cap of the fields that would be stored.
+  Error CheckFields(const Fields& fields) const;
+  // Applies a save's sets and removals over what is stored.
+  static Fields Merge(Fields stored, const FieldBag& changes);
+
+  std::optional<Record> LoadRecord(std::string_view className, std::string_view objectId, Acl* acl, Error* error);
+  std::optional<User> LoadUser(std::string_view objectId);
+  std::optional<FileInfo> LoadFileInfo(std::string_view name, crypto::Bytes* data);
+
+  void ServePublicFiles(const std::shared_ptr<State>& self);
+};
+
+std::string NewObjectId();
+int64_t NowTicks();
+DateTime FromTicks(int64_t ticks);
+std::string DumpJson(const json::Value& v);
+
+}  // namespace engine::backend

@@ -1,0 +1,184 @@
+// The server's database: opening, schema, sessions, shared checks, reset.
+#include <filesystem>
+
+#include "platform/backend/ServerState.h"
+#include "platform/core/Log.h"
+#include "platform/net/Http.h"
+#include "platform/crypto/Hash.h"
+#include "platform/crypto/Random.h"
+#include "platform/storage/Files.h"
+
+namespace engine::backend {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view kIdAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS users(seq INTEGER PRIMARY KEY AUTOINCREMENT, object_id TEXT NOT NULL UNIQUE,"
+    " user_name TEXT NOT NULL UNIQUE, salt BLOB NOT NULL, hash BLOB NOT NULL, iterations INTEGER NOT NULL,"
+    " fields TEXT NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY NOT NULL, user_id TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS roles(role TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY(role, user_id))"
+    " WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS records(seq INTEGER PRIMARY KEY AUTOINCREMENT, class TEXT NOT NULL,"
+    " object_id TEXT NOT NULL UNIQUE, fields TEXT NOT NULL, acl TEXT NOT NULL, created INTEGER NOT NULL,"
+    " updated INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS records_by_class ON records(class, seq);"
+    "CREATE TABLE IF NOT EXISTS files(seq INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE,"
+    " data BLOB NOT NULL, acl TEXT NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS installations(seq INTEGER PRIMARY KEY AUTOINCREMENT, object_id TEXT NOT NULL UNIQUE,"
+    " fields TEXT NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL);";
+
+std::string TokenHash(std::string_view token) {
+  auto d = crypto::Sha256(crypto::AsBytes(token));
+  return crypto::ToHex(d);
+}
+
+enum class OpenResult { Ok, Damaged, Failed };
+
+OpenResult TryOpen(sql::Db& db, const fs::path& file) {
+  if (db.Open(file.string()) != SQLITE_OK) return OpenResult::Failed;
+  int rc = db.Exec("PRAGMA journal_mode=WAL");
+  if (rc == SQLITE_OK) rc = db.Exec("PRAGMA synchronous=FULL");
+  if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return OpenResult::Damaged;
+  if (rc != SQLITE_OK) return OpenResult::Failed;
+  SqlStatement check(db.get(), "PRAGMA quick_check");
+  if (!check.Next()) return check.Rc() == SQLITE_CORRUPT || check.Rc() == SQLITE_NOTADB ? OpenResult::Damaged
+                                                                                          : OpenResult::Failed;
+  return check.ColText(0) == "ok" ? OpenResult::Ok : OpenResult::Damaged;
+}
+}  // namespace
+
+std::string NewObjectId() { return crypto::RandomString(kIdAlphabet, 16); }
+int64_t NowTicks() { return DateTime::UtcNow().Ticks(); }
+DateTime FromTicks(int64_t ticks) { return DateTime::FromTicks(ticks, DateTimeKind::Utc); }
+std::string DumpJson(const json::Value& v) { return json::Dump(v); }
+
+bool IsFileName(std::string_view name) {
+  if (name.empty() || name.size() > 255 || name == "." || name.find("..") != std::string_view::npos) return false;
+  for (char c : name) {
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+              c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+Server::Server(std::shared_ptr<State> state) : m_state(std::move(state)) { m_state->ServePublicFiles(m_state); }
+
+Server::~Server() {
+  if (m_state->hostToken) net::Http::UnregisterHost(m_state->publicHost, m_state->hostToken);
+}
+
+std::shared_ptr<Server> Server::InMemory(ServerOptions options) {
+  auto st = std::make_shared<State>();
+  st->options = std::move(options);
+  if (st->db.Open(":memory:") != SQLITE_OK || !st->CreateSchema()) {
+    Log::Error("Backend: the in-memory database failed: {}", st->db.Error());
+  }
+  return std::shared_ptr<Server>(new Server(std::move(st)));
+}
+
+std::shared_ptr<Server> Server::Open(const fs::path& dataDir, ServerOptions options) {
+  auto st = std::make_shared<State>();
+  st->options = options;
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  const fs::path file = dataDir / kDatabaseFile;
+  OpenResult r = TryOpen(st->db, file);
+  if (r == OpenResult::Damaged) {
+    st->db.Close();
+    auto moved = files::MoveAside(file, "damaged");
+    Log::Error("Backend: {} is damaged; moved aside to {} and started afresh", file.string(),
+               moved ? moved->string() : std::string("(could not move)"));
+    for (const char* extra : {"-wal", "-shm"}) fs::remove(file.string() + extra, ec);
+    r = TryOpen(st->db, file);
+  }
+  if (r != OpenResult::Ok || !st->CreateSchema()) {
+    Log::Error("Backend: cannot use {} ({}); keeping the data in memory", file.string(), st->db.Error());
+    st->db.Close();
+    return InMemory(std::move(options));
+  }
+  st->persistent = true;
+  return std::shared_ptr<Server>(new Server(std::move(st)));
+}
+
+bool Server::IsPersistent() const { return m_state->persistent; }
+const ServerOptions& Server::Options() const { return m_state->options; }
+
+std::string Server::PublicFileUrl(std::string_view name) const {
+  return m_state->options.publicFilesPrefix + "/" + std::string(name);
+}
+
+void Server::Reset() {
+  for (const char* sql : {"DELETE FROM users", "DELETE FROM sessions", "DELETE FROM roles", "DELETE FROM records",
+                          "DELETE FROM files", "DELETE FROM installations"}) {
+    if (m_state->db.Exec(sql) != SQLITE_OK) m_state->Failure("reset");
+  }
+}
+
+bool Server::State::CreateSchema() { return db.Exec(kSchema) == SQLITE_OK; }
+
+Error Server::State::Failure(std::string_view what) const {
+  Log::Error("Backend: {} failed: {}", what, db.Error());
+  return Error::Service(codes::kServerError, "the service failed");
+}
+
+Result<Principal> Server::State::Resolve(std::string_view session) {
+  Result<Principal> r;
+  if (session.empty()) return r;
+  SqlStatement q(Handle(), "SELECT user_id FROM sessions WHERE token_hash = ?1");
+  q.Text(1, TokenHash(session));
+  if (!q.Next()) {
+    r.error = q.Rc() == SQLITE_DONE ? Error::Service(codes::kUnauthorized, "invalid session") : Failure("session");
+    return r;
+  }
+  r.value.userId = q.ColText(0);
+  SqlStatement roles(Handle(), "SELECT role FROM roles WHERE user_id = ?1 ORDER BY role");
+  roles.Text(1, r.value.userId);
+  while (roles.Next()) r.value.roles.push_back(roles.ColText(0));
+  return r;
+}
+
+std::string Server::State::NewSession(std::string_view userId) {
+  std::string token = crypto::RandomString(kIdAlphabet, 32);
+  SqlStatement ins(Handle(), "INSERT INTO sessions(token_hash, user_id) VALUES(?1, ?2)");
+  ins.Text(1, TokenHash(token)).Text(2, userId);
+  if (token.size() != 32 || !ins.Run()) {
+    Failure("session");
+    return {};
+  }
+  return token;
+}
+
+bool Server::State::EndSession(std::string_view session) {
+  SqlStatement del(Handle(), "DELETE FROM sessions WHERE token_hash = ?1");
+  del.Text(1, TokenHash(session));
+  return del.Run();
+}
+
+Error Server::State::CheckFields(const Fields& fields) const {
+  for (const auto& [key, value] : fields) {
+    if (!IsFieldName(key)) return Error::Service(codes::kBadRequest, "invalid field name '" + key + "'");
+    if (const auto* ref = std::get_if<Reference>(&value)) {
+      if (!IsClassName(ref->className) || !IsObjectId(ref->objectId)) {
+        return Error::Service(codes::kBadRequest, "invalid reference in '" + key + "'");
+      }
+    }
+  }
+  if (DumpJson(FieldsToJson(fields)).size() > options.maxFieldBytes) {
+    return Error::Service(codes::kBadRequest, "the fields exceed the size limit");
+  }
+  return {};
+}
+
+Fields Server::State::Merge(Fields stored, const FieldBag& changes) {
+  for (const auto& key : changes.RemovedKeys()) {
+    if (auto it = stored.find(key); it != stored.end()) stored.erase(it);
+  }
+  for (const auto& [key, value] : changes.AllFields()) stored.insert_or_assign(key, value);
+  return stored;
+}
+
+}  // namespace engine::backend
