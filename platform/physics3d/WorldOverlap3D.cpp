@@ -1,0 +1,130 @@
+// Trigger overlaps: found from Bullet's contact manifolds after each step, compared with
+// the previous step's, and delivered as begin, stay and end calls.
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/Engine.h"
+#include "platform/physics3d/OverlapReceiver.h"
+#include "platform/physics3d/detail/World3DImpl.h"
+
+namespace engine::physics3d {
+namespace {
+
+// The collider behind one side of a contact point: a compound names its child.
+ColliderSlot3D* SideOf(const btCollisionObject* obj, int index) {
+  if (obj->getUserIndex() == kObjectCollider) return static_cast<ColliderSlot3D*>(obj->getUserPointer());
+  if (obj->getUserIndex() != kObjectBody) return nullptr;
+  auto* b = static_cast<BodySlot3D*>(obj->getUserPointer());
+  if (index >= 0 && size_t(index) < b->children.size()) return b->children[size_t(index)];
+  return b->children.size() == 1 ? b->children[0] : nullptr;
+}
+
+uint64_t PairKey(const ColliderSlot3D& a, const ColliderSlot3D& b) {
+  const uint64_t lo = std::min(a.id, b.id), hi = std::max(a.id, b.id);
+  return (lo << 32) | hi;
+}
+
+void Notify(Collider3D& self, Collider3D& other, OverlapEvent3D kind) {
+  Node* nodes[2] = {self.node(), nullptr};
+  if (Body3D* body = self.AttachedBody()) {
+    if (body->node() != nodes[0]) nodes[1] = body->node();
+  }
+  for (Node* n : nodes) {
+    if (!n) continue;
+    auto comps = n->Components();
+    for (auto& c : comps) {
+      if (c->IsDestroyed()) continue;
+      auto* r = dynamic_cast<OverlapReceiver*>(c.get());
+      if (!r) continue;
+      switch (kind) {
+        case OverlapEvent3D::Begin:
+          Engine::Guard("OnOverlapBegin", [&] { r->OnOverlapBegin(other); });
+          break;
+        case OverlapEvent3D::Stay:
+          Engine::Guard("OnOverlapStay", [&] { r->OnOverlapStay(other); });
+          break;
+        case OverlapEvent3D::End:
+          Engine::Guard("OnOverlapEnd", [&] { r->OnOverlapEnd(other); });
+          break;
+      }
+      // A callback that disabled either collider ended the overlap silently.
+      if (!self.IsRegistered() || !other.IsRegistered()) return;
+    }
+  }
+}
+
+}  // namespace
+
+void World3D::Impl::FindOverlaps() {
+  std::vector<Pair> found;
+  std::unordered_set<uint64_t> now;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    // Two body compounds hold no triggers.
+    if (o0->getUserIndex() == kObjectBody && o1->getUserIndex() == kObjectBody) continue;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() >= 0) continue;
+      ColliderSlot3D* a = SideOf(o0, pt.m_index0);
+      ColliderSlot3D* b = SideOf(o1, pt.m_index1);
+      if (!a || !b || a == b) continue;
+      if (!a->comp->IsTrigger() && !b->comp->IsTrigger()) continue;
+      if (!a->body && !b->body) continue;
+      if (a->body && a->body == b->body) continue;  // one body never overlaps itself
+      if (a->comp->CreationIndex() > b->comp->CreationIndex()) std::swap(a, b);
+      const uint64_t key = PairKey(*a, *b);
+      if (!now.insert(key).second) continue;
+      found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, key});
+    }
+  }
+  std::unordered_set<uint64_t> before;
+  std::vector<Pair> kept;
+  std::vector<Event> stays, ends;
+  for (const Pair& p : pairs) {
+    before.insert(p.key);
+    if (now.count(p.key)) {
+      stays.push_back({OverlapEvent3D::Stay, p.a, p.b});
+      kept.push_back(p);
+    } else {
+      ends.push_back({OverlapEvent3D::End, p.a, p.b});
+    }
+  }
+  // New pairs in a fixed order, whatever order Bullet keeps its manifolds in.
+  std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) {
+    const auto kx = std::make_pair(x.sa->comp->CreationIndex(), x.sb->comp->CreationIndex());
+    const auto ky = std::make_pair(y.sa->comp->CreationIndex(), y.sb->comp->CreationIndex());
+    return kx < ky;
+  });
+  for (const Pair& p : found) {
+    if (before.count(p.key)) continue;
+    pending.push_back({OverlapEvent3D::Begin, p.a, p.b});
+    kept.push_back(p);
+  }
+  pending.insert(pending.end(), stays.begin(), stays.end());
+  pending.insert(pending.end(), ends.begin(), ends.end());
+  pairs = std::move(kept);
+}
+
+void World3D::Impl::DropPairs(const ColliderSlot3D& s) {
+  std::erase_if(pairs, [&](const Pair& p) { return p.sa == &s || p.sb == &s; });
+  const Collider3D* c = s.comp;
+  std::erase_if(pending, [&](const Event& e) { return e.a.Get() == c || e.b.Get() == c; });
+}
+
+void World3D::Impl::Deliver() {
+  auto events = std::move(pending);
+  pending.clear();
+  for (const Event& e : events) {
+    Collider3D* a = e.a.Get();
+    Collider3D* b = e.b.Get();
+    if (!a || !b || !a->IsRegistered() || !b->IsRegistered()) continue;
+    Notify(*a, *b, e.kind);
+    if (!a->IsRegistered() || !b->IsRegistered()) continue;
+    Notify(*b, *a, e.kind);
+  }
+}
+
+}  // namespace engine::physics3d

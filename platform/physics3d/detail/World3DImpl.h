@@ -1,0 +1,134 @@
+#pragma once
+// Internals of the 3D world: the Bullet objects behind colliders and bodies. Only the
+// module's sources include this header.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Node.h"
+#include "platform/math/Quat.h"
+#include "platform/physics3d/Body3D.h"
+#include "platform/physics3d/Collider3D.h"
+#include "platform/physics3d/World3D.h"
+
+namespace engine::physics3d {
+
+struct Pose3D {
+  Vec3 pos{0.0f};
+  Quat rot{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+inline btVector3 ToBt(Vec3 v) { return btVector3(btScalar(v.x), btScalar(v.y), btScalar(v.z)); }
+inline Vec3 FromBt(const btVector3& v) { return Vec3(float(v.x()), float(v.y()), float(v.z())); }
+inline btQuaternion ToBt(Quat q) { return btQuaternion(btScalar(q.x), btScalar(q.y), btScalar(q.z), btScalar(q.w)); }
+inline Quat FromBt(const btQuaternion& q) { return Quat(float(q.w()), float(q.x()), float(q.y()), float(q.z())); }
+inline btTransform ToBt(const Pose3D& p) { return btTransform(ToBt(p.rot), ToBt(p.pos)); }
+
+// Broadphase groups. Pairs without a moving side are never made, so static geometry
+// costs nothing per step.
+namespace group3d {
+inline constexpr int Static = 1 << 0;         // a collider without a body
+inline constexpr int StaticTrigger = 1 << 1;  // a trigger without a body
+inline constexpr int Body = 1 << 2;           // a body's compound
+inline constexpr int BodyTrigger = 1 << 3;    // a trigger moving with a body
+inline constexpr int Moving = Body | BodyTrigger;
+inline constexpr int All = Static | StaticTrigger | Body | BodyTrigger;
+}  // namespace group3d
+
+// btCollisionObject user index: what the user pointer points at.
+inline constexpr int kObjectCollider = 1;
+inline constexpr int kObjectBody = 2;
+
+struct BodySlot3D;
+
+struct ColliderSlot3D {
+  Collider3D* comp = nullptr;
+  Node* node = nullptr;
+  uint32_t id = 0;           // unique in the world, for pair keys
+  uint32_t index = 0;        // position in Impl::colliders
+  uint64_t version = 0;      // node transform version last pushed
+  Vec3 scale{0.0f};          // lossy scale the shape was built for
+  ScaledShape3D scaled;
+  Pose3D pose;               // world pose of the shape
+  std::unique_ptr<btTriangleMesh> mesh;
+  std::unique_ptr<btCollisionShape> shape;    // null for an empty mesh
+  std::unique_ptr<btCollisionObject> object;  // own object when not in a compound
+  BodySlot3D* body = nullptr;  // the body it moves with
+  int child = -1;              // index in the body's compound
+};
+
+struct BodySlot3D {
+  Body3D* comp = nullptr;
+  Node* node = nullptr;
+  uint32_t index = 0;
+  uint64_t version = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> rb;
+  std::vector<ColliderSlot3D*> children;  // compound children in creation order
+};
+
+enum class OverlapEvent3D : int { Begin, Stay, End };
+
+struct World3D::Impl {
+  Impl();
+  ~Impl();
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<std::unique_ptr<ColliderSlot3D>> colliders;
+  std::vector<std::unique_ptr<BodySlot3D>> bodies;
+  std::unordered_map<const Node*, BodySlot3D*> bodyByNode;
+  uint32_t nextId = 1;
+  Vec3 gravity{0.0f, -9.81f, 0.0f};
+  uint64_t steps = 0;
+
+  struct Pair {
+    Ref<Collider3D> a, b;
+    ColliderSlot3D* sa = nullptr;
+    ColliderSlot3D* sb = nullptr;
+    uint64_t key = 0;
+  };
+  struct Event {
+    OverlapEvent3D kind;
+    Ref<Collider3D> a, b;
+  };
+  std::vector<Pair> pairs;  // current overlaps, in the order they began
+  std::vector<Event> pending;
+
+  // Registry (WorldRegistry3D.cpp).
+  void AddCollider(Collider3D& c);
+  void RemoveCollider(ColliderSlot3D& s);
+  void RebuildCollider(ColliderSlot3D& s);
+  void Place(ColliderSlot3D& s);
+  void Unplace(ColliderSlot3D& s);
+  void AddBody(Body3D& b);
+  void RemoveBody(BodySlot3D& b);
+  void RebuildBody(BodySlot3D& b);
+  void ApplyBodySettings(BodySlot3D& b);
+  void Reassign();  // colliders to their nearest body after a body came or went
+  BodySlot3D* FindBody(const Node* n) const;
+
+  // Shapes (Shapes3D.cpp).
+  void BuildShape(ColliderSlot3D& s);
+  static Pose3D ColliderPose(const ColliderSlot3D& s);
+  static Pose3D NodePose(const Node& n);
+
+  // Synchronisation (WorldSync3D.cpp).
+  void Sync();
+  void PushCollider(ColliderSlot3D& s);
+  void PushBody(BodySlot3D& b);
+  void WriteBack();
+
+  // Overlaps (WorldOverlap3D.cpp).
+  void FindOverlaps();
+  void DropPairs(const ColliderSlot3D& s);
+  void Deliver();
+};
+
+}  // namespace engine::physics3d

@@ -1,0 +1,157 @@
+// Navigation: a test stage with a wall and a gap; paths, partial paths, on-mesh tests,
+// sampling and the per-scene cache.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "platform/core/Node.h"
+#include "platform/nav/Agent.h"
+#include "platform/nav/NavSystem.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::nav;
+
+namespace {
+
+// Ground A spans x 0..10, z 0..10 with a wall at x 4.8..5.2 from z 0 to 7; ground B
+// spans x 12..20 beyond a gap. The agent's radius keeps the mesh 0.5 from every edge.
+NavGeometry Stage() {
+  NavGeometry g;
+  g.AddGround(0, 0, 10, 10);
+  g.AddBox({4.8f, 0, 0}, {5.2f, 2, 7});
+  g.AddGround(12, 0, 20, 10);
+  return g;
+}
+
+class NavTest : public wftest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    mesh = CurrentNav().BuildForScene("stage", Stage(), NavSettings{});
+    ASSERT_TRUE(mesh);
+  }
+  Agent& MakeAgent(Vec3 at) {
+    Node* n = Node::Create("chara");
+    n->SetPosition(at);
+    return *n->Add<Agent>();
+  }
+  std::shared_ptr<NavMesh> mesh;
+};
+
+constexpr float kCell = 0.2f;  // voxel and simplification tolerance
+
+TEST_F(NavTest, PathAroundTheWallHasTheExpectedCorners) {
+  Agent& a = MakeAgent({2, 0, 2});
+  const Vec3 target{8.123457f, 0.0f, 2.987654f};
+  NavPath p = a.PlanPath(target);
+  ASSERT_EQ(p.status, PathStatus::Complete);
+  // Round the wall's end, a radius clear of it: Recast's erosion rounds the end, so the
+  // path bends at five corners on an arc about the wall's end.
+  const Vec2 expect[] = {{2, 2}, {4.3f, 7.2f}, {4.5f, 7.5f}, {5.0f, 7.6f}, {5.5f, 7.5f}, {5.8f, 7.1f}};
+  ASSERT_EQ(p.corners.size(), std::size(expect) + 1);
+  for (size_t i = 0; i < std::size(expect); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(p.corners[i].x, expect[i].x, 0.05f);
+    EXPECT_NEAR(p.corners[i].z, expect[i].y, 0.05f);
+  }
+  for (size_t i = 1; i + 1 < p.corners.size(); ++i) {
+    // Distance from the wall's footprint x 4.8..5.2, z 0..7.
+    const float dx = std::max({4.8f - p.corners[i].x, 0.0f, p.corners[i].x - 5.2f});
+    const float dz = std::max(p.corners[i].z - 7.0f, 0.0f);
+    EXPECT_NEAR(std::hypot(dx, dz), 0.5f, kCell);
+  }
+  // The end is the target itself with only its height taken from the mesh.
+  EXPECT_EQ(p.corners.back().x, target.x);
+  EXPECT_EQ(p.corners.back().z, target.z);
+  EXPECT_NEAR(p.corners.back().y, 0.0f, 0.1f);
+  EXPECT_EQ(a.node()->Position(), Vec3(2, 0, 2));  // planning never moves the node
+}
+
+TEST_F(NavTest, TargetInTheGapGivesPartialPathToNearestReachablePoint) {
+  Agent& a = MakeAgent({2, 0, 5});
+  struct Case {
+    Vec3 target;
+  } cases[] = {{{11.8f, 0, 5}}, {{15, 0, 5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target.x);
+    NavPath p = a.PlanPath(c.target);
+    ASSERT_EQ(p.status, PathStatus::Partial);
+    ASSERT_GE(p.corners.size(), 2u);
+    const Vec3 end = p.corners.back();
+    EXPECT_NEAR(end.x, 9.5f, kCell);  // the reachable ground's near edge
+    EXPECT_NEAR(end.z, c.target.z, kCell);
+  }
+}
+
+TEST_F(NavTest, OnMeshTest) {
+  struct Case {
+    Vec3 at;
+    bool on;
+  } cases[] = {
+      {{2, 0, 2}, true},     {{15, 0, 5}, true},  {{11, 0, 5}, false},  // in the gap
+      {{5, 0, 3}, false},                                             // inside the wall
+      {{2, 5, 2}, false},                                             // high above the ground
+      {{-3, 0, 5}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z);
+    Agent& a = MakeAgent(c.at);
+    EXPECT_EQ(a.IsOnMesh(), c.on);
+    if (!c.on) {
+      EXPECT_EQ(a.PlanPath({2, 0, 2}).status, PathStatus::None);
+      EXPECT_TRUE(a.PlanPath({2, 0, 2}).corners.empty());
+    }
+  }
+  Agent& a = MakeAgent({2, 0, 2});
+  a.SetEnabled(false);
+  EXPECT_FALSE(a.IsOnMesh());
+  EXPECT_EQ(a.PlanPath({3, 0, 3}).status, PathStatus::None);
+}
+
+TEST_F(NavTest, TargetBeyondTheQueryExtentsGivesNone) {
+  Agent& a = MakeAgent({2, 0, 2});
+  EXPECT_EQ(a.PlanPath({50, 0, 50}).status, PathStatus::None);
+  a.SetQueryExtents({0.2f, 1.0f, 0.2f});
+  EXPECT_EQ(a.PlanPath({10.4f, 0, 5}).status, PathStatus::None);  // 0.9 from the mesh
+  a.SetQueryExtents({1.0f, 1.0f, 1.0f});
+  EXPECT_EQ(a.PlanPath({10.4f, 0, 5}).status, PathStatus::Complete);
+}
+
+TEST_F(NavTest, NearestSamplesWithinTheDistance) {
+  Agent& a = MakeAgent({2, 0, 2});
+  EXPECT_FALSE(a.Nearest({10.8f, 0, 5}, 1.0f));
+  auto p = a.Nearest({10.8f, 0, 5}, 1.5f);
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(p->x, 9.5f, kCell);
+  EXPECT_NEAR(p->z, 5.0f, 1e-3f);
+  auto onTop = mesh->Nearest({3, 0.3f, 3}, 1.0f);
+  ASSERT_TRUE(onTop);
+  EXPECT_EQ(onTop->x, 3.0f);
+  EXPECT_NEAR(onTop->y, 0.0f, 0.1f);
+}
+
+TEST_F(NavTest, MeshIsBuiltOncePerSceneName) {
+  NavGeometry other;
+  other.AddGround(100, 100, 110, 110);
+  auto again = CurrentNav().BuildForScene("stage", other, NavSettings{});
+  EXPECT_EQ(again, mesh);
+  Agent& a = MakeAgent({2, 0, 2});
+  EXPECT_TRUE(a.IsOnMesh());
+  CurrentNav().Deactivate("stage");
+  EXPECT_FALSE(a.IsOnMesh());
+  EXPECT_EQ(CurrentNav().Cached("stage"), mesh);
+  EXPECT_EQ(CurrentNav().BuildForScene("stage", other, NavSettings{}), mesh);
+  EXPECT_TRUE(a.IsOnMesh());
+}
+
+TEST_F(NavTest, NothingWalkableBuildsNoMesh) {
+  NavGeometry g;
+  g.AddBox({0, 0, 0}, {1, 1, 1});
+  EXPECT_FALSE(NavMesh::Build(g, NavSettings{}));
+  EXPECT_FALSE(NavMesh::Build(NavGeometry{}, NavSettings{}));
+}
+
+}  // namespace

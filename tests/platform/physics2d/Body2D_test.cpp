@@ -1,0 +1,157 @@
+// 2D bodies: resting, impulses, moves, simulation switch and bodies carried by a parent.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/platform/physics2d/Physics2DTest.h"
+
+using namespace engine;
+using namespace engine::physics2d;
+
+namespace {
+
+using Body2DTest = wftest::Physics2DTest;
+
+TEST_F(Body2DTest, BoxDroppedOnGroundComesToRest) {
+  Box("ground", {0, 0}, {10, 1})->SetTag("Mg_Ground");  // top at y = 0.5
+  Node* box = Box("box", {0, 3}, {1, 1});
+  Body2D* body = Dynamic(box);
+  Steps(100);
+  // Resting on the ground's top, within Box2D's contact skin.
+  EXPECT_NEAR(box->Position().y, 1.0f, 0.03f);
+  EXPECT_NEAR(box->Position().x, 0.0f, 1e-3f);
+  EXPECT_LT(Length(body->Velocity()), 0.05f);
+  const Vec3 rest = box->Position();
+  Steps(50);
+  EXPECT_LT(Distance(box->Position(), rest), 1e-3f);
+  EXPECT_NEAR(body->Rotation(), 0.0f, 0.1f);
+}
+
+TEST_F(Body2DTest, ImpulseMovesBodyByTheExpectedAmount) {
+  struct Case {
+    float mass;
+    Vec2 impulse;
+  } cases[] = {{1.0f, {3, 0}}, {10.0f, {20, 10}}, {5.0f, {-2, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mass);
+    Node* n = Circle("bullet", {0, 0}, 0.25f);
+    Body2D* b = Dynamic(n, 0.0f);
+    b->SetMass(c.mass);
+    b->Push(c.impulse);
+    const Vec2 v = c.impulse / c.mass;
+    EXPECT_NEAR(b->Velocity().x, v.x, 1e-5f);
+    EXPECT_NEAR(b->Velocity().y, v.y, 1e-5f);
+    const float t = 0.02f * float(Steps(25));
+    EXPECT_NEAR(n->Position().x, v.x * t, 1e-4f);
+    EXPECT_NEAR(n->Position().y, v.y * t, 1e-4f);
+    Destroy(n);
+    RunFrames(1);
+  }
+}
+
+TEST_F(Body2DTest, GravityScaleIsPerBody) {
+  Node* a = Circle("a", {0, 10}, 0.5f);
+  Node* b = Circle("b", {5, 10}, 0.5f);
+  Dynamic(a, 1.0f);
+  Dynamic(b, 0.5f);
+  const float n = float(Steps(50));
+  const float fallA = 10.0f - a->Position().y, fallB = 10.0f - b->Position().y;
+  EXPECT_NEAR(fallA, 9.81f * 0.02f * 0.02f * n * (n + 1) / 2, 1e-3f);
+  EXPECT_NEAR(fallB / fallA, 0.5f, 1e-3f);
+}
+
+TEST_F(Body2DTest, MoveToReachesThePositionEachStepAndKeepsVelocity) {
+  Node* n = Circle("balloon", {0, 0}, 0.5f);
+  Body2D* b = n->Add<Body2D>().Get();
+  b->SetType(BodyType2D::Kinematic);
+  for (int i = 1; i <= 10; ++i) {
+    b->MoveTo({0.1f * float(i), 0.05f * float(i)});
+    Steps(1);
+    EXPECT_NEAR(n->Position().x, 0.1f * float(i), 1e-5f);
+    EXPECT_NEAR(n->Position().y, 0.05f * float(i), 1e-5f);
+    EXPECT_EQ(b->Velocity(), Vec2(0.0f));
+  }
+}
+
+TEST_F(Body2DTest, SimulatedOffStopsMotionContactsAndQueries) {
+  Box("ground", {0, 0}, {10, 1});
+  Node* n = Box("frog", {0, 3}, {1, 1});
+  Body2D* b = Dynamic(n);
+  auto log = n->Add<wftest::ContactLog>();
+  Steps(100);
+  ASSERT_EQ(log->Count("begin"), 1);
+  const Vec3 at = n->Position();
+  ASSERT_EQ(World().PointOverlap(Vec2(at)).size(), 1u);
+  b->SetSimulated(false);
+  Steps(10);
+  EXPECT_EQ(n->Position(), at);
+  EXPECT_EQ(log->Count("end"), 0);  // ended silently
+  const int stays = log->Count("stay");
+  Steps(5);
+  EXPECT_EQ(log->Count("stay"), stays);
+  EXPECT_TRUE(World().PointOverlap(Vec2(at)).empty());
+  b->SetSimulated(true);
+  Steps(2);
+  EXPECT_EQ(log->Count("begin"), 2);
+}
+
+TEST_F(Body2DTest, BodyCarriedByMovingParentRidesAndCanStillBeKnockedOff) {
+  Node* plate = Box("plate", {0, 0}, {4, 0.5f});  // moved by code, no body
+  Node* can = Box("can", {0, 0.75f}, {0.5f, 1}, plate);
+  Dynamic(can);
+  Steps(50);
+  const float sitting = can->Position().y;
+  ASSERT_NEAR(sitting, 0.76f, 0.03f);
+  for (int i = 0; i < 30; ++i) {
+    plate->SetPosition(plate->Position() + Vec3(0, 0.02f, 0));
+    RunFrames(1);
+  }
+  EXPECT_NEAR(can->Position().y - plate->Position().y, sitting, 0.03f);
+  EXPECT_NEAR(plate->Position().y, 0.6f, 1e-4f);
+  can->Get<Body2D>()->Push({3, 2});
+  Steps(25);
+  EXPECT_GT(can->Position().x, 1.0f);
+}
+
+TEST_F(Body2DTest, CollidersWithoutBodyJoinTheNearestAncestorBody) {
+  Node* root = Node::Create("cat");
+  root->SetPosition({0, 5, 0});
+  Body2D* body = Dynamic(root);
+  Node* paw = Box("paw", {1, 5}, {0.5f, 0.5f}, root);
+  Node* loose = Box("loose", {3, 5}, {0.5f, 0.5f});
+  EXPECT_EQ(paw->Get<Collider2D>()->AttachedBody(), body);
+  EXPECT_EQ(loose->Get<Collider2D>()->AttachedBody(), nullptr);
+  Steps(25);
+  EXPECT_LT(paw->Position().y, 4.0f);   // falls with the body
+  EXPECT_FLOAT_EQ(loose->Position().y, 5.0f);  // a hidden static body holds it
+  EXPECT_NEAR(paw->Position().x - root->Position().x, 1.0f, 1e-3f);
+}
+
+TEST_F(Body2DTest, ExplicitMassIgnoresArea) {
+  Node* small = Box("small", {0, 0}, {0.2f, 0.2f});
+  Node* big = Box("big", {5, 0}, {4, 4});
+  for (Node* n : {small, big}) {
+    Body2D* b = Dynamic(n, 0.0f);
+    b->SetMass(2.0f);
+    b->Push({2, 0});
+    EXPECT_NEAR(b->Velocity().x, 1.0f, 1e-5f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Body2DTest, ReparentedColliderJoinsItsNewBody) {
+  Node* root = Node::Create("cat");
+  Body2D* body = Dynamic(root, 0.0f);
+  Node* loose = Box("loose", {1, 0}, {0.5f, 0.5f});
+  loose->Reparent(root);
+  World().SyncTransforms();
+  EXPECT_EQ(loose->Get<Collider2D>()->AttachedBody(), body);
+  body->SetVelocity({1, 0});
+  const float t = 0.02f * float(Steps(10));
+  EXPECT_NEAR(loose->Position().x, 1.0f + t, 1e-4f);
+}
+
+}  // namespace

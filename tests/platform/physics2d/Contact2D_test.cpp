@@ -1,0 +1,157 @@
+// 2D contacts and triggers: what each side hears, who needs a dynamic body, point queries.
+#include <gtest/gtest.h>
+
+#include "tests/platform/physics2d/Physics2DTest.h"
+
+using namespace engine;
+using namespace engine::physics2d;
+
+namespace {
+
+using Contact2DTest = wftest::Physics2DTest;
+
+struct Marker : Component {};
+
+TEST_F(Contact2DTest, TriggerReportsTheOthersTagToBothSides) {
+  Node* catcher = Box("catcher", {0, 0}, {2, 1});
+  catcher->SetTag("Mg_Player");
+  catcher->Get<Collider2D>()->SetTrigger(true);
+  auto catcherLog = catcher->Add<wftest::ContactLog>();
+  Node* fruit = Circle("fruit", {0, 3}, 0.25f);
+  fruit->SetTag("Mg_Object");
+  Dynamic(fruit);
+  auto fruitLog = fruit->Add<wftest::ContactLog>();
+  Steps(60);  // falls through the trigger
+  ASSERT_EQ(catcherLog->Count("overlap-begin"), 1);
+  EXPECT_EQ(catcherLog->First("overlap-begin")->tag, "Mg_Object");
+  EXPECT_EQ(catcherLog->First("overlap-begin")->other, "fruit");
+  ASSERT_EQ(fruitLog->Count("overlap-begin"), 1);
+  EXPECT_EQ(fruitLog->First("overlap-begin")->tag, "Mg_Player");
+  EXPECT_EQ(catcherLog->Count("overlap-end"), 1);
+  EXPECT_GT(catcherLog->Count("overlap-stay"), 0);
+  EXPECT_EQ(catcherLog->Count("begin"), 0);  // a trigger makes no contact
+  EXPECT_LT(fruit->Position().y, -1.0f);
+}
+
+TEST_F(Contact2DTest, ContactGivesTheOtherObjectAndTheImpact) {
+  Node* ground = Box("04_07_LowerPlate", {0, 0}, {10, 1});
+  ground->SetTag("Mg_Ground");
+  Node* child = Node::Create("decor", ground);
+  child->Add<Marker>();
+  auto groundLog = ground->Add<wftest::ContactLog>();
+  Node* ball = Circle("ball", {0, 2}, 0.5f);
+  Body2D* body = Dynamic(ball);
+  auto ballLog = ball->Add<wftest::ContactLog>();
+  Steps(60);
+  const auto* hit = ballLog->First("begin");
+  ASSERT_NE(hit, nullptr);
+  const Contact2D& c = hit->contact;
+  EXPECT_EQ(c.name, "04_07_LowerPlate");
+  EXPECT_EQ(c.tag, "Mg_Ground");
+  EXPECT_EQ(c.node.Get(), ground);
+  EXPECT_FALSE(c.body);  // the ground stands on a hidden static body
+  EXPECT_EQ(c.own->node(), ball);
+  EXPECT_NE(c.GetInChildren<Marker>(), nullptr);
+  EXPECT_EQ(c.Get<Marker>(), nullptr);
+  ASSERT_FALSE(c.points.empty());
+  EXPECT_NEAR(c.points[0].y, 0.5f, 0.03f);
+  EXPECT_NEAR(c.normal.y, -1.0f, 1e-3f);       // from the ball towards the ground
+  EXPECT_GT(c.relativeVelocity.y, 3.0f);       // the ground rises to meet the falling ball
+  const auto* seen = groundLog->First("begin");
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->contact.body.Get(), body);
+  EXPECT_NEAR(seen->contact.relativeVelocity.y, -c.relativeVelocity.y, 1e-5f);
+  EXPECT_NEAR(seen->contact.normal.y, 1.0f, 1e-3f);
+  // Resting: stay once per step, no end.
+  EXPECT_EQ(ballLog->Count("end"), 0);
+  const int stays = ballLog->Count("stay");
+  const int steps = Steps(10);
+  EXPECT_EQ(ballLog->Count("stay"), stays + steps);
+}
+
+TEST_F(Contact2DTest, ContactsNeedADynamicSide) {
+  struct Case {
+    BodyType2D mover;
+    int begins;
+  } cases[] = {{BodyType2D::Dynamic, 1}, {BodyType2D::Kinematic, 0}, {BodyType2D::Static, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mover));
+    Node* wall = Box("wall", {0, 0}, {1, 1});
+    Node* mover = Box("mover", {0.5f, 0}, {1, 1});
+    Body2D* b = Dynamic(mover, 0.0f);
+    b->SetType(c.mover);
+    auto log = mover->Add<wftest::ContactLog>();
+    Steps(3);
+    EXPECT_EQ(log->Count("begin"), c.begins);
+    Destroy(wall);
+    Destroy(mover);
+    RunFrames(1);
+  }
+}
+
+TEST_F(Contact2DTest, DisablingAColliderEndsItsContactsSilently) {
+  Box("ground", {0, 0}, {10, 1});
+  Node* box = Box("box", {0, 1.05f}, {1, 1});
+  Dynamic(box);
+  auto log = box->Add<wftest::ContactLog>();
+  Steps(10);
+  ASSERT_EQ(log->Count("begin"), 1);
+  box->Get<Collider2D>()->SetEnabled(false);
+  Steps(5);
+  EXPECT_EQ(log->Count("end"), 0);
+}
+
+TEST_F(Contact2DTest, PointOverlapFindsEveryColliderContainingThePoint) {
+  Node* big = Box("big", {0, 0}, {4, 4});
+  Node* trigger = Circle("trigger", {0.5f, 0}, 1.0f);
+  trigger->Get<Collider2D>()->SetTrigger(true);
+  Node* capsule = Node::Create("capsule");
+  auto cap = capsule->Add<CapsuleCollider2D>();
+  cap->SetSize({1, 3});  // circles of radius 0.5 at y = +-1, a box between
+  Node* frog = Box("frog", {10, 0}, {1, 1});
+  frog->Get<Collider2D>()->SetOffset({0, -0.75f});
+  Node* off = Box("off", {0, 0}, {4, 4});
+  off->Get<Collider2D>()->SetEnabled(false);
+  struct Case {
+    Vec2 p;
+    std::vector<Node*> expect;
+  } cases[] = {
+      {{0.1f, 0.0f}, {big, trigger, capsule}},
+      {{0.0f, 1.45f}, {big, capsule}},   // inside the upper cap
+      {{0.45f, 1.45f}, {big}},           // beside the cap's curve
+      {{1.9f, 1.9f}, {big}},
+      {{9.0f, 9.0f}, {}},
+      {{10.0f, -1.1f}, {frog}},  // inside the offset box
+      {{10.0f, 0.0f}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
+    auto found = World().PointOverlap(c.p);
+    ASSERT_EQ(found.size(), c.expect.size());
+    for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i]->node(), c.expect[i]);
+  }
+  EXPECT_NEAR(frog->Get<Collider2D>()->Bounds().center.y, -0.75f, 1e-5f);
+  const Box3 b = cap->Bounds();
+  EXPECT_NEAR(b.Size().x, 1.0f, 1e-5f);
+  EXPECT_NEAR(b.Size().y, 3.0f, 1e-5f);
+  capsule->SetEuler({0, 0, 90});
+  EXPECT_NEAR(cap->Bounds().Size().x, 3.0f, 1e-4f);
+  EXPECT_TRUE(cap->OverlapPoint({1.4f, 0.0f}));
+  EXPECT_FALSE(cap->OverlapPoint({0.0f, 1.4f}));
+}
+
+TEST_F(Contact2DTest, BoxWithoutSizeTakesItFromTheSizeSource) {
+  BoxCollider2D::SetSizeSource([](const Node& n) -> std::optional<Vec2> {
+    if (n.Name() == "sprite") return Vec2(2.0f, 0.5f);
+    return std::nullopt;
+  });
+  Node* sprite = Node::Create("sprite");
+  auto a = sprite->Add<BoxCollider2D>();
+  Node* plain = Node::Create("plain");
+  auto b = plain->Add<BoxCollider2D>();
+  EXPECT_EQ(a->Size(), Vec2(2.0f, 0.5f));
+  EXPECT_EQ(b->Size(), Vec2(1.0f, 1.0f));
+  BoxCollider2D::SetSizeSource(nullptr);
+}
+
+}  // namespace
