@@ -1,0 +1,64 @@
+#include "data/SaveDataManager.h"
+
+#include "data/scr_GameDataInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+SaveDataManager::PrefsStore g_gameStore;
+SaveDataManager::Store* g_store = nullptr;
+ENGINE_STATICS_RESET([] { g_store = nullptr; });
+
+scr_GameDataInfo* Owner() { return scr_GameDataInfo::refacc.Get(); }
+
+}  // namespace
+
+engine::Prefs& SaveDataManager::PrefsStore::P() { return m_prefs ? *m_prefs : engine::Prefs::Instance(); }
+
+int32_t SaveDataManager::PrefsStore::GetInt(std::string_view key, int32_t def) { return P().Int(key, def); }
+float SaveDataManager::PrefsStore::GetFloat(std::string_view key, float def) { return P().Float(key, def); }
+std::string SaveDataManager::PrefsStore::GetString(std::string_view key, std::string_view def) {
+  return P().String(key, def);
+}
+void SaveDataManager::PrefsStore::SetInt(std::string_view key, int32_t value) { P().Put(key, value); }
+void SaveDataManager::PrefsStore::SetFloat(std::string_view key, float value) { P().Put(key, value); }
+void SaveDataManager::PrefsStore::SetString(std::string_view key, std::string_view value) { P().Put(key, value); }
+bool SaveDataManager::PrefsStore::Commit() { return P().Commit(); }
+bool SaveDataManager::PrefsStore::DeleteAll() { return P().EraseAll(); }
+
+void SaveDataManager::SetStore(Store* store) { g_store = store; }
+SaveDataManager::Store& SaveDataManager::CurrentStore() { return g_store ? *g_store : g_gameStore; }
+
+void SaveDataManager::Initialize() {
+  if (scr_GameDataInfo* o = Owner()) {
+    o->_StartUpDataSet();
+    o->Load();
+  }
+}
+
+void SaveDataManager::Load() {
+  if (scr_GameDataInfo* o = Owner()) o->Load();
+}
+
+void SaveDataManager::Save() {
+  if (scr_GameDataInfo* o = Owner()) o->SetSaveData();
+  if (!CurrentStore().Commit()) engine::Log::Error("SaveDataManager: the save record could not be committed");
+}
+
+void SaveDataManager::DeleteAll() {
+  if (scr_GameDataInfo* o = Owner()) o->_StartUpDataSet();
+  CurrentStore().DeleteAll();
+}
+
+void SaveDataManager::SetInt(std::string_view key, int32_t value) { CurrentStore().SetInt(key, value); }
+void SaveDataManager::SetFloat(std::string_view key, float value) { CurrentStore().SetFloat(key, value); }
+void SaveDataManager::SetString(std::string_view key, std::string_view value) {
+  CurrentStore().SetString(key, value);
+}
+int32_t SaveDataManager::GetInt(std::string_view key, int32_t def) { return CurrentStore().GetInt(key, def); }
+float SaveDataManager::GetFloat(std::string_view key, float def) { return CurrentStore().GetFloat(key, def); }
+std::string SaveDataManager::GetString(std::string_view key, std::string_view def) {
+  return CurrentStore().GetString(key, def);
+}

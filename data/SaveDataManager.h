@@ -1,0 +1,65 @@
+#pragma once
+// The gateway between the save record and the preference store: Save writes every value
+// of the live record under its own key and commits, Load reads them back.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Prefs;
+}
+
+class SaveDataManager {
+ public:
+  // The key-value store behind the record. The game's preference store unless a test or
+  // a benchmark puts another in its place.
+  class Store {
+   public:
+    virtual ~Store() = default;
+    virtual int32_t GetInt(std::string_view key, int32_t def) = 0;
+    virtual float GetFloat(std::string_view key, float def) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view def) = 0;
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool Commit() = 0;
+    // Every key, also those of other parts of the game.
+    virtual bool DeleteAll() = 0;
+  };
+
+  // A store over a preference store; none means the game's one (engine::Prefs::Instance).
+  class PrefsStore final : public Store {
+   public:
+    explicit PrefsStore(engine::Prefs* prefs = nullptr) : m_prefs(prefs) {}
+    int32_t GetInt(std::string_view key, int32_t def) override;
+    float GetFloat(std::string_view key, float def) override;
+    std::string GetString(std::string_view key, std::string_view def) override;
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool Commit() override;
+    bool DeleteAll() override;
+
+   private:
+    engine::Prefs& P();
+    engine::Prefs* m_prefs;
+  };
+
+  // None puts the game's preference store back.
+  static void SetStore(Store* store);
+  static Store& CurrentStore();
+
+  // Start-up record, then every stored value read over it.
+  static void Initialize();
+  static void Load();
+  static void Save();
+  // Start-up record, then every key of the store erased; writes nothing back.
+  static void DeleteAll();
+
+  static void SetInt(std::string_view key, int32_t value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+};

@@ -1,0 +1,316 @@
+// Group readers of the preference store, and the whole-record reader. An absent key
+// gives its default; a malformed or out-of-range value is skipped or read as the default.
+#include <algorithm>
+
+#include "data/SaveDataManager.h"
+#include "data/SaveKey.h"
+#include "data/SaveRecordChecks.h"
+#include "data/SaveText.h"
+#include "data/scr_GameDataInfo.h"
+#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+
+using savecheck::EnumOr;
+
+namespace {
+
+using Info = scr_GameDataInfo;
+using SDM = SaveDataManager;
+using Layer = Info::InteriorSealSettingI::eSetBaseLayer;
+
+// A stored count larger than this is not followed: lists are read up to it.
+constexpr int kMaxStoredEntries = 10000;
+
+bool NotZero(std::string_view key) { return SDM::GetInt(key, 0) != 0; }
+bool ExactlyOne(std::string_view key) { return SDM::GetInt(key, 0) == 1; }
+
+template <typename A, typename F>
+void ReadEach(SaveKey& key, std::string_view prefix, A& a, F&& fromInt) {
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = fromInt(SDM::GetInt(key(prefix, i), 0));
+}
+
+int StoredCount(std::string_view key) { return std::clamp(SDM::GetInt(key, 0), 0, kMaxStoredEntries); }
+
+void ReadFieldRecord(std::string_view key, Info::FieldRecord& slot) {
+  const std::string text = SDM::GetString(key, "");
+  if (text.empty()) return;
+  if (!slot) slot = std::make_shared<scr_03_91_FieldStageSaveDataI>();
+  slot->FromJsonText(text);
+}
+
+// One layout entry "depth,name,layer,x,y,flip" into the tree; a malformed entry is
+// skipped, one whose parent level is empty is dropped but still parents deeper ones.
+void ReadLayoutEntry(std::string_view text, Info::ItrSealList& top,
+                     std::array<std::shared_ptr<Info::InteriorSealSettingI>, Info::kLayoutDepthMax>& parents) {
+  const auto split = savetext::SplitExactly<6>(text, ",");
+  if (!split) return;
+  const auto& parts = *split;
+  const auto depth = savetext::Int(parts[0]);
+  const auto layer = savetext::Int(parts[2]);
+  const auto x = savetext::Int(parts[3]);
+  const auto y = savetext::Int(parts[4]);
+  if (!depth || !layer || !x || !y) return;
+  if (*depth < 0 || *depth >= Info::kLayoutDepthMax) return;
+  if (*layer < 0 || *layer >= static_cast<int>(Layer::_nMax)) return;
+  auto node = std::make_shared<Info::InteriorSealSettingI>();
+  node->m_ItrSealObjName = std::string(parts[1]);
+  node->m_SetBaseLyaer = static_cast<Layer>(*layer);
+  node->m_set_upx = *x;
+  node->m_set_upy = *y;
+  node->m_IsFlip = parts[5] == "1";
+  const std::size_t d = static_cast<std::size_t>(*depth);
+  if (d == 0) {
+    top.push_back(node);
+  } else if (parents[d - 1]) {
+    parents[d - 1]->m_Children.push_back(node);
+  }
+  parents[d] = std::move(node);
+}
+
+}  // namespace
+
+void scr_GameDataInfo::_order_Load_AdsDisable() { Rec().m_IsAdsDisable = NotZero("AdsDisable"); }
+
+void scr_GameDataInfo::_order_Load_OptionParam() {
+  Rec().m_LocalOptionSoundBgmValue = SDM::GetFloat("OptBgmVol", 1.0f);
+  Rec().m_LocalOptionSoundSeValue = SDM::GetFloat("OptSeVol", 1.0f);
+}
+
+bool scr_GameDataInfo::_order_Load_HaveGifts() {
+  const bool isNew = NotZero("GiftNew");
+  const int count = StoredCount("GiftNum");
+  std::vector<GiftRef> gifts;
+  SaveKey key;
+  for (int i = 0; i < count; ++i) {
+    if (GiftRef g = scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(SDM::GetString(key("Gift_", i), ""))) {
+      gifts.push_back(std::move(g));
+    }
+  }
+  Rec().m_data_HaveGifts = std::move(gifts);
+  Rec().m_IsNewMark = isNew;
+  return isNew;
+}
+
+void scr_GameDataInfo::_order_Load_SealHaves() {
+  SaveKey key;
+  auto& counts = Rec().m_data_SealHaveUsedInfos;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const std::string text =
+        SDM::GetString(key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName), "0/0");
+    const auto parts = savetext::SplitExactly<2>(text, "/");
+    std::optional<int32_t> used, have;
+    if (parts) {
+      used = savetext::Int((*parts)[0]);
+      have = savetext::Int((*parts)[1]);
+    }
+    counts[i] = (used && have) ? SealHaveUsedInfo(*have, *used) : SealHaveUsedInfo(0, 0);
+  }
+  Rec().m_data_MakeSealCount = SDM::GetInt("SealMakeCount", 0);
+}
+
+void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
+  if (room < 0 || room >= kRoomCount) return;
+  SaveKey key;
+  const std::size_t r = static_cast<std::size_t>(room);
+  Rec().m_RoomsSetWallSealNames[r] = SDM::GetString(key("RoomEdit_", room, "_wall"), "");
+  Rec().m_RoomsSetFloorSealNames[r] = SDM::GetString(key("RoomEdit_", room, "_floor"), "");
+  auto top = std::make_shared<ItrSealList>();
+  std::array<std::shared_ptr<InteriorSealSettingI>, kLayoutDepthMax> parents{};
+  const int count = StoredCount(key("RoomEdit_", room, "_SealNum"));
+  for (int n = 0; n < count; ++n) {
+    ReadLayoutEntry(SDM::GetString(key("RoomEdit_", room, "_Itr", n), ""), *top, parents);
+  }
+  Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList = std::move(top);
+}
+
+void scr_GameDataInfo::_order_Load_RecordItmGetParam() {
+  SaveKey key;
+  ReadEach(key, "RecItemGet_", Rec().m_data_RecordItemGetParams, [](int v) { return v; });
+  ReadEach(key, "RecCheckLv_", Rec().m_data_RecordCheckLv, [](int v) { return v; });
+}
+
+void scr_GameDataInfo::_order_Load_ShareCount() { Rec().m_data_ShareCount = SDM::GetInt("ShareCount", 0); }
+
+void scr_GameDataInfo::_order_Load_StageClearParam(int s) {
+  if (s >= 0 && s < kFieldStageCount) Rec().m_data_StageClearCounts[s] = SDM::GetInt(SaveKey()("StageClear_", s), 0);
+}
+
+void scr_GameDataInfo::_order_Load_BonusClearParam(int b) {
+  if (b >= 0 && b < kBonusStageCount) {
+    Rec().m_data_BonusStagePlayCounts[b] = SDM::GetInt(SaveKey()("BonusClear_", b), 0);
+  }
+}
+
+void scr_GameDataInfo::_order_Load_ExtraStageClearParam(int s, int e) {
+  if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
+  Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e] = SDM::GetInt(SaveKey()("ExStageClear_", s, "_", e), 0);
+}
+
+void scr_GameDataInfo::_order_Load_ExtraStageLastClear(int s) {
+  if (s >= 0 && s < kFieldStageCount) {
+    Rec().m_data_ExtraStageLastClear[s] = SDM::GetInt(SaveKey()("ExStageLastClear_", s), -1);
+  }
+}
+
+void scr_GameDataInfo::_order_Load_ExtraStageState(int s) {
+  if (s < 0 || s >= kFieldStageCount) return;
+  Rec().m_data_ExtraStageState[s] =
+      EnumOr(SDM::GetInt(SaveKey()("ExStageState_", s), 0), 0, 3, eOMAKE_STATE_LIST::NONE);
+}
+
+void scr_GameDataInfo::_order_Load_ChangeModelStageClearParam(int s) {
+  if (s >= 0 && s < kFieldStageCount) {
+    Rec().m_data_ChangeModelStageClearCounts[s] = SDM::GetInt(SaveKey()("ChgModelPlayStg_", s), 0);
+  }
+}
+
+void scr_GameDataInfo::_order_Load_StagePlayTime(int s) {
+  if (s >= 0 && s < kPlayTimeSlotCount) Rec().m_data_StagePlayTime[s] = SDM::GetFloat(SaveKey()("StagePlayTime_", s), 0.0f);
+}
+
+void scr_GameDataInfo::_order_Load_ExtraStagePlayTime(int s, int e) {
+  if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
+  Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e] = SDM::GetFloat(SaveKey()("ExStagePlayTime_", s, "_", e), 0.0f);
+}
+
+void scr_GameDataInfo::_order_Load_FieldStageSaveData() {
+  SaveKey key;
+  for (int s = 0; s < kFieldStageCount; ++s) ReadFieldRecord(key("FieldSaveData", s), Rec().m_data_FieldSaveDatas[s]);
+}
+
+void scr_GameDataInfo::_order_Load_OmakeStageSaveData() {
+  SaveKey key;
+  for (int s = 0; s < kFieldStageCount; ++s) {
+    for (int e = 0; e < kExtraStageCount; ++e) {
+      ReadFieldRecord(key("OmakeSaveData", s, "_", e), Rec().m_data_OmakeSaveDatas[s].m_Data[e]);
+    }
+  }
+}
+
+void scr_GameDataInfo::_order_Load_ItemPurchasedFlag() {
+  SaveKey key;
+  auto one = [](int v) { return v == 1; };
+  ReadEach(key, "PurchasedMotion", Rec().m_data_ShopItem_Motions, one);
+  ReadEach(key, "PurchasedClothes", Rec().m_data_ShopItem_Clothes, one);
+  ReadEach(key, "PurchasedOptions", Rec().m_data_ShopItem_Options, one);
+}
+
+void scr_GameDataInfo::_order_Load_ClothesOpenFlag() {
+  SaveKey key;
+  ReadEach(key, "ClothesOpenFlag", Rec().m_data_ClothesOpenFlag,
+           [](int v) { return EnumOr(v, 0, 3, eCLOTH_STATE_LIST::LOCK); });
+  OpenDefaultCostumes();
+}
+
+void scr_GameDataInfo::_order_Load_MotionsOpenFlag() {
+  SaveKey key;
+  ReadEach(key, "MotionsOpenFlag", Rec().m_data_MotionsOpenFlag, [](int v) { return v != 0; });
+  OpenDefaultMotions();
+}
+
+void scr_GameDataInfo::_order_Load_NowModelID() {
+  Rec().m_eNowCharaModelID = EnumOr(SDM::GetInt("NowModelID", 0), 0, kModelCount, eCharaModelID::_00_Def);
+}
+void scr_GameDataInfo::_order_Load_GalleryReleaseFlag() { Rec().m_data_GalleryRelaseFlag = SDM::GetInt("GalRelFlg", 0); }
+void scr_GameDataInfo::_order_Load_FirstPlayFlag() { Rec().m_data_FirstPlayFlag = SDM::GetInt("FirstPlayFlg", 0); }
+void scr_GameDataInfo::_order_Load_HomeBgm() {
+  Rec().m_eNowHomeBgm = EnumOr(SDM::GetInt("NowHomeBgm", 0), 0, static_cast<int>(eBGM_LIST::MAX), eBGM_LIST::COMP);
+}
+void scr_GameDataInfo::_order_Load_CheckedNewsIndex() { Rec().m_iCheckedNewsIndex = SDM::GetInt("CheckedNewsIndex", -1); }
+
+void scr_GameDataInfo::_order_Load_OpenRoomId() {
+  Rec().m_eOpenRoomId = EnumOr(SDM::GetInt("OpenRoomId", 0), -1, kRoomCount, eROOMID::No101);
+  Rec().m_OpenAnimnRoomId = static_cast<uint32_t>(SDM::GetInt("OpenAnimRoomId", 0));
+}
+
+void scr_GameDataInfo::_order_Load_LastPlayStageId() { Rec().m_data_LastPlayStageId = SDM::GetInt("LastPlayStageId", 0); }
+
+void scr_GameDataInfo::_order_Load_ShowStageEvent() {
+  SaveKey key;
+  ReadEach(key, "ShowStageEvent_", Rec().m_data_ShowStageEvent, [](int v) { return v != 0; });
+}
+
+void scr_GameDataInfo::_order_Load_IsSketchBookNewMark() { Rec().m_IsSketchBookNewMark = ExactlyOne("SketchBookNewMark"); }
+void scr_GameDataInfo::_order_Load_RecvGiftCount() { Rec().m_data_RecvGiftCount = SDM::GetInt("RecvGiftCount", 0); }
+void scr_GameDataInfo::_order_Load_Pigx2Num() { Rec().m_data_Pigx2Num = SDM::GetInt("Pigx2Num", 0); }
+
+void scr_GameDataInfo::_order_Load_QuestionRoomState() {
+  SaveKey key;
+  ReadEach(key, "QuestionRoomState", Rec().m_eQuestionRoom,
+           [](int v) { return EnumOr(v, 0, 3, eQROOM_STATE_LIST::LOCK); });
+}
+
+void scr_GameDataInfo::_order_Load_QuestionTutorial() { Rec().m_IsQuestionTutorial = NotZero("QuetionTutorial"); }
+
+void scr_GameDataInfo::_order_Load_SealSheet() {
+  SaveKey key;
+  ReadEach(key, "SealSheet_", Rec().m_data_IsHaveSealSheet, [](int v) { return v != 0; });
+}
+
+void scr_GameDataInfo::_order_Load_IsLoadPigmFromSvr() { Rec().m_data_isLoadPigFromSvr = NotZero("IsLoadPigFromSvr"); }
+
+void scr_GameDataInfo::_order_Load_PigmentNum() {
+  SaveKey key;
+  ReadEach(key, "PigmentNum", Rec().m_data_Pigments, [](int v) { return v; });
+}
+
+void scr_GameDataInfo::_order_Load_MiniGameTrophyParam() {
+  SaveKey key;
+  ReadEach(key, "MiniGameTrophy", Rec().m_data_BonusStageTrophy, [](int v) {
+    return EnumOr(v, 0, static_cast<int>(eMiniGameTrophyTYPE::_nMAX), eMiniGameTrophyTYPE::NONE);
+  });
+}
+
+void scr_GameDataInfo::_order_Load_RecordNewTorphyAnim() {
+  SaveKey key;
+  ReadEach(key, "RecNewAnim_", Rec().m_data_RecordTorphyAnim, [](int v) { return v != 0; });
+}
+
+void scr_GameDataInfo::_order_Load_Stage8ClearState() {
+  Rec().m_eStage8ClearState = EnumOr(SDM::GetInt("Stage8ClearState", 0), 0, 3, eSTAGE8CLEAR_STATE_LIST::NONE);
+}
+
+void scr_GameDataInfo::Load() {
+  _order_Load_AdsDisable();
+  _order_Load_OptionParam();
+  _order_Load_HaveGifts();
+  _order_Load_SealHaves();
+  for (int room = 0; room < kRoomCount; ++room) _order_Load_RoomEditData(room);
+  _order_Load_RecordItmGetParam();
+  _order_Load_ShareCount();
+  for (int s = 0; s < kFieldStageCount; ++s) _order_Load_StageClearParam(s);
+  for (int b = 0; b < kBonusStageCount; ++b) _order_Load_BonusClearParam(b);
+  for (int s = 0; s < kFieldStageCount; ++s) {
+    for (int e = 0; e < kExtraStageCount; ++e) _order_Load_ExtraStageClearParam(s, e);
+    _order_Load_ExtraStageState(s);
+  }
+  for (int s = 0; s < kFieldStageCount; ++s) _order_Load_ExtraStageLastClear(s);
+  for (int s = 0; s < kFieldStageCount; ++s) _order_Load_ChangeModelStageClearParam(s);
+  for (int s = 0; s < kPlayTimeSlotCount; ++s) _order_Load_StagePlayTime(s);
+  for (int s = 0; s < kFieldStageCount; ++s) {
+    for (int e = 0; e < kExtraStageCount; ++e) _order_Load_ExtraStagePlayTime(s, e);
+  }
+  _order_Load_FieldStageSaveData();
+  _order_Load_OmakeStageSaveData();
+  _order_Load_ItemPurchasedFlag();
+  _order_Load_ClothesOpenFlag();
+  _order_Load_MotionsOpenFlag();
+  _order_Load_NowModelID();
+  _order_Load_GalleryReleaseFlag();
+  _order_Load_FirstPlayFlag();
+  _order_Load_HomeBgm();
+  _order_Load_CheckedNewsIndex();
+  _order_Load_OpenRoomId();
+  _order_Load_LastPlayStageId();
+  _order_Load_ShowStageEvent();
+  _order_Load_IsSketchBookNewMark();
+  _order_Load_RecvGiftCount();
+  _order_Load_Pigx2Num();
+  _order_Load_QuestionRoomState();
+  _order_Load_QuestionTutorial();
+  _order_Load_SealSheet();
+  _order_Load_IsLoadPigmFromSvr();
+  _order_Load_PigmentNum();
+  _order_Load_MiniGameTrophyParam();
+  _order_Load_RecordNewTorphyAnim();
+  _order_Load_Stage8ClearState();
+}

@@ -1,0 +1,40 @@
+#include "data/SaveKey.h"
+#include "data/SaveText.h"
+#include "data/scr_GiftInfo_OneGiftDATA_I.h"
+
+namespace {
+
+using Info = scr_GameDataInfo;
+
+// Item ids of each kind: pigments, seal sheets, costumes, motions.
+constexpr int kItemIdCount[] = {Info::kPigmentCount, Info::kSealSheetCount, Info::kModelCount, Info::kMotionCount};
+
+}  // namespace
+
+std::string scr_GiftInfo::OneGiftDATA_I::_GetSaveString() const {
+  SaveKey text;
+  return std::string(text(m_GiftCode, kSeparator, static_cast<int>(m_GiftItemTYPE), kSeparator, m_GiftItemID,
+                          kSeparator, m_GiftItemNUM, kSeparator, static_cast<int>(m_eMsg)));
+}
+
+std::shared_ptr<scr_GiftInfo::OneGiftDATA_I> scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(
+    std::string_view _SaveStr) {
+  const auto split = savetext::SplitExactly<5>(_SaveStr, kSeparator);
+  if (!split) return nullptr;
+  const auto& parts = *split;
+  const auto code = savetext::Int(parts[0]);
+  const auto type = savetext::Int(parts[1]);
+  const auto id = savetext::Int(parts[2]);
+  const auto num = savetext::Int(parts[3]);
+  if (!code || !type || !id || !num) return nullptr;
+  auto gift = std::make_shared<OneGiftDATA_I>(*code, static_cast<Info::eItemTYPE>(*type), *id, *num,
+                                              static_cast<LanguageCommonData::eMSG_LIST>(savetext::Int(parts[4]).value_or(0)));
+  if (!gift->IsKnownItem()) return nullptr;
+  return gift;
+}
+
+bool scr_GiftInfo::OneGiftDATA_I::IsKnownItem() const {
+  const int type = static_cast<int>(m_GiftItemTYPE);
+  if (type < 0 || type >= static_cast<int>(Info::eItemTYPE::_nMAX)) return false;
+  return m_GiftItemID >= 0 && m_GiftItemID < kItemIdCount[type];
+}

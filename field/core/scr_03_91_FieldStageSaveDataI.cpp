@@ -1,0 +1,275 @@
+#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+using Value = engine::json::Value;
+using eSUB_STAGE = scr_03_96_StageManagerCtrl_eSUB_STAGE;
+using MAIN_Q_STEP = scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP;
+
+// A fixed array of the record must come back at its own length; an absent key keeps
+// the fresh value.
+bool LengthHolds(const Value& object, std::string_view key, std::size_t n) {
+  auto it = object.find(key);
+  return it == object.end() || (it->is_array() && it->size() == n);
+}
+
+bool LengthsHold(const Value& root) {
+  using R = scr_03_91_FieldStageSaveDataI;
+  if (!LengthHolds(root, "m_aryStgPlaceObjeUpdateMng", R::kSubStageCount) ||
+      !LengthHolds(root, "m_aryStgPzlSaveDataMng", R::kSubStageCount) ||
+      !LengthHolds(root, "m_data_TempPigments", R::kPigmentCount)) {
+    return false;
+  }
+  auto step = root.find("m_stStep");
+  if (step == root.end() || !step->is_object()) return true;
+  return LengthHolds(*step, "m_aryMainQueStep", R::kQuestCount) &&
+         LengthHolds(*step, "m_arySubStepFlags", R::kQuestCount);
+}
+
+bool SubStageInRange(eSUB_STAGE s) {
+  const int v = static_cast<int>(s);
+  return v >= 0 && v < static_cast<int>(eSUB_STAGE::nMAX);
+}
+
+bool StepInRange(MAIN_Q_STEP s) {
+  const int v = static_cast<int>(s);
+  return v >= static_cast<int>(MAIN_Q_STEP::NONE) && v < static_cast<int>(MAIN_Q_STEP::nMAX);
+}
+
+bool UpdateInRange(const scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI& u) {
+  const int type = static_cast<int>(u.m_eType);
+  if (type < 0 || type >= scr_03_91_StgPlaceObjUpdateInfoI::kUpdateTypeCount) return false;
+  const int need = scr_03_91_StgPlaceObjUpdateInfoI::ValueCount(u.m_eType);
+  return need == 0 || (u.m_aryVal && static_cast<int>(u.m_aryVal->size()) >= need);
+}
+
+bool ChangesInRange(const scr_03_91_StgPlaceObjUpdateMng* mng) {
+  if (!mng) return false;
+  for (const auto& info : mng->m_lstInfos) {
+    if (!info) return false;
+    if (!info->m_lstUpdates) continue;
+    for (const auto& u : *info->m_lstUpdates) {
+      if (!UpdateInRange(u)) return false;
+    }
+  }
+  return true;
+}
+
+bool PuzzlesPresent(const scr_03_91_StgPzlSaveDataMng* mng) {
+  if (!mng) return false;
+  for (const auto& p : mng->m_lstPzlSaveDatas) {
+    if (!p) return false;
+  }
+  return true;
+}
+
+// Bit patterns, so that 0 and -0 (which are written differently) count as different.
+bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool SameFloats(const std::optional<std::vector<float>>& a, const std::optional<std::vector<float>>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return std::equal(a->begin(), a->end(), b->begin(), b->end(), SameFloat);
+}
+
+template <typename T, typename F>
+bool SameList(const std::vector<std::shared_ptr<T>>& a, const std::vector<std::shared_ptr<T>>& b, F&& same) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!a[i] || !b[i]) {
+      if (a[i] != b[i]) return false;
+    } else if (!same(*a[i], *b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SameUpdate(const scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI& a,
+                const scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI& b) {
+  return a.m_eType == b.m_eType && a.m_strVal == b.m_strVal && SameFloats(a.m_aryVal, b.m_aryVal);
+}
+
+bool SameInfo(const scr_03_91_StgPlaceObjUpdateInfoI& a, const scr_03_91_StgPlaceObjUpdateInfoI& b) {
+  if (a.m_strPath != b.m_strPath || a.m_lstUpdates.has_value() != b.m_lstUpdates.has_value()) return false;
+  if (!a.m_lstUpdates) return true;
+  return std::equal(a.m_lstUpdates->begin(), a.m_lstUpdates->end(), b.m_lstUpdates->begin(),
+                    b.m_lstUpdates->end(), SameUpdate);
+}
+
+bool SamePuzzle(const scr_03_95_PzlAddProc_SaveDataBaseCtrl& a, const scr_03_95_PzlAddProc_SaveDataBaseCtrl& b) {
+  return a.m_strPath == b.m_strPath && a.m_lstIntVal == b.m_lstIntVal;
+}
+
+template <typename T, typename F>
+bool SameHolder(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b, F&& same) {
+  if (!a || !b) return a == b;
+  return same(*a, *b);
+}
+
+bool SameValues(const scr_03_91_FieldStageSaveDataI& a, const scr_03_91_FieldStageSaveDataI& b) {
+  const auto& ca = a.m_stChar;
+  const auto& cb = b.m_stChar;
+  if (a.m_stStage.m_eSubStageID != b.m_stStage.m_eSubStageID ||
+      a.m_stStep.m_aryMainQueStep != b.m_stStep.m_aryMainQueStep ||
+      a.m_stStep.m_arySubStepFlags != b.m_stStep.m_arySubStepFlags ||
+      a.m_stStep.m_eSubStageMax != b.m_stStep.m_eSubStageMax ||
+      a.m_stItem.m_lstHavItmCodes != b.m_stItem.m_lstHavItmCodes ||
+      a.m_stItem.m_lstHavItmEnableUseCnts != b.m_stItem.m_lstHavItmEnableUseCnts ||
+      a.m_stItem.m_iGetPaintFLAG != b.m_stItem.m_iGetPaintFLAG ||
+      a.m_stItem.m_iDrawPaintFLAG != b.m_stItem.m_iDrawPaintFLAG || a.m_data_TempPigments != b.m_data_TempPigments ||
+      a.m_IsPlaying != b.m_IsPlaying) {
+    return false;
+  }
+  if (!SameFloat(ca.m_vPos.x, cb.m_vPos.x) || !SameFloat(ca.m_vPos.y, cb.m_vPos.y) ||
+      !SameFloat(ca.m_vPos.z, cb.m_vPos.z) || !SameFloat(ca.m_qRot.x, cb.m_qRot.x) ||
+      !SameFloat(ca.m_qRot.y, cb.m_qRot.y) || !SameFloat(ca.m_qRot.z, cb.m_qRot.z) ||
+      !SameFloat(ca.m_qRot.w, cb.m_qRot.w)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < scr_03_91_FieldStageSaveDataI::kSubStageCount; ++i) {
+    auto sameChanges = [](const scr_03_91_StgPlaceObjUpdateMng& x, const scr_03_91_StgPlaceObjUpdateMng& y) {
+      return SameList(x.m_lstInfos, y.m_lstInfos, SameInfo);
+    };
+    auto samePuzzles = [](const scr_03_91_StgPzlSaveDataMng& x, const scr_03_91_StgPzlSaveDataMng& y) {
+      return SameList(x.m_lstPzlSaveDatas, y.m_lstPzlSaveDatas, SamePuzzle);
+    };
+    if (!SameHolder(a.m_aryStgPlaceObjeUpdateMng[i], b.m_aryStgPlaceObjeUpdateMng[i], sameChanges) ||
+        !SameHolder(a.m_aryStgPzlSaveDataMng[i], b.m_aryStgPzlSaveDataMng[i], samePuzzles)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename T>
+std::shared_ptr<T> Clone(const std::shared_ptr<T>& p) {
+  return p ? std::make_shared<T>(*p) : nullptr;
+}
+
+// A copy that shares no holder with the original.
+std::shared_ptr<scr_03_91_FieldStageSaveDataI> DeepCopy(const scr_03_91_FieldStageSaveDataI& r) {
+  auto c = std::make_shared<scr_03_91_FieldStageSaveDataI>(r);
+  for (auto& m : c->m_aryStgPlaceObjeUpdateMng) {
+    m = Clone(m);
+    if (m) {
+      for (auto& info : m->m_lstInfos) info = Clone(info);
+    }
+  }
+  for (auto& m : c->m_aryStgPzlSaveDataMng) {
+    m = Clone(m);
+    if (m) {
+      for (auto& p : m->m_lstPzlSaveDatas) p = Clone(p);
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read) const {
+  auto values = DeepCopy(*this);
+  values->m_cache.reset();
+  m_cache = std::make_shared<const TextCache>(TextCache{std::move(written), std::move(read), std::move(values)});
+}
+
+int scr_03_91_StgPlaceObjUpdateInfoI::ValueCount(eUPDATE_TYPE type) {
+  switch (type) {
+    case eUPDATE_TYPE::ENABLE: return 1;
+    case eUPDATE_TYPE::POS: return 3;
+    case eUPDATE_TYPE::ROT: return 4;
+    case eUPDATE_TYPE::SCAL: return 3;
+    case eUPDATE_TYPE::SPR_NAME: return 0;
+    case eUPDATE_TYPE::SPR_SIZE: return 2;
+    case eUPDATE_TYPE::SPR_COL: return 4;
+    case eUPDATE_TYPE::AUDIO_MAXDISTANCE: return 1;
+    case eUPDATE_TYPE::AUDIO_MINDISTANCE: return 1;
+  }
+  return 0;
+}
+
+void scr_03_91_StgPlaceObjUpdateInfoI::AddUpdate(std::string_view path, eUPDATE_TYPE type,
+                                                  const std::optional<std::string>& text) {
+  m_strPath = std::string(path);
+  if (!m_lstUpdates) m_lstUpdates.emplace();
+  m_lstUpdates->push_back(st_UpdateI{type, std::nullopt, text});
+}
+
+void scr_03_91_StgPlaceObjUpdateInfoI::AddUpdate(std::string_view path, eUPDATE_TYPE type,
+                                                  const std::vector<float>& values) {
+  m_strPath = std::string(path);
+  if (!m_lstUpdates) m_lstUpdates.emplace();
+  m_lstUpdates->push_back(st_UpdateI{type, values, std::nullopt});
+}
+
+scr_03_91_FieldStageSaveDataI::scr_03_91_FieldStageSaveDataI() { Init(); }
+
+void scr_03_91_FieldStageSaveDataI::Init() {
+  m_stStage.m_eSubStageID = eSUB_STAGE::_00;
+  m_stStep.m_aryMainQueStep.fill(MAIN_Q_STEP::STEP_00);
+  m_stStep.m_arySubStepFlags.fill(0);
+  m_stStep.m_eSubStageMax = eSUB_STAGE::_00;
+  m_stItem.m_lstHavItmCodes.clear();
+  m_stItem.m_lstHavItmEnableUseCnts.clear();
+  m_stItem.m_iGetPaintFLAG = 0;
+  m_stItem.m_iDrawPaintFLAG = 0;
+  m_stChar.m_vPos = engine::Vec3(0.0f);
+  m_stChar.m_qRot = engine::QuatIdentity;
+  for (auto& m : m_aryStgPlaceObjeUpdateMng) m = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
+  for (auto& m : m_aryStgPzlSaveDataMng) m = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
+  m_data_TempPigments.fill(0);
+  m_IsPlaying = false;
+}
+
+const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
+  if (m_cache && !m_cache->written.empty() && SameValues(*this, *m_cache->values)) return m_cache->written;
+  std::string out;
+  out.reserve(1024);
+  engine::json::WriteValue(out, *this);
+  out += '\n';
+  Remember(out, out);
+  return m_cache->written;
+}
+
+bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text) {
+  // Text these very values were read from or written as would parse to them again.
+  if (m_cache && (text == m_cache->read || text == m_cache->written) && SameValues(*this, *m_cache->values)) {
+    return true;
+  }
+  std::optional<Value> v = engine::json::Parse(text);
+  if (!v || !v->is_object() || !LengthsHold(*v)) return false;
+  scr_03_91_FieldStageSaveDataI parsed;
+  if (!engine::json::ReadValue(*v, parsed) || !parsed.IsWithinRanges()) return false;
+  m_stStage = parsed.m_stStage;
+  m_stStep = parsed.m_stStep;
+  m_stItem = std::move(parsed.m_stItem);
+  m_stChar = parsed.m_stChar;
+  for (std::size_t i = 0; i < kSubStageCount; ++i) {
+    m_aryStgPlaceObjeUpdateMng[i] = std::move(parsed.m_aryStgPlaceObjeUpdateMng[i]);
+    m_aryStgPzlSaveDataMng[i] = std::move(parsed.m_aryStgPzlSaveDataMng[i]);
+  }
+  for (std::size_t i = 0; i < kPigmentCount; ++i) m_data_TempPigments[i] = parsed.m_data_TempPigments[i];
+  m_IsPlaying = parsed.m_IsPlaying;
+  Remember(std::string(), std::string(text));
+  return true;
+}
+
+bool scr_03_91_FieldStageSaveDataI::IsWithinRanges() const {
+  if (!SubStageInRange(m_stStage.m_eSubStageID) || !SubStageInRange(m_stStep.m_eSubStageMax)) return false;
+  for (MAIN_Q_STEP s : m_stStep.m_aryMainQueStep) {
+    if (!StepInRange(s)) return false;
+  }
+  // The use counts run beside the codes.
+  if (m_stItem.m_lstHavItmCodes.size() != m_stItem.m_lstHavItmEnableUseCnts.size()) return false;
+  for (int32_t code : m_stItem.m_lstHavItmCodes) {
+    if (code < 0 || code >= kItemCodeCount) return false;
+  }
+  for (std::size_t i = 0; i < kSubStageCount; ++i) {
+    if (!ChangesInRange(m_aryStgPlaceObjeUpdateMng[i].get())) return false;
+    if (!PuzzlesPresent(m_aryStgPzlSaveDataMng[i].get())) return false;
+  }
+  return true;
+}

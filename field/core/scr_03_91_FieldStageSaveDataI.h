@@ -1,0 +1,164 @@
+#pragma once
+// The per-stage field record: stage position, quest progress, held items, the character
+// pose, placed-object changes and puzzle states per sub-stage, and the pigments picked
+// up so far. It is kept as JSON text in the preference store.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec.h"
+#include "platform/formats/JsonRecord.h"
+
+// The stage manager's sub-stage and the quest-step enumerations; their classes are built
+// with the field hub and name these types as their own
+// (using eSUB_STAGE = scr_03_96_StageManagerCtrl_eSUB_STAGE).
+enum class scr_03_96_StageManagerCtrl_eSUB_STAGE : int {
+  _00 = 0, _01, _02, _03, _04, _05, _06, _07, _08, _09, nMAX,
+};
+
+enum class scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP : int {
+    NONE = -1, STEP_00 = 0, STEP_01, STEP_02, STEP_03, STEP_04, STEP_05, STEP_06, STEP_07,
+    STEP_08, STEP_09, STEP_10, STEP_11, STEP_12, STEP_13, STEP_14, STEP_15, STEP_16,
+    STEP_17, STEP_18, STEP_19, STEP_20, STEP_21, STEP_22, STEP_23, STEP_24, STEP_25,
+    STEP_26, STEP_27, STEP_28, STEP_29, STEP_30, STEP_31, STEP_32, nMAX,
+};
+
+// The puzzle save record of the puzzle add-procedures: the puzzle node's path and the
+// puzzle's own values.
+class scr_03_95_PzlAddProc_SaveDataBaseCtrl {
+ public:
+  std::string m_strPath;
+  std::vector<int32_t> m_lstIntVal;
+};
+ENGINE_RECORD(scr_03_95_PzlAddProc_SaveDataBaseCtrl, m_strPath, m_lstIntVal)
+
+// The changes of one stage object since the scene was loaded.
+class scr_03_91_StgPlaceObjUpdateInfoI {
+ public:
+  enum class eUPDATE_TYPE : int {
+    ENABLE = 0,
+    POS = 1,
+    ROT = 2,
+    SCAL = 3,
+    SPR_NAME = 4,
+    SPR_SIZE = 5,
+    SPR_COL = 6,
+    AUDIO_MAXDISTANCE = 7,
+    AUDIO_MINDISTANCE = 8,
+  };
+  static constexpr int kUpdateTypeCount = 9;
+
+  struct st_UpdateI {
+    eUPDATE_TYPE m_eType = eUPDATE_TYPE::ENABLE;
+    std::optional<std::vector<float>> m_aryVal;
+    std::optional<std::string> m_strVal;
+  };
+
+  // How many values a change of that kind carries (SPR_NAME carries text instead).
+  static int ValueCount(eUPDATE_TYPE type);
+
+  void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::optional<std::string>& text);
+  void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::vector<float>& values);
+
+  std::string m_strPath;
+  std::optional<std::vector<st_UpdateI>> m_lstUpdates;
+};
+ENGINE_RECORD(scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI, m_eType, m_aryVal, m_strVal)
+ENGINE_RECORD(scr_03_91_StgPlaceObjUpdateInfoI, m_strPath, m_lstUpdates)
+
+class scr_03_91_StgPlaceObjUpdateMng {
+ public:
+  void Clear() { m_lstInfos.clear(); }
+  void AddPlaceUpdateInfo(std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI> record) {
+    m_lstInfos.push_back(std::move(record));
+  }
+
+  std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> m_lstInfos;
+};
+ENGINE_RECORD(scr_03_91_StgPlaceObjUpdateMng, m_lstInfos)
+
+class scr_03_91_StgPzlSaveDataMng {
+ public:
+  std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> m_lstPzlSaveDatas;
+};
+ENGINE_RECORD(scr_03_91_StgPzlSaveDataMng, m_lstPzlSaveDatas)
+
+class scr_03_91_FieldStageSaveDataI {
+ public:
+  static constexpr std::size_t kSubStageCount = 10;
+  static constexpr std::size_t kQuestCount = 5;
+  static constexpr std::size_t kPigmentCount = 9;
+  static constexpr int kItemCodeCount = 124;
+
+  struct st_StageI {
+    scr_03_96_StageManagerCtrl_eSUB_STAGE m_eSubStageID = scr_03_96_StageManagerCtrl_eSUB_STAGE::_00;
+  };
+
+  struct st_StepI {
+    std::array<scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP, kQuestCount> m_aryMainQueStep{};
+    std::array<int32_t, kQuestCount> m_arySubStepFlags{};
+    scr_03_96_StageManagerCtrl_eSUB_STAGE m_eSubStageMax = scr_03_96_StageManagerCtrl_eSUB_STAGE::_00;
+  };
+
+  // Item codes are the field item manager's ITEM_CODE values (0 none, 1..123).
+  struct st_ItemI {
+    std::vector<int32_t> m_lstHavItmCodes;
+    std::vector<int32_t> m_lstHavItmEnableUseCnts;
+    int32_t m_iGetPaintFLAG = 0;
+    int32_t m_iDrawPaintFLAG = 0;
+  };
+
+  struct st_CharI {
+    engine::Vec3 m_vPos{0.0f};
+    engine::Quat m_qRot = engine::QuatIdentity;
+  };
+
+  scr_03_91_FieldStageSaveDataI();
+
+  void Init();
+  bool IsPlaying() const { return m_IsPlaying; }
+
+  // The JSON form followed by a line feed.
+  std::string ToJsonText() const { return CurrentJsonText(); }
+  // The same text, held by the record until its values change.
+  const std::string& CurrentJsonText() const;
+  // Malformed text, an array of the wrong length or a value out of range leaves the
+  // record as it was and gives false.
+  bool FromJsonText(std::string_view text);
+
+  // Every value that later indexes a table lies in its range and no holder is missing.
+  bool IsWithinRanges() const;
+
+  st_StageI m_stStage;
+  st_StepI m_stStep;
+  st_ItemI m_stItem;
+  st_CharI m_stChar;
+  std::array<std::shared_ptr<scr_03_91_StgPlaceObjUpdateMng>, kSubStageCount> m_aryStgPlaceObjeUpdateMng;
+  std::array<std::shared_ptr<scr_03_91_StgPzlSaveDataMng>, kSubStageCount> m_aryStgPzlSaveDataMng;
+  std::array<int32_t, kPigmentCount> m_data_TempPigments{};
+  bool m_IsPlaying = false;
+
+ private:
+  // The values last written or read, with the text written for them (empty until one
+  // is) and the text they were read from: every save writes all stage records and every
+  // load reads them, and most have not changed since.
+  struct TextCache {
+    std::string written;
+    std::string read;
+    std::shared_ptr<const scr_03_91_FieldStageSaveDataI> values;
+  };
+  void Remember(std::string written, std::string read) const;
+  mutable std::shared_ptr<const TextCache> m_cache;
+};
+ENGINE_RECORD(scr_03_91_FieldStageSaveDataI::st_StageI, m_eSubStageID)
+ENGINE_RECORD(scr_03_91_FieldStageSaveDataI::st_StepI, m_aryMainQueStep, m_arySubStepFlags, m_eSubStageMax)
+ENGINE_RECORD(scr_03_91_FieldStageSaveDataI::st_ItemI, m_lstHavItmCodes, m_lstHavItmEnableUseCnts,
+              m_iGetPaintFLAG, m_iDrawPaintFLAG)
+ENGINE_RECORD(scr_03_91_FieldStageSaveDataI::st_CharI, m_vPos, m_qRot)
+ENGINE_RECORD(scr_03_91_FieldStageSaveDataI, m_stStage, m_stStep, m_stItem, m_stChar,
+              m_aryStgPlaceObjeUpdateMng, m_aryStgPzlSaveDataMng, m_data_TempPigments, m_IsPlaying)
