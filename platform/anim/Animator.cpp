@@ -1,0 +1,190 @@
+// The animator's settings, parameters and queries; evaluation is in AnimatorEval.cpp.
+#include "platform/anim/Animator.h"
+
+#include "platform/anim/AnimSystem.h"
+#include "platform/anim/Hash.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+
+namespace engine::anim {
+
+Animator::Animator(const Animator& o)
+    : Component(o), m_speed(o.m_speed), m_mode(o.m_mode), m_rootMotion(o.m_rootMotion) {
+  SetController(o.m_controller);
+}
+
+int32_t Animator::Hash(std::string_view text) { return NameHash(text); }
+
+void Animator::SetController(std::shared_ptr<Controller> c) {
+  m_controller = std::move(c);
+  m_warned.clear();
+  m_hooks.clear();
+  if (m_controller) {
+    for (const auto& layer : m_controller->layers) {
+      auto& perState = m_hooks.emplace_back();
+      for (const auto& s : layer.states) {
+        auto& list = perState.emplace_back();
+        for (const auto& make : s.hooks) {
+          if (auto h = make()) list.push_back(std::move(h));
+        }
+      }
+    }
+  }
+  ResetStates();
+}
+
+void Animator::ResetStates() {
+  m_params.clear();
+  m_runs.clear();
+  if (!m_controller) return;
+  m_params = m_controller->params;
+  for (const auto& layer : m_controller->layers) {
+    Run r;
+    r.current = layer.states.empty() ? -1 : layer.defaultState;
+    m_runs.push_back(r);
+  }
+}
+
+void Animator::OnActivate() {
+  // Re-enabling starts over, as a fresh animator would.
+  ResetStates();
+  if (!m_registered) {
+    m_registered = true;
+    AnimSystem::Get().Add(this);
+  }
+}
+
+// --- parameters ---
+
+Param* Animator::FindParam(std::string_view name, ParamType type, bool warn) {
+  for (auto& p : m_params) {
+    if (p.name != name) continue;
+    const bool boolish = (type == ParamType::Bool || type == ParamType::Trigger) &&
+                         (p.type == ParamType::Bool || p.type == ParamType::Trigger);
+    if (p.type == type || boolish) return &p;
+    if (warn) Log::Warning("Animator on '{}': parameter '{}' has another type", node() ? node()->Name() : "", name);
+    return nullptr;
+  }
+  if (warn) Log::Warning("Animator on '{}': parameter '{}' does not exist", node() ? node()->Name() : "", name);
+  return nullptr;
+}
+
+const Param* Animator::FindParamConst(std::string_view name) const {
+  for (auto& p : m_params) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
+void Animator::Set(std::string_view name, float v) {
+  if (Param* p = FindParam(name, ParamType::Float, true)) p->f = v;
+}
+void Animator::Set(std::string_view name, int v) {
+  if (Param* p = FindParam(name, ParamType::Int, true)) p->i = v;
+}
+void Animator::Set(std::string_view name, bool v) {
+  if (Param* p = FindParam(name, ParamType::Bool, true)) p->b = v;
+}
+void Animator::Fire(std::string_view name) {
+  if (Param* p = FindParam(name, ParamType::Trigger, true)) p->b = true;
+}
+void Animator::Unfire(std::string_view name) {
+  if (Param* p = FindParam(name, ParamType::Trigger, true)) p->b = false;
+}
+float Animator::GetFloat(std::string_view name) const {
+  const Param* p = FindParamConst(name);
+  return p ? p->f : 0.0f;
+}
+int Animator::GetInt(std::string_view name) const {
+  const Param* p = FindParamConst(name);
+  return p ? p->i : 0;
+}
+bool Animator::GetBool(std::string_view name) const {
+  const Param* p = FindParamConst(name);
+  return p && p->b;
+}
+bool Animator::HasParam(std::string_view name) const { return FindParamConst(name) != nullptr; }
+
+// --- states ---
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  if (!m_controller) return;
+  const int first = layer < 0 ? 0 : layer;
+  const int last = layer < 0 ? LayerCount() - 1 : layer;
+  for (int l = first; l <= last && l < LayerCount(); ++l) {
+    const int s = m_controller->FindState(l, state);
+    if (s < 0) continue;
+    m_runs[size_t(l)].pendingState = s;
+    m_runs[size_t(l)].pendingTime = normalizedTime;
+    return;
+  }
+  Log::Warning("Animator on '{}': no state '{}' to play", node() ? node()->Name() : "", state);
+}
+
+int Animator::LayerCount() const { return m_controller ? int(m_controller->layers.size()) : 0; }
+
+std::string_view Animator::LayerName(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return {};
+  return m_controller->layers[size_t(layer)].name;
+}
+
+int Animator::LayerIndex(std::string_view name) const { return m_controller ? m_controller->FindLayer(name) : -1; }
+
+const State* Animator::StateAt(int layer, int state) const {
+  if (layer < 0 || layer >= LayerCount() || state < 0) return nullptr;
+  const auto& states = m_controller->layers[size_t(layer)].states;
+  return size_t(state) < states.size() ? &states[size_t(state)] : nullptr;
+}
+
+StateInfo Animator::Info(int layer, int state, float time) const {
+  StateInfo info;
+  const State* s = StateAt(layer, state);
+  if (!s) return info;
+  info.state = s;
+  info.shortHash = s->shortHash;
+  info.fullPathHash = s->fullPathHash;
+  info.length = StateLength(*s);
+  info.normalizedTime = time / (info.length > 0.0f ? info.length : 1.0f);
+  info.speed = StateSpeed(*s);
+  info.loop = StateLoops(*s);
+  return info;
+}
+
+StateInfo Animator::Current(int layer) const {
+  if (layer < 0 || layer >= LayerCount() || size_t(layer) >= m_runs.size()) return {};
+  const Run& r = m_runs[size_t(layer)];
+  return Info(layer, r.current, r.time);
+}
+
+StateInfo Animator::Next(int layer) const {
+  if (layer < 0 || layer >= LayerCount() || size_t(layer) >= m_runs.size()) return {};
+  const Run& r = m_runs[size_t(layer)];
+  return r.next >= 0 ? Info(layer, r.next, r.nextTime) : StateInfo{};
+}
+
+bool Animator::InTransition(int layer) const {
+  if (layer < 0 || size_t(layer) >= m_runs.size()) return false;
+  return m_runs[size_t(layer)].next >= 0;
+}
+
+std::vector<ClipInfo> Animator::Clips() const {
+  std::vector<ClipInfo> out;
+  if (!m_controller) return out;
+  std::vector<const Clip*> seen;
+  for (const auto& c : m_controller->Clips()) {
+    if (std::find(seen.begin(), seen.end(), c.get()) != seen.end()) continue;
+    seen.push_back(c.get());
+    out.push_back({c->Name(), c->Length()});
+  }
+  return out;
+}
+
+float Animator::ClipLength(std::string_view clipName) const {
+  float len = 0.0f;
+  for (const auto& c : Clips()) {
+    if (c.name == clipName) len = c.length;
+  }
+  return len;
+}
+
+}  // namespace engine::anim

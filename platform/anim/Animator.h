@@ -1,0 +1,134 @@
+#pragma once
+// The animator: runs a controller's state machine on its node in frame phase 10.
+// Without a controller nothing is evaluated (a timeline may drive the bones instead);
+// re-enabling resets every layer to its default state and every parameter to its default.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/Controller.h"
+#include "platform/core/Component.h"
+
+namespace engine::anim {
+
+enum class UpdateMode { Scaled, Unscaled };
+
+struct ClipInfo {
+  std::string name;
+  float length = 0.0f;
+};
+
+class Animator : public Component {
+ public:
+  Animator() = default;
+  Animator(const Animator& o);  // settings and controller; states start afresh
+  Animator& operator=(const Animator&) = delete;
+
+  // CRC-32 of the UTF-8 text as a signed int: state names ("Idle") and full paths
+  // ("Base Layer.Idle") alike.
+  static int32_t Hash(std::string_view text);
+
+  const std::shared_ptr<Controller>& GetController() const { return m_controller; }
+  // Null detaches; setting one (again) starts every layer at its default state.
+  void SetController(std::shared_ptr<Controller> c);
+
+  float Speed() const { return m_speed; }
+  void SetSpeed(float s) { m_speed = s; }
+  UpdateMode Mode() const { return m_mode; }
+  void SetMode(UpdateMode m) { m_mode = m; }
+  bool RootMotion() const { return m_rootMotion; }
+  void SetRootMotion(bool on) { m_rootMotion = on; }
+
+  // Parameters; an unknown name or a type that does not match warns and does nothing.
+  void Set(std::string_view name, float v);
+  void Set(std::string_view name, int v);
+  void Set(std::string_view name, bool v);
+  void Set(std::string_view name, double v) { Set(name, float(v)); }
+  void Fire(std::string_view name);    // stays set until a transition consumes it
+  void Unfire(std::string_view name);
+  float GetFloat(std::string_view name) const;
+  int GetInt(std::string_view name) const;
+  bool GetBool(std::string_view name) const;  // bools and triggers
+  bool HasParam(std::string_view name) const;
+
+  // Jumps at the next evaluation. layer -1: the first layer with such a state.
+  void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+
+  int LayerCount() const;
+  std::string_view LayerName(int layer) const;
+  int LayerIndex(std::string_view name) const;
+  StateInfo Current(int layer) const;
+  StateInfo Next(int layer) const;  // invalid unless in a transition
+  bool InTransition(int layer) const;
+  // Clips of the controller, in state order; ClipLength takes the last of a name.
+  std::vector<ClipInfo> Clips() const;
+  float ClipLength(std::string_view clipName) const;
+
+  // Hook instances of this animator of a type.
+  template <typename T>
+  std::vector<T*> Hooks() const;
+
+  // One evaluation (the animation system calls it with the frame time of the mode).
+  void Evaluate(float dt);
+  // Back to default states and parameter defaults.
+  void ResetStates();
+
+  void OnActivate() override;
+
+ private:
+  struct Run {
+    int current = -1;
+    float time = 0.0f;  // seconds in the state, scaled by the state's speed
+    bool fresh = true;  // no evaluation has played it yet
+    int next = -1;
+    float nextTime = 0.0f;
+    bool nextFresh = true;
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+    int pendingState = -1;
+    float pendingTime = 0.0f;
+    std::vector<int> hooked;  // states whose enter hook ran
+  };
+
+  Param* FindParam(std::string_view name, ParamType type, bool warn);
+  const Param* FindParamConst(std::string_view name) const;
+  const State* StateAt(int layer, int state) const;
+  float StateLength(const State& s) const;
+  bool StateLoops(const State& s) const;
+  float StateSpeed(const State& s) const;
+  StateInfo Info(int layer, int state, float time) const;
+  bool ConditionsHold(const Transition& t, int layer) const;
+  bool TryTransition(int layer);
+  void Advance(int layer, float dt);
+  void RunHooks(int layer);
+  void Pose(int layer);
+  void FireEvents(const State& s, float from, float to, bool includeFrom);
+
+  std::shared_ptr<Controller> m_controller;
+  std::vector<Param> m_params;
+  std::vector<Run> m_runs;
+  // Hook instances per layer, state and hook.
+  std::vector<std::vector<std::vector<std::shared_ptr<StateHook>>>> m_hooks;
+  std::vector<std::string> m_warned;
+  float m_speed = 1.0f;
+  UpdateMode m_mode = UpdateMode::Scaled;
+  bool m_rootMotion = false;
+  bool m_registered = false;
+};
+
+template <typename T>
+std::vector<T*> Animator::Hooks() const {
+  std::vector<T*> out;
+  for (auto& layer : m_hooks) {
+    for (auto& state : layer) {
+      for (auto& h : state) {
+        if (auto* t = dynamic_cast<T*>(h.get())) out.push_back(t);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace engine::anim

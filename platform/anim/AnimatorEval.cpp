@@ -1,0 +1,266 @@
+// One evaluation of an animator: pending jumps, time, events, transitions, state hooks
+// and the pose, layer by layer.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/Events.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
+namespace engine::anim {
+namespace {
+float ParamValue(const std::vector<Param>& params, const std::string& name) {
+  for (const auto& p : params) {
+    if (p.name == name) return p.type == ParamType::Int ? float(p.i) : p.f;
+  }
+  return 0.0f;
+}
+
+// The two blend children around v and the weight of the second.
+struct BlendPick {
+  const BlendChild* a = nullptr;
+  const BlendChild* b = nullptr;
+  float w = 0.0f;
+};
+BlendPick Pick(const State& s, float v) {
+  BlendPick p;
+  if (s.blend.empty()) return p;
+  if (v <= s.blend.front().threshold || s.blend.size() == 1) {
+    p.a = &s.blend.front();
+    return p;
+  }
+  if (v >= s.blend.back().threshold) {
+    p.a = &s.blend.back();
+    return p;
+  }
+  for (size_t i = 0; i + 1 < s.blend.size(); ++i) {
+    const auto& lo = s.blend[i];
+    const auto& hi = s.blend[i + 1];
+    if (v >= lo.threshold && v <= hi.threshold) {
+      p.a = &lo;
+      p.b = &hi;
+      const float span = hi.threshold - lo.threshold;
+      p.w = span > 0.0f ? (v - lo.threshold) / span : 0.0f;
+      break;
+    }
+  }
+  return p;
+}
+float ClipLen(const BlendChild* c) { return c && c->clip ? c->clip->Length() : 0.0f; }
+}  // namespace
+
+float Animator::StateLength(const State& s) const {
+  if (!s.blend.empty()) {
+    BlendPick p = Pick(s, ParamValue(m_params, s.blendParam));
+    return p.b ? ClipLen(p.a) + (ClipLen(p.b) - ClipLen(p.a)) * p.w : ClipLen(p.a);
+  }
+  return s.clip ? s.clip->Length() : 1.0f;
+}
+
+bool Animator::StateLoops(const State& s) const {
+  if (s.loop >= 0) return s.loop == 1;
+  if (s.clip) return s.clip->Loop();
+  return !s.blend.empty() && s.blend.front().clip && s.blend.front().clip->Loop();
+}
+
+float Animator::StateSpeed(const State& s) const { return s.speed; }
+
+void Animator::Evaluate(float dt) {
+  if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
+  const auto keep = m_controller;  // hooks may detach it
+  const float d = dt * m_speed;
+  for (int l = 0; l < LayerCount(); ++l) {
+    Run& r = m_runs[size_t(l)];
+    if (r.pendingState >= 0) {
+      const State* s = StateAt(l, r.pendingState);
+      r.current = r.pendingState;
+      r.time = s ? r.pendingTime * StateLength(*s) : 0.0f;
+      r.fresh = true;
+      r.next = -1;
+      r.pendingState = -1;
+    }
+    Advance(l, d);
+    if (m_controller != keep) return;
+    if (m_runs[size_t(l)].next < 0) TryTransition(l);
+    RunHooks(l);
+    if (m_controller != keep) return;
+    Pose(l);
+  }
+}
+
+void Animator::Advance(int l, float d) {
+  if (const State* cur = StateAt(l, m_runs[size_t(l)].current)) {
+    Run& r = m_runs[size_t(l)];
+    const float from = r.time;
+    const bool fresh = r.fresh;
+    r.time += d * StateSpeed(*cur);
+    r.fresh = false;
+    FireEvents(*cur, from, r.time, fresh);
+  }
+  if (size_t(l) >= m_runs.size() || m_runs[size_t(l)].next < 0) return;
+  if (const State* nx = StateAt(l, m_runs[size_t(l)].next)) {
+    Run& r = m_runs[size_t(l)];
+    const float from = r.nextTime;
+    const bool fresh = r.nextFresh;
+    r.nextTime += d * StateSpeed(*nx);
+    r.nextFresh = false;
+    r.elapsed += std::fabs(d);
+    FireEvents(*nx, from, r.nextTime, fresh);
+  }
+  if (size_t(l) >= m_runs.size()) return;
+  Run& r = m_runs[size_t(l)];
+  if (r.next >= 0 && r.elapsed >= r.duration) {
+    r.current = r.next;
+    r.time = r.nextTime;
+    r.fresh = false;
+    r.next = -1;
+  }
+}
+
+void Animator::FireEvents(const State& s, float from, float to, bool includeFrom) {
+  Node* n = node();
+  if (!n) return;
+  auto fire = [&](const Clip& clip, float scale) {
+    clip.ForEachEvent(from * scale, to * scale, includeFrom, [&](const EventKey& k) { DispatchEvent(n, k, &m_warned); });
+  };
+  if (s.blend.empty()) {
+    if (s.clip) fire(*s.clip, 1.0f);
+    return;
+  }
+  // A blend fires the events of its heavier clip, on the shared normalized time.
+  BlendPick p = Pick(s, ParamValue(m_params, s.blendParam));
+  const BlendChild* c = p.b && p.w >= 0.5f ? p.b : p.a;
+  const float len = StateLength(s);
+  if (c && c->clip && len > 0.0f) fire(*c->clip, c->clip->Length() / len);
+}
+
+bool Animator::ConditionsHold(const Transition& t, int) const {
+  for (const auto& c : t.conditions) {
+    const Param* p = FindParamConst(c.param);
+    if (!p) return false;
+    bool ok = false;
+    switch (p->type) {
+      case ParamType::Float:
+        ok = (c.cmp == Greater && p->f > c.threshold) || (c.cmp == Less && p->f < c.threshold) ||
+             (c.cmp == Eq && p->f == c.threshold) || (c.cmp == NotEq && p->f != c.threshold);
+        break;
+      case ParamType::Int: {
+        const int th = int(c.threshold);
+        ok = (c.cmp == Greater && float(p->i) > c.threshold) || (c.cmp == Less && float(p->i) < c.threshold) ||
+             (c.cmp == Eq && p->i == th) || (c.cmp == NotEq && p->i != th);
+        break;
+      }
+      case ParamType::Bool:
+      case ParamType::Trigger:
+        ok = (c.cmp == If && p->b) || (c.cmp == IfNot && !p->b);
+        break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool Animator::TryTransition(int l) {
+  const Layer& layer = m_controller->layers[size_t(l)];
+  Run& r = m_runs[size_t(l)];
+  auto exitReached = [&](const Transition& t) {
+    if (!t.hasExitTime) return true;
+    const State* cur = StateAt(l, r.current);
+    if (!cur) return true;
+    const float nt = Info(l, r.current, r.time).normalizedTime;
+    if (StateLoops(*cur) && t.exitTime < 1.0f) return nt - std::floor(nt) >= t.exitTime;
+    return nt >= t.exitTime;
+  };
+  auto take = [&](const Transition& t) {
+    if (t.conditions.empty() && !t.hasExitTime) return false;  // never valid
+    if (t.from < 0 && t.to == r.current && !t.toSelf) return false;
+    if (!exitReached(t) || !ConditionsHold(t, l)) return false;
+    for (const auto& c : t.conditions) {
+      for (auto& p : m_params) {
+        if (p.name == c.param && p.type == ParamType::Trigger) p.b = false;
+      }
+    }
+    const State* to = StateAt(l, t.to);
+    const float start = to ? t.offset * StateLength(*to) : 0.0f;
+    if (t.duration <= 0.0f) {
+      r.current = t.to;
+      r.time = start;
+      r.fresh = true;
+    } else {
+      r.next = t.to;
+      r.nextTime = start;
+      r.nextFresh = true;
+      r.elapsed = 0.0f;
+      r.duration = t.duration;
+    }
+    return true;
+  };
+  for (const auto& t : layer.transitions) {
+    if (t.from < 0 && take(t)) return true;
+  }
+  for (const auto& t : layer.transitions) {
+    if (t.from >= 0 && t.from == r.current && take(t)) return true;
+  }
+  return false;
+}
+
+void Animator::RunHooks(int l) {
+  if (size_t(l) >= m_hooks.size()) return;
+  std::vector<int> now;
+  {
+    const Run& r = m_runs[size_t(l)];
+    if (r.current >= 0) now.push_back(r.current);
+    if (r.next >= 0 && r.next != r.current) now.push_back(r.next);
+  }
+  const std::vector<int> before = m_runs[size_t(l)].hooked;
+  m_runs[size_t(l)].hooked = now;
+  const auto keep = m_controller;
+  auto call = [&](int s, int kind) {
+    if (m_controller != keep || size_t(s) >= m_hooks[size_t(l)].size()) return;
+    const auto hooks = m_hooks[size_t(l)][size_t(s)];
+    if (hooks.empty()) return;
+    const Run& r = m_runs[size_t(l)];
+    const StateInfo info = Info(l, s, s == r.next ? r.nextTime : r.time);
+    for (const auto& h : hooks) {
+      if (m_controller != keep) return;
+      Engine::Guard("state hook", [&] {
+        if (kind == 0) h->OnExit(*this, info, l);
+        if (kind == 1) h->OnEnter(*this, info, l);
+        if (kind == 2) h->OnUpdate(*this, info, l);
+      });
+    }
+  };
+  auto has = [](const std::vector<int>& v, int s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  for (int s : before) {
+    if (!has(now, s)) call(s, 0);
+  }
+  for (int s : now) call(s, has(before, s) ? 2 : 1);
+}
+
+void Animator::Pose(int l) {
+  Node* n = node();
+  if (!n || size_t(l) >= m_runs.size()) return;
+  const Run& r = m_runs[size_t(l)];
+  const float layerWeight = l == 0 ? 1.0f : m_controller->layers[size_t(l)].weight;
+  auto apply = [&](int si, float time, float w) {
+    const State* s = StateAt(l, si);
+    if (!s || w <= 0.0f) return;
+    if (s->blend.empty()) {
+      if (s->clip) s->clip->Apply(n, s->clip->LocalTime(time), w);
+      return;
+    }
+    BlendPick p = Pick(*s, ParamValue(m_params, s->blendParam));
+    const float len = StateLength(*s);
+    const float nt = len > 0.0f ? time / len : 0.0f;
+    if (p.a && p.a->clip) p.a->clip->Apply(n, p.a->clip->LocalTime(nt * p.a->clip->Length()), w);
+    if (p.b && p.b->clip) p.b->clip->Apply(n, p.b->clip->LocalTime(nt * p.b->clip->Length()), w * p.w);
+  };
+  apply(r.current, r.time, layerWeight);
+  if (r.next >= 0) {
+    const float w = r.duration > 0.0f ? std::min(1.0f, r.elapsed / r.duration) : 1.0f;
+    apply(r.next, r.nextTime, layerWeight * w);
+  }
+}
+
+}  // namespace engine::anim

@@ -1,0 +1,101 @@
+#pragma once
+// Animation clips: curves and keys on paths below the animated node ("" is the node
+// itself) for position, rotation (Euler degrees), scale, activation, sprite, colour and
+// alpha, plus event keys that call named methods.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/anim/Curve.h"
+
+namespace engine {
+class Node;
+}
+
+namespace engine::anim {
+
+struct EventKey {
+  float time = 0.0f;
+  std::string method;
+  std::string text;  // the optional argument
+  float number = 0.0f;
+  int integer = 0;
+};
+
+enum class Channel { Position, Rotation, Scale };
+
+class Clip {
+ public:
+  Clip(std::string name, float length, bool loop);
+
+  const std::string& Name() const { return m_name; }
+  float Length() const { return m_length; }
+  bool Loop() const { return m_loop; }
+  // Clip time for a time since the clip started: wrapped when looping, else held at the end.
+  float LocalTime(float t) const;
+
+  // Poses the subtree at clip time t. Continuous values move weight of the way from what
+  // the node shows now; keys that switch (activation, sprite) apply from weight 0.5.
+  void Apply(Node* root, float t, float weight = 1.0f) const;
+
+  struct TransformTrack {
+    std::string path;
+    Channel channel;
+    Curve3 curve;
+  };
+  struct ActiveTrack {
+    std::string path;
+    std::vector<std::pair<float, bool>> keys;
+  };
+  struct SpriteTrack {
+    std::string path;
+    std::vector<std::pair<float, std::string>> keys;
+  };
+  struct ColorTrack {
+    std::string path;
+    ColorCurve curve;
+    bool alphaOnly = false;
+  };
+
+  std::vector<TransformTrack> transforms;
+  std::vector<ActiveTrack> actives;
+  std::vector<SpriteTrack> sprites;
+  std::vector<ColorTrack> colors;
+  std::vector<EventKey> events;  // in time order
+
+  // Events with a key in the clip-time span walked from `from` to `to` (state time since
+  // the clip started, unwrapped): once per pass, so a loop fires its keys every loop.
+  // includeFrom counts a key exactly at `from` (the first evaluation of a state).
+  template <typename F>
+  void ForEachEvent(float from, float to, bool includeFrom, F&& fn) const;
+
+ private:
+  std::string m_name;
+  float m_length;
+  bool m_loop;
+};
+
+template <typename F>
+void Clip::ForEachEvent(float from, float to, bool includeFrom, F&& fn) const {
+  if (events.empty() || to < from || (to == from && !includeFrom)) return;
+  auto inSpan = [&](float t) { return (t > from || (includeFrom && t == from)) && t <= to; };
+  if (!m_loop || m_length <= 0.0f) {
+    for (const EventKey& k : events) {
+      if (k.time <= m_length && inSpan(k.time)) fn(k);
+    }
+    return;
+  }
+  // Loops walked one by one; a huge step is cut to a few passes.
+  const float firstLoop = std::max(0.0f, std::floor(from / m_length));
+  const float lastLoop = std::floor(to / m_length);
+  for (float n = firstLoop; n <= lastLoop && n < firstLoop + 64.0f; n += 1.0f) {
+    for (const EventKey& k : events) {
+      if (k.time < m_length && inSpan(n * m_length + k.time)) fn(k);
+    }
+  }
+}
+
+}  // namespace engine::anim

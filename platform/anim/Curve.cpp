@@ -1,0 +1,70 @@
+#include "platform/anim/Curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::anim {
+
+Curve::Curve(std::vector<Key> keys) {
+  for (const Key& k : keys) AddKey(k);
+}
+
+Curve Curve::Constant(float value) { return Curve({Key{0.0f, value, 0.0f, 0.0f}}); }
+
+Curve Curve::Linear(float t0, float v0, float t1, float v1) {
+  if (t1 == t0) return Constant(v1);
+  const float slope = (v1 - v0) / (t1 - t0);
+  return Curve({Key{t0, v0, slope, slope}, Key{t1, v1, slope, slope}});
+}
+
+Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
+  if (t1 == t0) return Constant(v1);
+  return Curve({Key{t0, v0, 0.0f, 0.0f}, Key{t1, v1, 0.0f, 0.0f}});
+}
+
+void Curve::AddKey(Key k) {
+  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), k.time,
+                             [](const Key& a, float t) { return a.time < t; });
+  if (it != m_keys.end() && it->time == k.time) {
+    *it = k;
+  } else {
+    m_keys.insert(it, k);
+  }
+}
+
+float Curve::Evaluate(float t) const {
+  if (m_keys.empty()) return 0.0f;
+  if (t <= m_keys.front().time) return m_keys.front().value;
+  if (t >= m_keys.back().time) return m_keys.back().value;
+  auto hi = std::upper_bound(m_keys.begin(), m_keys.end(), t, [](float v, const Key& k) { return v < k.time; });
+  const Key& b = *hi;
+  const Key& a = *(hi - 1);
+  if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
+  const float dt = b.time - a.time;
+  const float s = (t - a.time) / dt;
+  const float s2 = s * s;
+  const float s3 = s2 * s;
+  const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+  const float h10 = s3 - 2.0f * s2 + s;
+  const float h01 = -2.0f * s3 + 3.0f * s2;
+  const float h11 = s3 - s2;
+  return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+}
+
+Curve3 Curve3::Constant(Vec3 v) { return {Curve::Constant(v.x), Curve::Constant(v.y), Curve::Constant(v.z)}; }
+
+Curve3 Curve3::Linear(float t0, Vec3 v0, float t1, Vec3 v1) {
+  return {Curve::Linear(t0, v0.x, t1, v1.x), Curve::Linear(t0, v0.y, t1, v1.y), Curve::Linear(t0, v0.z, t1, v1.z)};
+}
+
+Curve3 Curve3::EaseInOut(float t0, Vec3 v0, float t1, Vec3 v1) {
+  return {Curve::EaseInOut(t0, v0.x, t1, v1.x), Curve::EaseInOut(t0, v0.y, t1, v1.y),
+          Curve::EaseInOut(t0, v0.z, t1, v1.z)};
+}
+
+ColorCurve ColorCurve::Linear(float t0, Color c0, float t1, Color c1) {
+  return {Curve::Linear(t0, c0.r, t1, c1.r), Curve::Linear(t0, c0.g, t1, c1.g), Curve::Linear(t0, c0.b, t1, c1.b),
+          Curve::Linear(t0, c0.a, t1, c1.a)};
+}
+
+}  // namespace engine::anim

@@ -1,0 +1,109 @@
+// SDL2_mixer output: one mixer channel per playing source, chunks decoded once per clip.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/audio/Backend.h"
+#include "platform/core/Log.h"
+
+namespace engine::audio {
+namespace {
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override {
+    Mix_HaltChannel(-1);
+    for (auto& [id, e] : m_chunks) Mix_FreeChunk(e.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  const char* Name() const override { return "sdl"; }
+  bool IsBusy(int channel) const override { return ValidChannel(channel) && Mix_Playing(channel) != 0; }
+
+  void Advance(float) override {
+    // Chunks of clips nobody holds any more are freed once no channel plays them.
+    for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+      if (it->second.clip.expired() && !InUse(it->second.chunk)) {
+        Mix_FreeChunk(it->second.chunk);
+        it = m_chunks.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+ protected:
+  bool DoPlay(int channel, const std::shared_ptr<Clip>& clip, bool loop, float volume) override {
+    Mix_Chunk* chunk = ChunkOf(clip);
+    if (!chunk) return false;
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, ToMixer(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+      Log::Warning("Audio: cannot play {}: {}", clip->Name(), Mix_GetError());
+      return false;
+    }
+    return true;
+  }
+  void DoStop(int channel) override { Mix_HaltChannel(channel); }
+  void DoPause(int channel) override { Mix_Pause(channel); }
+  void DoResume(int channel) override { Mix_Resume(channel); }
+  void DoSetVolume(int channel, float volume) override { Mix_Volume(channel, ToMixer(volume)); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Clip> clip;
+    Mix_Chunk* chunk;
+  };
+  static int ToMixer(float v) { return int(std::lround(v * float(MIX_MAX_VOLUME))); }
+
+  bool InUse(Mix_Chunk* chunk) const {
+    for (int c = 0; c < kChannels; ++c) {
+      if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    }
+    return false;
+  }
+
+  Mix_Chunk* ChunkOf(const std::shared_ptr<Clip>& clip) {
+    if (auto it = m_chunks.find(clip->Id()); it != m_chunks.end() && !it->second.clip.expired()) {
+      return it->second.chunk;
+    }
+    const auto& bytes = clip->Encoded();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+      Log::Warning("Audio: cannot decode {}: {}", clip->Name(), Mix_GetError());
+      return nullptr;
+    }
+    if (auto it = m_chunks.find(clip->Id()); it != m_chunks.end()) {
+      if (!InUse(it->second.chunk)) Mix_FreeChunk(it->second.chunk);
+      m_chunks.erase(it);
+    }
+    m_chunks.emplace(clip->Id(), Entry{clip, chunk});
+    return chunk;
+  }
+
+  std::unordered_map<uint64_t, Entry> m_chunks;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenDeviceBackend(const char* driver) {
+  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning("Audio: no audio device ({}); sound is off", SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::Warning("Audio: cannot open the mixer ({}); sound is off", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(Backend::kChannels);
+  return std::make_unique<SdlBackend>();
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,94 @@
+#include "platform/input/InputSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/input/ScriptRunner.h"
+
+namespace engine::input {
+
+InputSystem::InputSystem() {
+  // Touch screens must not also move the mouse as the engine sees it, and the mouse
+  // must not invent touches: each contact counts once.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+InputSystem::~InputSystem() = default;
+
+InputSystem& InputSystem::Get() { return Engine::Current().System<InputSystem>(); }
+
+InputSystem* InputSystem::Find() {
+  return Engine::HasCurrent() ? Engine::Current().FindSystem<InputSystem>() : nullptr;
+}
+
+int InputSystem::AddEventHook(std::function<bool(const SDL_Event&)> hook) {
+  m_hooks.emplace_back(++m_nextHook, std::move(hook));
+  return m_nextHook;
+}
+
+void InputSystem::RemoveEventHook(int id) {
+  std::erase_if(m_hooks, [id](auto& h) { return h.first == id; });
+}
+
+void InputSystem::PlatformEvents() {
+  if (m_script) {
+    auto script = m_script;  // the runner may replace itself
+    Engine::Guard("script", [&] { script->Tick(); });
+  }
+  PollSdl();
+  const float dt = Engine::HasCurrent() ? Engine::Current().Time().unscaledDelta : 0.0f;
+  m_tracker.Snapshot(dt);
+}
+
+void InputSystem::PollSdl() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    bool consumed = false;
+    const auto hooks = m_hooks;
+    for (auto& [id, hook] : hooks) {
+      Engine::Guard("input hook", [&] { consumed = consumed || hook(e); });
+    }
+    if (!consumed) Translate(e);
+  }
+}
+
+int Touches::Count() {
+  auto* s = InputSystem::Find();
+  return s ? int(s->Touches().size()) : 0;
+}
+
+Touch Touches::At(int index) {
+  auto* s = InputSystem::Find();
+  if (!s || index < 0 || size_t(index) >= s->Touches().size()) return Touch{};
+  return s->Touches()[size_t(index)];
+}
+
+void Touches::SetMulti(bool on) { InputSystem::Get().Tracker().SetMulti(on); }
+
+bool Touches::Multi() {
+  auto* s = InputSystem::Find();
+  return s ? s->Tracker().Multi() : true;
+}
+
+void Touches::Inject(const TouchEvent& e) { InputSystem::Get().Tracker().Push(e); }
+
+bool Touches::PointerDown() { return Count() > 0 && At(0).phase == TouchPhase::Began; }
+
+bool Touches::PointerHeld() { return Count() > 0 && At(0).IsDown(); }
+
+bool Touches::PointerUp() {
+  if (Count() == 0) return false;
+  const TouchPhase p = At(0).phase;
+  return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
+
+Vec2 Touches::PointerPosition() {
+  if (Count() > 0) return At(0).position;
+  auto* s = InputSystem::Find();
+  return s ? s->Tracker().LastPosition() : Vec2(0.0f);
+}
+
+}  // namespace engine::input

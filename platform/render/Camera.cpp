@@ -1,0 +1,96 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include "platform/core/Find.h"
+#include "platform/core/Node.h"
+#include "platform/math/Scalar.h"
+#include "platform/render/RenderSystem.h"
+
+namespace engine::render {
+
+Vec2 Camera::TargetSize() const {
+  if (m_target) return m_target->Size();
+  return Screen::Size();
+}
+
+Rect Camera::PixelRect() const {
+  const Vec2 t = TargetSize();
+  const float x0 = std::clamp(m_viewport.x, 0.0f, 1.0f), y0 = std::clamp(m_viewport.y, 0.0f, 1.0f);
+  const float x1 = std::clamp(m_viewport.x + m_viewport.width, 0.0f, 1.0f);
+  const float y1 = std::clamp(m_viewport.y + m_viewport.height, 0.0f, 1.0f);
+  return {x0 * t.x, y0 * t.y, std::max(0.0f, x1 - x0) * t.x, std::max(0.0f, y1 - y0) * t.y};
+}
+
+float Camera::Aspect() const {
+  const Rect r = PixelRect();
+  return r.width > 0.0f && r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+Mat4 Camera::Projection() const {
+  if (m_ortho) return Ortho(m_orthoSize, Aspect(), m_near, m_far);
+  return Perspective(m_fov, Aspect(), m_near, m_far);
+}
+
+Mat4 Camera::View() const {
+  const Node* n = node();
+  if (!n) return Mat4Identity;
+  return CameraView(n->Position(), n->Rotation());
+}
+
+float Camera::ViewDistance(Vec3 world) const { return -MultiplyPointAffine(View(), world).z; }
+
+Vec3 Camera::ToScreen(Vec3 world) const {
+  const Mat4 view = View();
+  const Vec4 v = view * Vec4(world, 1.0f);
+  Vec4 clip = Projection() * v;
+  if (std::fabs(clip.w) < 1e-20f) clip.w = clip.w < 0.0f ? -1e-20f : 1e-20f;
+  const Rect r = PixelRect();
+  const float nx = clip.x / clip.w, ny = clip.y / clip.w;
+  return {r.x + (nx * 0.5f + 0.5f) * r.width, r.y + (ny * 0.5f + 0.5f) * r.height, -v.z};
+}
+
+Vec3 Camera::ToWorld(Vec3 screen) const {
+  const Rect r = PixelRect();
+  const float nx = r.width > 0.0f ? (screen.x - r.x) / r.width * 2.0f - 1.0f : 0.0f;
+  const float ny = r.height > 0.0f ? (screen.y - r.y) / r.height * 2.0f - 1.0f : 0.0f;
+  const float z = screen.z;
+  Vec3 v;
+  if (m_ortho) {
+    v = {nx * m_orthoSize * Aspect(), ny * m_orthoSize, -z};
+  } else {
+    const float t = std::tan(m_fov * DegToRad * 0.5f);
+    v = {nx * t * Aspect() * z, ny * t * z, -z};
+  }
+  return MultiplyPointAffine(Inverse(View()), v);
+}
+
+Ray Camera::ScreenRay(Vec2 screen) const {
+  Ray ray;
+  ray.origin = ToWorld({screen.x, screen.y, m_near});
+  const Node* n = node();
+  if (m_ortho) {
+    ray.direction = n ? n->Forward() : axis::Forward;
+  } else {
+    const Vec3 far = ToWorld({screen.x, screen.y, m_near + 1.0f});
+    ray.direction = Normalized(far - ray.origin);
+  }
+  return ray;
+}
+
+std::vector<Camera*> Camera::All() {
+  std::vector<Camera*> out;
+  for (Camera* c : FindAll<Camera>()) {
+    if (c->IsEnabledInTree()) out.push_back(c);
+  }
+  return out;
+}
+
+Camera* Camera::Main() {
+  for (Camera* c : FindAll<Camera>()) {
+    if (c->m_main && c->IsEnabledInTree()) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace engine::render

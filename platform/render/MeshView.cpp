@@ -1,0 +1,113 @@
+#include "platform/render/MeshView.h"
+
+#include <algorithm>
+
+#include "platform/core/Node.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+
+namespace engine::render {
+
+void MeshView::SetBox(Vec3 size) {
+  const Vec3 h = size * 0.5f;
+  m_shape = MeshShape::Box;
+  m_mesh = {};
+  for (int i = 0; i < 8; ++i) {
+    m_mesh.positions.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+  }
+  m_mesh.indices = {0, 2, 3, 0, 3, 1,  4, 5, 7, 4, 7, 6,  0, 1, 5, 0, 5, 4,
+                    2, 6, 7, 2, 7, 3,  0, 4, 6, 0, 6, 2,  1, 3, 7, 1, 7, 5};
+}
+
+void MeshView::SetQuad(Vec2 size) {
+  const Vec2 h = size * 0.5f;
+  m_shape = MeshShape::Quad;
+  m_mesh = {};
+  m_mesh.positions = {{-h.x, -h.y, 0.0f}, {h.x, -h.y, 0.0f}, {h.x, h.y, 0.0f}, {-h.x, h.y, 0.0f}};
+  m_mesh.uvs = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  m_mesh.indices = {0, 1, 2, 0, 2, 3};
+}
+
+void MeshView::SetTriangles(MeshData mesh) {
+  m_shape = MeshShape::Triangles;
+  if (!mesh.uvs.empty() && mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
+  std::vector<int> idx;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    bool ok = true;
+    for (size_t k = 0; k < 3; ++k) {
+      const int v = mesh.indices[i + k];
+      ok = ok && v >= 0 && size_t(v) < mesh.positions.size();
+    }
+    if (ok) idx.insert(idx.end(), mesh.indices.begin() + long(i), mesh.indices.begin() + long(i) + 3);
+  }
+  mesh.indices = std::move(idx);
+  m_mesh = std::move(mesh);
+}
+
+Box3 MeshView::LocalBounds() const {
+  if (m_mesh.positions.empty()) return {};
+  Box3 b(m_mesh.positions.front(), Vec3(0.0f));
+  for (const Vec3& p : m_mesh.positions) b.Encapsulate(p);
+  return b;
+}
+
+Box3 MeshView::WorldBounds() const {
+  const Node* n = node();
+  if (!n) return {};
+  if (m_mesh.positions.empty()) return Box3(n->Position(), Vec3(0.0f));
+  Box3 b(n->TransformPoint(m_mesh.positions.front()), Vec3(0.0f));
+  for (const Vec3& p : m_mesh.positions) b.Encapsulate(n->TransformPoint(p));
+  return b;
+}
+
+void MeshView::Draw(Painter& painter, const CameraFrame& frame) {
+  const Node* n = node();
+  if (!n || m_mesh.indices.empty()) return;
+  const Material* mat = DrawMaterial();
+  Color base = m_color;
+  std::shared_ptr<Texture> tex;
+  if (mat) {
+    base = base * mat->GetColor("_Color", Color::White);
+    if (!m_mesh.uvs.empty()) tex = mat->GetTexture("_MainTex");
+  }
+  const Mat4& world = n->LocalToWorld();
+  std::vector<Vec3> wp(m_mesh.positions.size());
+  std::vector<Vec2> sp(wp.size());
+  std::vector<char> ok(wp.size());
+  for (size_t i = 0; i < wp.size(); ++i) {
+    wp[i] = Vec3(world * Vec4(m_mesh.positions[i], 1.0f));
+    ok[i] = frame.Project(wp[i], sp[i]);
+  }
+  struct Tri {
+    size_t first;
+    float distance;
+  };
+  std::vector<Tri> tris;
+  for (size_t i = 0; i + 2 < m_mesh.indices.size(); i += 3) {
+    const auto a = size_t(m_mesh.indices[i]), b = size_t(m_mesh.indices[i + 1]), c = size_t(m_mesh.indices[i + 2]);
+    if (!ok[a] || !ok[b] || !ok[c]) continue;
+    const Vec3 centre = (wp[a] + wp[b] + wp[c]) / 3.0f;
+    tris.push_back({i, -MultiplyPointAffine(frame.view, centre).z});
+  }
+  std::stable_sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) { return x.distance > y.distance; });
+  const Vec3 light = Normalized(Vec3(0.4f, 1.0f, -0.6f));
+  std::vector<Vertex2D> verts;
+  verts.reserve(tris.size() * 3);
+  for (const Tri& t : tris) {
+    Color c = base;
+    if (m_shape == MeshShape::Box) {
+      const auto a = size_t(m_mesh.indices[t.first]), b = size_t(m_mesh.indices[t.first + 1]),
+                 d = size_t(m_mesh.indices[t.first + 2]);
+      const Vec3 normal = Normalized(Cross(wp[b] - wp[a], wp[d] - wp[a]));
+      const float shade = 0.55f + 0.45f * std::fabs(Dot(normal, light));
+      c = Color{c.r * shade, c.g * shade, c.b * shade, c.a};
+    }
+    for (size_t k = 0; k < 3; ++k) {
+      const auto v = size_t(m_mesh.indices[t.first + k]);
+      verts.push_back({sp[v], m_mesh.uvs.empty() ? Vec2(0.0f) : m_mesh.uvs[v], c});
+    }
+  }
+  painter.DrawTriangles(tex.get(), verts);
+}
+
+}  // namespace engine::render

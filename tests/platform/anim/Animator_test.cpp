@@ -1,0 +1,292 @@
+// Animator traces at 30 fps: transitions, triggers, speed, normalized time, events,
+// hooks, resets, detaching and time modes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/ClipBuilder.h"
+#include "platform/anim/ControllerBuilder.h"
+#include "platform/anim/Events.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Node.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::anim;
+
+namespace {
+// A (looping, 1 s) -> B (0.5 s, once) on the trigger "Go" over 0.25 s.
+std::shared_ptr<Controller> TwoStates() {
+  ControllerBuilder c;
+  c.Trigger("Go").Float("Speed", 1.0f).Int("Pick", 0).Bool("Flag");
+  auto& base = c.Layer("Base Layer");
+  base.State("A", ClipBuilder(1.0f, true).Event(0.45f, "OnMark", "a").Build("clip_a")).Default();
+  base.State("B", ClipBuilder(0.5f, false).Position("", Curve3::Linear(0, {0, 0, 0}, 0.5f, {0, 5, 0})).Build("clip_b"));
+  base.State("C", ClipBuilder(2.0f, false).Build("clip_b"));  // same name, later: wins in ClipLength
+  base.Transition("A", "B").When("Go").Duration(0.25f);
+  base.Transition("B", "C").When("Pick", Eq, 2);
+  return c.Build("test/TwoStates");
+}
+
+struct Marks : Component {
+  std::vector<std::string> seen;
+  void OnCreate() override { OnEvent(this, "OnMark", &Marks::OnMark); }
+  void OnMark(const std::string& arg) { seen.push_back(arg); }
+};
+
+struct Trace : StateHook {
+  std::vector<std::string>* log;
+  explicit Trace(std::vector<std::string>* l) : log(l) {}
+  void OnEnter(Animator&, const StateInfo& s, int) override { log->push_back("enter " + std::string(s.Name())); }
+  void OnUpdate(Animator&, const StateInfo& s, int) override { log->push_back("update " + std::string(s.Name())); }
+  void OnExit(Animator&, const StateInfo& s, int) override { log->push_back("exit " + std::string(s.Name())); }
+};
+
+class AnimatorTest : public wftest::EngineTest {
+ protected:
+  Animator* Make(std::shared_ptr<Controller> c) {
+    node = Node::Create("chr");
+    marks = node->Add<Marks>().Get();
+    anim = node->Add<Animator>().Get();
+    anim->SetController(std::move(c));
+    return anim;
+  }
+  Node* node = nullptr;
+  Marks* marks = nullptr;
+  Animator* anim = nullptr;
+};
+}  // namespace
+
+TEST(AnimatorHash, IsSignedCrc32OfUtf8) {
+  const std::vector<std::pair<const char*, int32_t>> cases = {
+      {"", 0}, {"a", -390611389}, {"123456789", -873187034}, {"Idle", 2081823275}, {"Base Layer.Idle", 1432961145}};
+  for (auto [text, hash] : cases) EXPECT_EQ(Animator::Hash(text), hash) << text;
+}
+
+TEST_F(AnimatorTest, StatesCarryShortAndFullPathHashesFromCreation) {
+  Make(TwoStates());
+  // Readable before any evaluation.
+  StateInfo cur = anim->Current(0);
+  ASSERT_TRUE(cur.valid());
+  EXPECT_EQ(cur.shortHash, Animator::Hash("A"));
+  EXPECT_EQ(cur.fullPathHash, Animator::Hash("Base Layer.A"));
+  EXPECT_TRUE(cur.Is("A"));
+  EXPECT_TRUE(cur.Is("Base Layer.A"));
+  EXPECT_FALSE(cur.Is("B"));
+  EXPECT_FLOAT_EQ(cur.length, 1.0f);
+  EXPECT_FALSE(anim->Next(0).valid());
+  EXPECT_FLOAT_EQ(anim->ClipLength("clip_b"), 2.0f);
+  EXPECT_EQ(anim->Clips().size(), 3u);
+}
+
+TEST_F(AnimatorTest, TriggeredTransitionTakesItsDurationAndConsumesTheTrigger) {
+  Make(TwoStates());
+  RunFrames(3);
+  anim->Fire("Go");
+  EXPECT_TRUE(anim->GetBool("Go"));
+  int framesInTransition = 0;
+  RunFrames(1);
+  EXPECT_FALSE(anim->GetBool("Go")) << "consumed by the transition it started";
+  EXPECT_TRUE(anim->Current(0).Is("A")) << "the source stays current during the transition";
+  EXPECT_TRUE(anim->Next(0).Is("B"));
+  while (anim->InTransition(0) && framesInTransition < 100) {
+    ++framesInTransition;
+    RunFrames(1);
+  }
+  // 0.25 s at 1/30 s per frame: seen in transition after 8 evaluations, ceil(0.25 * 30).
+  EXPECT_EQ(framesInTransition, 8);
+  EXPECT_TRUE(anim->Current(0).Is("B"));
+  EXPECT_FALSE(anim->Next(0).valid());
+  // A trigger fired where no transition uses it stays set.
+  anim->Fire("Go");
+  RunFrames(5);
+  EXPECT_TRUE(anim->GetBool("Go"));
+}
+
+TEST_F(AnimatorTest, NormalizedTimeGrowsPastOneAndSpeedZeroFreezesIt) {
+  Make(TwoStates());
+  RunFrames(45);  // 1.5 s into a looping 1 s state
+  EXPECT_NEAR(anim->Current(0).normalizedTime, 1.5f, 1e-4f);
+  anim->SetSpeed(0.0f);
+  const float frozen = anim->Current(0).normalizedTime;
+  RunFrames(30);
+  EXPECT_EQ(anim->Current(0).normalizedTime, frozen);
+  anim->SetSpeed(2.0f);
+  RunFrames(15);  // 0.5 s at double speed
+  EXPECT_NEAR(anim->Current(0).normalizedTime, 2.5f, 1e-4f);
+  // A clip that does not loop also counts on past 1 and holds its last pose.
+  anim->SetSpeed(1.0f);
+  anim->Play("B");
+  RunFrames(30);
+  EXPECT_NEAR(anim->Current(0).normalizedTime, 2.0f, 1e-4f);
+  EXPECT_NEAR(node->LocalPosition().y, 5.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, AnimationEventCallsTheNamedMethodOncePerPass) {
+  Make(TwoStates());
+  RunFrames(13);  // 0.433 s: before the key at 0.45
+  EXPECT_TRUE(marks->seen.empty());
+  RunFrames(1);
+  EXPECT_EQ(marks->seen, std::vector<std::string>{"a"});
+  RunFrames(29);  // up to 1.433 s: still one pass
+  EXPECT_EQ(marks->seen.size(), 1u);
+  RunFrames(1);
+  EXPECT_EQ(marks->seen.size(), 2u) << "the second loop passes the key again";
+  anim->SetSpeed(0.0f);
+  RunFrames(60);
+  EXPECT_EQ(marks->seen.size(), 2u);
+}
+
+TEST_F(AnimatorTest, EventWithoutReceiverWarnsOnce) {
+  Node* n = Node::Create("lonely");
+  auto* a = n->Add<Animator>().Get();
+  ControllerBuilder c;
+  c.Layer("Base Layer").State("Walk", ClipBuilder(0.2f, true).Event(0.1f, "OnFootStep").Build("walk")).Default();
+  a->SetController(c.Build("walk"));
+  RunFrames(30);
+  int warnings = 0;
+  for (auto& l : LogLines()) warnings += l.find("OnFootStep") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(AnimatorTest, ReenablingResetsStatesAndParameters) {
+  Make(TwoStates());
+  anim->Set("Speed", 3.0f);
+  anim->Set("Pick", 2);
+  anim->Fire("Go");
+  RunFrames(20);
+  ASSERT_TRUE(anim->Current(0).Is("C"));
+  anim->SetEnabled(false);
+  anim->SetEnabled(true);
+  EXPECT_TRUE(anim->Current(0).Is("A"));
+  EXPECT_EQ(anim->Current(0).normalizedTime, 0.0f);
+  EXPECT_EQ(anim->GetFloat("Speed"), 1.0f);
+  EXPECT_EQ(anim->GetInt("Pick"), 0);
+  EXPECT_FALSE(anim->GetBool("Go"));
+  // The node's activation does the same.
+  anim->Fire("Go");
+  RunFrames(20);
+  node->Activate(false);
+  node->Activate(true);
+  EXPECT_TRUE(anim->Current(0).Is("A"));
+}
+
+TEST_F(AnimatorTest, DetachedControllerEvaluatesNothingAndReattachingStartsAtDefaults) {
+  Make(TwoStates());
+  auto c = anim->GetController();
+  anim->Play("B");
+  RunFrames(3);
+  node->SetLocalPosition({0, -1, 0});
+  anim->SetController(nullptr);
+  RunFrames(10);
+  EXPECT_FALSE(anim->Current(0).valid());
+  EXPECT_EQ(node->LocalPosition().y, -1.0f) << "no pose while detached";
+  anim->SetController(c);
+  EXPECT_TRUE(anim->Current(0).Is("A"));
+}
+
+TEST_F(AnimatorTest, TransitionTable) {
+  struct Case {
+    const char* what;
+    std::function<void(LayerBuilder&)> setup;
+    std::function<void(Animator&)> act;
+    int frames;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"exit time alone", [](LayerBuilder& l) { l.Transition("A", "B").ExitTime(0.5f); }, [](Animator&) {}, 16, "B"},
+      {"exit time not yet", [](LayerBuilder& l) { l.Transition("A", "B").ExitTime(0.5f); }, [](Animator&) {}, 14,
+       "A"},
+      {"exit time waits for the condition",
+       [](LayerBuilder& l) { l.Transition("A", "B").ExitTime(0.5f).When("Flag"); },
+       [](Animator& a) { a.Set("Flag", true); }, 10, "A"},
+      {"int equals", [](LayerBuilder& l) { l.Transition("A", "B").When("Pick", Eq, 2); },
+       [](Animator& a) { a.Set("Pick", 2); }, 1, "B"},
+      {"int not equal", [](LayerBuilder& l) { l.Transition("A", "B").When("Pick", NotEq, 0); },
+       [](Animator& a) { a.Set("Pick", 0); }, 3, "A"},
+      {"float greater", [](LayerBuilder& l) { l.Transition("A", "B").When("Speed", Greater, 0.5f); },
+       [](Animator& a) { a.Set("Speed", 0.6f); }, 1, "B"},
+      {"float less", [](LayerBuilder& l) { l.Transition("A", "B").When("Speed", Less, 0.5f); },
+       [](Animator& a) { a.Set("Speed", 0.6f); }, 3, "A"},
+      {"bool false", [](LayerBuilder& l) { l.Transition("A", "B").When("Flag", IfNot); }, [](Animator&) {}, 1, "B"},
+      {"any state first", [](LayerBuilder& l) {
+         l.Transition("A", "B").When("Go");
+         l.AnyTransition("C").When("Go");
+       }, [](Animator& a) { a.Fire("Go"); }, 1, "C"},
+      {"no conditions and no exit time never fires", [](LayerBuilder& l) { l.Transition("A", "B"); },
+       [](Animator&) {}, 5, "A"},
+  };
+  for (const auto& tc : cases) {
+    ControllerBuilder c;
+    c.Trigger("Go").Float("Speed", 1.0f).Int("Pick", 0).Bool("Flag");
+    auto& l = c.Layer("Base Layer");
+    l.State("A", std::make_shared<Clip>("a", 1.0f, true)).Default();
+    l.State("B", std::make_shared<Clip>("b", 1.0f, true));
+    l.State("C", std::make_shared<Clip>("c", 1.0f, true));
+    tc.setup(l);
+    Node* n = Node::Create(tc.what);
+    auto* a = n->Add<Animator>().Get();
+    a->SetController(c.Build("table"));
+    tc.act(*a);
+    RunFrames(tc.frames);
+    EXPECT_TRUE(a->Current(0).Is(tc.expected)) << tc.what << ": in " << a->Current(0).Name();
+  }
+}
+
+TEST_F(AnimatorTest, StateHooksTraceEnterUpdateExit) {
+  std::vector<std::string> log;
+  ControllerBuilder c;
+  c.Trigger("Go");
+  auto& l = c.Layer("Base Layer");
+  l.State("A", std::make_shared<Clip>("a", 1.0f, true)).Default().Hook<Trace>(&log);
+  l.State("B", std::make_shared<Clip>("b", 1.0f, true)).Hook<Trace>(&log);
+  l.Transition("A", "B").When("Go").Duration(0.05f);  // two frames
+  Make(c.Build("hooks"));
+  RunFrames(2);
+  anim->Fire("Go");
+  RunFrames(3);
+  // Frames: 1, 2, 3 (the transition starts), 4 (both play), 5 (it ends).
+  const std::vector<std::string> expected = {"enter A",  "update A", "update A", "enter B",
+                                             "update A", "update B", "exit A",   "update B"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(anim->Hooks<Trace>().size(), 2u);
+}
+
+TEST_F(AnimatorTest, PlayJumpsAtTheNextEvaluation) {
+  Make(TwoStates());
+  anim->Play("Base Layer.B", -1, 0.5f);
+  EXPECT_TRUE(anim->Current(0).Is("A"));
+  RunFrames(1);
+  EXPECT_TRUE(anim->Current(0).Is("B"));
+  EXPECT_NEAR(anim->Current(0).normalizedTime, 0.5f + (1.0f / 30.0f) / 0.5f, 1e-4f);
+  anim->Play("Nowhere");
+  EXPECT_FALSE(LogLines().empty());
+}
+
+TEST_F(AnimatorTest, TimeScaleZeroStopsScaledAnimatorsOnly) {
+  Make(TwoStates());
+  Node* other = Node::Create("ui");
+  auto* ui = other->Add<Animator>().Get();
+  ui->SetController(TwoStates());
+  ui->SetMode(UpdateMode::Unscaled);
+  Clock::SetScale(0.0f);
+  RunFrames(15);
+  EXPECT_EQ(anim->Current(0).normalizedTime, 0.0f);
+  EXPECT_NEAR(ui->Current(0).normalizedTime, 0.5f, 1e-4f);
+  Clock::SetScale(1.0f);
+}
+
+TEST_F(AnimatorTest, BlendStateMixesClipsByParameter) {
+  ControllerBuilder c;
+  c.Float("Blend");
+  auto still = ClipBuilder(1.0f, true).Position("", Curve3::Constant({0, 0, 0})).Build("still");
+  auto up = ClipBuilder(2.0f, true).Position("", Curve3::Constant({0, 4, 0})).Build("up");
+  c.Layer("Base Layer").State("Move").Blend("Blend", {{0.0f, still}, {1.0f, up}}).Default();
+  Make(c.Build("blend"));
+  anim->Set("Blend", 0.25f);
+  RunFrames(1);
+  EXPECT_NEAR(node->LocalPosition().y, 1.0f, 1e-4f);
+  EXPECT_NEAR(anim->Current(0).length, 1.25f, 1e-5f);
+}

@@ -1,0 +1,127 @@
+// Curves evaluated from code, and clips posing a subtree.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/anim/ClipBuilder.h"
+#include "platform/anim/Curve.h"
+#include "platform/anim/Paint.h"
+#include "platform/core/Node.h"
+#include "platform/render/SpriteView.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::anim;
+
+TEST(Curve, EvaluatesHermiteKeysAndClampsOutside) {
+  struct Case {
+    const char* what;
+    Curve curve;
+    float t;
+    float expected;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Case> cases = {
+      {"empty", Curve(), 3.0f, 0.0f},
+      {"constant", Curve::Constant(2.5f), -4.0f, 2.5f},
+      {"linear middle", Curve::Linear(0, 0, 2, 4), 0.5f, 1.0f},
+      {"linear before", Curve::Linear(1, 10, 2, 20), 0.0f, 10.0f},
+      {"linear after", Curve::Linear(1, 10, 2, 20), 9.0f, 20.0f},
+      {"ease middle", Curve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
+      {"ease quarter", Curve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
+      {"step holds", Curve({{0, 1, 0, inf}, {1, 5, inf, 0}}), 0.99f, 1.0f},
+      {"step reaches", Curve({{0, 1, 0, inf}, {1, 5, inf, 0}}), 1.0f, 5.0f},
+      {"three keys", Curve({{0, 0, 1, 1}, {1, 1, 1, 1}, {2, 0, -1, -1}}), 1.0f, 1.0f},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-6f) << c.what;
+}
+
+TEST(Curve, KeysStayInTimeOrder) {
+  Curve c;
+  c.AddKey({2, 20});
+  c.AddKey({0, 0});
+  c.AddKey({1, 10});
+  c.AddKey({1, 11});  // replaces the key at 1
+  ASSERT_EQ(c.Keys().size(), 3u);
+  EXPECT_EQ(c.Keys()[1].value, 11.0f);
+  EXPECT_EQ(c.StartTime(), 0.0f);
+  EXPECT_EQ(c.EndTime(), 2.0f);
+  const auto v = Curve3::Linear(0, {0, 0, 0}, 1, {2, 4, 6}).Evaluate(0.5f);
+  EXPECT_EQ(v, Vec3(1, 2, 3));
+}
+
+namespace {
+struct Swatch : Component, Paintable {
+  std::string sprite;
+  Color color = Color::White;
+  void ApplySprite(std::string_view s) override { sprite = s; }
+  Color PaintColor() const override { return color; }
+  void ApplyColor(const Color& c) override { color = c; }
+};
+}  // namespace
+
+using ClipApply = wftest::EngineTest;
+
+TEST_F(ClipApply, PosesPathsBelowTheRoot) {
+  Node* root = Node::Create("root");
+  Node* arm = Node::Create("Arm", root);
+  Node* hand = Node::Create("Hand", arm);
+  Node* fx = Node::Create("fx", root);
+  auto* swatch = hand->Add<Swatch>().Get();
+  auto clip = ClipBuilder(1.0f, false)
+                  .Position("Arm", Curve3::Linear(0, {0, 0, 0}, 1, {0, 2, 0}))
+                  .Rotation("Arm/Hand", Curve3::Constant({0, 0, 90}))
+                  .Scale("", Curve3::Constant({2, 2, 2}))
+                  .Active("fx", {{0.5f, true}, {0.0f, false}})
+                  .Sprite("Arm/Hand", {{0.0f, "spr_a"}, {0.5f, "spr_b"}})
+                  .Alpha("Arm/Hand", Curve::Linear(0, 1, 1, 0))
+                  .Build("pose");
+  clip->Apply(root, 0.25f);
+  EXPECT_NEAR(arm->LocalPosition().y, 0.5f, 1e-6f);
+  EXPECT_NEAR(hand->LocalEuler().z, 90.0f, 1e-3f);
+  EXPECT_EQ(root->LocalScale(), Vec3(2.0f));
+  EXPECT_FALSE(fx->IsOwnActive());
+  EXPECT_EQ(swatch->sprite, "spr_a");
+  EXPECT_NEAR(swatch->color.a, 0.75f, 1e-6f);
+  EXPECT_EQ(swatch->color.r, 1.0f) << "an alpha key keeps the colour";
+  clip->Apply(root, 0.75f);
+  EXPECT_TRUE(fx->IsOwnActive());
+  EXPECT_EQ(swatch->sprite, "spr_b");
+  // Half weight moves half of the way.
+  arm->SetLocalPosition({0, 0, 0});
+  clip->Apply(root, 1.0f, 0.5f);
+  EXPECT_NEAR(arm->LocalPosition().y, 1.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(clip->LocalTime(3.0f), 1.0f) << "a clip that does not loop holds its end";
+  EXPECT_FLOAT_EQ(ClipBuilder(1.0f, true).Build("l")->LocalTime(2.25f), 0.25f);
+}
+
+TEST_F(ClipApply, OtherDrawingComponentsAreReachedThroughTheAdapter) {
+  std::string last;
+  Paint::Install({[&](Node* n, std::string_view s) {
+                    last = n->Name() + ":" + std::string(s);
+                    return true;
+                  },
+                  nullptr, nullptr});
+  Node* n = Node::Create("img");
+  ClipBuilder(1.0f, false).Sprite("", {{0.0f, "spr_x"}}).Build("s")->Apply(n, 0.0f);
+  EXPECT_EQ(last, "img:spr_x");
+  Paint::Install({});
+}
+
+TEST_F(ClipApply, SpriteViewsTakeSpriteAndColourKeys) {
+  Node* n = Node::Create("icon");
+  auto* view = n->Add<render::SpriteView>().Get();
+  auto clip = ClipBuilder(1.0f, false)
+                  .Sprite("", {{0.0f, "Sprites/spr_anim_a"}, {0.5f, "Sprites/spr_anim_b"}})
+                  .Tint("", ColorCurve::Linear(0, Color::White, 1, Color::Black))
+                  .Build("icon");
+  clip->Apply(n, 0.25f);
+  ASSERT_TRUE(view->GetSprite());
+  const auto first = view->GetSprite();
+  clip->Apply(n, 0.3f);
+  EXPECT_EQ(view->GetSprite(), first) << "the same key does not reload";
+  clip->Apply(n, 0.75f);
+  EXPECT_NE(view->GetSprite(), first);
+  EXPECT_NEAR(view->GetColor().r, 0.25f, 1e-6f);
+}
