@@ -2,16 +2,29 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <thread>
 
 #include "content/RegisterAll.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Script.h"
+#include "platform/input/ScriptRunner.h"
+#include "platform/net/PackageFetcher.h"
+#include "platform/net/Reachability.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Assets.h"
+#include "platform/storage/PackageCache.h"
 #include "platform/storage/Prefs.h"
 
 namespace app {
@@ -28,10 +41,35 @@ int DumpPrefs(const Options& o, std::ostream& out) {
     out << "cannot open the preference store in " << o.dataDir << "\n";
     return 1;
   }
-  for (const auto& e : prefs->Dump()) {
-    out << engine::DumpLine(e) << '\n';
-  }
+  for (const auto& e : prefs->Dump()) out << engine::DumpLine(e) << '\n';
   return 0;
+}
+
+// Secrets never go to the plain store, whoever asks for them.
+void DeclareProtectedKeys() {
+  engine::Prefs::DeclareProtected("NCMBPassword");
+  engine::Prefs::DeclareProtected("InheritanceSaveData");
+}
+
+bool StartScript(const Options& o) {
+  if (o.script.empty()) return true;
+  auto parsed = engine::input::LoadScript(o.script);
+  if (!parsed.script) {
+    engine::Log::Error("{}", parsed.error);
+    return false;
+  }
+  engine::input::ScriptHost host;
+  host.screenSize = [] { return engine::render::Screen::Size(); };
+  host.locate = [](const engine::Node* n) { return engine::render::NodeScreenPoint(n); };
+  host.screenshot = [](const std::string& f) { engine::render::Capture::Screenshot(f); };
+  engine::input::InputSystem::Get().RunScript(std::make_shared<engine::input::ScriptRunner>(*parsed.script, host));
+  return true;
+}
+
+// The script stops the run when it failed; a finished script lets the run go on.
+bool ScriptFailed() {
+  auto& runner = engine::input::InputSystem::Get().Script();
+  return runner && runner->Failed();
 }
 
 }  // namespace
@@ -47,25 +85,61 @@ int Run(const Options& o, std::ostream& out) {
   std::error_code ec;
   std::filesystem::create_directories(o.dataDir, ec);
   engine::Assets::SetRoot(AssetRoot());
+  DeclareProtectedKeys();
   engine::Prefs::OpenInstance(o.dataDir);
+  engine::PackageCache::OpenInstance(o.dataDir);
+  engine::net::InstallPackageFetcher();
+  if (!o.network.empty()) engine::net::Network::SetOverride(engine::net::Network::ParseMode(o.network));
+  engine::backend::Backend::Open(o.dataDir);
 
+  auto& device = engine::device::DeviceSystem::Get();
+  device.SetAppVersion(WF_VERSION);
+  if (!o.lang.empty()) device.SetLanguageSetting(o.lang);
+  device.SetLaunchUrls(!o.headless);
+
+  if (!engine::render::Backend::Open(o.headless, o.width, o.height)) {
+    engine::Log::Error("cannot open the {}", o.headless ? "offscreen renderer" : "window");
+    return 1;
+  }
+  engine::render::RegisterAssetKinds();
+  engine::input::InputSystem::Get();
+  if (!o.headless) engine::audio::AudioSystem::Get().OpenDevice();
+
+  int code = 0;
   content::RegisterAll();
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {
     engine::Log::Error("no boot scene to open");
-    engine::Prefs::CloseInstance();
-    return 1;
+    code = 1;
+  } else if (!StartScript(o)) {
+    code = 2;
   }
 
-  const float dt = 1.0f / static_cast<float>(engine.FrameRate());
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
   long long frames = 0;
-  while (!engine.QuitRequested()) {
+  while (code == 0 && !engine.QuitRequested()) {
     if (o.frames && frames >= *o.frames) break;
+    float dt = 1.0f / static_cast<float>(engine.FrameRate());
+    if (!o.headless) {
+      // Real time, paced to the frame rate; the engine caps a long frame itself.
+      auto target = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
+      std::this_thread::sleep_until(target);
+      auto now = clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
     engine.Step(dt);
     ++frames;
+    if (ScriptFailed()) code = 2;
+  }
+  if (code == 0 && !o.screenshot.empty() && !engine::render::Capture::ScreenshotNow(o.screenshot)) {
+    engine::Log::Error("cannot write the screenshot {}", o.screenshot);
+    code = 1;
   }
   engine::Prefs::CloseInstance();  // an orderly quit commits
-  return 0;
+  engine::render::Backend::Close();
+  return code;
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& s, T& out) {
 std::string Usage() {
   return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
-         "                [--script FILE]\n";
+         "                [--script FILE] [--network none|lan|carrier]\n";
 }
 
 std::string DefaultDataDir() {
@@ -88,6 +88,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshot)) return r;
     } else if (a == "--script") {
       if (!value(o.script)) return r;
+    } else if (a == "--network") {
+      if (!value(o.network)) return r;
+      if (o.network != "none" && o.network != "lan" && o.network != "carrier") {
+        r.error = "--network needs none, lan or carrier, not '" + o.network + "'";
+        return r;
+      }
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

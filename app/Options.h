@@ -22,6 +22,7 @@ struct Options {
   bool forceLog = false;
   std::string screenshot;
   std::string script;
+  std::string network;  // "none", "lan", "carrier"; empty: detected
   bool help = false;
 };
 

@@ -1,9 +1,13 @@
 #include "content/RegisterAll.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
 
 namespace content {
 
-void RegisterAll() { RegisterBootScene(); }
+void RegisterAll() {
+  RegisterFadeTemplates();
+  RegisterBootScene();
+}
 
 }  // namespace content

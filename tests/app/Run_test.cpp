@@ -1,6 +1,8 @@
 // The executable's run, driven in-process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/App.h"
@@ -44,4 +46,33 @@ TEST(RunTest, DumpPrefsPrintsSortedKeysWithKinds) {
   std::ostringstream out;
   EXPECT_EQ(app::Run(r.options, out), 0);
   EXPECT_EQ(out.str(), "a\tfloat\t0.5\nb\tint\t2\nc\tstring\tx y\n");
+}
+
+TEST(RunTest, ScreenshotOfAHeadlessRunIsWritten) {
+  wftest::TempDir dir;
+  std::string shot = (dir.Path() / "out.png").string();
+  auto r = app::ParseOptions({"--headless", "--frames", "5", "--data-dir", dir.Str(), "--screenshot", shot});
+  std::ostringstream out;
+  EXPECT_EQ(app::Run(r.options, out), 0);
+  EXPECT_GT(std::filesystem::file_size(shot), 0u);
+  engine::Content::Clear();
+}
+
+TEST(RunTest, ScriptQuitsTheRunAndABadLineStopsIt) {
+  wftest::TempDir dir;
+  auto write = [&](const char* name, const char* text) {
+    std::string p = (dir.Path() / name).string();
+    std::ofstream(p) << text;
+    return p;
+  };
+  std::string good = write("good.txt", "wait 3\nquit\n");
+  auto r = app::ParseOptions({"--headless", "--data-dir", dir.Str(), "--script", good, "--trace"});
+  std::ostringstream out;
+  EXPECT_EQ(app::Run(r.options, out), 0);  // no --frames: the script's quit ends the run
+  engine::Content::Clear();
+
+  std::string bad = write("bad.txt", "wait 3\njump 1 2\n");
+  r = app::ParseOptions({"--headless", "--data-dir", dir.Str(), "--script", bad});
+  EXPECT_EQ(app::Run(r.options, out), 2);
+  engine::Content::Clear();
 }

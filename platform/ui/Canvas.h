@@ -1,0 +1,69 @@
+#pragma once
+// Canvases: the roots below which UI nodes are drawn and hit. A root canvas sizes its
+// own rect to the screen (overlay), to its camera's view (camera) or leaves it to the
+// content (world). A nested canvas draws with its parent's canvas unless it overrides
+// the sorting order, in which case it sorts as a unit of its own.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vec.h"
+
+namespace engine::render {
+class Camera;
+}
+
+namespace engine::ui {
+
+enum class CanvasMode : int { Overlay = 0, Camera = 1, World = 2 };
+
+class Canvas : public Component {
+ public:
+  static constexpr float kDefaultPlaneDistance = 100.0f;
+
+  CanvasMode Mode() const { return m_mode; }
+  void SetMode(CanvasMode m);
+  // Higher draws later and is hit first.
+  int SortingOrder() const { return m_sortingOrder; }
+  void SetSortingOrder(int order);
+  bool OverrideSorting() const { return m_override; }
+  void SetOverrideSorting(bool on);
+  // The camera of a camera canvas (none behaves as an overlay) and the camera a world
+  // canvas is seen through (none: the main camera).
+  render::Camera* GetCamera() const;
+  void SetCamera(render::Camera* c);
+  float PlaneDistance() const { return m_planeDistance; }
+  void SetPlaneDistance(float d) { m_planeDistance = d; }
+
+  // No enabled canvas above this one.
+  bool IsRoot() const;
+  Canvas* RootCanvas() const;
+  // The canvas whose sorting order this one draws with: itself when root or overriding.
+  const Canvas* SortingUnit() const;
+  // The mode of the root; a camera canvas without a camera counts as an overlay.
+  CanvasMode EffectiveMode() const;
+  // The camera the root is drawn and hit through (null for overlays).
+  render::Camera* ViewCamera() const;
+  // Canvas units to screen pixels: the root's fit scale (1 without a fit).
+  float ScaleFactor() const;
+
+  // Fits a root canvas to the screen or its camera; nested canvases do nothing.
+  void Refresh();
+
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+ private:
+  void Changed();
+
+  CanvasMode m_mode = CanvasMode::Overlay;
+  int m_sortingOrder = 0;
+  bool m_override = false;
+  float m_planeDistance = kDefaultPlaneDistance;
+  Ref<render::Camera> m_camera;
+  float m_scale = 1.0f;
+};
+
+// The nearest enabled canvas on the node or above it; null when none.
+Canvas* CanvasOf(const Node* n);
+
+}  // namespace engine::ui

@@ -1,0 +1,178 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/CanvasFit.h"
+#include "platform/ui/CanvasWalk.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/RectLayout.h"
+
+namespace engine::ui {
+
+UiSystem& UiSystem::Current() { return Engine::Current().System<UiSystem>(); }
+
+Vec2 UiSystem::ScreenSize() const {
+  if (m_screen) return *m_screen;
+  return render::Screen::Size();
+}
+
+void UiSystem::Register(Canvas* c) {
+  for (auto& r : m_canvases) {
+    if (r.Get() == c) return;
+  }
+  m_canvases.emplace_back(c);
+  SyncOverlays();
+}
+
+void UiSystem::Unregister(Canvas* c) {
+  m_canvases.erase(std::remove_if(m_canvases.begin(), m_canvases.end(),
+                                  [c](const Ref<Canvas>& r) { return !r || r.Get() == c; }),
+                   m_canvases.end());
+  SyncOverlays();
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+  std::vector<Canvas*> out;
+  for (auto& r : m_canvases) {
+    if (Canvas* c = r.Get(); c && c->IsEnabledInTree()) out.push_back(c);
+  }
+  return out;
+}
+
+namespace {
+std::vector<int> OrderKey(const Node* n);
+}
+
+std::vector<Canvas*> UiSystem::DrawUnits() const {
+  struct Unit {
+    Canvas* canvas;
+    std::vector<int> key;
+  };
+  std::vector<Unit> units;
+  for (Canvas* c : Canvases()) {
+    if (c->SortingUnit() == c) units.push_back({c, OrderKey(c->node())});
+  }
+  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+    if (a.canvas->SortingOrder() != b.canvas->SortingOrder()) return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+    return a.key < b.key;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(units.size());
+  for (auto& u : units) out.push_back(u.canvas);
+  return out;
+}
+
+namespace {
+void LayoutTree(Node& n) {
+  if (!n.IsActiveInTree()) return;
+  if (auto* l = n.Get<RectLayout>()) l->Sync();
+  if (auto* g = n.Get<Grid>(); g && g->enabled()) g->Arrange();
+  for (size_t i = 0; i < n.ChildCount(); ++i) LayoutTree(*n.Child(i));
+}
+}  // namespace
+
+void UiSystem::UpdateLayout() {
+  for (Canvas* c : Canvases()) {
+    if (!c->IsRoot()) continue;
+    c->Refresh();
+    if (Node* n = c->node()) LayoutTree(*n);
+  }
+}
+
+void UiSystem::PlatformEvents() {
+  if (auto* in = input::InputSystem::Find(); in && !in->Locator()) {
+    in->SetNodeLocator([](const Node* n) { return NodeScreenCenter(n); });
+  }
+  UpdateLayout();
+  SyncOverlays();
+}
+
+// The render system may be gone already when the engine shuts down, so the overlays
+// are not removed; they check the token and draw nothing once this system is gone.
+UiSystem::~UiSystem() { *m_alive = false; }
+
+void UiSystem::DrawSlot(const render::Camera* camera, int order, DrawList& out) const {
+  for (Canvas* c : DrawUnits()) {
+    if (c->SortingOrder() == order && c->ViewCamera() == camera) DrawUnit(*c, out);
+  }
+}
+
+void UiSystem::SyncOverlays() {
+  auto* render = render::RenderSystem::Find();
+  if (!render) render = &render::RenderSystem::Get();
+  std::vector<Slot> want;
+  for (Canvas* c : DrawUnits()) {
+    render::Camera* cam = c->ViewCamera();
+    if (c->EffectiveMode() != CanvasMode::Overlay && !cam) continue;  // nothing to see it through
+    bool known = std::any_of(want.begin(), want.end(), [&](const Slot& s) {
+      return s.order == c->SortingOrder() && s.camera.Get() == cam;
+    });
+    if (!known) want.push_back(Slot{cam, cam != nullptr, c->SortingOrder(), 0});
+  }
+  // Keep the slots still wanted, drop the rest, add the new ones.
+  std::vector<Slot> keep;
+  for (auto& s : m_slots) {
+    auto it = std::find_if(want.begin(), want.end(), [&](const Slot& w) {
+      return w.order == s.order && w.bound == s.bound && w.camera == s.camera && s.camera.Get() == w.camera.Get();
+    });
+    if (it != want.end() && (!s.bound || s.camera)) {
+      keep.push_back(s);
+      want.erase(it);
+    } else {
+      render->RemoveOverlay(s.id);
+    }
+  }
+  for (auto& w : want) {
+    render::Camera* cam = w.camera.Get();
+    int order = w.order;
+    w.id = render->AddOverlay(render::overlay_order::kUi + order,
+                              [this, alive = m_alive, cam = w.camera, order](render::Painter& p) {
+                                if (!*alive) return;
+                                m_scratch.Clear();
+                                DrawSlot(cam.Get(), order, m_scratch);
+                                Playback(m_scratch, p);
+                              },
+                              cam);
+    keep.push_back(w);
+  }
+  m_slots = std::move(keep);
+}
+
+namespace {
+// Scene position in find order, then sibling indices from the root down.
+std::vector<int> OrderKey(const Node* n) {
+  std::vector<int> key;
+  for (const Node* p = n; p; p = p->Parent()) key.push_back(p->SiblingIndex());
+  int sceneIndex = 0;
+  if (Scene* s = n->GetScene(); s && !s->IsPersistent()) {
+    auto scenes = Engine::Current().Scenes();
+    auto it = std::find(scenes.begin(), scenes.end(), s);
+    sceneIndex = 1 + int(it - scenes.begin());
+  }
+  key.push_back(sceneIndex);
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+}  // namespace
+
+std::optional<Vec2> NodeScreenCenter(const Node* n) {
+  if (!n || !n->Get<RectLayout>()) return std::nullopt;
+  Canvas* c = CanvasOf(n);
+  if (!c) return std::nullopt;
+  n->Get<RectLayout>()->SyncChain();
+  return ScreenRectOf(*n, ScreenMapOf(*c)).Center();
+}
+
+bool HierarchyBefore(const Node* a, const Node* b) {
+  if (!a || !b || a == b) return false;
+  return OrderKey(a) < OrderKey(b);
+}
+
+}  // namespace engine::ui

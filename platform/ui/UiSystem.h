@@ -1,0 +1,84 @@
+#pragma once
+// The UI's share of the engine: the live canvases, the screen size they fit to and the
+// layout pass that keeps rects current before the UI dispatch and the drawing.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vec.h"
+#include "platform/ui/DrawList.h"
+
+namespace engine {
+class Node;
+}
+
+namespace engine::render {
+class Camera;
+}
+
+namespace engine::ui {
+
+class Canvas;
+struct DrawList;
+
+class UiSystem final : public EngineSystem {
+ public:
+  // After input (0) in phase 2, so the screen size of this frame is known.
+  static constexpr int kSystemOrder = 200;
+  int SystemOrder() const override { return kSystemOrder; }
+
+  static UiSystem& Current();
+
+  // The screen in pixels: the size set here (tests, headless runs), else the renderer's
+  // drawable size, else the design size.
+  Vec2 ScreenSize() const;
+  void SetScreenSize(Vec2 pixels) { m_screen = pixels; }
+  void ClearScreenSize() { m_screen.reset(); }
+
+  // Live canvases in the order they became active.
+  void Register(Canvas* c);
+  void Unregister(Canvas* c);
+  std::vector<Canvas*> Canvases() const;
+  // Root canvases and overriding nested ones, sorted by sorting order, ties in
+  // hierarchy order: the order they draw in (hits go the other way).
+  std::vector<Canvas*> DrawUnits() const;
+
+  // Re-fits root canvases and brings every layout below them up to date.
+  void UpdateLayout();
+
+  // The units of one drawing slot (the overlay of a camera, or of the screen when
+  // camera is null, at one sorting order) drawn into a list, in hierarchy order.
+  void DrawSlot(const render::Camera* camera, int order, DrawList& out) const;
+  // Makes render's overlays match the units: one overlay per (camera, sorting order).
+  // Canvases call it when they come, go or change order; the dispatch once a frame.
+  void SyncOverlays();
+  size_t OverlayCount() const { return m_slots.size(); }
+
+  ~UiSystem() override;
+  void PlatformEvents() override;
+
+ private:
+  struct Slot {
+    Ref<render::Camera> camera;
+    bool bound = false;
+    int order = 0;
+    int id = 0;
+  };
+
+  std::optional<Vec2> m_screen;
+  std::vector<Ref<Canvas>> m_canvases;
+  std::vector<Slot> m_slots;
+  DrawList m_scratch;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// The centre of a UI node's rect on the screen; nullopt outside a canvas or without a
+// rect. The input module's tap-node uses it.
+std::optional<Vec2> NodeScreenCenter(const Node* n);
+
+// True when a comes before b in global find order (scene order, then pre-order).
+bool HierarchyBefore(const Node* a, const Node* b);
+
+}  // namespace engine::ui

@@ -1,0 +1,147 @@
+// What a canvas draws, without a backend: hierarchy order, group alpha, state tints,
+// clip rects, sliced images and the letterbox bars of a design canvas.
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasWalk.h"
+#include "platform/ui/GroupAlpha.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/ui/UiTest.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+using DrawTest = wftest::UiTest;
+
+std::vector<std::string> Sources(const DrawList& list) {
+  std::vector<std::string> out;
+  for (auto& i : list.items) out.push_back(i.source ? i.source->Name() : "?");
+  return out;
+}
+
+TEST_F(DrawTest, PreOrderWithGroupAlphaTintsAndClips) {
+  Node* canvas = MakeCanvas("Canvas");
+  Node* panel = Box(canvas, "panel", {0, 0}, {800, 600}, Color{1, 0, 0, 1});
+  panel->Add<GroupAlpha>()->SetAlpha(0.5f);
+  Node* button = Box(panel, "button", {0, 0}, {200, 100});
+  button->Add<Button>()->SetInteractable(false);
+  Node* mask = RectNode(panel, "mask", {300, 0}, {100, 100});
+  mask->Add<ClipRect>();
+  Box(mask, "clipped", {0, 0}, {400, 400});
+  Box(canvas, "last", {0, 0}, {10, 10});
+  RunFrames(1);
+
+  DrawList list;
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  EXPECT_EQ(Sources(list), (std::vector<std::string>{"panel", "button", "clipped", "last"}));
+  EXPECT_FLOAT_EQ(list.items[0].tint.a, 0.5f);
+  EXPECT_EQ(list.items[0].tint.r, 1.0f);
+  // Non-interactable: the disabled tint, under the group's alpha.
+  EXPECT_FLOAT_EQ(list.items[1].tint.r, 0.78f);
+  EXPECT_FLOAT_EQ(list.items[1].tint.a, 0.25f);
+  ASSERT_EQ(list.items[2].clip, 0);
+  EXPECT_EQ(list.clips[0], (engine::Rect{1024 + 250, 576 - 50, 100, 100}));
+  EXPECT_EQ(list.items[3].clip, -1);
+  // Corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
+  EXPECT_EQ(list.items[1].corners[0], Vec2(924, 526));
+  EXPECT_EQ(list.items[1].corners[2], Vec2(1124, 626));
+}
+
+TEST_F(DrawTest, SlicedImageKeepsItsBorder) {
+  Node* canvas = MakeCanvas("Canvas");
+  auto tex = std::make_shared<render::Texture>("frame", 30, 30);
+  auto sprite = std::make_shared<render::Sprite>("frame", tex, engine::Rect{0, 0, 30, 30}, Vec2(0.5f),
+                                                 render::Sprite::kPixelsPerUnit, Vec4(10, 10, 10, 10));
+  auto img = Box(canvas, "frame", {0, 0}, {300, 100})->Get<engine::ui::Image>();
+  img->SetSprite(sprite);
+  img->SetKind(ImageKind::Sliced);
+  DrawList list;
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  ASSERT_EQ(list.items.size(), 9u);
+  EXPECT_EQ(list.items[0].Bounds(), (engine::Rect{874, 526, 10, 10}));  // a corner keeps 10 px
+  EXPECT_EQ(list.items[4].Bounds(), (engine::Rect{884, 536, 280, 80}));  // the centre stretches
+  EXPECT_NEAR(list.items[4].uv.x, 1.0f / 3.0f, 1e-6f);
+}
+
+TEST_F(DrawTest, LetterboxBarsCoverTheScreenOutsideTheDesignArea) {
+  Screen(2048, 1536);
+  Node* canvas = MakeCanvas("Canvas", 0, true);
+  canvas->Get<CanvasFit>()->SetLetterbox(true);
+  Box(canvas, "back", {0, 0}, {0, 0})->Get<RectLayout>()->SetAnchors({0, 0}, {1, 1});
+  DrawList list;
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(list.items[0].Bounds(), (engine::Rect{0, 0, 2048, 1536}));  // the stretched back
+  EXPECT_EQ(list.items[1].Bounds(), (engine::Rect{0, 0, 2048, 192}));
+  EXPECT_EQ(list.items[2].Bounds(), (engine::Rect{0, 1344, 2048, 192}));
+  EXPECT_EQ(list.items[1].tint, Color::Black);
+}
+
+TEST_F(DrawTest, TextMeasuresWithoutTagsWrapsAndKeepsItsLayout) {
+  if (!render::Fonts::Available()) GTEST_SKIP() << "no font";
+  Node* canvas = MakeCanvas("Canvas");
+  auto text = RectNode(canvas, "text", {0, 0}, {300, 200})->Add<engine::ui::Text>();
+  text->SetText("<color=#FF5800>take over</color> id 12345");
+  auto plain = RectNode(canvas, "plain", {0, 0}, {300, 200})->Add<engine::ui::Text>();
+  plain->SetText("take over id 12345");
+  EXPECT_GT(text->PreferredWidth(), 100.0f);
+  EXPECT_FLOAT_EQ(text->PreferredWidth(), plain->PreferredWidth());
+  plain->SetEnabled(false);
+
+  DrawList list;
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  ASSERT_EQ(list.items.size(), 1u);
+  auto layout = list.items[0].layout;
+  ASSERT_TRUE(layout);
+  ASSERT_GE(layout->lines.size(), 1u);
+  EXPECT_EQ(layout->lines[0].spans[0].color, (Color{1.0f, 0x58 / 255.0f, 0.0f, 1.0f}));
+  text->SetWrap(false);
+  text->Layout()->SetWidth(80);
+  list.Clear();
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  EXPECT_EQ(list.items[0].layout->lines.size(), 1u);
+  text->SetWrap(true);
+  list.Clear();
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  EXPECT_GT(list.items[0].layout->lines.size(), 1u);
+  auto wrapped = list.items[0].layout;
+  list.Clear();
+  DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+  EXPECT_EQ(list.items[0].layout, wrapped);  // nothing changed: the same layout
+}
+
+TEST_F(DrawTest, CameraCanvasSitsInFrontOfItsCameraInPixels) {
+  struct Cam {
+    bool ortho;
+    Vec3 pos;
+  };
+  for (Cam setup : {Cam{true, {3, 2, -10}}, Cam{false, {0, 1, -5}}}) {
+    SCOPED_TRACE(setup.ortho ? "orthographic" : "perspective");
+    Node* cn = Node::Create("cam");
+    cn->SetPosition(setup.pos);
+    auto cam = cn->Add<render::Camera>();
+    cam->SetOrthographic(setup.ortho);
+    Node* canvas = MakeCanvas("CamCanvas", 0, true, CanvasMode::Camera);
+    canvas->Get<engine::ui::Canvas>()->SetCamera(cam.Get());
+    Box(canvas, "box", {100, 50}, {200, 100});
+    DrawList list;
+    UiSystem::Current().DrawSlot(cam.Get(), 0, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    engine::Rect b = list.items[0].Bounds();
+    EXPECT_NEAR(b.x, 1024 + 100 - 100, 0.05f);
+    EXPECT_NEAR(b.y, 576 + 50 - 50, 0.05f);
+    EXPECT_NEAR(b.width, 200, 0.05f);
+    EXPECT_NEAR(b.height, 100, 0.05f);
+    EXPECT_EQ(PointerRouter::HitFirst({1100, 580}).node.Get(), canvas->FindPath("box"));
+    Destroy(cn);
+    Destroy(canvas);
+    RunFrames(1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Rect layout: where anchors, pivot, size delta and anchored position put a rect, the
+// corner order, and what a change of the parent's rect keeps.
+#include <gtest/gtest.h>
+
+#include "tests/platform/ui/UiTest.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+void ExpectVec(Vec2 got, Vec2 want, const char* what) {
+  EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+}
+
+class RectLayoutTest : public wftest::UiTest {
+ protected:
+  // A 400 x 200 parent centred on the origin, as a canvas would be.
+  Node* Parent() {
+    Node* p = Node::Create("parent");
+    auto r = p->Add<RectLayout>();
+    r->SetAnchors(Vec2(0.0f), Vec2(0.0f));
+    r->SetSizeDelta({400, 200});
+    p->SetLocalPosition({0, 0, 0});
+    return p;
+  }
+};
+
+struct LayoutCase {
+  const char* name;
+  Vec2 anchorMin, anchorMax, pivot, sizeDelta, pos;
+  Vec2 local;    // the node's local position
+  Rect rect;     // in its own space
+  Vec2 corner0;  // bottom-left in world
+  Vec2 corner2;  // top-right in world
+};
+
+TEST_F(RectLayoutTest, AnchorsPivotAndSizePlaceTheRect) {
+  const LayoutCase cases[] = {
+      {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20},
+       {10, 20}, {-50, -25, 100, 50}, {-40, -5}, {60, 45}},
+      {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20},
+       {-190, -80}, {0, 0, 100, 50}, {-190, -80}, {-90, -30}},
+      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0},
+       {0, 0}, {-190, -95, 380, 190}, {-190, -95}, {190, 95}},
+      {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, -10},
+       {0, 90}, {-200, -60, 400, 60}, {-200, 30}, {200, 90}},
+      {"right edge", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {50, 50}, {-5, 0},
+       {195, 0}, {-50, -25, 50, 50}, {145, -25}, {195, 25}},
+  };
+  Node* parent = Parent();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* n = RectNode(parent, c.name, c.pos, c.sizeDelta, c.anchorMin, c.anchorMax, c.pivot);
+    auto* r = n->Get<RectLayout>();
+    ExpectVec(Vec2(n->LocalPosition()), c.local, "local position");
+    ExpectVec(r->AnchoredPosition(), c.pos, "anchored position");
+    Rect got = r->LocalRect();
+    ExpectVec(got.Min(), c.rect.Min(), "rect min");
+    ExpectVec(got.Size(), c.rect.Size(), "rect size");
+    auto w = r->WorldCorners();
+    ExpectVec(Vec2(w[0]), c.corner0, "bottom-left");
+    ExpectVec(Vec2(w[1]), {c.corner0.x, c.corner2.y}, "top-left");
+    ExpectVec(Vec2(w[2]), c.corner2, "top-right");
+    ExpectVec(Vec2(w[3]), {c.corner2.x, c.corner0.y}, "bottom-right");
+  }
+}
+
+TEST_F(RectLayoutTest, ParentResizeKeepsAnchoredPositionsAndStretches) {
+  Node* parent = Parent();
+  Node* corner = RectNode(parent, "corner", {10, 20}, {100, 50}, {0, 0}, {0, 0}, {0, 0});
+  Node* fill = RectNode(parent, "fill", {0, 0}, {-20, -10}, {0, 0}, {1, 1});
+  parent->Get<RectLayout>()->SetSizeDelta({800, 400});
+  auto* c = corner->Get<RectLayout>();
+  ExpectVec(c->AnchoredPosition(), {10, 20}, "kept");
+  ExpectVec(Vec2(c->WorldCorners()[0]), {-390, -180}, "moved with the corner");
+  ExpectVec(fill->Get<RectLayout>()->Size(), {780, 390}, "stretched");
+}
+
+TEST_F(RectLayoutTest, SettersKeepTheAnchoredPosition) {
+  Node* parent = Parent();
+  Node* n = RectNode(parent, "n", {10, 20}, {100, 50});
+  auto* r = n->Get<RectLayout>();
+  r->SetPivot({0, 0});
+  ExpectVec(r->AnchoredPosition(), {10, 20}, "after pivot");
+  ExpectVec(Vec2(r->WorldCorners()[0]), {10, 20}, "rect moved to the pivot");
+  r->SetAnchors({0, 0}, {0, 0});
+  ExpectVec(r->AnchoredPosition(), {10, 20}, "after anchors");
+  ExpectVec(Vec2(n->LocalPosition()), {-190, -80}, "node moved to the new anchor");
+  // A local position written directly reads back as an anchored one.
+  n->SetLocalPosition({-100, -100, 0});
+  ExpectVec(r->AnchoredPosition(), {100, 0}, "from the local position");
+}
+
+TEST_F(RectLayoutTest, SetSizeWorksAgainstStretchedAnchors) {
+  Node* parent = Parent();
+  auto* r = RectNode(parent, "n", {0, 0}, {0, 0}, {0, 0}, {1, 1})->Get<RectLayout>();
+  r->SetSize({100, 100});
+  ExpectVec(r->SizeDelta(), {-300, -100}, "size delta");
+  r->SetWidth(50);
+  ExpectVec(r->Size(), {50, 100}, "size");
+}
+
+TEST_F(RectLayoutTest, ReparentKeepsTheAnchoredPositionAgainstTheNewParent) {
+  Node* a = Parent();
+  Node* b = Parent();
+  b->Get<RectLayout>()->SetSizeDelta({1000, 1000});
+  b->SetLocalPosition({5000, 0, 0});
+  Node* n = RectNode(a, "n", {10, 20}, {100, 50}, {1, 1}, {1, 1});
+  n->Reparent(b, false);
+  auto* r = n->Get<RectLayout>();
+  ExpectVec(r->AnchoredPosition(), {10, 20}, "anchored");
+  ExpectVec(Vec2(r->WorldCorners()[2]), {5000 + 500 + 60, 500 + 45}, "at the new corner");
+}
+
+}  // namespace
