@@ -15,6 +15,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Operation.h"
+#include "platform/core/Scene.h"
 #include "platform/scene/Content.h"
 
 namespace engine {
