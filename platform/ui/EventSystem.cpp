@@ -1,4 +1,5 @@
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/TextInput.h"
 
 #include <algorithm>
 
@@ -14,7 +15,11 @@ namespace engine::ui {
 EventSystem& EventSystem::Current() { return Engine::Current().System<EventSystem>(); }
 
 TextField* EventSystem::Focus() const { return m_focus.Get(); }
-void EventSystem::SetFocus(TextField* f) { m_focus = f; }
+void EventSystem::SetFocus(TextField* f) {
+  m_focus = f;
+  if (!m_textHook && f) m_textHook = InstallTextInput(*this);
+  SetTextInputActive(f != nullptr);
+}
 
 void EventSystem::InjectPointer(Vec2 position, bool held) { m_injected = Injected{position, held}; }
 

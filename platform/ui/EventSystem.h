@@ -73,6 +73,7 @@ class EventSystem final : public EngineSystem {
   PointerEventData m_data;
   Ref<Node> m_clickTarget;
   Ref<TextField> m_focus;
+  int m_textHook = 0;  // input hook that routes typed text to the focused field
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,66 @@
+// Typed text from the window reaches the focused field only.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/core/Node.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TextInputTest : public wftest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    input::InputSystem::Get();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EngineTest::TearDown();
+  }
+  static void Type(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+    SDL_PushEvent(&e);
+  }
+  static void Key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+  }
+};
+
+}  // namespace
+
+TEST_F(TextInputTest, CharactersBackspaceAndReturnEditTheFocusedField) {
+  auto field = Node::Create("field")->Add<ui::TextField>();
+  std::vector<std::string> ended;
+  field->EndEdit().Connect([&](const std::string& t) { ended.push_back(t); });
+  Type("x");  // nothing is focused: ignored
+  RunFrames(1);
+  EXPECT_EQ(field->GetText(), "");
+  field->Focus();
+  Type("AB");
+  Type("\xE3\x81\x82");  // あ
+  RunFrames(1);
+  EXPECT_EQ(field->GetText(), "AB\xE3\x81\x82");
+  Key(SDLK_BACKSPACE);
+  RunFrames(1);
+  EXPECT_EQ(field->GetText(), "AB");
+  Key(SDLK_RETURN);
+  RunFrames(1);
+  EXPECT_EQ(ended, (std::vector<std::string>{"AB"}));
+  Type("C");  // editing ended
+  RunFrames(1);
+  EXPECT_EQ(field->GetText(), "AB");
+}
