@@ -5,6 +5,8 @@
 #include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/core/Log.h"
+#include "framework/zorvUtils.h"
+#include "online/AdsManager.h"
 
 using savecheck::At;
 
@@ -197,7 +199,12 @@ void scr_GameDataInfo::_order_SetCheckedNewsIndex(int idx) {
 }
 
 float scr_GameDataInfo::_GetParam_LocalOptionSoundBGMValue() const { return Rec().m_LocalOptionSoundBgmValue; }
-void scr_GameDataInfo::_SetParam_LocalOptionSoundBGMValue(float v) { Rec().m_LocalOptionSoundBgmValue = v; }
+void scr_GameDataInfo::_SetParam_LocalOptionSoundBGMValue(float v) {
+  Rec().m_LocalOptionSoundBgmValue = v;
+  if (zorvUtils* u = zorvUtils::refacc.Get()) {
+    if (AdsManager* ads = u->_GetAdsManager()) ads->SetVolume(v);
+  }
+}
 float scr_GameDataInfo::_GetParam_LocalOptionSoundSEValue() const { return Rec().m_LocalOptionSoundSeValue; }
 void scr_GameDataInfo::_SetParam_LocalOptionSoundSEValue(float v) { Rec().m_LocalOptionSoundSeValue = v; }
 int scr_GameDataInfo::_order_GetShareCount() const { return Rec().m_data_ShareCount; }
