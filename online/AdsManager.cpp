@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Statics.h"
+#include "data/LangugeResourceManager.h"
 
 namespace {
 ENGINE_STATICS_RESET([] { AdsManager::s_IsGameLanguageJapanese = nullptr; });
@@ -40,7 +41,13 @@ void AdsManager::DispDebugInfo(const std::string& message) {
 }
 
 void AdsManager::OnStart() {
-  if (!s_IsGameLanguageJapanese || !s_IsGameLanguageJapanese()) m_IsUseNendNative = false;
+  bool japanese = false;
+  if (s_IsGameLanguageJapanese) {
+    japanese = s_IsGameLanguageJapanese();
+  } else if (auto* lang = LangugeResourceManager::Instance()) {
+    japanese = lang->m_eLang == LangugeResourceManager::eLANG_LIST::JAPANESE;
+  }
+  if (!japanese) m_IsUseNendNative = false;
 
   engine::Ref<AdsManager> self(this);
   auto debug = [self](const std::string& text) {

@@ -85,6 +85,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
 
   // Whether the game language is Japanese; the second native source is used only then.
   // The language owner answers it; until it is wired nothing is Japanese.
+  // Tests may decide the game language; otherwise the language service does.
   inline static std::function<bool()> s_IsGameLanguageJapanese;
 
   // The child test: below the age of digital consent of the country's group.

@@ -109,7 +109,8 @@ struct RealSeconds {
   void await_resume() const noexcept {}
 };
 
-// Tested once per frame in the task phase.
+// Tested once per frame in the task phase. With g++ 12, write `Until u{pred}; co_await u;`
+// inside if/else branches: a temporary awaiter there has its predicate destroyed twice.
 struct Until {
   std::function<bool()> pred;
   bool await_ready() const { return false; }
