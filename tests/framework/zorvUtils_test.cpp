@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/zorvSceneManager.h"
+#include "online/AdsManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
@@ -119,4 +120,16 @@ TEST_F(UtilsTest, FadeScreenRequestsFollowTheirGuards) {
   f._Req_FadeIN(0.5f);
   EXPECT_EQ(f.m_FadeCtrlStatus, 1);
   EXPECT_EQ(f.m_FadeCtrlValue, 0.5f);
+}
+
+TEST_F(UtilsTest, AdsManagerIsHandedOutUntilDisabled) {
+  zorvUtils* u = Build(2048, 1152);
+  EXPECT_EQ(u->_GetAdsManager(), nullptr);  // no reference set by content
+  engine::Node* adsNode = engine::Node::Create("AdsManager");
+  adsNode->Activate(false);  // only referenced, never started here
+  auto ads = adsNode->Add<AdsManager>();
+  u->m_RefAdsManager = ads;
+  EXPECT_EQ(u->_GetAdsManager(), ads.Get());
+  u->DisableAdsManager();
+  EXPECT_EQ(u->_GetAdsManager(), nullptr);
 }
