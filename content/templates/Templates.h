@@ -5,5 +5,7 @@ namespace content {
 inline constexpr const char* kFadeTemplate = "prf_zorvFadeControl";
 
 void RegisterFadeTemplates();
+void RegisterPlayableDirectorTemplate();
+void RegisterTranslucentBackTemplate();
 
 }  // namespace content
