@@ -48,7 +48,8 @@ void InputSystem::PollSdl() {
   while (SDL_PollEvent(&e)) {
     bool consumed = false;
     const auto hooks = m_hooks;
-    for (auto& [id, hook] : hooks) {
+    for (auto& entry : hooks) {
+      auto& hook = entry.second;  // a named reference: clang cannot capture a structured binding
       Engine::Guard("input hook", [&] { consumed = consumed || hook(e); });
     }
     if (!consumed) Translate(e);
