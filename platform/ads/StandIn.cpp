@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ads/AdsView.h"
 
 namespace engine::ads {
 
@@ -51,6 +52,7 @@ int StandIn::RequestCount(AdKind kind) const {
 }
 
 void StandIn::Start(std::function<void()> onDone) {
+  AdsView::Install();  // banners and full-screen ads are drawn from here on
   ReadSettingsFileOnce();
   ++m_startCalls;
   Schedule(m_settings.startFrames, [this] { m_started = true; }, std::move(onDone));
