@@ -1,13 +1,17 @@
 // The boot scene: the first scene the application opens. It holds the framework service
-// with its common canvas (start-up white screen, black bars) and the 2D util camera.
+// with its common canvas (start-up white screen, black bars) and the 2D util camera, the
+// content-package cache and the boot step with its camera.
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
+#include "data/AssetBundleManager.h"
 #include "framework/zorvUtils.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/UiBuilder.h"
+#include "system/scr_00_00_SystemBoot.h"
 
 namespace content {
 namespace {
@@ -32,7 +36,9 @@ void BuildUtils(engine::SceneBuilder& b) {
   auto right = Bar(canvas, "BlackScreen_Right", Anchors{{1, 0}, {1, 1}}, {1, 0.5f});
   auto top = Bar(canvas, "BlackScreen_Top", Anchors{{0, 1}, {1, 1}}, {0.5f, 1});
   auto bottom = Bar(canvas, "BlackScreen_Bottom", Anchors{{0, 0}, {1, 0}}, {0.5f, 0});
-  canvas.Child("FadeScreen").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Image("", Color::White));
+  // The start-up screen only covers; touches go through to the windows below it.
+  auto fadeScreen = canvas.Child("FadeScreen").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Image("", Color::White));
+  fadeScreen.Get<engine::ui::Image>()->SetHitTarget(false);
   root.Path("Cameras/UtilCamera2D").Pos({0, 0, -10}).Add<engine::render::Camera>([](engine::render::Camera& c) {
     c.SetOrthographic(true);
     c.SetClearColor(Color::Black);
@@ -44,13 +50,26 @@ void BuildUtils(engine::SceneBuilder& b) {
     u.m_AtachBlackScreenRT_Top = top;
     u.m_AtachBlackScreenRT_Bottom = bottom;
     u.m_AtachObjectFadeCtrlPrf = engine::TemplateRef{kFadeTemplate};
+    u.m_InstancePrf_PlayableDirector = engine::TemplateRef{"prf_zorvPlayableDirector"};
+    u.m_InstancePrf_TranslucentBack = engine::TemplateRef{"prf_zorvTranslucentBack"};
   });
+}
+
+void BuildBootScene(engine::SceneBuilder& b) {
+  BuildUtils(b);
+  b.Root("AssetBundleManager").Add<AssetBundleManager>();
+  auto boot = b.Root("SystemBoot");
+  boot.Child("BootCamera").Add<engine::render::Camera>([](engine::render::Camera& c) {
+    c.SetOrthographic(true);
+    c.SetClearColor(Color::Black);
+  });
+  boot.Add<scr_00_00_SystemBoot>();
 }
 
 }  // namespace
 
 void RegisterBootScene() {
-  engine::Content::Scene("scn_00_00_SystemBoot", BuildUtils);
+  engine::Content::Scene("scn_00_00_SystemBoot", BuildBootScene);
   engine::Content::SetBootScene("scn_00_00_SystemBoot");
 }
 

@@ -1,0 +1,50 @@
+// The system scene with the system base and the services that live beside it for the
+// whole run (each on a root of its own, so a second copy removes only itself), and the
+// menu-bar scene loaded in the same pack.
+#include "content/objects/AdsManagerObject.h"
+#include "content/scenes/Scenes.h"
+#include "content/templates/MessageWindows.h"
+#include "content/templates/OverlayTemplates.h"
+#include "data/LangugeResourceManager.h"
+#include "data/scr_GameDataInfo.h"
+#include "data/scr_SysCommonRsrcInfo.h"
+#include "framework/zorvTouchPushTransition.h"
+#include "platform/scene/Content.h"
+#include "platform/scene/SceneBuilder.h"
+#include "system/scr_00_00_SystemBaseControl.h"
+
+namespace content {
+namespace {
+void BuildSystemBase(engine::SceneBuilder& b) {
+  b.Root("scr_00_00_SystemBaseControl").Add<scr_00_00_SystemBaseControl>([](scr_00_00_SystemBaseControl& c) {
+    c.m_AtachObjectMWTermsOfServicePrf = engine::TemplateRef{kTermsOfServiceTemplate};
+    c.m_AtachObjectMW_GDPREtcInputAge = engine::TemplateRef{kGDPRInputAgeTemplate};
+    c.m_AtachObjectMW_GDPREtc = engine::TemplateRef{kGDPREtcTemplate};
+    c.m_AtachObjectMW_GDPRNoUse = engine::TemplateRef{kGDPRNoUseTemplate};
+  });
+  b.Root("scr_GameDataInfo").Add<scr_GameDataInfo>();
+  b.Root("LangugeResourceManager").Add<LangugeResourceManager>();
+  // After the language service, whose language the ads manager reads when it starts.
+  BuildAdsManager(b.Root("AdsManagerRoot").Persistent());
+  b.Root("zorvTouchPushTransition").Add<zorvTouchPushTransition>();
+  b.Root("scr_SysCommonRsrcInfo").Add<scr_SysCommonRsrcInfo>([](scr_SysCommonRsrcInfo& r) {
+    SetMessageWindowTemplates(r);
+    r.m_InstancePrf_LoadBaseCtrl = engine::TemplateRef{kLoadBaseTemplate};
+    r.m_InstancePrf_LoadBase01Ctrl = engine::TemplateRef{kLoadBase01Template};
+    r.m_InstancePrf_LoadMoveCtrl = engine::TemplateRef{kLoadMoveTemplate};
+    r.m_InstancePrf_LoadMove01Ctrl = engine::TemplateRef{kLoadMove01Template};
+    r.m_InstancePrf_LoadSealCtrl = engine::TemplateRef{kLoadSealTemplate};
+    r.m_InstancePrf_Nikukyu = engine::TemplateRef{kNikukyuTemplate};
+    r.m_InstancePrf_10_00_InterstatialControl = engine::TemplateRef{kInterstatialTemplate};
+    r.m_InstancePrf_10_00_RewardViewControl = engine::TemplateRef{kRewardViewTemplate};
+    r.m_InstancePrf_EventSkipBtn = engine::TemplateRef{kEventSkipBtnTemplate};
+  });
+}
+}  // namespace
+
+void RegisterSystemScenes() {
+  engine::Content::Scene("scn_00_00_SystemBaseControl", BuildSystemBase);
+  // The menu bar of the screens subsystem fills this scene; until then it is empty.
+  engine::Content::Scene("scn_10_01_UI_Icn_Base", [](engine::SceneBuilder& b) { b.Root("UI_Icn_Base"); });
+}
+}  // namespace content

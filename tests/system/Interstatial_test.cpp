@@ -1,0 +1,105 @@
+// The interstitial overlay: its opening timeline, then the ad; CLOSED and FAIL both clear
+// the running flag, call the handler once and remove the overlay and its ad handlers.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/templates/OverlayTemplates.h"
+#include "data/scr_SysCommonRsrcInfo.h"
+#include "framework/zorvUtils.h"
+#include "platform/core/Find.h"
+#include "platform/core/Node.h"
+#include "platform/scene/Content.h"
+#include "system/scr_10_00_InterstatialControl.h"
+#include "tests/online/AdsFixture.h"
+
+namespace content {
+void RegisterPlayableDirectorTemplate();
+}
+
+namespace {
+
+using Ctl = scr_10_00_InterstatialControl;
+using R = Ctl::eRESULT;
+
+class InterstatialTest : public adstest::AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    content::RegisterOverlayTemplates();
+    auto r = engine::Node::Create("SysCommonRsrcInfo")->Add<scr_SysCommonRsrcInfo>();
+    r->m_InstancePrf_10_00_InterstatialControl = {content::kInterstatialTemplate};
+    content::RegisterPlayableDirectorTemplate();
+    utils = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
+    utils->m_InstancePrf_PlayableDirector = {"prf_zorvPlayableDirector"};
+  }
+  void TearDown() override {
+    engine::Content::Clear();
+    AdsTest::TearDown();
+  }
+  AdsManager& StartAds() {
+    AdsManager& m = MakeManager(3);
+    utils->m_RefAdsManager = &m;
+    RunUntilMain();
+    return m;
+  }
+  void Request() {
+    Ctl::_ReqInterstartialViewShow([this](R r) { results.push_back(r); }, Ctl::eTYPE::RANDOM);
+  }
+  bool Logged(const std::string& line) const {
+    auto lines = LogLines();
+    return std::find(lines.begin(), lines.end(), "Log: " + line) != lines.end();
+  }
+  engine::Ref<zorvUtils> utils;
+  std::vector<R> results;
+};
+
+TEST_F(InterstatialTest, TheAdShowsAfterTheOpeningAndItsCloseReportsClosed) {
+  AdsManager& m = StartAds();
+  Request();
+  EXPECT_TRUE(Ctl::IsCallInterstartial());
+  engine::Ref<Ctl> ctl = engine::FindFirst<Ctl>();
+  ASSERT_TRUE(ctl);
+  RunFrames(3);
+  EXPECT_TRUE(ctl->TopObj_InDrct->IsOwnActive()) << "the opening is still playing";
+  EXPECT_FALSE(Ads().Showing().has_value());
+  ASSERT_TRUE(RunUntil([&] { return Ads().Showing().has_value(); }, 60));
+  EXPECT_FALSE(ctl->TopObj_InDrct->IsOwnActive());
+  ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 400));
+  RunFrames(1);
+  EXPECT_EQ(results, std::vector<R>{R::CLOSED});
+  EXPECT_FALSE(Ctl::IsCallInterstartial());
+  EXPECT_FALSE(ctl);
+  EXPECT_EQ(m.m_InterstitialClosedEvent.Count(), 0u);
+  EXPECT_EQ(m.m_InterstitialFailEvent.Count(), 0u);
+  for (const char* l : {"scr_10_00_InterstatialControl request.", "scr_10_00_InterstatialControl Start.",
+                        "scr_10_00_InterstatialControl call.", "scr_10_00_InterstatialControl show.",
+                        "scr_10_00_InterstatialControl End = CLOSED."}) {
+    EXPECT_TRUE(Logged(l)) << l;
+  }
+}
+
+TEST_F(InterstatialTest, AFailEventEndsWithFailOnceEvenWhenTheCloseFollows) {
+  AdsManager& m = StartAds();
+  Ads().ScriptLoad(adstest::AdKind::Interstitial, adstest::LoadOutcome{true, 1000});
+  Request();
+  ASSERT_TRUE(RunUntil([&] { return m.m_InterstitialFailEvent.Count() == 1; }, 60));
+  m.m_InterstitialFailEvent();
+  m.m_InterstitialClosedEvent();
+  EXPECT_EQ(results, std::vector<R>{R::FAIL});
+  EXPECT_FALSE(Ctl::IsCallInterstartial());
+  EXPECT_EQ(m.m_InterstitialClosedEvent.Count(), 0u);
+}
+
+TEST_F(InterstatialTest, WithoutAnAdsManagerItEndsWithFailAfterTheOpening) {
+  Request();
+  ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 60));
+  EXPECT_EQ(results, std::vector<R>{R::FAIL});
+  EXPECT_FALSE(Ctl::IsCallInterstartial());
+  EXPECT_TRUE(Logged("scr_10_00_InterstatialControl End = FAIL."));
+  EXPECT_FALSE(Logged("scr_10_00_InterstatialControl show."));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The loading overlays: the alternation of the native-ad variants, the auto-closing
+// overlay with its banner hand-back, the look following the fade, and the progress display.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/templates/OverlayTemplates.h"
+#include "data/scr_SysCommonRsrcInfo.h"
+#include "framework/zorvUtils.h"
+#include "framework/zorvPlayableDirector.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/core/Node.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scene/Content.h"
+#include "platform/ui/GroupAlpha.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "system/scr_10_00_CmnNumBaseControl.h"
+#include "system/scr_10_00_LoadBase01Control.h"
+#include "system/scr_10_00_LoadMoveControl.h"
+#include "tests/online/AdsFixture.h"
+
+namespace content {
+void RegisterPlayableDirectorTemplate();
+}
+
+namespace {
+
+using Load = scr_10_00_LoadBaseControl;
+using Move = scr_10_00_LoadMoveControl;
+using CM = Load::eNATIVE_CM_TYPE;
+
+class LoadOverlayTest : public adstest::AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    content::RegisterOverlayTemplates();
+    auto r = engine::Node::Create("SysCommonRsrcInfo")->Add<scr_SysCommonRsrcInfo>();
+    r->m_InstancePrf_LoadBaseCtrl = {content::kLoadBaseTemplate};
+    r->m_InstancePrf_LoadMoveCtrl = {content::kLoadMoveTemplate};
+    r->m_InstancePrf_LoadMove01Ctrl = {content::kLoadMove01Template};
+    r->m_InstancePrf_LoadBase01Ctrl = {content::kLoadBase01Template};
+    content::RegisterPlayableDirectorTemplate();
+    utils = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
+    utils->m_InstancePrf_PlayableDirector = {"prf_zorvPlayableDirector"};
+  }
+  void TearDown() override {
+    engine::Content::Clear();
+    AdsTest::TearDown();
+  }
+  AdsManager& StartAds() {
+    AdsManager& m = MakeManager(3);
+    utils->m_RefAdsManager = &m;
+    RunUntilMain();
+    return m;
+  }
+  // Which template an overlay came from: 0 plain, 1 first native variant, 2 second.
+  static int Variant(Load* o) {
+    const std::string& n = o->node()->Name();
+    if (n.rfind(content::kLoadMove01Template, 0) == 0) return 2;
+    if (n.rfind(content::kLoadMoveTemplate, 0) == 0) return 1;
+    return 0;
+  }
+  engine::Ref<zorvUtils> utils;
+};
+
+TEST_F(LoadOverlayTest, NativeAdVariantsAlternateAndPlainRequestsDoNotCount) {
+  StartAds();
+  std::vector<int> got;
+  for (CM t : {CM::PICT, CM::NONE, CM::MOVIE, CM::RANDOM, CM::NONE, CM::PICT}) {
+    Load* o = Load::_Instantiate(t, false);
+    ASSERT_NE(o, nullptr);
+    got.push_back(Variant(o));
+    if (auto* m = dynamic_cast<Move*>(o)) {
+      EXPECT_EQ(m->m_bIsMovie, Variant(o) == 2);
+    }
+  }
+  EXPECT_EQ(got, (std::vector<int>{1, 0, 2, 1, 0, 2}));
+}
+
+TEST_F(LoadOverlayTest, WithAdsOffEveryRequestIsPlainAndDoesNotCloseItself) {
+  StartAds();
+  info->_order_SetAdsDisable(true);
+  Load* o = Load::_Instantiate(CM::PICT, true);
+  EXPECT_EQ(Variant(o), 0);
+  EXPECT_EQ(dynamic_cast<Move*>(o), nullptr);
+  EXPECT_EQ(Load::m_movCheckCnt, 0);
+  engine::Ref<Load> keep = o;
+  RunFrames(30);
+  EXPECT_EQ(keep->m_CtrlStatus, 0) << "idle until kicked";
+}
+
+TEST_F(LoadOverlayTest, TheLookFollowsTheFadeAndTheColourKeepsItsAlpha) {
+  Load* o = Load::_Instantiate(CM::NONE, false);
+  o->_SetFadeColor(engine::Color{1.0f, 0.5f, 0.25f, 0.75f});
+  EXPECT_EQ(o->m_AtachImage_BG->GetColor().a, 0.75f);
+  o->_Kick(0.25f, 0.5f);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(o->m_AtachCanvasGroup->Alpha(), 0.5f);
+}
+
+struct AutoCase {
+  const char* name;
+  bool touch;       // a touch begins half a second after the fade-out ended
+  bool bannerShown;
+};
+
+TEST_F(LoadOverlayTest, AnAutoClosingOverlayWaitsTwoSecondsOrATouchAndHandsTheBannerBack) {
+  const AutoCase cases[] = {{"timed", false, true}, {"touched", true, true}, {"banner hidden", false, false}};
+  for (const AutoCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    AdsManager& m = StartAds();
+    if (c.bannerShown) m.m_AdmobBanner->ShowBanner();
+    engine::Ref<Move> o = dynamic_cast<Move*>(Load::_Instantiate(CM::PICT, true));
+    ASSERT_TRUE(o);
+    bool outEnd = false;
+    o->m_FadeControlEventHandler += [&](zorvFadeControl*, zorvFadeControl::eFadeEvent e) {
+      if (e == zorvFadeControl::eFadeEvent::FadeOutEND) outEnd = true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return outEnd; }, 20));
+    EXPECT_FALSE(m.m_AdmobBanner->m_IsVisible);
+    RunFrames(15);
+    if (c.touch) engine::input::Touches::InjectPress(0, {100, 100});
+    RunFrames(c.touch ? 2 : 40);
+    EXPECT_EQ(o->m_FadeIN_Enable, c.touch) << "still black before 2 s without a touch";
+    if (c.touch) engine::input::Touches::InjectRelease(0, {100, 100});
+    ASSERT_TRUE(RunUntil([&] { return !o; }, c.touch ? 15 : 35));
+    EXPECT_EQ(m.m_AdmobBanner->m_IsVisible, c.bannerShown);
+  }
+}
+
+TEST_F(LoadOverlayTest, ProgressShowsTheWholeNumberAndTheBarFraction) {
+  scr_10_00_LoadBase01Control* o = scr_10_00_LoadBase01Control::_Instantiate();
+  ASSERT_NE(o, nullptr);
+  engine::Node* num = engine::Node::Create("Num", o->node());
+  num->Activate(false);
+  num->Add<engine::ui::RectLayout>();
+  o->m_AtachNumCtrl_Progress = num->Add<scr_10_00_CmnNumBaseControl>();
+  o->m_AtachNumCtrl_Progress->NumOfDigits = 3;
+  num->Activate(true);
+  RunFrames(1);
+  o->SetProgress(99.7f);
+  RunFrames(1);
+  EXPECT_EQ(o->m_AtachNumCtrl_Progress->m_iNumber, 99);
+  EXPECT_FLOAT_EQ(o->m_AtachRectT_BarProgress->node()->LocalScale().x, 0.997f);
+}
+
+TEST_F(LoadOverlayTest, CloudsComeInOnceThenLoopUntilEnded) {
+  scr_10_00_LoadBase01Control* o = scr_10_00_LoadBase01Control::_Instantiate();
+  RunFrames(1);
+  o->CloudStart();
+  EXPECT_FALSE(o->IsCloudLP());
+  ASSERT_TRUE(RunUntil([&] { return o->IsCloudLP(); }, 40));
+  EXPECT_TRUE(o->m_AtachPD_LP->IsPlaying());
+  o->CloudEnd();
+  EXPECT_FALSE(o->m_Ppd);
+  RunFrames(90);
+  EXPECT_TRUE(o->IsCloudLP());
+}
+
+}  // namespace
