@@ -10,6 +10,7 @@
 #include "platform/core/Statics.h"
 #include "platform/scene/AssetRelease.h"
 #include "platform/scene/Scenes.h"
+#include "platform/core/BindWeak.h"
 
 using eLoadStatus = zorvSceneManager::REQLOADSCENEInfo::eLoadStatus;
 
@@ -33,7 +34,7 @@ zorvSceneManager::ReqPtr zorvSceneManager::_Request_LoadScene(const std::string&
     auto* data = scr_GameDataInfo::Instance();
     if (!data || !data->_order_GetAdsDisable()) {
       scr_10_00_InterstatialControl::_ReqInterstartialViewShow(
-          engine::Bind(this, &zorvSceneManager::_InterstartialEndEventFunc),
+          engine::BindWeak(this, &zorvSceneManager::_InterstartialEndEventFunc),
           scr_10_00_InterstatialControl::eTYPE::MOVIE);
       bExecIntestertial = true;
     }
@@ -127,7 +128,7 @@ void zorvSceneManager::StepRequest(const ReqPtr& r) {
       }
       op->holdActivation = true;
       r->m_AsyncOperation_Load = op;
-      op->finished += engine::Bind(this, &zorvSceneManager::_LoadCompletedFunc);
+      op->finished += engine::BindWeak(this, &zorvSceneManager::_LoadCompletedFunc);
       if (r->m_LoadCompletedCallBackFunc) op->finished += r->m_LoadCompletedCallBackFunc;
       r->m_LoadStatus = eLoadStatus::NowLoading;
       break;
@@ -183,7 +184,7 @@ void zorvSceneManager::StepUnloading(const ReqPtr& r) {
   }
   auto op = engine::Scenes::Unload(info.m_SceneName);
   if (op) {
-    op->finished += engine::Bind(this, &zorvSceneManager::_UnloadCompletedFunc);
+    op->finished += engine::BindWeak(this, &zorvSceneManager::_UnloadCompletedFunc);
     r->m_AsyncOperation_Unload = op;
   } else {
     // Nothing to unload (the scene never loaded): finish as unloaded, so the request is

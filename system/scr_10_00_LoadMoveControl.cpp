@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/input/InputSystem.h"
+#include "platform/core/BindWeak.h"
 
 namespace {
 AdsManager* Ads() {
@@ -29,7 +30,7 @@ void scr_10_00_LoadMoveControl::OnFrame() {
   if (ads) ads->NativeAdSetAlpha(m_FadeValu);
   switch (m_eStep) {
     case eSTEP_LIST::START: {
-      m_FadeControlEventHandler += engine::Bind(this, &scr_10_00_LoadMoveControl::_FadeEventFunc);
+      m_FadeControlEventHandler += engine::BindWeak(this, &scr_10_00_LoadMoveControl::_FadeEventFunc);
       _Kick(0.1f, 0.1f);
       m_eStep = eSTEP_LIST::START_WAIT;
       AdMobBanner* banner = ads ? ads->GetAdMobBanner() : nullptr;

@@ -10,6 +10,8 @@ void AsyncOperation::Complete() {
   done = true;
   auto self = shared_from_this();  // a handler may drop the last other reference
   finished.Invoke(*this);
+  // Handlers run once; dropping them breaks cycles through objects they bind.
+  finished.Clear();
 }
 
 void StartOperation(const OperationPtr& op) { Engine::Current().StartOperation(op); }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/core/Component.h"
+#include "platform/core/BindWeak.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Statics.h"
@@ -202,4 +203,32 @@ TEST_F(ServicesTest, ClockCountsFramesAndScalesTime) {
   EXPECT_NEAR(Clock::RealSeconds(), 4.0 / 30, 1e-6);
   E().Step(5.0f);  // a long frame is capped
   EXPECT_FLOAT_EQ(Clock::UnscaledDelta(), 1.0f / 3);
+}
+
+TEST_F(ServicesTest, SelfSubscribedComponentIsFreedAfterDestroy) {
+  struct SelfListener : Component {
+    Delegate<void(int)> changed;
+    int seen = 0;
+    void OnCreate() override { changed += BindWeak(this, &SelfListener::On); }
+    void On(int v) { seen += v; }
+  };
+  auto c = Node::Create("n")->Add<SelfListener>();
+  c->changed(2);
+  EXPECT_EQ(c->seen, 2);
+  std::weak_ptr<Object> alive = c->SharedFromThis();
+  Destroy(c->node());
+  RunFrames(1);
+  EXPECT_TRUE(alive.expired());  // no cycle through its own delegate
+}
+
+TEST_F(ServicesTest, CompletedOperationLetsGoOfItsHandlers) {
+  auto op = std::make_shared<AsyncOperation>();
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = token;
+  op->finished += [token](AsyncOperation&) { ++*token; };
+  token.reset();
+  StartOperation(op);
+  RunFrames(1);
+  EXPECT_TRUE(op->done);
+  EXPECT_TRUE(watch.expired());
 }
