@@ -30,7 +30,7 @@ using Msg = LanguageCommonData::eMSG_LIST;
 
 enum class Size { Small, Normal, Large };
 
-struct Spec {
+struct Look {
   Size size = Size::Normal;
   bool ok = false;
   bool cancel = false;
@@ -56,11 +56,11 @@ struct Parts {
 using Wiring = std::function<void(Parts&)>;
 
 // The frame of a window into a template builder.
-Parts BuildFrame(engine::TemplateBuilder& t, const Spec& spec);
+Parts BuildFrame(engine::TemplateBuilder& t, const Look& look);
 // The base fields of a window from the frame.
 void WireBase(scr_10_00_MessageWindowBaseCtrl& w, const Parts& p);
 // Registers a template built by BuildFrame, then `wire`.
-void Register(const std::string& name, const Spec& spec, Wiring wire);
+void Register(const std::string& name, const Look& look, Wiring wire);
 
 // A wiring that adds window component T with its base fields, then runs `more` on it.
 template <typename T>

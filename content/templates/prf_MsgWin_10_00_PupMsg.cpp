@@ -68,36 +68,36 @@ engine::Ref<engine::ui::Button> Button(engine::NodeBuilder parent, const std::st
   return n.Get<engine::ui::Button>();
 }
 
-Parts BuildFrame(engine::TemplateBuilder& t, const Spec& spec) {
+Parts BuildFrame(engine::TemplateBuilder& t, const Look& look) {
   Parts p;
   p.root = t.Root();
-  p.okSound = spec.okSound;
+  p.okSound = look.okSound;
   p.canvas = p.root.Child("Canvas_PupMsg")
                  .With(ub::Canvas(engine::ui::CanvasMode::Overlay, kCanvasOrder))
                  .With(ub::Fit(2048, 1152));
   auto mask = p.canvas.Child("RectMask").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
   p.panel = mask.Child("Panel").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Image("", kDarkArea));
-  const Vec2 size = BodySize(spec.size);
+  const Vec2 size = BodySize(look.size);
   p.ctrl = mask.Child("Canvas_PupMsg_Ctrl").With(ub::Rect(Anchors::Center, {0, 0}, size)).Scale(kBodyStartScale);
   p.body = Box(p.ctrl, "Panel_BG_00", {0, 0}, size, kBodyColor);
 
   const float top = size.y * 0.5f;
-  if (spec.title) p.title = Label(p.body, "Text_Title", {0, top - 80.0f}, {size.x - 80.0f, 100.0f}, 56.0f);
-  if (spec.comment) p.comment = Label(p.body, "Text_Comment", {0, 10.0f}, {size.x - 120.0f, size.y - 340.0f}, 40.0f);
-  if (spec.image) p.image = Box(p.body, "Img_Picture", {0, 0}, {320.0f, 320.0f}, Color::White).Get<engine::ui::Image>();
+  if (look.title) p.title = Label(p.body, "Text_Title", {0, top - 80.0f}, {size.x - 80.0f, 100.0f}, 56.0f);
+  if (look.comment) p.comment = Label(p.body, "Text_Comment", {0, 10.0f}, {size.x - 120.0f, size.y - 340.0f}, 40.0f);
+  if (look.image) p.image = Box(p.body, "Img_Picture", {0, 0}, {320.0f, 320.0f}, Color::White).Get<engine::ui::Image>();
 
   // Buttons along the bottom: Cancel left of OK, Back in the top-right corner.
   const float y = -top + 90.0f;
   const Vec2 buttonSize{340.0f, 110.0f};
-  const bool both = spec.ok && spec.cancel;
-  if (spec.cancel) {
-    p.cancel = Button(p.body, "prf_10_00_Btn_202_CANCEL", {both ? -220.0f : 0.0f, y}, buttonSize, spec.cancelLabel,
+  const bool both = look.ok && look.cancel;
+  if (look.cancel) {
+    p.cancel = Button(p.body, "prf_10_00_Btn_202_CANCEL", {both ? -220.0f : 0.0f, y}, buttonSize, look.cancelLabel,
                       kCancelColor);
   }
-  if (spec.ok) {
-    p.ok = Button(p.body, "prf_10_00_Btn_201_OK", {both ? 220.0f : 0.0f, y}, buttonSize, spec.okLabel, kOkColor);
+  if (look.ok) {
+    p.ok = Button(p.body, "prf_10_00_Btn_201_OK", {both ? 220.0f : 0.0f, y}, buttonSize, look.okLabel, kOkColor);
   }
-  if (spec.back) {
+  if (look.back) {
     auto back = Box(p.body, "prf_10_00_Btn_203_BACK", {size.x * 0.5f - 60.0f, top - 60.0f}, {90.0f, 90.0f}, kBackColor)
                     .With(ub::Button());
     Label(back, "Text", {0.0f, 0.0f}, {90.0f, 90.0f}, 56.0f, "x");
@@ -120,9 +120,9 @@ void WireBase(scr_10_00_MessageWindowBaseCtrl& w, const Parts& p) {
   if (p.ok && p.okSound) w.m_AtachAudioClip_OK = engine::audio::Clips::Load(kOkSound);
 }
 
-void Register(const std::string& name, const Spec& spec, Wiring wire) {
-  engine::Content::Template(name, [spec, wire](engine::TemplateBuilder& t) {
-    Parts p = BuildFrame(t, spec);
+void Register(const std::string& name, const Look& look, Wiring wire) {
+  engine::Content::Template(name, [look, wire](engine::TemplateBuilder& t) {
+    Parts p = BuildFrame(t, look);
     if (wire) wire(p);
   });
 }

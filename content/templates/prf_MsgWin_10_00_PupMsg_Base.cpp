@@ -16,7 +16,7 @@ using Base = scr_10_00_MessageWindowBaseCtrl;
 
 struct Plain {
   const char* suffix;
-  Spec spec;
+  Look look;
 };
 
 const Plain kPlain[] = {
@@ -52,7 +52,7 @@ void RoomOpenParts(Parts& p) {
 }  // namespace
 
 void RegisterBaseWindows() {
-  for (const Plain& w : kPlain) Register(MsgWinTemplate(w.suffix), w.spec, Window<Base>());
+  for (const Plain& w : kPlain) Register(MsgWinTemplate(w.suffix), w.look, Window<Base>());
 
   Register(MsgWinTemplate("_04"), {}, Window<Base>([](Base& w, Parts& p) {
              Fixed(w.m_AtachText_Title, Msg::POPUP_MODIFY_REL_ROOM);

@@ -119,7 +119,7 @@ Wiring Received(int rows) {
 }  // namespace
 
 void RegisterRewardWindows() {
-  const Spec offer{.ok = true,
+  const Look offer{.ok = true,
                    .cancel = true,
                    .comment = true,
                    .okSound = false,
@@ -127,7 +127,7 @@ void RegisterRewardWindows() {
                    .cancelLabel = Msg::POPUP_BNS_PIG_CANCEL};
   Register(MsgWinTemplate("_05_00"), offer, DoubleOffer(true));
   Register(MsgWinTemplate("_05_ex"), offer, DoubleOffer(false));
-  Spec nine = offer;
+  Look nine = offer;
   nine.size = Size::Large;
   Register(MsgWinTemplate("_05_09"), nine, Window<scr_10_00_MessageWindowPigmentx9Ctrl>(NineOffer));
   Register(MsgWinTemplate("_06"), {}, Received(2));

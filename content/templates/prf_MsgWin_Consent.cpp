@@ -78,7 +78,7 @@ engine::Ref<engine::ui::Dropdown> DropDown(engine::NodeBuilder parent, const std
 }
 
 void RegisterConsentWindows() {
-  const Spec terms{.ok = true, .cancel = true, .comment = true, .okLabel = Msg::POPUP_TERMS_OK,
+  const Look terms{.ok = true, .cancel = true, .comment = true, .okLabel = Msg::POPUP_TERMS_OK,
                    .cancelLabel = Msg::POPUP_TERMS_CANCEL};
   // The same window from the common resources and from the start-up flow's field.
   for (const std::string& name : {MsgWinTemplate("_07"), std::string(kTermsOfServiceTemplate)}) {
