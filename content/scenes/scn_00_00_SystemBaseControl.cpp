@@ -5,10 +5,15 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/MessageWindows.h"
 #include "content/templates/OverlayTemplates.h"
+#include "data/HintManager.h"
 #include "data/LangugeResourceManager.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_SysCommonRsrcInfo.h"
+#include "framework/zorvPadManager.h"
 #include "framework/zorvTouchPushTransition.h"
+#include "framework/zorvUtilSoundManager.h"
+#include "online/BackendManager.h"
+#include "online/zorvNCMBSetting.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
 #include "system/scr_00_00_SystemBaseControl.h"
@@ -22,7 +27,14 @@ void BuildSystemBase(engine::SceneBuilder& b) {
     c.m_AtachObjectMW_GDPREtc = engine::TemplateRef{kGDPREtcTemplate};
     c.m_AtachObjectMW_GDPRNoUse = engine::TemplateRef{kGDPRNoUseTemplate};
   });
+  // The backend client settings come first: nothing may reach the backend before them.
+  auto backend = b.Root("BackeendManager");
+  backend.Add<zorvNCMBSetting>();
+  backend.Add<BackendManager>();
   b.Root("scr_GameDataInfo").Add<scr_GameDataInfo>();
+  b.Root("SoundManager").Add<zorvUtil::SoundManager>();
+  b.Root("HintManager").Add<HintManager>();
+  b.Root("zorvPadManager").Add<zorvPadManager>();
   b.Root("LangugeResourceManager").Add<LangugeResourceManager>();
   // After the language service, whose language the ads manager reads when it starts.
   BuildAdsManager(b.Root("AdsManagerRoot").Persistent());
