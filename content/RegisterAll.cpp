@@ -5,6 +5,7 @@
 #include "content/templates/MessageWindows.h"
 #include "content/templates/OverlayTemplates.h"
 #include "content/templates/Templates.h"
+#include "content/templates/TutorialOverlays.h"
 
 namespace content {
 
@@ -15,6 +16,7 @@ void RegisterAll() {
   RegisterMessageWindows();
   msgwin::RegisterConsentWindows();
   RegisterOverlayTemplates();
+  RegisterTutorialOverlays();
   RegisterBootScene();
   RegisterSystemScenes();
   RegisterCompanyLogoScene();
