@@ -22,9 +22,9 @@ using Value = std::variant<int32_t, float, std::string>;
 class CapturingStore final : public SaveDataManager::Store {
  public:
   explicit CapturingStore(engine::Prefs& p) : m_inner(&p) {}
-  int32_t GetInt(std::string_view k, int32_t d) override { return m_inner.GetInt(k, d); }
-  float GetFloat(std::string_view k, float d) override { return m_inner.GetFloat(k, d); }
-  std::string GetString(std::string_view k, std::string_view d) override { return m_inner.GetString(k, d); }
+  int32_t GetInt(std::string_view k, int32_t d) override { return ++reads, m_inner.GetInt(k, d); }
+  float GetFloat(std::string_view k, float d) override { return ++reads, m_inner.GetFloat(k, d); }
+  std::string GetString(std::string_view k, std::string_view d) override { return ++reads, m_inner.GetString(k, d); }
   void SetInt(std::string_view k, int32_t v) override { Note(k, v), m_inner.SetInt(k, v); }
   void SetFloat(std::string_view k, float v) override { Note(k, v), m_inner.SetFloat(k, v); }
   void SetString(std::string_view k, std::string_view v) override {
@@ -34,6 +34,7 @@ class CapturingStore final : public SaveDataManager::Store {
   bool DeleteAll() override { return m_inner.DeleteAll(); }
 
   std::vector<std::pair<std::string, Value>> written;
+  std::size_t reads = 0;
 
  private:
   void Note(std::string_view k, Value v) { written.emplace_back(std::string(k), std::move(v)); }
@@ -93,6 +94,11 @@ void BM_RawWrites(benchmark::State& state) {
 void BM_Load(benchmark::State& state) {
   World w;
   for (auto _ : state) SaveDataManager::Load();
+  CapturingStore capture(*w.prefs);
+  SaveDataManager::SetStore(&capture);
+  SaveDataManager::Load();
+  SaveDataManager::SetStore(&w.store);
+  state.counters["keys"] = static_cast<double>(capture.reads);
 }
 
 // The load at start-up: over the start-up record, so every stage record is parsed.

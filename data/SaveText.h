@@ -15,16 +15,25 @@ namespace savetext {
 // The parts between every occurrence of sep, when there are exactly N of them.
 template <std::size_t N>
 std::optional<std::array<std::string_view, N>> SplitExactly(std::string_view text, std::string_view sep) {
+  // One-character separators (most entries) are found with a plain scan: the fields are
+  // a few characters long, shorter than a library search call costs.
+  auto find = [&](std::string_view in, std::size_t from) -> std::size_t {
+    if (sep.size() != 1) return in.find(sep, from);
+    for (std::size_t i = from; i < in.size(); ++i) {
+      if (in[i] == sep[0]) return i;
+    }
+    return std::string_view::npos;
+  };
   std::array<std::string_view, N> parts;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < N; ++i) {
-    const std::size_t at = text.find(sep, start);
+    const std::size_t at = find(text, start);
     if (at == std::string_view::npos) return std::nullopt;
     parts[i] = text.substr(start, at - start);
     start = at + sep.size();
   }
   parts[N - 1] = text.substr(start);
-  if (parts[N - 1].find(sep) != std::string_view::npos) return std::nullopt;
+  if (find(parts[N - 1], 0) != std::string_view::npos) return std::nullopt;
   return parts;
 }
 

@@ -4,9 +4,15 @@
 // character models.
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
+
+namespace engine::render {
+class Sprite;
+}  // namespace engine::render
 
 class scr_CharaModelInfo : public engine::Component {
  public:
@@ -28,11 +34,15 @@ class scr_CharaModelInfo : public engine::Component {
   struct CharaModelDateInfo {
     eCharaModelID m_CharaModelId = eCharaModelID::_00_Def;
     eModelCateID m_ModelCateId = eModelCateID::Default;
+    std::string m_IconAssetName;  // sheet under "Sprites/Img/"
+    std::string m_IconDataName;   // sprite inside that sheet
   };
 
   struct CharaMotionDateInfo {
     eCharaMotionID m_CharaMotionId = eCharaMotionID::_00_Def;
     eModelCateID m_ModelCateId = eModelCateID::Default;
+    std::string m_IconAssetName;
+    std::string m_IconDataName;
   };
 
   static constexpr std::size_t kModelCount = 54;
@@ -44,4 +54,8 @@ class scr_CharaModelInfo : public engine::Component {
   // The row of an id in the table; none for any other id.
   static const CharaModelDateInfo* GetCharaModelDateInfo(eCharaModelID id);
   static const CharaMotionDateInfo* GetCharaMotionDateInfo(eCharaMotionID id);
+
+  // The costume's icon: the sprite of its sheet named as its icon; none when the sheet
+  // has no such sprite or the id no row.
+  static std::shared_ptr<engine::render::Sprite> GetIconSprite(eCharaModelID eModel);
 };
