@@ -63,9 +63,7 @@ void AdMobBanner::HandleFailedToReceiveAd(const std::string& message) {
   DropBannerView();
   m_IsInit = false;
   if (!m_IsAdRelease) {
-    ++m_RetryNum;
-    if (m_RetryNum <= kRetryMax) {
-      m_RetryTime = kRetryWait;
+    if (AdMobScheduleRetry(m_RetryNum, m_RetryTime, kRetryMax, kRetryWait)) {
       m_eStep = eSTEP_LIST::WAIT;
       return;
     }
@@ -82,8 +80,7 @@ void AdMobBanner::Update() {
       m_eStep = eSTEP_LIST::NONE;
       break;
     case eSTEP_LIST::WAIT:
-      m_RetryTime -= engine::Clock::Delta();
-      if (m_RetryTime < 0.0f) m_eStep = m_IsInit ? eSTEP_LIST::NONE : eSTEP_LIST::RELOAD;
+      if (AdMobRetryDue(m_RetryTime)) m_eStep = m_IsInit ? eSTEP_LIST::NONE : eSTEP_LIST::RELOAD;
       break;
     default:
       break;

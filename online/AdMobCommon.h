@@ -8,12 +8,26 @@
 #include <vector>
 
 #include "platform/ads/Request.h"
+#include "platform/core/Clock.h"
 
 // Not agreed: "npa" = "1"; a child: "tag_for_under_age_of_consent" = "true".
 engine::ads::Request AdMobBuildRequest(bool isGdpr, bool isChild);
 
 // "True" or "False", as the debug lines print flags.
 const char* AdMobBoolText(bool value);
+
+// The wrappers' retry of a failed load: counts it and starts the wait; false once the
+// retries are used up.
+inline bool AdMobScheduleRetry(int& retryNum, float& retryTime, int retryMax, float wait) {
+  if (++retryNum > retryMax) return false;
+  retryTime = wait;
+  return true;
+}
+// One frame of the wait before a retry; true once it has run out.
+inline bool AdMobRetryDue(float& retryTime) {
+  retryTime -= engine::Clock::Delta();
+  return retryTime < 0.0f;
+}
 
 class AdCallbackInbox {
  public:

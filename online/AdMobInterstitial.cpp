@@ -45,13 +45,7 @@ void AdMobInterstitial::HandleFailedToReceiveAd(const std::string& message) {
     m_eStep = eSTEP_LIST::FAIL;
     return;
   }
-  ++m_RetryNum;
-  if (m_RetryNum <= kRetryMax) {
-    m_RetryTime = kRetryWait;
-    m_eStep = eSTEP_LIST::WAIT;
-  } else {
-    m_eStep = eSTEP_LIST::FAIL;
-  }
+  m_eStep = AdMobScheduleRetry(m_RetryNum, m_RetryTime, kRetryMax, kRetryWait) ? eSTEP_LIST::WAIT : eSTEP_LIST::FAIL;
 }
 
 void AdMobInterstitial::HandleAdOpened() {
@@ -80,8 +74,7 @@ void AdMobInterstitial::Update() {
       }
       break;
     case eSTEP_LIST::WAIT:
-      m_RetryTime -= engine::Clock::Delta();
-      if (m_RetryTime < 0.0f) m_eStep = eSTEP_LIST::RELOAD;
+      if (AdMobRetryDue(m_RetryTime)) m_eStep = eSTEP_LIST::RELOAD;
       break;
     case eSTEP_LIST::RELOAD:
       // The reload is under way: the step stays LOADING, so no failure is reported for

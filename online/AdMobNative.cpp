@@ -42,21 +42,14 @@ void AdMobNative::HandleAdFailedToLoad(const std::string& message) {
   DispDebugInfo("HandleAdFailedToLoad:" + message);
   if (m_NativeAd) m_NativeAd->Destroy();
   m_NativeAd.reset();
-  ++m_RetryNum;
-  if (m_RetryNum > kRetryMax) {
-    m_eStep = eSTEP_LIST::FAIL;
-  } else {
-    m_RetryTime = kRetryWait;
-    m_eStep = eSTEP_LIST::WAIT;
-  }
+  m_eStep = AdMobScheduleRetry(m_RetryNum, m_RetryTime, kRetryMax, kRetryWait) ? eSTEP_LIST::WAIT : eSTEP_LIST::FAIL;
 }
 
 void AdMobNative::Update() {
   m_Inbox->Run();
   switch (m_eStep) {
     case eSTEP_LIST::WAIT:
-      m_RetryTime -= engine::Clock::Delta();
-      if (m_RetryTime < 0.0f) m_eStep = eSTEP_LIST::RELOAD;
+      if (AdMobRetryDue(m_RetryTime)) m_eStep = eSTEP_LIST::RELOAD;
       break;
     case eSTEP_LIST::RELOAD:
       // While the reload is under way a Show does not start yet another one.

@@ -72,9 +72,7 @@ void AdMobReward::HandleRewardedAdFailedToLoad(const std::string& message) {
     m_eStep = eSTEP_LIST::FAIL;
     return;
   }
-  ++m_RetryNum;
-  if (m_RetryNum <= kRetryMax) {
-    m_RetryTime = kRetryWait;
+  if (AdMobScheduleRetry(m_RetryNum, m_RetryTime, kRetryMax, kRetryWait)) {
     m_eStep = eSTEP_LIST::WAIT;
   } else {
     m_IsFail = true;
@@ -107,8 +105,7 @@ void AdMobReward::Update() {
       LoadStart();
       break;
     case eSTEP_LIST::WAIT:
-      m_RetryTime -= engine::Clock::Delta();
-      if (m_RetryTime < 0.0f) m_eStep = eSTEP_LIST::RELOAD;
+      if (AdMobRetryDue(m_RetryTime)) m_eStep = eSTEP_LIST::RELOAD;
       break;
     case eSTEP_LIST::LOADEND:
       if (m_IsShowStart) {
