@@ -12,26 +12,29 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
+#include "tests/data/ForwardingStore.h"
 #include "tests/data/SampleRecord.h"
 
 namespace {
 
 using Value = std::variant<int32_t, float, std::string>;
 
-// Notes every key and value a save writes, in order.
-class CapturingStore final : public SaveDataManager::Store {
+// Notes every key and value a save writes, in order, and counts reads. It cannot tell
+// its revision, so every save through it writes every key.
+class CapturingStore final : public savetest::ForwardingStore {
  public:
-  explicit CapturingStore(engine::Prefs& p) : m_inner(&p) {}
-  int32_t GetInt(std::string_view k, int32_t d) override { return ++reads, m_inner.GetInt(k, d); }
-  float GetFloat(std::string_view k, float d) override { return ++reads, m_inner.GetFloat(k, d); }
-  std::string GetString(std::string_view k, std::string_view d) override { return ++reads, m_inner.GetString(k, d); }
-  void SetInt(std::string_view k, int32_t v) override { Note(k, v), m_inner.SetInt(k, v); }
-  void SetFloat(std::string_view k, float v) override { Note(k, v), m_inner.SetFloat(k, v); }
-  void SetString(std::string_view k, std::string_view v) override {
-    Note(k, std::string(v)), m_inner.SetString(k, v);
+  explicit CapturingStore(engine::Prefs& p) : ForwardingStore(m_inner), m_inner(&p) {}
+  int32_t GetInt(std::string_view k, int32_t d) override { return ++reads, ForwardingStore::GetInt(k, d); }
+  float GetFloat(std::string_view k, float d) override { return ++reads, ForwardingStore::GetFloat(k, d); }
+  std::string GetString(std::string_view k, std::string_view d) override {
+    return ++reads, ForwardingStore::GetString(k, d);
   }
-  bool Commit() override { return m_inner.Commit(); }
-  bool DeleteAll() override { return m_inner.DeleteAll(); }
+  void SetInt(std::string_view k, int32_t v) override { Note(k, v), ForwardingStore::SetInt(k, v); }
+  void SetFloat(std::string_view k, float v) override { Note(k, v), ForwardingStore::SetFloat(k, v); }
+  void SetString(std::string_view k, std::string_view v) override {
+    Note(k, std::string(v)), ForwardingStore::SetString(k, v);
+  }
+  uint64_t Revision() override { return 0; }
 
   std::vector<std::pair<std::string, Value>> written;
   std::size_t reads = 0;
@@ -64,6 +67,7 @@ struct World {
   std::vector<std::pair<std::string, Value>> keys;
 };
 
+// Nothing changed since the last save: the store already holds every value.
 void BM_Save(benchmark::State& state) {
   World w;
   for (auto _ : state) SaveDataManager::Save();
@@ -80,6 +84,16 @@ void BM_SaveOneStageChanged(benchmark::State& state) {
   }
 }
 
+// Another part of the game wrote to the store since: every key is written again.
+void BM_SaveAfterAnotherWrite(benchmark::State& state) {
+  World w;
+  int32_t n = 0;
+  for (auto _ : state) {
+    w.prefs->Put("TermsOfService", ++n);
+    SaveDataManager::Save();
+  }
+}
+
 void BM_RawWrites(benchmark::State& state) {
   World w;
   engine::Prefs& p = *w.prefs;
@@ -91,6 +105,7 @@ void BM_RawWrites(benchmark::State& state) {
   }
 }
 
+// Nothing changed since the last load.
 void BM_Load(benchmark::State& state) {
   World w;
   for (auto _ : state) SaveDataManager::Load();
@@ -99,6 +114,18 @@ void BM_Load(benchmark::State& state) {
   SaveDataManager::Load();
   SaveDataManager::SetStore(&w.store);
   state.counters["keys"] = static_cast<double>(capture.reads);
+}
+
+// Another part of the game wrote to the store since: every key is read again (the
+// stage records find their texts unchanged).
+void BM_LoadAfterAnotherWrite(benchmark::State& state) {
+  World w;
+  SaveDataManager::Load();
+  int32_t n = 0;
+  for (auto _ : state) {
+    w.prefs->Put("TermsOfService", ++n);
+    SaveDataManager::Load();
+  }
 }
 
 // The load at start-up: over the start-up record, so every stage record is parsed.
@@ -128,8 +155,10 @@ void BM_RawReads(benchmark::State& state) {
 
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveOneStageChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAfterAnotherWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAfterAnotherWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAtStartUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawReads)->Unit(benchmark::kMicrosecond);
 

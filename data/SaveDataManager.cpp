@@ -1,5 +1,6 @@
 #include "data/SaveDataManager.h"
 
+#include "data/StoredRecordCache.h"
 #include "data/scr_GameDataInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -9,7 +10,11 @@ namespace {
 
 SaveDataManager::PrefsStore g_gameStore;
 SaveDataManager::Store* g_store = nullptr;
-ENGINE_STATICS_RESET([] { g_store = nullptr; });
+StoredRecordCache g_cache;
+ENGINE_STATICS_RESET([] {
+  g_store = nullptr;
+  g_cache.Clear();
+});
 
 scr_GameDataInfo* Owner() { return scr_GameDataInfo::refacc.Get(); }
 
@@ -27,6 +32,7 @@ void SaveDataManager::PrefsStore::SetFloat(std::string_view key, float value) { 
 void SaveDataManager::PrefsStore::SetString(std::string_view key, std::string_view value) { P().Put(key, value); }
 bool SaveDataManager::PrefsStore::Commit() { return P().Commit(); }
 bool SaveDataManager::PrefsStore::DeleteAll() { return P().EraseAll(); }
+uint64_t SaveDataManager::PrefsStore::Revision() { return P().Revision(); }
 
 void SaveDataManager::SetStore(Store* store) { g_store = store; }
 SaveDataManager::Store& SaveDataManager::CurrentStore() { return g_store ? *g_store : g_gameStore; }
@@ -34,17 +40,29 @@ SaveDataManager::Store& SaveDataManager::CurrentStore() { return g_store ? *g_st
 void SaveDataManager::Initialize() {
   if (scr_GameDataInfo* o = Owner()) {
     o->_StartUpDataSet();
-    o->Load();
+    Load();
   }
 }
 
 void SaveDataManager::Load() {
-  if (scr_GameDataInfo* o = Owner()) o->Load();
+  scr_GameDataInfo* o = Owner();
+  if (!o || !o->m_AtachUGDI) return;
+  Store& store = CurrentStore();
+  if (g_cache.LoadGives(store, *o->m_AtachUGDI)) return;
+  o->Load();
+  g_cache.Loaded(store, *o->m_AtachUGDI);
 }
 
 void SaveDataManager::Save() {
-  if (scr_GameDataInfo* o = Owner()) o->SetSaveData();
-  if (!CurrentStore().Commit()) engine::Log::Error("SaveDataManager: the save record could not be committed");
+  Store& store = CurrentStore();
+  scr_GameDataInfo* o = Owner();
+  const bool write = o && o->m_AtachUGDI && !g_cache.HoldsSaveOf(store, *o->m_AtachUGDI);
+  if (write) o->SetSaveData();
+  if (!store.Commit()) {
+    engine::Log::Error("SaveDataManager: the save record could not be committed");
+  } else if (write) {
+    g_cache.Saved(store, *o->m_AtachUGDI);
+  }
 }
 
 void SaveDataManager::DeleteAll() {

@@ -25,6 +25,8 @@ class SaveDataManager {
     virtual bool Commit() = 0;
     // Every key, also those of other parts of the game.
     virtual bool DeleteAll() = 0;
+    // Changes whenever a read could give something else; 0 when the store cannot tell.
+    virtual uint64_t Revision() { return 0; }
   };
 
   // A store over a preference store; none means the game's one (engine::Prefs::Instance).
@@ -39,6 +41,7 @@ class SaveDataManager {
     void SetString(std::string_view key, std::string_view value) override;
     bool Commit() override;
     bool DeleteAll() override;
+    uint64_t Revision() override;
 
    private:
     engine::Prefs& P();
@@ -51,6 +54,8 @@ class SaveDataManager {
 
   // Start-up record, then every stored value read over it.
   static void Initialize();
+  // A load or save whose outcome the store already holds (nothing written or changed
+  // since the last one) is skipped; the save still commits.
   static void Load();
   static void Save();
   // Start-up record, then every key of the store erased; writes nothing back.

@@ -27,6 +27,10 @@ struct engine::json::Traits<scr_GameDataInfo::InteriorSealSettingI> {
   }
 };
 
+// The same fields for the value operations (platform/formats/RecordValues.h).
+ENGINE_RECORD(scr_GameDataInfo::InteriorSealSettingI, m_SetBaseLyaer, m_set_upx, m_set_upy, m_ItrSealObjName,
+              m_IsFlip, m_Children)
+
 ENGINE_RECORD(scr_GameDataInfo::InteriorSealSettingListData, m_InteriorSealSettingList)
 ENGINE_RECORD(scr_GameDataInfo::UserGameDataI, m_IsAdsDisable, m_LocalOptionSoundBgmValue,
               m_LocalOptionSoundSeValue, m_data_Pigments, m_data_ShopItem_Motions, m_data_ShopItem_Clothes,

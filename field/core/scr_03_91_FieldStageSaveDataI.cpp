@@ -1,7 +1,6 @@
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
 
-#include <algorithm>
-#include <bit>
+#include "platform/formats/RecordValues.h"
 
 namespace {
 
@@ -66,112 +65,10 @@ bool PuzzlesPresent(const scr_03_91_StgPzlSaveDataMng* mng) {
   return true;
 }
 
-// Bit patterns, so that 0 and -0 (which are written differently) count as different.
-bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-
-bool SameFloats(const std::optional<std::vector<float>>& a, const std::optional<std::vector<float>>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  return std::equal(a->begin(), a->end(), b->begin(), b->end(), SameFloat);
-}
-
-template <typename T, typename F>
-bool SameList(const std::vector<std::shared_ptr<T>>& a, const std::vector<std::shared_ptr<T>>& b, F&& same) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!a[i] || !b[i]) {
-      if (a[i] != b[i]) return false;
-    } else if (!same(*a[i], *b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool SameUpdate(const scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI& a,
-                const scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI& b) {
-  return a.m_eType == b.m_eType && a.m_strVal == b.m_strVal && SameFloats(a.m_aryVal, b.m_aryVal);
-}
-
-bool SameInfo(const scr_03_91_StgPlaceObjUpdateInfoI& a, const scr_03_91_StgPlaceObjUpdateInfoI& b) {
-  if (a.m_strPath != b.m_strPath || a.m_lstUpdates.has_value() != b.m_lstUpdates.has_value()) return false;
-  if (!a.m_lstUpdates) return true;
-  return std::equal(a.m_lstUpdates->begin(), a.m_lstUpdates->end(), b.m_lstUpdates->begin(),
-                    b.m_lstUpdates->end(), SameUpdate);
-}
-
-bool SamePuzzle(const scr_03_95_PzlAddProc_SaveDataBaseCtrl& a, const scr_03_95_PzlAddProc_SaveDataBaseCtrl& b) {
-  return a.m_strPath == b.m_strPath && a.m_lstIntVal == b.m_lstIntVal;
-}
-
-template <typename T, typename F>
-bool SameHolder(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b, F&& same) {
-  if (!a || !b) return a == b;
-  return same(*a, *b);
-}
-
-bool SameValues(const scr_03_91_FieldStageSaveDataI& a, const scr_03_91_FieldStageSaveDataI& b) {
-  const auto& ca = a.m_stChar;
-  const auto& cb = b.m_stChar;
-  if (a.m_stStage.m_eSubStageID != b.m_stStage.m_eSubStageID ||
-      a.m_stStep.m_aryMainQueStep != b.m_stStep.m_aryMainQueStep ||
-      a.m_stStep.m_arySubStepFlags != b.m_stStep.m_arySubStepFlags ||
-      a.m_stStep.m_eSubStageMax != b.m_stStep.m_eSubStageMax ||
-      a.m_stItem.m_lstHavItmCodes != b.m_stItem.m_lstHavItmCodes ||
-      a.m_stItem.m_lstHavItmEnableUseCnts != b.m_stItem.m_lstHavItmEnableUseCnts ||
-      a.m_stItem.m_iGetPaintFLAG != b.m_stItem.m_iGetPaintFLAG ||
-      a.m_stItem.m_iDrawPaintFLAG != b.m_stItem.m_iDrawPaintFLAG || a.m_data_TempPigments != b.m_data_TempPigments ||
-      a.m_IsPlaying != b.m_IsPlaying) {
-    return false;
-  }
-  if (!SameFloat(ca.m_vPos.x, cb.m_vPos.x) || !SameFloat(ca.m_vPos.y, cb.m_vPos.y) ||
-      !SameFloat(ca.m_vPos.z, cb.m_vPos.z) || !SameFloat(ca.m_qRot.x, cb.m_qRot.x) ||
-      !SameFloat(ca.m_qRot.y, cb.m_qRot.y) || !SameFloat(ca.m_qRot.z, cb.m_qRot.z) ||
-      !SameFloat(ca.m_qRot.w, cb.m_qRot.w)) {
-    return false;
-  }
-  for (std::size_t i = 0; i < scr_03_91_FieldStageSaveDataI::kSubStageCount; ++i) {
-    auto sameChanges = [](const scr_03_91_StgPlaceObjUpdateMng& x, const scr_03_91_StgPlaceObjUpdateMng& y) {
-      return SameList(x.m_lstInfos, y.m_lstInfos, SameInfo);
-    };
-    auto samePuzzles = [](const scr_03_91_StgPzlSaveDataMng& x, const scr_03_91_StgPzlSaveDataMng& y) {
-      return SameList(x.m_lstPzlSaveDatas, y.m_lstPzlSaveDatas, SamePuzzle);
-    };
-    if (!SameHolder(a.m_aryStgPlaceObjeUpdateMng[i], b.m_aryStgPlaceObjeUpdateMng[i], sameChanges) ||
-        !SameHolder(a.m_aryStgPzlSaveDataMng[i], b.m_aryStgPzlSaveDataMng[i], samePuzzles)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-template <typename T>
-std::shared_ptr<T> Clone(const std::shared_ptr<T>& p) {
-  return p ? std::make_shared<T>(*p) : nullptr;
-}
-
-// A copy that shares no holder with the original.
-std::shared_ptr<scr_03_91_FieldStageSaveDataI> DeepCopy(const scr_03_91_FieldStageSaveDataI& r) {
-  auto c = std::make_shared<scr_03_91_FieldStageSaveDataI>(r);
-  for (auto& m : c->m_aryStgPlaceObjeUpdateMng) {
-    m = Clone(m);
-    if (m) {
-      for (auto& info : m->m_lstInfos) info = Clone(info);
-    }
-  }
-  for (auto& m : c->m_aryStgPzlSaveDataMng) {
-    m = Clone(m);
-    if (m) {
-      for (auto& p : m->m_lstPzlSaveDatas) p = Clone(p);
-    }
-  }
-  return c;
-}
-
 }  // namespace
 
 void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read) const {
-  auto values = DeepCopy(*this);
+  auto values = std::make_shared<scr_03_91_FieldStageSaveDataI>(engine::record::DeepCopy(*this));
   values->m_cache.reset();
   m_cache = std::make_shared<const TextCache>(TextCache{std::move(written), std::move(read), std::move(values)});
 }
@@ -225,18 +122,21 @@ void scr_03_91_FieldStageSaveDataI::Init() {
 }
 
 const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
-  if (m_cache && !m_cache->written.empty() && SameValues(*this, *m_cache->values)) return m_cache->written;
+  const bool same = m_cache && engine::record::Same(*this, *m_cache->values);
+  if (same && !m_cache->written.empty()) return m_cache->written;
   std::string out;
   out.reserve(1024);
   engine::json::WriteValue(out, *this);
   out += '\n';
-  Remember(out, out);
+  // Values parsed from a text stay what that text gives; new ones were parsed from none.
+  Remember(out, same ? m_cache->read : std::string());
   return m_cache->written;
 }
 
 bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text) {
-  // Text these very values were read from or written as would parse to them again.
-  if (m_cache && (text == m_cache->read || text == m_cache->written) && SameValues(*this, *m_cache->values)) {
+  // Text these very values were parsed from gives them again. Text they were written
+  // as need not: an absent text, say, is written as an empty one and read back so.
+  if (m_cache && !m_cache->read.empty() && text == m_cache->read && engine::record::Same(*this, *m_cache->values)) {
     return true;
   }
   std::optional<Value> v = engine::json::Parse(text);

@@ -145,8 +145,8 @@ class scr_03_91_FieldStageSaveDataI {
 
  private:
   // The values last written or read, with the text written for them (empty until one
-  // is) and the text they were read from: every save writes all stage records and every
-  // load reads them, and most have not changed since.
+  // is) and the text they were parsed from (empty when they were not): every save
+  // writes all stage records and every load reads them, and most have not changed since.
   struct TextCache {
     std::string written;
     std::string read;

@@ -1,6 +1,7 @@
 #include "platform/storage/Prefs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -18,6 +19,11 @@ std::set<std::string, std::less<>>& ProtectedKeys() {
   static std::set<std::string, std::less<>> keys;
   return keys;
 }
+// Revisions come from one counter, so that no two stores ever show the same one.
+std::atomic<uint64_t> g_lastRevision{0};
+uint64_t NextRevision() { return ++g_lastRevision; }
+// A declaration changes which store answers for a key, in every store at once.
+std::atomic<uint64_t> g_protectedRevision{0};
 // Protected declarations are configuration and survive the reset; the store does not.
 ENGINE_STATICS_RESET([] { Prefs::CloseInstance(); });
 }  // namespace
@@ -62,12 +68,22 @@ Prefs& Prefs::OpenInstance(const fs::path& dataDir) {
 
 void Prefs::CloseInstance() { Global().reset(); }
 
-void Prefs::DeclareProtected(std::string key) { ProtectedKeys().insert(std::move(key)); }
+void Prefs::DeclareProtected(std::string key) {
+  if (ProtectedKeys().insert(std::move(key)).second) g_protectedRevision = NextRevision();
+}
 bool Prefs::IsProtected(std::string_view key) {
   auto& keys = ProtectedKeys();
   return !keys.empty() && keys.contains(key);
 }
-void Prefs::ClearProtectedDeclarations() { ProtectedKeys().clear(); }
+void Prefs::ClearProtectedDeclarations() {
+  if (ProtectedKeys().empty()) return;
+  ProtectedKeys().clear();
+  g_protectedRevision = NextRevision();
+}
+
+Prefs::Prefs() : m_revision(NextRevision()) {}
+void Prefs::Changed() { m_revision = NextRevision(); }
+uint64_t Prefs::Revision() const { return std::max(m_revision, g_protectedRevision.load()); }
 
 Prefs::~Prefs() { Close(); }
 
@@ -79,6 +95,7 @@ void Prefs::Close() {
 }
 
 void Prefs::MarkDirty(SlotMap::value_type& s) {
+  Changed();
   if (s.second.dirty) return;
   s.second.dirty = true;
   m_dirty.push_back(&s);
@@ -134,7 +151,10 @@ bool Prefs::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 bool Prefs::Store(std::string_view key, PrefValue value) {
   if (!Accept(key, "a value")) return false;
-  if (IsProtected(key)) return m_protected.Put(key, std::move(value));
+  if (IsProtected(key)) {
+    Changed();
+    return m_protected.Put(key, std::move(value));
+  }
   auto it = m_slots.find(key);
   if (it == m_slots.end()) {
     it = m_slots.emplace(std::string(key), Slot{std::move(value), false}).first;
@@ -158,7 +178,10 @@ bool Prefs::Put(std::string_view key, std::string_view value) {
 
 bool Prefs::Erase(std::string_view key) {
   if (!Accept(key, "an erase")) return false;
-  if (IsProtected(key)) return m_protected.Erase(key);
+  if (IsProtected(key)) {
+    Changed();
+    return m_protected.Erase(key);
+  }
   auto it = m_slots.find(key);
   if (it == m_slots.end() || !it->second.value) return true;
   it->second.value.reset();
@@ -193,6 +216,7 @@ bool Prefs::Commit() {
 }
 
 bool Prefs::EraseAll() {
+  Changed();
   m_slots.clear();
   m_dirty.clear();
   m_wipe = true;

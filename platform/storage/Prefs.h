@@ -71,11 +71,17 @@ class Prefs {
   // Unprotected entries sorted by key (protected values are never listed).
   std::vector<PrefEntry> Dump() const;
   bool HasUncommittedChanges() const { return m_wipe || !m_dirty.empty(); }
+  // Moves with every change of what reads would give (writes that change a value,
+  // erases, protected declarations) and never comes back: two equal revisions of one
+  // store mean nothing was read differently in between. Never 0, and no two stores
+  // share one.
+  uint64_t Revision() const;
   bool IsPersistent() const { return m_db.IsOpen(); }
   const std::filesystem::path& Folder() const { return m_dir; }
 
  private:
-  Prefs() = default;
+  Prefs();
+  void Changed();
   bool Accept(std::string_view key, const char* what) const;
   void MoveProtectedOutOfDatabase();
   bool Store(std::string_view key, PrefValue value);
@@ -97,6 +103,7 @@ class Prefs {
   SlotMap m_slots;
   std::vector<SlotMap::value_type*> m_dirty;
   bool m_wipe = false;
+  uint64_t m_revision;
   ProtectedStore m_protected;
 };
 

@@ -9,45 +9,38 @@
 
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
+#include "tests/data/ForwardingStore.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace savetest {
 
-class RecordingStore final : public SaveDataManager::Store {
+class RecordingStore final : private MemoryPrefs, public ForwardingStore {
  public:
-  RecordingStore() : m_prefs(engine::Prefs::InMemory()), m_inner(m_prefs.get()) {}
+  RecordingStore() : ForwardingStore(prefsStore) {}
 
-  int32_t GetInt(std::string_view k, int32_t d) override { return m_inner.GetInt(k, d); }
-  float GetFloat(std::string_view k, float d) override { return m_inner.GetFloat(k, d); }
-  std::string GetString(std::string_view k, std::string_view d) override { return m_inner.GetString(k, d); }
   void SetInt(std::string_view k, int32_t v) override {
     writes.push_back("int " + std::string(k));
-    m_inner.SetInt(k, v);
+    ForwardingStore::SetInt(k, v);
   }
   void SetFloat(std::string_view k, float v) override {
     writes.push_back("float " + std::string(k));
-    m_inner.SetFloat(k, v);
+    ForwardingStore::SetFloat(k, v);
   }
   void SetString(std::string_view k, std::string_view v) override {
     writes.push_back("string " + std::string(k));
-    m_inner.SetString(k, v);
+    ForwardingStore::SetString(k, v);
   }
   bool Commit() override {
     ++commits;
-    return m_inner.Commit();
+    return ForwardingStore::Commit();
   }
-  bool DeleteAll() override { return m_inner.DeleteAll(); }
 
-  engine::Prefs& Prefs() { return *m_prefs; }
+  engine::Prefs& Prefs() { return *prefs; }
 
   std::vector<std::string> writes;
   int commits = 0;
-
- private:
-  std::unique_ptr<engine::Prefs> m_prefs;
-  SaveDataManager::PrefsStore m_inner;
 };
 
 // Equal texts, or where the first difference lies (record texts run to kilobytes).

@@ -1,5 +1,6 @@
 // A headless start loads the save data once, when the backend switch starts, before the
 // start-up machine reaches state 0.
+#include "tests/data/ForwardingStore.h"
 #include "tests/system/SystemBaseFixture.h"
 
 using sysbasetest::SystemBaseTest;
@@ -7,24 +8,14 @@ using sysbasetest::SystemBaseTest;
 namespace {
 
 // The fixture's store, counting reads of a key only a whole load reads.
-class CountingStore final : public SaveDataManager::Store {
+class CountingStore final : public savetest::ForwardingStore {
  public:
-  explicit CountingStore(SaveDataManager::Store& inner) : m_inner(inner) {}
+  using ForwardingStore::ForwardingStore;
   int32_t GetInt(std::string_view k, int32_t d) override {
     if (k == "GiftNum") ++loads;
-    return m_inner.GetInt(k, d);
+    return ForwardingStore::GetInt(k, d);
   }
-  float GetFloat(std::string_view k, float d) override { return m_inner.GetFloat(k, d); }
-  std::string GetString(std::string_view k, std::string_view d) override { return m_inner.GetString(k, d); }
-  void SetInt(std::string_view k, int32_t v) override { m_inner.SetInt(k, v); }
-  void SetFloat(std::string_view k, float v) override { m_inner.SetFloat(k, v); }
-  void SetString(std::string_view k, std::string_view v) override { m_inner.SetString(k, v); }
-  bool Commit() override { return m_inner.Commit(); }
-  bool DeleteAll() override { return m_inner.DeleteAll(); }
   int loads = 0;
-
- private:
-  SaveDataManager::Store& m_inner;
 };
 
 }  // namespace

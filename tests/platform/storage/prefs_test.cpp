@@ -298,3 +298,56 @@ TEST_F(PrefsTest, UnusableFolderFallsBackToMemory) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PrefsRevision, MovesOnlyWhenAReadCouldGiveSomethingElse) {
+  Prefs::ClearProtectedDeclarations();
+  auto p = Prefs::InMemory();
+  p->Put("n", 1);
+  p->Put("s", "text");
+  uint64_t last = p->Revision();
+  EXPECT_NE(last, 0u);
+  auto moved = [&] {
+    const uint64_t now = p->Revision();
+    const bool m = now != last;
+    last = now;
+    return m;
+  };
+  // No change: the same values again, reads, commits, erasing what is not there.
+  p->Put("n", 1);
+  p->Put("s", std::string_view("text"));
+  (void)p->Int("n");
+  p->Commit();
+  p->Erase("absent");
+  EXPECT_FALSE(moved());
+  p->Put("n", 2);
+  EXPECT_TRUE(moved());
+  p->Put("n", 2.0f);  // same number, other kind
+  EXPECT_TRUE(moved());
+  p->Erase("s");
+  EXPECT_TRUE(moved());
+  Prefs::DeclareProtected("n");  // reads of "n" now go elsewhere
+  EXPECT_TRUE(moved());
+  Prefs::DeclareProtected("n");
+  EXPECT_FALSE(moved());
+  p->Put("n", 5);
+  EXPECT_TRUE(moved());
+  Prefs::ClearProtectedDeclarations();
+  EXPECT_TRUE(moved());
+  p->EraseAll();
+  EXPECT_TRUE(moved());
+}
+
+TEST(PrefsRevision, NoTwoStoresShareOne) {
+  auto a = Prefs::InMemory();
+  auto b = Prefs::InMemory();
+  EXPECT_NE(a->Revision(), b->Revision());
+  a->Put("k", 1);
+  b->Put("k", 1);
+  EXPECT_NE(a->Revision(), b->Revision());
+}
+
+}  // namespace
+}  // namespace engine

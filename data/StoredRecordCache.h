@@ -1,0 +1,38 @@
+#pragma once
+// What the store holds of the save record, while the store has not changed since it
+// was last written or read: the record the last whole save wrote (saving the same
+// values again would write nothing new) and the record the last whole load produced
+// (loading again would give the same values). Stores that cannot tell their revision
+// are never skipped.
+#include <cstdint>
+#include <optional>
+
+#include "data/SaveDataManager.h"
+#include "data/scr_GameDataInfo.h"
+
+class StoredRecordCache {
+ public:
+  using Record = scr_GameDataInfo::UserGameDataI;
+  using Store = SaveDataManager::Store;
+
+  // The store still holds what saving `record` would write.
+  bool HoldsSaveOf(Store& store, const Record& record) const { return m_saved.Matches(store, record); }
+  // Loading from the store would leave `record` as it is.
+  bool LoadGives(Store& store, const Record& record) const { return m_loaded.Matches(store, record); }
+  // After a whole save and its commit, and after a whole load.
+  void Saved(Store& store, const Record& record) { m_saved.Take(store, record); }
+  void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record); }
+  void Clear();
+
+ private:
+  struct Copy {
+    bool Matches(Store& store, const Record& record) const;
+    void Take(Store& store, const Record& record);
+
+    const Store* store = nullptr;
+    uint64_t revision = 0;
+    std::optional<Record> record;  // shares no holder with the live record
+  };
+  Copy m_saved;
+  Copy m_loaded;
+};

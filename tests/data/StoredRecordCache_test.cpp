@@ -1,0 +1,162 @@
+// A save or load the store already holds is skipped, and only then: changes made
+// through holders handed out earlier, other writers of the store and other stores all
+// lead to real writes and reads.
+#include <gtest/gtest.h>
+
+#include "data/scr_GameDataInfo_Json.h"
+#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "platform/formats/RecordValues.h"
+#include "tests/data/SampleRecord.h"
+#include "tests/data/SaveDataFixture.h"
+
+namespace {
+
+using Info = scr_GameDataInfo;
+
+// A store that cannot tell its revision: every save through it writes every key.
+class FullStore final : public savetest::MemoryPrefs, public savetest::ForwardingStore {
+ public:
+  FullStore() : ForwardingStore(prefsStore) {}
+  uint64_t Revision() override { return 0; }
+};
+
+// Changes made the way screens make them: through holders fetched before the last save.
+struct Held {
+  Info::FieldRecord stage;
+  Info::FieldRecord extra;
+  std::shared_ptr<Info::ItrSealList> room0;
+  Info::GiftRef gift;
+};
+
+struct Change {
+  const char* what;
+  void (*apply)(Info& g, Held& h);
+};
+
+const Change kChanges[] = {
+    {"stage pose zero to minus zero", [](Info&, Held& h) { h.stage->m_stChar.m_vPos.x = -0.0f; }},
+    {"object change value deep in a stage record",
+     [](Info&, Held& h) { h.extra->m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(0) = 7.0f; }},
+    {"puzzle value", [](Info&, Held& h) { h.stage->m_aryStgPzlSaveDataMng[3]->m_lstPzlSaveDatas[0]->m_lstIntVal[1] = 5; }},
+    {"child seal position", [](Info&, Held& h) { (*h.room0)[0]->m_Children[0]->m_set_upx += 1; }},
+    {"seal removed from a room", [](Info&, Held& h) { h.room0->pop_back(); }},
+    {"gift count", [](Info&, Held& h) { h.gift->m_GiftItemNUM += 1; }},
+    {"seal counts", [](Info& g, Held&) { g._order_SetSealHaveNum(5, 9); }},
+    {"stage record replaced", [](Info& g, Held&) { g._order_field_Init(2); }},
+    {"wall name none", [](Info& g, Held&) { g._gdiUtil_SetWallSealName(1, std::nullopt); }},
+    {"whole record replaced", [](Info& g, Held&) {
+       auto copy = std::make_shared<Info::UserGameDataI>(engine::record::DeepCopy(*g.m_AtachUGDI));
+       copy->m_data_ShareCount += 1;
+       Info::_AtachUGDI(copy);
+     }},
+};
+
+class StoredRecordCacheTest : public savetest::SaveDataTest {
+ protected:
+  void SetUp() override {
+    SaveDataTest::SetUp();
+    savetest::FillSample(R(), 3, 2, 2);
+    Hold();
+  }
+  void Hold() {
+    held = {G()._order_field_GetFieldSaveData(0), G()._order_omake_GetFieldSaveData(4, 1),
+            G()._gdiUtil_GetItrSealSettingIList(0), R().m_data_HaveGifts[0]};
+  }
+  // What the store would hold had every save written every key: a second store that
+  // has seen the same saves.
+  ::testing::AssertionResult HoldsWhatFullSavesWrite() {
+    SaveDataManager::SetStore(&full);
+    SaveDataManager::Save();
+    SaveDataManager::SetStore(&store);
+    const auto got = store.Prefs().Dump();
+    const auto want = full.prefs->Dump();
+    for (std::size_t i = 0; i < got.size() && i < want.size(); ++i) {
+      if (!(got[i] == want[i])) {
+        return ::testing::AssertionFailure() << got[i].key << " = " << got[i].value << ", want " << want[i].key
+                                             << " = " << want[i].value;
+      }
+    }
+    if (got.size() != want.size()) return ::testing::AssertionFailure() << got.size() << " keys, want " << want.size();
+    return ::testing::AssertionSuccess();
+  }
+
+  FullStore full;
+  Held held;
+};
+
+TEST_F(StoredRecordCacheTest, AnUnchangedSaveWritesNothingButStillCommits) {
+  SaveDataManager::Save();
+  const std::size_t all = store.writes.size();
+  EXPECT_GT(all, 865u);
+  store.writes.clear();
+  const int commits = store.commits;
+  SaveDataManager::Save();
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_EQ(store.commits, commits + 1);
+  EXPECT_TRUE(HoldsWhatFullSavesWrite());
+}
+
+TEST_F(StoredRecordCacheTest, ChangesThroughHeldHoldersAreWrittenAsAFullSaveWouldWriteThem) {
+  SaveDataManager::Save();
+  ASSERT_TRUE(HoldsWhatFullSavesWrite());
+  for (const Change& c : kChanges) {
+    c.apply(G(), held);
+    store.writes.clear();
+    SaveDataManager::Save();
+    EXPECT_FALSE(store.writes.empty()) << c.what;
+    EXPECT_TRUE(HoldsWhatFullSavesWrite()) << c.what;
+    Hold();
+  }
+}
+
+TEST_F(StoredRecordCacheTest, AnotherWriterOfTheStoreMakesTheNextSaveWriteEveryKey) {
+  SaveDataManager::Save();
+  const std::size_t all = store.writes.size();
+  for (const char* key : {"StageClear_0", "TermsOfService"}) {
+    store.Prefs().Put(key, int32_t(99));
+    store.writes.clear();
+    SaveDataManager::Save();
+    EXPECT_EQ(store.writes.size(), all) << key;
+  }
+  EXPECT_EQ(store.Prefs().Int("StageClear_0"), R().m_data_StageClearCounts[0]);
+}
+
+TEST_F(StoredRecordCacheTest, LoadUndoesChangesThatWereNotSaved) {
+  SaveDataManager::Save();
+  SaveDataManager::Load();
+  Hold();
+  const Info::UserGameDataI loaded = engine::record::DeepCopy(R());
+  SaveDataManager::Load();
+  ASSERT_TRUE(engine::record::Same(R(), loaded));
+  for (const Change& c : kChanges) {
+    c.apply(G(), held);
+    SaveDataManager::Load();
+    EXPECT_TRUE(engine::record::Same(R(), loaded)) << c.what << "\n"
+                                                    << savetest::SameText(engine::json::ToJson(R()), engine::json::ToJson(loaded)).message();
+    Hold();
+  }
+}
+
+TEST_F(StoredRecordCacheTest, LoadReadsWhatAnotherWriterChanged) {
+  SaveDataManager::Save();
+  SaveDataManager::Load();
+  store.Prefs().Put("ShareCount", int32_t(77));
+  SaveDataManager::Load();
+  EXPECT_EQ(R().m_data_ShareCount, 77);
+  SaveDataManager::DeleteAll();
+  SaveDataManager::Load();
+  EXPECT_EQ(R().m_data_ShareCount, 0);
+}
+
+TEST_F(StoredRecordCacheTest, EachStoreIsTrackedApart) {
+  SaveDataManager::Save();
+  auto otherPrefs = engine::Prefs::InMemory();
+  SaveDataManager::PrefsStore second(otherPrefs.get());
+  SaveDataManager::SetStore(&second);
+  SaveDataManager::Save();
+  SaveDataManager::SetStore(&store);
+  EXPECT_EQ(otherPrefs->Dump().size(), store.Prefs().Dump().size());
+  EXPECT_EQ(otherPrefs->String("FieldSaveData3"), store.Prefs().String("FieldSaveData3"));
+}
+
+}  // namespace
