@@ -56,11 +56,15 @@ void SaveDataManager::Load() {
 void SaveDataManager::Save() {
   Store& store = CurrentStore();
   scr_GameDataInfo* o = Owner();
-  const bool write = o && o->m_AtachUGDI && !g_cache.HoldsSaveOf(store, *o->m_AtachUGDI);
-  if (write) o->SetSaveData();
+  bool wrote = false;
+  if (o && o->m_AtachUGDI) {
+    // Over a store still holding the last save only what changed since is written.
+    const auto* stored = g_cache.SavedIn(store);
+    wrote = stored ? o->SetSaveDataChangedFrom(*stored) : (o->SetSaveData(), true);
+  }
   if (!store.Commit()) {
     engine::Log::Error("SaveDataManager: the save record could not be committed");
-  } else if (write) {
+  } else if (wrote) {
     g_cache.Saved(store, *o->m_AtachUGDI);
   }
 }

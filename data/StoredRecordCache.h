@@ -15,8 +15,9 @@ class StoredRecordCache {
   using Record = scr_GameDataInfo::UserGameDataI;
   using Store = SaveDataManager::Store;
 
-  // The store still holds what saving `record` would write.
-  bool HoldsSaveOf(Store& store, const Record& record) const { return m_saved.Matches(store, record); }
+  // The record whose whole save the store still holds, if the store has not changed
+  // since; none otherwise.
+  const Record* SavedIn(Store& store) const { return m_saved.In(store); }
   // Loading from the store would leave `record` as it is.
   bool LoadGives(Store& store, const Record& record) const { return m_loaded.Matches(store, record); }
   // After a whole save and its commit, and after a whole load.
@@ -26,6 +27,7 @@ class StoredRecordCache {
 
  private:
   struct Copy {
+    const Record* In(Store& store) const;
     bool Matches(Store& store, const Record& record) const;
     void Take(Store& store, const Record& record);
 

@@ -65,8 +65,10 @@ class StoredRecordCacheTest : public savetest::SaveDataTest {
   // What the store would hold had every save written every key: a second store that
   // has seen the same saves.
   ::testing::AssertionResult HoldsWhatFullSavesWrite() {
+    // Written past the gateway, which would take it for a save into another store.
     SaveDataManager::SetStore(&full);
-    SaveDataManager::Save();
+    G().SetSaveData();
+    full.Commit();
     SaveDataManager::SetStore(&store);
     const auto got = store.Prefs().Dump();
     const auto want = full.prefs->Dump();
@@ -160,3 +162,60 @@ TEST_F(StoredRecordCacheTest, EachStoreIsTrackedApart) {
 }
 
 }  // namespace
+
+namespace perturb {
+
+// Changes a value so that its saved form changes: the first entry of a list or array,
+// the first field of a record, the held value of a holder.
+template <typename T>
+void Change(T& v);
+
+template <typename T>
+void ChangeFirstField(T& v) {
+  const auto& f = std::get<0>(EngineRecordFields(std::type_identity<T>{}));
+  Change(v.*f.member);
+}
+
+template <typename T>
+void Change(T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    v = !v;
+  } else if constexpr (std::is_enum_v<T>) {
+    v = static_cast<T>(static_cast<std::underlying_type_t<T>>(v) == 0 ? 1 : 0);
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    v = v == T(0) ? T(1) : T(0);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v += "x";
+  } else if constexpr (engine::json::Record<T>) {
+    ChangeFirstField(v);
+  } else if constexpr (requires { v.emplace(); }) {
+    if (!v) v.emplace();
+    Change(*v);
+  } else if constexpr (requires { v.reset(); *v; }) {  // holders (the copy holds its own)
+    ASSERT_TRUE(v);
+    Change(*v);
+  } else {  // arrays and vectors
+    ASSERT_FALSE(v.empty());
+    Change(v[0]);
+  }
+}
+
+}  // namespace perturb
+
+// Every field a save writes, changed alone, reaches the store as a full save writes it.
+TEST_F(StoredRecordCacheTest, EveryFieldChangedAloneIsWritten) {
+  for (int room = 0; room < Info::kRoomCount; ++room) G()._gdiUtil_SetWallSealName(room, "wall");
+  SaveDataManager::Save();
+  std::apply(
+      [&](const auto&... f) {
+        auto one = [&](const auto& field) {
+          auto copy = std::make_shared<Info::UserGameDataI>(engine::record::DeepCopy(R()));
+          perturb::Change(*copy.*field.member);
+          Info::_AtachUGDI(copy);
+          SaveDataManager::Save();
+          EXPECT_TRUE(HoldsWhatFullSavesWrite()) << field.name;
+        };
+        (one(f), ...);
+      },
+      EngineRecordFields(std::type_identity<Info::UserGameDataI>{}));
+}
