@@ -29,6 +29,9 @@ class CapturingStore final : public savetest::ForwardingStore {
   std::string GetString(std::string_view k, std::string_view d) override {
     return ++reads, ForwardingStore::GetString(k, d);
   }
+  std::string_view GetStringView(std::string_view k, std::string_view d) override {
+    return ++reads, ForwardingStore::GetStringView(k, d);
+  }
   void SetInt(std::string_view k, int32_t v) override { Note(k, v), ForwardingStore::SetInt(k, v); }
   void SetFloat(std::string_view k, float v) override { Note(k, v), ForwardingStore::SetFloat(k, v); }
   void SetString(std::string_view k, std::string_view v) override {

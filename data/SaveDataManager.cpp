@@ -27,6 +27,9 @@ float SaveDataManager::PrefsStore::GetFloat(std::string_view key, float def) { r
 std::string SaveDataManager::PrefsStore::GetString(std::string_view key, std::string_view def) {
   return P().String(key, def);
 }
+std::string_view SaveDataManager::PrefsStore::GetStringView(std::string_view key, std::string_view def) {
+  return P().StringView(key, def);
+}
 void SaveDataManager::PrefsStore::SetInt(std::string_view key, int32_t value) { P().Put(key, value); }
 void SaveDataManager::PrefsStore::SetFloat(std::string_view key, float value) { P().Put(key, value); }
 void SaveDataManager::PrefsStore::SetString(std::string_view key, std::string_view value) { P().Put(key, value); }
@@ -56,17 +59,17 @@ void SaveDataManager::Load() {
 void SaveDataManager::Save() {
   Store& store = CurrentStore();
   scr_GameDataInfo* o = Owner();
-  bool wrote = false;
   if (o && o->m_AtachUGDI) {
-    // Over a store still holding the last save only what changed since is written.
-    const auto* stored = g_cache.SavedIn(store);
-    wrote = stored ? o->SetSaveDataChangedFrom(*stored) : (o->SetSaveData(), true);
+    // Over a store still holding the last save only what changed since is written. Reads
+    // see what was written whether or not the commit succeeds, so the copy holds either way.
+    if (auto* stored = g_cache.SavedIn(store)) {
+      if (o->SetSaveDataChangedFrom(*stored)) g_cache.Resaved(store);
+    } else {
+      o->SetSaveData();
+      g_cache.Saved(store, *o->m_AtachUGDI);
+    }
   }
-  if (!store.Commit()) {
-    engine::Log::Error("SaveDataManager: the save record could not be committed");
-  } else if (wrote) {
-    g_cache.Saved(store, *o->m_AtachUGDI);
-  }
+  if (!store.Commit()) engine::Log::Error("SaveDataManager: the save record could not be committed");
 }
 
 void SaveDataManager::DeleteAll() {
@@ -83,4 +86,7 @@ int32_t SaveDataManager::GetInt(std::string_view key, int32_t def) { return Curr
 float SaveDataManager::GetFloat(std::string_view key, float def) { return CurrentStore().GetFloat(key, def); }
 std::string SaveDataManager::GetString(std::string_view key, std::string_view def) {
   return CurrentStore().GetString(key, def);
+}
+std::string_view SaveDataManager::GetStringView(std::string_view key, std::string_view def) {
+  return CurrentStore().GetStringView(key, def);
 }

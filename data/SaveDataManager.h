@@ -19,6 +19,11 @@ class SaveDataManager {
     virtual int32_t GetInt(std::string_view key, int32_t def) = 0;
     virtual float GetFloat(std::string_view key, float def) = 0;
     virtual std::string GetString(std::string_view key, std::string_view def) = 0;
+    // The same without a copy where the store can: valid until the next call to it.
+    virtual std::string_view GetStringView(std::string_view key, std::string_view def) {
+      m_lastString = GetString(key, def);
+      return m_lastString;
+    }
     virtual void SetInt(std::string_view key, int32_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
@@ -27,6 +32,9 @@ class SaveDataManager {
     virtual bool DeleteAll() = 0;
     // Changes whenever a read could give something else; 0 when the store cannot tell.
     virtual uint64_t Revision() { return 0; }
+
+   private:
+    std::string m_lastString;
   };
 
   // A store over a preference store; none means the game's one (engine::Prefs::Instance).
@@ -36,6 +44,7 @@ class SaveDataManager {
     int32_t GetInt(std::string_view key, int32_t def) override;
     float GetFloat(std::string_view key, float def) override;
     std::string GetString(std::string_view key, std::string_view def) override;
+    std::string_view GetStringView(std::string_view key, std::string_view def) override;
     void SetInt(std::string_view key, int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
@@ -67,4 +76,6 @@ class SaveDataManager {
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  // Valid until the next call to the store.
+  static std::string_view GetStringView(std::string_view key, std::string_view defaultValue = {});
 };

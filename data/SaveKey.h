@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <concepts>
-#include <string>
 #include <string_view>
 
 class SaveKey {
@@ -14,17 +13,18 @@ class SaveKey {
   std::string_view operator()(const P&... parts) {
     m_buf.clear();
     (Append(parts), ...);
-    return m_buf;
+    return {m_buf.data(), m_buf.size()};
   }
 
  private:
-  void Append(std::string_view s) { m_buf.append(s); }
+  void Append(std::string_view s) { m_buf.append(s.data(), s.data() + s.size()); }
   template <std::integral I>
     requires(!std::same_as<I, bool>)
   void Append(I v) {
     const fmt::format_int f(v);
-    m_buf.append(f.data(), f.size());
+    m_buf.append(f.data(), f.data() + f.size());
   }
 
-  std::string m_buf;
+  // Keys and texts fit in place; a longer one moves to the heap.
+  fmt::basic_memory_buffer<char, 96> m_buf;
 };

@@ -3,14 +3,14 @@
 #include "data/scr_GameDataInfo_Json.h"
 #include "platform/formats/RecordValues.h"
 
-const StoredRecordCache::Record* StoredRecordCache::Copy::In(Store& s) const {
+StoredRecordCache::Record* StoredRecordCache::Copy::In(Store& s) {
   const uint64_t now = s.Revision();
   return now != 0 && &s == store && now == revision && record ? &*record : nullptr;
 }
 
 bool StoredRecordCache::Copy::Matches(Store& s, const Record& r) const {
-  const Record* held = In(s);
-  return held && engine::record::Same(*held, r);
+  const uint64_t now = s.Revision();
+  return now != 0 && &s == store && now == revision && record && engine::record::Same(*record, r);
 }
 
 void StoredRecordCache::Copy::Take(Store& s, const Record& r) {

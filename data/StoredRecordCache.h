@@ -16,18 +16,20 @@ class StoredRecordCache {
   using Store = SaveDataManager::Store;
 
   // The record whose whole save the store still holds, if the store has not changed
-  // since; none otherwise.
-  const Record* SavedIn(Store& store) const { return m_saved.In(store); }
+  // since; none otherwise. A caller that writes part of it anew brings that part of the
+  // record up to date and then calls Resaved.
+  Record* SavedIn(Store& store) { return m_saved.In(store); }
+  void Resaved(Store& store) { m_saved.revision = store.Revision(); }
   // Loading from the store would leave `record` as it is.
   bool LoadGives(Store& store, const Record& record) const { return m_loaded.Matches(store, record); }
-  // After a whole save and its commit, and after a whole load.
+  // After a whole save, and after a whole load.
   void Saved(Store& store, const Record& record) { m_saved.Take(store, record); }
   void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record); }
   void Clear();
 
  private:
   struct Copy {
-    const Record* In(Store& store) const;
+    Record* In(Store& store);
     bool Matches(Store& store, const Record& record) const;
     void Take(Store& store, const Record& record);
 

@@ -203,8 +203,9 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
   void SetSaveData();
   void Load();
   // Writes, in the same order, only the groups whose values differ from `stored`, a
-  // record whose whole save the store holds; true when it wrote any.
-  bool SetSaveDataChangedFrom(const UserGameDataI& stored);
+  // record whose whole save the store holds, and brings those groups of `stored` up to
+  // date; true when it wrote any.
+  bool SetSaveDataChangedFrom(UserGameDataI& stored);
 
   // --- Progress (stage, bonus and extra-stage results, rooms, flags). Indices outside
   // an array read as 0, false or the first member and are ignored by setters.

@@ -31,7 +31,7 @@ void ReadEach(SaveKey& key, std::string_view prefix, A& a, F&& fromInt) {
 int StoredCount(std::string_view key) { return std::clamp(SDM::GetInt(key, 0), 0, kMaxStoredEntries); }
 
 void ReadFieldRecord(std::string_view key, Info::FieldRecord& slot) {
-  const std::string text = SDM::GetString(key, "");
+  const std::string_view text = SDM::GetStringView(key, "");
   if (text.empty()) return;
   if (!slot) slot = std::make_shared<scr_03_91_FieldStageSaveDataI>();
   slot->FromJsonText(text);
@@ -81,7 +81,7 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
   std::vector<GiftRef> gifts;
   SaveKey key;
   for (int i = 0; i < count; ++i) {
-    if (GiftRef g = scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(SDM::GetString(key("Gift_", i), ""))) {
+    if (GiftRef g = scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(SDM::GetStringView(key("Gift_", i), ""))) {
       gifts.push_back(std::move(g));
     }
   }
@@ -94,8 +94,8 @@ void scr_GameDataInfo::_order_Load_SealHaves() {
   SaveKey key;
   auto& counts = Rec().m_data_SealHaveUsedInfos;
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    const std::string text =
-        SDM::GetString(key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName), "0/0");
+    const std::string_view text =
+        SDM::GetStringView(key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName), "0/0");
     const auto parts = savetext::SplitExactly<2>(text, "/");
     std::optional<int32_t> used, have;
     if (parts) {
@@ -117,7 +117,7 @@ void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
   std::array<std::shared_ptr<InteriorSealSettingI>, kLayoutDepthMax> parents{};
   const int count = StoredCount(key("RoomEdit_", room, "_SealNum"));
   for (int n = 0; n < count; ++n) {
-    ReadLayoutEntry(SDM::GetString(key("RoomEdit_", room, "_Itr", n), ""), *top, parents);
+    ReadLayoutEntry(SDM::GetStringView(key("RoomEdit_", room, "_Itr", n), ""), *top, parents);
   }
   Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList = std::move(top);
 }

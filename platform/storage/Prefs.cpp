@@ -147,6 +147,12 @@ std::string Prefs::String(std::string_view key, std::string_view def) const {
   return s ? *s : std::string(def);
 }
 
+std::string_view Prefs::StringView(std::string_view key, std::string_view def) const {
+  auto* v = Find(key);
+  auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? std::string_view(*s) : def;
+}
+
 bool Prefs::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 bool Prefs::Store(std::string_view key, PrefValue value) {

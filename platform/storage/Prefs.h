@@ -46,6 +46,8 @@ class Prefs {
   int32_t Int(std::string_view key, int32_t def = 0) const;
   float Float(std::string_view key, float def = 0.0f) const;
   std::string String(std::string_view key, std::string_view def = {}) const;
+  // The same without a copy: valid until the next change to the store.
+  std::string_view StringView(std::string_view key, std::string_view def = {}) const;
   bool Has(std::string_view key) const;
 
   // False (with a Warning) for a refused key or value: empty key, key with NUL or

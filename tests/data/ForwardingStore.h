@@ -16,6 +16,9 @@ class ForwardingStore : public SaveDataManager::Store {
   int32_t GetInt(std::string_view k, int32_t d) override { return m_inner.GetInt(k, d); }
   float GetFloat(std::string_view k, float d) override { return m_inner.GetFloat(k, d); }
   std::string GetString(std::string_view k, std::string_view d) override { return m_inner.GetString(k, d); }
+  std::string_view GetStringView(std::string_view k, std::string_view d) override {
+    return m_inner.GetStringView(k, d);
+  }
   void SetInt(std::string_view k, int32_t v) override { m_inner.SetInt(k, v); }
   void SetFloat(std::string_view k, float v) override { m_inner.SetFloat(k, v); }
   void SetString(std::string_view k, std::string_view v) override { m_inner.SetString(k, v); }

@@ -340,6 +340,16 @@ TEST(PrefsRevision, MovesOnlyWhenAReadCouldGiveSomethingElse) {
   EXPECT_TRUE(moved());
 }
 
+TEST(PrefsStringView, GivesTheStoredTextOrTheDefault) {
+  auto p = Prefs::InMemory();
+  p->Put("s", std::string_view("a\0b", 3));
+  p->Put("n", 1);
+  EXPECT_EQ(p->StringView("s"), std::string_view("a\0b", 3));
+  EXPECT_EQ(p->StringView("n", "def"), "def");
+  EXPECT_EQ(p->StringView("absent", "def"), "def");
+  EXPECT_EQ(p->StringView(""), "");
+}
+
 TEST(PrefsRevision, NoTwoStoresShareOne) {
   auto a = Prefs::InMemory();
   auto b = Prefs::InMemory();
