@@ -3,14 +3,15 @@
 #include "data/scr_GameDataInfo_Json.h"
 #include "platform/formats/RecordValues.h"
 
-StoredRecordCache::Record* StoredRecordCache::Copy::In(Store& s) {
+bool StoredRecordCache::Copy::Holds(Store& s) const {
   const uint64_t now = s.Revision();
-  return now != 0 && &s == store && now == revision && record ? &*record : nullptr;
+  return now != 0 && &s == store && now == revision && record;
 }
 
+StoredRecordCache::Record* StoredRecordCache::Copy::In(Store& s) { return Holds(s) ? &*record : nullptr; }
+
 bool StoredRecordCache::Copy::Matches(Store& s, const Record& r) const {
-  const uint64_t now = s.Revision();
-  return now != 0 && &s == store && now == revision && record && engine::record::Same(*record, r);
+  return Holds(s) && engine::record::Same(*record, r);
 }
 
 void StoredRecordCache::Copy::Take(Store& s, const Record& r) {

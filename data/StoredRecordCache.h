@@ -29,6 +29,8 @@ class StoredRecordCache {
 
  private:
   struct Copy {
+    // The store is the one copied from and has not changed since.
+    bool Holds(Store& store) const;
     Record* In(Store& store);
     bool Matches(Store& store, const Record& record) const;
     void Take(Store& store, const Record& record);

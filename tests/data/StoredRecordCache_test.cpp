@@ -172,7 +172,7 @@ void Change(T& v);
 
 template <typename T>
 void ChangeFirstField(T& v) {
-  const auto& f = std::get<0>(EngineRecordFields(std::type_identity<T>{}));
+  const auto f = std::get<0>(EngineRecordFields(std::type_identity<T>{}));
   Change(v.*f.member);
 }
 
