@@ -1,5 +1,7 @@
 // One whole save and one whole load of a full record, against plain preference-store
-// writes and reads of the same keys and values.
+// writes and reads of the same keys and values: with nothing changed since the last
+// one, with one stage record changed, and after another writer of the store (when
+// every key is written or read again).
 #include <benchmark/benchmark.h>
 
 #include <memory>
