@@ -114,6 +114,8 @@ class Client {
  private:
   std::optional<Error> Gate(Call call);
   void Deliver(std::function<void(Core&)> fn);
+  // Sign-up and log-in: the answer's session and user become the client's on success.
+  void SignIn(Call call, const std::function<Result<SignedIn>(Core&)>& ask, Done done);
 
   std::shared_ptr<Core> m_core;
 };

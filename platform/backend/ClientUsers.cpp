@@ -12,12 +12,12 @@ Error ValidateSignIn(const Client::Core& core, const Result<SignedIn>& r) {
 }
 }  // namespace
 
-void Client::SignUp(const std::string& userName, const std::string& password, Done done) {
+void Client::SignIn(Call call, const std::function<Result<SignedIn>(Core&)>& ask, Done done) {
   Result<SignedIn> r;
-  if (auto gate = Gate(Call::SignUp)) {
+  if (auto gate = Gate(call)) {
     r.error = *gate;
   } else {
-    r = m_core->server->SignUp(userName, password);
+    r = ask(*m_core);
     r.error = ValidateSignIn(*m_core, r);
   }
   Deliver([r = std::move(r), done = std::move(done)](Core& c) {
@@ -29,21 +29,12 @@ void Client::SignUp(const std::string& userName, const std::string& password, Do
   });
 }
 
+void Client::SignUp(const std::string& userName, const std::string& password, Done done) {
+  SignIn(Call::SignUp, [&](Core& c) { return c.server->SignUp(userName, password); }, std::move(done));
+}
+
 void Client::LogIn(const std::string& userName, const std::string& password, Done done) {
-  Result<SignedIn> r;
-  if (auto gate = Gate(Call::LogIn)) {
-    r.error = *gate;
-  } else {
-    r = m_core->server->LogIn(userName, password);
-    r.error = ValidateSignIn(*m_core, r);
-  }
-  Deliver([r = std::move(r), done = std::move(done)](Core& c) {
-    if (r.Ok()) {
-      c.session = r.value.session;
-      c.user = std::make_shared<User>(r.value.user);
-    }
-    if (done) done(r.error);
-  });
+  SignIn(Call::LogIn, [&](Core& c) { return c.server->LogIn(userName, password); }, std::move(done));
 }
 
 void Client::LogOut(Done done) {
