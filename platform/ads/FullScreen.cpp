@@ -9,17 +9,27 @@ namespace engine::ads {
 
 namespace {
 
-// The load answer of a full-screen ad: loaded state on the main thread, then the callback.
-template <typename Ad>
-void ScheduleLoad(const std::shared_ptr<Ad>& ad, AdKind kind, const Request& request, bool& loadedFlag) {
-  LoadOutcome o = StandIn::Of().NoteLoad(kind, ad->Unit(), request);
-  std::weak_ptr<Ad> weak = ad;
-  bool fill = o.fill;
-  bool* flag = &loadedFlag;
+// A callback of a live ad object, skipped once the object is gone or destroyed.
+template <typename Ad, typename F>
+std::function<void()> Live(const std::weak_ptr<Ad>& weak, F f) {
+  return [weak, f] {
+    auto a = weak.lock();
+    if (a && !a->IsDestroyed()) f(*a);
+  };
+}
+
+}  // namespace
+
+// The load answer: loaded state on the main thread, then the callback.
+void FullScreenAd::Load(const Request& request) {
+  if (m_destroyed) return;
+  LoadOutcome o = StandIn::Of().NoteLoad(m_kind, m_unit, request);
+  std::weak_ptr<FullScreenAd> weak = weak_from_this();
+  const bool fill = o.fill;
   StandIn::Of().Schedule(
       o.frames,
-      [weak, fill, flag] {
-        if (auto a = weak.lock()) *flag = fill;
+      [weak, fill] {
+        if (auto a = weak.lock()) a->m_loaded = fill;
       },
       [weak, fill, message = o.message] {
         auto a = weak.lock();
@@ -32,24 +42,8 @@ void ScheduleLoad(const std::shared_ptr<Ad>& ad, AdKind kind, const Request& req
       });
 }
 
-// A callback of a live ad object, skipped once the object is gone or destroyed.
-template <typename Ad, typename F>
-std::function<void()> Live(const std::weak_ptr<Ad>& weak, F f) {
-  return [weak, f] {
-    auto a = weak.lock();
-    if (a && !a->IsDestroyed()) f(*a);
-  };
-}
-
-}  // namespace
-
 std::shared_ptr<Interstitial> Interstitial::Create(std::string unit) {
   return std::shared_ptr<Interstitial>(new Interstitial(std::move(unit)));
-}
-
-void Interstitial::Load(const Request& request) {
-  if (m_destroyed) return;
-  ScheduleLoad(shared_from_this(), AdKind::Interstitial, request, m_loaded);
 }
 
 void Interstitial::Show() {
@@ -59,7 +53,7 @@ void Interstitial::Show() {
     return;
   }
   m_loaded = false;
-  std::weak_ptr<Interstitial> weak = weak_from_this();
+  std::weak_ptr<Interstitial> weak = WeakSelf<Interstitial>();
   StandIn::Presentation p{AdKind::Interstitial, m_unit, {}, {}, {}, {}};
   p.opened = Live(weak, [](Interstitial& a) { a.Opened(); });
   p.closed = Live(weak, [](Interstitial& a) { a.Closed(); });
@@ -70,14 +64,9 @@ std::shared_ptr<Rewarded> Rewarded::Create(std::string unit) {
   return std::shared_ptr<Rewarded>(new Rewarded(std::move(unit)));
 }
 
-void Rewarded::Load(const Request& request) {
-  if (m_destroyed) return;
-  ScheduleLoad(shared_from_this(), AdKind::Rewarded, request, m_loaded);
-}
-
 void Rewarded::Show() {
   if (m_destroyed) return;
-  std::weak_ptr<Rewarded> weak = weak_from_this();
+  std::weak_ptr<Rewarded> weak = WeakSelf<Rewarded>();
   auto failed = [weak](std::string message) {
     return Live(weak, [message](Rewarded& a) { a.ShowFailed(message); });
   };
