@@ -103,8 +103,8 @@ void BM_RawWrites(benchmark::State& state) {
   World w;
   engine::Prefs& p = *w.prefs;
   for (auto _ : state) {
-    for (const auto& [key, value] : w.keys) {
-      std::visit([&](const auto& v) { p.Put(key, v); }, value);
+    for (const auto& entry : w.keys) {
+      std::visit([&](const auto& v) { p.Put(entry.first, v); }, entry.second);
     }
     p.Commit();
   }

@@ -146,7 +146,8 @@ void Director::RunHooks(void (BehaviourBase::*hook)(Director&)) {
   if (!g) return;
   for (auto& run : g->tracks) {
     if (run.mixer) Engine::Guard("timeline hook", [&] { ((*run.mixer).*hook)(*this); });
-    for (auto& [clip, b] : run.behaviours) {
+    for (auto& entry : run.behaviours) {
+      auto& b = entry.second;  // a plain reference: lambdas cannot capture bindings everywhere
       if (b) Engine::Guard("timeline hook", [&] { ((*b).*hook)(*this); });
     }
   }
@@ -160,8 +161,9 @@ void Director::EvaluateGraph(double t, float dt) {
     const Binding* b = FindBinding(run.track);
     Object* bound = b ? b->target.Get() : nullptr;
     f.boundNode = bound ? b->node.Get() : nullptr;
-    for (auto& [clip, beh] : run.behaviours) {
-      if (beh && clip->Contains(t)) Engine::Guard("timeline process", [&] { beh->Process(f, bound); });
+    for (auto& entry : run.behaviours) {
+      auto& beh = entry.second;
+      if (beh && entry.first->Contains(t)) Engine::Guard("timeline process", [&] { beh->Process(f, bound); });
     }
     if (run.mixer) Engine::Guard("timeline process", [&] { run.mixer->Process(f, bound); });
     if (m_graph != g) break;  // stopped by what it ran

@@ -37,9 +37,9 @@ class TrackBuilder {
     return *this;
   }
   // A clip of a game kind, its template behaviour set by fn.
-  template <typename F>
-    requires requires { typename ClipType::BehaviourType; } &&
-             std::is_invocable_v<F&, typename ClipType::BehaviourType&>
+  // C defers the clip type's members to the call, so tracks without them still build.
+  template <typename F, typename C = ClipType>
+    requires requires { typename C::BehaviourType; } && std::is_invocable_v<F&, typename C::BehaviourType&>
   TrackBuilder& Clip(double start, double end, F&& fn) {
     Clip(start, end);
     fn(m_last->Template());
