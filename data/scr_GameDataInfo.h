@@ -129,7 +129,9 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
     std::shared_ptr<ItrSealList> m_InteriorSealSettingList;
   };
 
-  // The save record; the field names are also the keys of its JSON form.
+  // The save record; the field names are also the keys of its JSON form. A new member
+  // goes into its field list too (scr_GameDataInfo_Json.h): the save cache compares and
+  // copies by that list, and would not see a change to a member left out.
   class UserGameDataI {
    public:
     UserGameDataI();

@@ -88,6 +88,7 @@ class scr_03_91_StgPzlSaveDataMng {
 };
 ENGINE_RECORD(scr_03_91_StgPzlSaveDataMng, m_lstPzlSaveDatas)
 
+// Every value member is in the field list below: the text cache compares by it.
 class scr_03_91_FieldStageSaveDataI {
  public:
   static constexpr std::size_t kSubStageCount = 10;
