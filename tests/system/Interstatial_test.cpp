@@ -13,37 +13,19 @@
 #include "platform/core/Node.h"
 #include "platform/scene/Content.h"
 #include "system/scr_10_00_InterstatialControl.h"
-#include "tests/online/AdsFixture.h"
-
-namespace content {
-void RegisterPlayableDirectorTemplate();
-}
+#include "tests/system/OverlayFixture.h"
 
 namespace {
 
 using Ctl = scr_10_00_InterstatialControl;
 using R = Ctl::eRESULT;
 
-class InterstatialTest : public adstest::AdsTest {
+class InterstatialTest : public overlaytest::OverlayTest {
  protected:
   void SetUp() override {
-    AdsTest::SetUp();
-    content::RegisterOverlayTemplates();
-    auto r = engine::Node::Create("SysCommonRsrcInfo")->Add<scr_SysCommonRsrcInfo>();
-    r->m_InstancePrf_10_00_InterstatialControl = {content::kInterstatialTemplate};
-    content::RegisterPlayableDirectorTemplate();
-    utils = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
-    utils->m_InstancePrf_PlayableDirector = {"prf_zorvPlayableDirector"};
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    AdsTest::TearDown();
-  }
-  AdsManager& StartAds() {
-    AdsManager& m = MakeManager(3);
-    utils->m_RefAdsManager = &m;
-    RunUntilMain();
-    return m;
+    OverlayTest::SetUp();
+    rsrc->m_InstancePrf_10_00_InterstatialControl = {content::kInterstatialTemplate};
+    UsePlayableDirector();
   }
   void Request() {
     Ctl::_ReqInterstartialViewShow([this](R r) { results.push_back(r); }, Ctl::eTYPE::RANDOM);
@@ -52,7 +34,6 @@ class InterstatialTest : public adstest::AdsTest {
     auto lines = LogLines();
     return std::find(lines.begin(), lines.end(), "Log: " + line) != lines.end();
   }
-  engine::Ref<zorvUtils> utils;
   std::vector<R> results;
 };
 

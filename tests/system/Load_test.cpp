@@ -19,11 +19,7 @@
 #include "system/scr_10_00_CmnNumBaseControl.h"
 #include "system/scr_10_00_LoadBase01Control.h"
 #include "system/scr_10_00_LoadMoveControl.h"
-#include "tests/online/AdsFixture.h"
-
-namespace content {
-void RegisterPlayableDirectorTemplate();
-}
+#include "tests/system/OverlayFixture.h"
 
 namespace {
 
@@ -31,29 +27,15 @@ using Load = scr_10_00_LoadBaseControl;
 using Move = scr_10_00_LoadMoveControl;
 using CM = Load::eNATIVE_CM_TYPE;
 
-class LoadOverlayTest : public adstest::AdsTest {
+class LoadOverlayTest : public overlaytest::OverlayTest {
  protected:
   void SetUp() override {
-    AdsTest::SetUp();
-    content::RegisterOverlayTemplates();
-    auto r = engine::Node::Create("SysCommonRsrcInfo")->Add<scr_SysCommonRsrcInfo>();
-    r->m_InstancePrf_LoadBaseCtrl = {content::kLoadBaseTemplate};
-    r->m_InstancePrf_LoadMoveCtrl = {content::kLoadMoveTemplate};
-    r->m_InstancePrf_LoadMove01Ctrl = {content::kLoadMove01Template};
-    r->m_InstancePrf_LoadBase01Ctrl = {content::kLoadBase01Template};
-    content::RegisterPlayableDirectorTemplate();
-    utils = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
-    utils->m_InstancePrf_PlayableDirector = {"prf_zorvPlayableDirector"};
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    AdsTest::TearDown();
-  }
-  AdsManager& StartAds() {
-    AdsManager& m = MakeManager(3);
-    utils->m_RefAdsManager = &m;
-    RunUntilMain();
-    return m;
+    OverlayTest::SetUp();
+    rsrc->m_InstancePrf_LoadBaseCtrl = {content::kLoadBaseTemplate};
+    rsrc->m_InstancePrf_LoadMoveCtrl = {content::kLoadMoveTemplate};
+    rsrc->m_InstancePrf_LoadMove01Ctrl = {content::kLoadMove01Template};
+    rsrc->m_InstancePrf_LoadBase01Ctrl = {content::kLoadBase01Template};
+    UsePlayableDirector();
   }
   // Which template an overlay came from: 0 plain, 1 first native variant, 2 second.
   static int Variant(Load* o) {
@@ -62,7 +44,6 @@ class LoadOverlayTest : public adstest::AdsTest {
     if (n.rfind(content::kLoadMoveTemplate, 0) == 0) return 1;
     return 0;
   }
-  engine::Ref<zorvUtils> utils;
 };
 
 TEST_F(LoadOverlayTest, NativeAdVariantsAlternateAndPlainRequestsDoNotCount) {

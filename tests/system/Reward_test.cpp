@@ -17,7 +17,7 @@
 #include "platform/core/Node.h"
 #include "platform/scene/Content.h"
 #include "system/scr_10_00_RewardViewControl.h"
-#include "tests/online/AdsFixture.h"
+#include "tests/system/OverlayFixture.h"
 
 namespace {
 
@@ -26,31 +26,18 @@ using R = Ctl::eRESULT;
 using zorvUtil::SoundManager;
 using engine::ads::RewardTiming;
 
-class RewardTest : public adstest::AdsTest {
+class RewardTest : public overlaytest::OverlayTest {
  protected:
   void SetUp() override {
-    AdsTest::SetUp();
-    content::RegisterOverlayTemplates();
-    auto r = engine::Node::Create("SysCommonRsrcInfo")->Add<scr_SysCommonRsrcInfo>();
-    r->m_InstancePrf_10_00_RewardViewControl = {content::kRewardViewTemplate};
-    r->m_InstancePrf_Nikukyu = {content::kNikukyuTemplate};
-    utils = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
+    OverlayTest::SetUp();
+    rsrc->m_InstancePrf_10_00_RewardViewControl = {content::kRewardViewTemplate};
+    rsrc->m_InstancePrf_Nikukyu = {content::kNikukyuTemplate};
     results.clear();
     sound = engine::Node::Create("SoundManager")->Add<SoundManager>();
     RunFrames(1);
     auto clip = std::make_shared<engine::audio::Clip>("Sounds/bgm", engine::crypto::Bytes{},
                                                       engine::audio::ClipFormat{10.0f, 1, 22050});
     sound->GetBgmSoundPlayer(SoundManager::eBGM_LIST::BGM01)->Play(clip, true, 0.0f);
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    AdsTest::TearDown();
-  }
-  AdsManager& StartAds() {
-    AdsManager& m = MakeManager(3);
-    utils->m_RefAdsManager = &m;
-    RunUntilMain();
-    return m;
   }
   bool MusicPaused() { return sound->GetBgmSoundPlayer(SoundManager::eBGM_LIST::BGM01)->m_Source->IsPaused(); }
   // Each report with whether the music was still paused when the handler ran.
@@ -62,7 +49,6 @@ class RewardTest : public adstest::AdsTest {
     bool pausedInHandler;
     bool operator==(const Report&) const = default;
   };
-  engine::Ref<zorvUtils> utils;
   engine::Ref<SoundManager> sound;
   std::vector<Report> results;
 };

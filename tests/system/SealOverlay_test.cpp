@@ -11,32 +11,22 @@
 #include "platform/scene/Content.h"
 #include "platform/ui/GroupAlpha.h"
 #include "system/scr_10_00_SealMakeLoadingCtrl.h"
-#include "tests/online/AdsFixture.h"
+#include "tests/system/OverlayFixture.h"
 
 namespace {
 
 using Ctl = scr_10_00_SealMakeLoadingCtrl;
 
-class SealOverlayTest : public adstest::AdsTest {
+class SealOverlayTest : public overlaytest::OverlayTest {
  protected:
   void SetUp() override {
-    AdsTest::SetUp();
-    content::RegisterOverlayTemplates();
-    auto r = engine::Node::Create("SysCommonRsrcInfo")->Add<scr_SysCommonRsrcInfo>();
-    r->m_InstancePrf_LoadSealCtrl = {content::kLoadSealTemplate};
-    utils = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
+    OverlayTest::SetUp();
+    rsrc->m_InstancePrf_LoadSealCtrl = {content::kLoadSealTemplate};
     // With the second native source in turn, every native-ad show moves the current source.
     AdsManager::s_IsGameLanguageJapanese = [] { return true; };
-    AdsManager& m = MakeManager(3);
-    utils->m_RefAdsManager = &m;
-    RunUntilMain();
+    StartAds();
     results.clear();
   }
-  void TearDown() override {
-    engine::Content::Clear();
-    AdsTest::TearDown();
-  }
-  engine::Ref<zorvUtils> utils;
   std::vector<Ctl::eRESULT> results;
 };
 
