@@ -96,56 +96,47 @@ struct BulletScene {
   std::vector<std::unique_ptr<btCollisionObject>> objects;
 };
 
-void BM_ModuleRayAll(benchmark::State& state) {
-  ModuleScene scene;
+// Casts one ray per origin, straight up the z axis, each iteration; `cast` gives the
+// hits of one ray.
+template <typename Scene, typename Cast>
+void CastEvery(benchmark::State& state, Cast cast) {
+  Scene scene;
   const auto origins = RayOrigins();
   size_t hits = 0;
   for (auto _ : state) {
-    for (const Vec3& o : origins) hits += p3::CastRayAll(o, {0, 0, 1}).size();
+    for (const Vec3& o : origins) hits += cast(scene, o);
     benchmark::DoNotOptimize(hits);
   }
   state.counters["hits/iter"] = double(hits) / double(state.iterations());
+}
+
+// Bullet's own ray test from o to 200 units up, through the callback kind C.
+template <typename C>
+C BulletRay(BulletScene& scene, const Vec3& o) {
+  const btVector3 from(o.x, o.y, o.z), to(o.x, o.y, o.z + 200.0f);
+  C cb(from, to);
+  scene.world.rayTest(from, to, cb);
+  return cb;
+}
+
+void BM_ModuleRayAll(benchmark::State& state) {
+  CastEvery<ModuleScene>(state, [](ModuleScene&, const Vec3& o) { return p3::CastRayAll(o, {0, 0, 1}).size(); });
 }
 
 void BM_BulletRayAll(benchmark::State& state) {
-  BulletScene scene;
-  const auto origins = RayOrigins();
-  size_t hits = 0;
-  for (auto _ : state) {
-    for (const Vec3& o : origins) {
-      const btVector3 from(o.x, o.y, o.z), to(o.x, o.y, o.z + 200.0f);
-      btCollisionWorld::AllHitsRayResultCallback cb(from, to);
-      scene.world.rayTest(from, to, cb);
-      hits += size_t(cb.m_collisionObjects.size());
-    }
-    benchmark::DoNotOptimize(hits);
-  }
-  state.counters["hits/iter"] = double(hits) / double(state.iterations());
+  CastEvery<BulletScene>(state, [](BulletScene& s, const Vec3& o) {
+    return size_t(BulletRay<btCollisionWorld::AllHitsRayResultCallback>(s, o).m_collisionObjects.size());
+  });
 }
 
 void BM_ModuleRayFirst(benchmark::State& state) {
-  ModuleScene scene;
-  const auto origins = RayOrigins();
-  size_t hits = 0;
-  for (auto _ : state) {
-    for (const Vec3& o : origins) hits += p3::CastRay(o, {0, 0, 1}).has_value();
-    benchmark::DoNotOptimize(hits);
-  }
+  CastEvery<ModuleScene>(state, [](ModuleScene&, const Vec3& o) { return size_t(p3::CastRay(o, {0, 0, 1}).has_value()); });
 }
 
 void BM_BulletRayClosest(benchmark::State& state) {
-  BulletScene scene;
-  const auto origins = RayOrigins();
-  size_t hits = 0;
-  for (auto _ : state) {
-    for (const Vec3& o : origins) {
-      const btVector3 from(o.x, o.y, o.z), to(o.x, o.y, o.z + 200.0f);
-      btCollisionWorld::ClosestRayResultCallback cb(from, to);
-      scene.world.rayTest(from, to, cb);
-      hits += cb.hasHit();
-    }
-    benchmark::DoNotOptimize(hits);
-  }
+  CastEvery<BulletScene>(state, [](BulletScene& s, const Vec3& o) {
+    return size_t(BulletRay<btCollisionWorld::ClosestRayResultCallback>(s, o).hasHit());
+  });
 }
 
 }  // namespace

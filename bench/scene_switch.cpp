@@ -44,45 +44,49 @@ void RegisterContent() {
   });
 }
 
-void BM_SceneLoadAndUnload(benchmark::State& state) {
-  Log::SetEcho(false);
-  RegisterContent();
+// Content registered and one frame run, as every case starts.
+struct Bench {
+  Bench() {
+    Log::SetEcho(false);
+    RegisterContent();
+  }
   Engine e;
-  e.Step(kDt);
+};
+
+void BM_SceneLoadAndUnload(benchmark::State& state) {
+  Bench b;
+  b.e.Step(kDt);
   for (auto _ : state) {
     Scenes::Load("scn_Bench");
-    e.Step(kDt);  // 0.9, build, hooks, start
+    b.e.Step(kDt);  // 0.9, build, hooks, start
     Scenes::Unload("scn_Bench");
-    e.Step(kDt);  // every node destroyed
+    b.e.Step(kDt);  // every node destroyed
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_SceneLoadAndUnload)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneLoadOnly(benchmark::State& state) {
-  Log::SetEcho(false);
-  RegisterContent();
-  Engine e;
-  e.Step(kDt);
+  Bench b;
+  b.e.Step(kDt);
   for (auto _ : state) {
     Scenes::Load("scn_Bench");
-    e.Step(kDt);
+    b.e.Step(kDt);
     state.PauseTiming();
     Scenes::Unload("scn_Bench");
-    e.Step(kDt);
+    b.e.Step(kDt);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_SceneLoadOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_SpawnTemplate(benchmark::State& state) {
-  Log::SetEcho(false);
-  RegisterContent();
-  Engine e;
+// Times making one copy of the 1,001-node tree; destroying it is not timed.
+template <typename Make>
+void TimeCopies(benchmark::State& state, Engine& e, Make make) {
   e.Step(kDt);
   for (auto _ : state) {
-    Node* n = Spawn(TemplateRef{"prf_Bench"});
+    Node* n = make();
     state.PauseTiming();
     Destroy(n);
     e.Step(kDt);
@@ -90,22 +94,17 @@ void BM_SpawnTemplate(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 1001);
 }
+
+void BM_SpawnTemplate(benchmark::State& state) {
+  Bench b;
+  TimeCopies(state, b.e, [] { return Spawn(TemplateRef{"prf_Bench"}); });
+}
 BENCHMARK(BM_SpawnTemplate)->Unit(benchmark::kMicrosecond);
 
 void BM_CloneSubtree(benchmark::State& state) {
-  Log::SetEcho(false);
-  RegisterContent();
-  Engine e;
+  Bench b;
   Node* source = Spawn(TemplateRef{"prf_Bench"});
-  e.Step(kDt);
-  for (auto _ : state) {
-    Node* n = Clone(source);
-    state.PauseTiming();
-    Destroy(n);
-    e.Step(kDt);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * 1001);
+  TimeCopies(state, b.e, [source] { return Clone(source); });
 }
 BENCHMARK(BM_CloneSubtree)->Unit(benchmark::kMicrosecond);
 
