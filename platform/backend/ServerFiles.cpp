@@ -16,6 +16,16 @@ std::optional<FileInfo> RowToInfo(std::string name, uint64_t size, const std::st
   if (!acl) return std::nullopt;
   return FileInfo{std::move(name), size, FromTicks(created), FromTicks(updated), std::move(*acl)};
 }
+
+// Who asks for the file `name`: a malformed name or an unknown session is the error.
+Result<Principal> FileCaller(Server::State& state, std::string_view session, std::string_view name) {
+  if (!IsFileName(name)) {
+    Result<Principal> r;
+    r.error = BadName();
+    return r;
+  }
+  return state.Resolve(session);
+}
 }  // namespace
 
 std::optional<FileInfo> Server::State::LoadFileInfo(std::string_view name, crypto::Bytes* data) {
@@ -29,11 +39,7 @@ std::optional<FileInfo> Server::State::LoadFileInfo(std::string_view name, crypt
 Result<FileInfo> Server::SaveFile(std::string_view session, std::string_view name, crypto::ByteView data,
                                   const std::optional<Acl>& acl) {
   Result<FileInfo> r;
-  if (!IsFileName(name)) {
-    r.error = BadName();
-    return r;
-  }
-  auto who = m_state->Resolve(session);
+  auto who = FileCaller(*m_state, session, name);
   if (!who.Ok()) {
     r.error = who.error;
     return r;
@@ -72,11 +78,7 @@ Result<FileInfo> Server::PutFile(std::string_view name, crypto::ByteView data, c
 
 Result<crypto::Bytes> Server::FetchFile(std::string_view session, std::string_view name) {
   Result<crypto::Bytes> r;
-  if (!IsFileName(name)) {
-    r.error = BadName();
-    return r;
-  }
-  auto who = m_state->Resolve(session);
+  auto who = FileCaller(*m_state, session, name);
   if (!who.Ok()) {
     r.error = who.error;
     return r;
@@ -118,8 +120,7 @@ Result<std::vector<FileInfo>> Server::FindFiles(std::string_view session, const 
 }
 
 Error Server::DeleteFile(std::string_view session, std::string_view name) {
-  if (!IsFileName(name)) return BadName();
-  auto who = m_state->Resolve(session);
+  auto who = FileCaller(*m_state, session, name);
   if (!who.Ok()) return who.error;
   auto info = m_state->LoadFileInfo(name, nullptr);
   if (!info) return NoFile();

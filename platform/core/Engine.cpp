@@ -190,16 +190,7 @@ void Engine::DestroySubtreeNow(Node* root) {
   collect(root);
   for (Node* n : nodes) {
     auto comps = n->Components();
-    for (auto& c : comps) {
-      if (c->m_hookEnabled) {
-        c->m_hookEnabled = false;
-        Guard("OnDeactivate", [&] { c->OnDeactivate(); });
-      }
-      if (c->m_created) {
-        c->m_created = false;
-        Guard("OnDestroyed", [&] { c->OnDestroyed(); });
-      }
-    }
+    for (auto& c : comps) EndHooks(*c);
   }
   std::unique_ptr<Node> owned;
   if (root->Parent()) {

@@ -140,6 +140,8 @@ class Engine {
   void FlushDeadTasks();
   const std::vector<EngineSystem*>& SystemsSnapshot();
   void DestroySubtreeNow(Node* n);
+  // A going component's last hooks, each at most once: OnDeactivate, then OnDestroyed.
+  static void EndHooks(Component& c);
 
   TimeState m_time;
   int m_frameRate = 30;

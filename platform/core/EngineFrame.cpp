@@ -255,14 +255,7 @@ void Engine::PhaseDestroy() {
       continue;
     }
     auto c = m_destroyComponents[compIndex++];
-    if (c->m_hookEnabled) {
-      c->m_hookEnabled = false;
-      Guard("OnDeactivate", [&] { c->OnDeactivate(); });
-    }
-    if (c->m_created) {
-      c->m_created = false;
-      Guard("OnDestroyed", [&] { c->OnDestroyed(); });
-    }
+    EndHooks(*c);
     if (Node* owner = c->m_node) {
       owner->RemoveComponent(c.get());
     } else {
@@ -279,6 +272,17 @@ void Engine::PhaseDestroy() {
     m_purgeBuckets = false;
   }
   FlushDeadTasks();
+}
+
+void Engine::EndHooks(Component& c) {
+  if (c.m_hookEnabled) {
+    c.m_hookEnabled = false;
+    Guard("OnDeactivate", [&] { c.OnDeactivate(); });
+  }
+  if (c.m_created) {
+    c.m_created = false;
+    Guard("OnDestroyed", [&] { c.OnDestroyed(); });
+  }
 }
 
 }  // namespace engine
