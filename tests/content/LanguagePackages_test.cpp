@@ -14,7 +14,7 @@
 #include "platform/formats/Xml.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/Package.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SourceAssetsFixture.h"
 
 namespace {
 
@@ -25,18 +25,13 @@ using HintKey = std::tuple<int, int, int>;
 const eLANG_LIST kLanguages[] = {eLANG_LIST::JAPANESE,  eLANG_LIST::ENGLISH,   eLANG_LIST::SPAIN,
                                  eLANG_LIST::CHINA_KAN, eLANG_LIST::CHINA_HAN, eLANG_LIST::HANGUL};
 
-class LanguagePackagesTest : public wftest::EngineTest {
+class LanguagePackagesTest : public wftest::SourceAssetsTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
+    SourceAssetsTest::SetUp();
     engine::Node* n = engine::Node::Create("SystemServices");
     n->Add<AssetBundleManager>();
     lang = n->Add<LangugeResourceManager>().Get();
-  }
-  void TearDown() override {
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
   }
 
   // The hint entries of one stage's table, checked entry by entry.

@@ -8,23 +8,13 @@
 #include "platform/audio/Source.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Assets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SourceAssetsFixture.h"
 
 namespace {
 
 using zorvUtil::SoundManager;
 
-class SoundListTest : public wftest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
-  }
-  void TearDown() override {
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
-  }
-};
+class SoundListTest : public wftest::SourceAssetsTest {};
 
 const char* kMusic[] = {
     "snd_01_00_Bgm_00_Home",     "snd_01_00_Bgm_01_Home_Cmp", "snd_40_00_Bgm_00_Title",    "snd_10_13_bgm_00_opening",

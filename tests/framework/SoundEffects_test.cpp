@@ -10,7 +10,7 @@
 #include "platform/audio/Source.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Assets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SourceAssetsFixture.h"
 
 namespace {
 
@@ -22,17 +22,12 @@ ClipPtr MakeClip(const std::string& name, float seconds = 10.0f) {
                                                engine::audio::ClipFormat{seconds, 1, 22050});
 }
 
-class SoundEffectsTest : public wftest::EngineTest {
+class SoundEffectsTest : public wftest::SourceAssetsTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
+    SourceAssetsTest::SetUp();
     m = engine::Node::Create("SoundManager")->Add<SoundManager>().Get();
     RunFrames(1);
-  }
-  void TearDown() override {
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
   }
   // A scene object's own source holding its clip.
   engine::audio::Source* CallerSource(const ClipPtr& clip) {

@@ -11,7 +11,7 @@
 #include "platform/audio/Clip.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Assets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SourceAssetsFixture.h"
 
 namespace {
 
@@ -24,16 +24,8 @@ ClipPtr MakeClip(const std::string& name, float seconds = 10.0f) {
                                                engine::audio::ClipFormat{seconds, 1, 22050});
 }
 
-class SoundManagerTest : public wftest::EngineTest {
+class SoundManagerTest : public wftest::SourceAssetsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
-  }
-  void TearDown() override {
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
-  }
   // The system scene's manager: editor fields first, then activation, then its first frame.
   SoundManager* Build(const std::function<void(SoundManager&)>& editor = {}) {
     engine::Node* n = engine::Node::Create("SoundManager");

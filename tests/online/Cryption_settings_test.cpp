@@ -6,23 +6,15 @@
 #include "online/zorvHeader.h"
 #include "online/zorvUtilCryption.h"
 #include "platform/storage/Assets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SourceAssetsFixture.h"
 
 namespace {
 
 using Bytes = zorvUtilCryption::Bytes;
 namespace fs = std::filesystem;
 
-class CryptionSettings : public wftest::EngineTest {
+class CryptionSettings : public wftest::SourceAssetsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
-  }
-  void TearDown() override {
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
-  }
   // An asset folder holding only the given settings text.
   void UseSettings(const std::string& text) {
     fs::create_directories(root.Path() / "settings");
