@@ -23,7 +23,8 @@ TEST_F(SaveKeysTest, OneSaveWritesTheGoldenKeysInOrderThenCommitsOnce) {
   savetest::FillSample(R(), /*gifts=*/2);
   SaveDataManager::Save();
 
-  const auto golden = ReadLines(std::filesystem::path(__FILE__).parent_path() / "golden/save_keys_2gifts_3seals.txt");
+  // From the source root: a compiler cache may make __FILE__ relative to the build folder.
+  const auto golden = ReadLines(std::filesystem::path(WF_SOURCE_DIR) / "tests/data/golden/save_keys_2gifts_3seals.txt");
   ASSERT_EQ(golden.size(), 860u + 5u);
   EXPECT_EQ(store.writes, golden);
   EXPECT_EQ(store.commits, 1);
