@@ -2,7 +2,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "platform/audio/Backend.h"
@@ -90,16 +93,40 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib prints its own error lines to stderr while SDL probes for a card; the one
+// warning below says all a player needs. SDL loads the library itself, so it is reached
+// through the loader (the same instance SDL gets), and left alone where it is absent.
+void QuietAlsa() {
+  static const bool done = [] {
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (set) set(&IgnoreAlsaMessage);
+    return true;  // the library stays loaded, so the handler stays valid
+  }();
+  (void)done;
+}
+
+std::unique_ptr<Backend> NoDevice(const std::string& reason) {
+  Log::Warning("Audio: no sound device ({}); the game goes on without sound", reason);
+  return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<Backend> OpenDeviceBackend(const char* driver) {
   if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning("Audio: no audio device ({}); sound is off", SDL_GetError());
-    return nullptr;
-  }
+  QuietAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return NoDevice(SDL_GetError());
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Warning("Audio: cannot open the mixer ({}); sound is off", Mix_GetError());
+    const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return NoDevice(reason);
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(Backend::kChannels);
