@@ -24,6 +24,7 @@
 #include "platform/scene/Content.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Assets.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/PackageCache.h"
 #include "platform/storage/Prefs.h"
 
@@ -82,8 +83,8 @@ int Run(const Options& o, std::ostream& out) {
   if (o.seedGiven) engine.Rand().Seed(o.seed);
   if (o.trace) engine.SetTraceSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
 
-  std::error_code ec;
-  std::filesystem::create_directories(o.dataDir, ec);
+  // The folder holds the user name and the support id: owner-only, whatever made it.
+  engine::PrepareDataFolder(o.dataDir);
   engine::Assets::SetRoot(AssetRoot());
   DeclareProtectedKeys();
   engine::Prefs::OpenInstance(o.dataDir);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/storage/DataFolder.h"
+
 namespace app {
 namespace {
 template <typename T>
@@ -19,11 +21,7 @@ std::string Usage() {
          "                [--script FILE] [--network none|lan|carrier]\n";
 }
 
-std::string DefaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/wispfell";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/wispfell";
-  return "wispfell-data";
-}
+std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;

@@ -5,6 +5,7 @@
 
 #include "online/zorvHeader.h"
 #include "online/zorvNCMBSettingSeal.h"
+#include "platform/storage/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -29,20 +30,7 @@ bool zorvNCMBSettingSeal::SealFile(const fs::path& in, const fs::path& out, std:
 
   std::error_code ec;
   if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
-  const fs::path tmp = out.string() + ".tmp";
-  {
-    std::ofstream dst(tmp, std::ios::binary | std::ios::trunc);
-    dst.write(reinterpret_cast<const char*>(sealed->data()), static_cast<std::streamsize>(sealed->size()));
-    dst.flush();
-    if (!dst) {
-      fs::remove(tmp, ec);
-      return Fail(error, "cannot write " + out.string());
-    }
-  }
-  fs::rename(tmp, out, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return Fail(error, "cannot replace " + out.string());
-  }
+  // A packaged file: readable by everyone, unlike the data folder's.
+  if (!engine::files::WriteAtomic(out, *sealed, 0644)) return Fail(error, "cannot write " + out.string());
   return true;
 }

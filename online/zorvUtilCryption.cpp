@@ -7,6 +7,7 @@
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Kdf.h"
 #include "platform/crypto/Random.h"
+#include "platform/storage/LittleEndian.h"
 
 namespace {
 
@@ -19,17 +20,12 @@ constexpr std::size_t kBlock = zorvUtilCryption::CONST_INT_BLK_SIZE / 8;
 constexpr std::size_t kKey = zorvUtilCryption::CONST_INT_KEY_SIZE / 8;
 constexpr std::size_t kMaxLength = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
 
-void PutInt32(Bytes& out, std::size_t value) {
-  const auto u = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
+void PutInt32(Bytes& out, std::size_t value) { engine::le::Put<uint32_t>(out, static_cast<uint32_t>(value)); }
 
 bool ReadInt32(ByteView data, std::size_t& pos, int32_t& value) {
-  if (data.size() - pos < 4) return false;
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(data[pos + i]) << (8 * i);
-  pos += 4;
-  value = static_cast<int32_t>(u);
+  engine::le::Reader r{data, pos};
+  if (!r.Int(value)) return false;
+  pos = r.at;
   return true;
 }
 

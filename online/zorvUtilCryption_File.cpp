@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "online/zorvUtilCryption.h"
-#include "platform/crypto/Random.h"
+#include "platform/storage/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -23,20 +23,7 @@ std::nullopt_t Unread(zorvUtilCryption::eERROR_LIST* error) {
 bool WriteReplacing(const fs::path& path, const zorvUtilCryption::Bytes& data) {
   std::error_code ec;
   if (path.has_parent_path() && !fs::exists(path, ec)) fs::create_directories(path.parent_path(), ec);
-  const fs::path tmp = path.string() + ".tmp" + engine::crypto::ToHex(engine::crypto::RandomBytes(4));
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (!ec) return true;
-  fs::remove(tmp, ec);
-  return false;
+  return engine::files::WriteAtomic(path, data);
 }
 
 }  // namespace

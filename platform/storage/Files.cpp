@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -60,9 +61,48 @@ std::optional<Bytes> ReadAll(const fs::path& path, size_t maxBytes) {
   return out;
 }
 
-bool WriteAtomic(const fs::path& path, ByteView data, unsigned mode) {
+namespace {
+constexpr std::string_view kTempMark = ".tmp-";
+
+fs::path TemporaryFor(const fs::path& path) {
   fs::path tmp = path;
-  tmp += ".tmp-" + std::to_string(::getpid());
+  tmp += std::string(kTempMark) + std::to_string(::getpid());
+  return tmp;
+}
+
+// The writer's process id from "<name>.tmp-<pid>"; 0 when the name is not one of ours.
+pid_t TemporaryOwner(std::string_view entry, std::string_view name) {
+  if (entry.size() <= name.size() + kTempMark.size() || entry.substr(0, name.size()) != name ||
+      entry.substr(name.size(), kTempMark.size()) != kTempMark) {
+    return 0;
+  }
+  long long pid = 0;
+  for (char c : entry.substr(name.size() + kTempMark.size())) {
+    if (c < '0' || c > '9' || pid > (1LL << 31)) return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return static_cast<pid_t>(pid);
+}
+}  // namespace
+
+void RemoveStaleTemporaries(const fs::path& path) {
+  const std::string name = path.filename().string();
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code ec;
+  bool removed = false;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t owner = TemporaryOwner(it->path().filename().string(), name);
+    if (owner <= 0) continue;
+    // A live writer other than this process may still rename its file.
+    if (owner != ::getpid() && (::kill(owner, 0) == 0 || errno == EPERM)) continue;
+    std::error_code rm;
+    if (fs::remove(it->path(), rm)) removed = true;
+  }
+  if (removed) SyncFolder(dir);
+}
+
+bool WriteAtomic(const fs::path& path, ByteView data, unsigned mode) {
+  const fs::path tmp = TemporaryFor(path);
   {
     Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode)};
     if (f.fd < 0) {

@@ -15,9 +15,13 @@ using crypto::ByteView;
 // nullopt when the file cannot be opened or read, or is larger than maxBytes.
 std::optional<Bytes> ReadAll(const fs::path& path, size_t maxBytes = size_t(1) << 31);
 
-// Writes a temporary file beside `path` with `mode`, fsyncs it, renames it over `path`
-// and fsyncs the folder: a crash leaves the old content or the new one.
-bool WriteAtomic(const fs::path& path, ByteView data, unsigned mode = 0644);
+// Writes a temporary file "<path>.tmp-<pid>" beside `path` with `mode`, fsyncs it,
+// renames it over `path` and fsyncs the folder: a crash leaves the old content or the
+// new one. A failed write removes its temporary file.
+bool WriteAtomic(const fs::path& path, ByteView data, unsigned mode = 0600);
+// Removes the temporary files of WriteAtomic(path) left by writers that were killed
+// (any whose process is gone, and this process's own).
+void RemoveStaleTemporaries(const fs::path& path);
 
 // Renames `path` to "<path>.<suffix>-<n>" with the first free n; returns the new name.
 std::optional<fs::path> MoveAside(const fs::path& path, std::string_view suffix);

@@ -5,6 +5,7 @@
 
 #include "platform/crypto/Hash.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/LittleEndian.h"
 #include "platform/storage/Manifest.h"
 #include "platform/storage/Names.h"
 
@@ -14,30 +15,7 @@ constexpr char kMagic[8] = {'W', 'F', 'P', 'K', 'G', '0', '1', '\0'};
 constexpr uint32_t kMaxEntries = 65536;
 constexpr uint32_t kMaxManifest = 16u << 20;
 
-struct Reader {
-  crypto::ByteView d;
-  size_t at = 0;
-  bool Has(uint64_t n) const { return d.size() - at >= n; }
-  template <typename T>
-  bool Int(T& v) {
-    if (!Has(sizeof(T))) return false;
-    v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) v |= static_cast<T>(static_cast<T>(d[at + i]) << (8 * i));
-    at += sizeof(T);
-    return true;
-  }
-  bool Str(size_t n, std::string& s) {
-    if (!Has(n)) return false;
-    s.assign(reinterpret_cast<const char*>(d.data() + at), n);
-    at += n;
-    return true;
-  }
-};
-
-template <typename T>
-void PutInt(crypto::Bytes& b, T v) {
-  for (size_t i = 0; i < sizeof(T); ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using Reader = le::Reader;
 }  // namespace
 
 const Entry* Layout::Find(std::string_view file) const {
@@ -94,15 +72,15 @@ std::optional<crypto::Bytes> Extract(crypto::ByteView data, const Layout& layout
 
 crypto::Bytes Write(std::string_view manifestJson, const std::vector<std::pair<std::string, crypto::Bytes>>& files) {
   crypto::Bytes out(kMagic, kMagic + sizeof kMagic);
-  PutInt<uint32_t>(out, static_cast<uint32_t>(manifestJson.size()));
-  PutInt<uint32_t>(out, static_cast<uint32_t>(files.size()));
+  le::Put<uint32_t>(out, static_cast<uint32_t>(manifestJson.size()));
+  le::Put<uint32_t>(out, static_cast<uint32_t>(files.size()));
   uint64_t offset = 0;
   for (const auto& [path, bytes] : files) {
-    PutInt<uint16_t>(out, static_cast<uint16_t>(path.size()));
+    le::Put<uint16_t>(out, static_cast<uint16_t>(path.size()));
     out.insert(out.end(), path.begin(), path.end());
-    PutInt<uint64_t>(out, offset);
-    PutInt<uint64_t>(out, bytes.size());
-    PutInt<uint32_t>(out, crypto::Crc32(bytes));
+    le::Put<uint64_t>(out, offset);
+    le::Put<uint64_t>(out, bytes.size());
+    le::Put<uint32_t>(out, crypto::Crc32(bytes));
     offset += bytes.size();
   }
   out.insert(out.end(), manifestJson.begin(), manifestJson.end());

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/storage/DataFolder.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -31,9 +32,7 @@ ENGINE_STATICS_RESET([] { Prefs::CloseInstance(); });
 std::unique_ptr<Prefs> Prefs::Open(const fs::path& dataDir) {
   std::unique_ptr<Prefs> p(new Prefs());
   p->m_dir = dataDir;
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (ec) Log::Error("Preferences: cannot create {}: {}", dataDir.string(), ec.message());
+  PrepareDataFolder(dataDir);
   PrefMap stored;
   if (!p->m_db.Open(dataDir / kDatabaseFile, stored)) {
     Log::Error("Preferences: no usable database in {}; changes will not be kept", dataDir.string());
@@ -42,6 +41,8 @@ std::unique_ptr<Prefs> Prefs::Open(const fs::path& dataDir) {
   for (auto& [key, value] : stored) p->m_slots.emplace(key, Slot{std::move(value), false});
   p->m_protected.Open(dataDir / kProtectedFile);
   p->MoveProtectedOutOfDatabase();
+  // Only now: the copy must not keep a secret that was just moved out.
+  p->m_db.KeepCopy();
   return p;
 }
 

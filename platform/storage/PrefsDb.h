@@ -28,20 +28,37 @@ struct PrefChange {
 
 class PrefsDb {
  public:
-  // Opens or creates the file and reads every row into `out`. A damaged file is moved
-  // aside and a fresh one made (Error logged). False when no file could be used.
+  // How long a commit waits for a lock held by another connection: well under a frame.
+  static constexpr int kCommitWaitMs = 4;
+  static constexpr const char* kBackupSuffix = ".last-good";
+
+  // Opens or creates the file and reads every row into `out`. A damaged file keeps every
+  // row that can still be read (the rest from the copy of the last clean open) and is
+  // moved aside (Error naming the lost keys). A file that can be read but not written
+  // is read, and writing is tried again at each Apply. False when nothing could be read
+  // or made.
   bool Open(const std::filesystem::path& file, PrefMap& out);
   void Close();
-  bool IsOpen() const { return bool(m_db); }
+  bool IsOpen() const { return !m_file.empty(); }
+  bool CanWrite() const { return bool(m_db) && m_writable; }
 
-  // One transaction: every row erased first when `wipe`, then the changes.
+  // One transaction: every row erased first when `wipe`, then the changes. False (with
+  // a Warning) when the file is busy, read-only or full; nothing is written then.
   bool Apply(bool wipe, std::span<const PrefChange> changes);
+  // Copies the file beside it (online backup): what a damaged store is mended from.
+  // Taken once the store is known good; refreshed after a wipe so erased data stay gone.
+  void KeepCopy();
 
  private:
   enum class Result { Ok, Damaged, Failed };
-  Result TryOpen(const std::filesystem::path& file, PrefMap& out);
+  Result TryOpen(const std::filesystem::path& file, PrefMap* out);
+  bool TryOpenReadOnly(const std::filesystem::path& file, PrefMap& out);
+  void Recover(const std::filesystem::path& file, PrefMap& out);
   bool Prepare();
+  void CloseHandles();
 
+  std::filesystem::path m_file;  // empty: closed
+  bool m_writable = false;
   sql::Db m_db;
   sql::Stmt m_upsert, m_delete, m_wipe;
 };

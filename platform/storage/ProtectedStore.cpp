@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Hash.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/LittleEndian.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -17,39 +18,22 @@ namespace {
 constexpr char kMagic[8] = {'W', 'F', 'S', 'E', 'C', '0', '1', '\n'};
 constexpr size_t kMaxFile = size_t(64) << 20;
 
-void PutU32(crypto::Bytes& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
 void PutBytes(crypto::Bytes& b, std::string_view s) {
-  PutU32(b, static_cast<uint32_t>(s.size()));
+  le::Put<uint32_t>(b, static_cast<uint32_t>(s.size()));
   b.insert(b.end(), s.begin(), s.end());
 }
 
-struct Reader {
-  crypto::ByteView d;
-  size_t at = 0;
-  bool U32(uint32_t& v) {
-    if (d.size() - at < 4) return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(d[at + i]) << (8 * i);
-    at += 4;
-    return true;
-  }
-  bool Str(std::string& s) {
-    uint32_t n;
-    if (!U32(n) || d.size() - at < n) return false;
-    s.assign(reinterpret_cast<const char*>(d.data() + at), n);
-    at += n;
-    return true;
-  }
-};
+bool GetBytes(le::Reader& r, std::string& s) {
+  uint32_t n;
+  return r.Int(n) && r.Str(n, s);
+}
 }  // namespace
 
 // Layout: magic, count, then per entry kind byte, key, value (length-prefixed), then a
 // CRC-32 of everything before it so that a torn or tampered file is noticed.
 crypto::Bytes ProtectedStore::Encode(const PrefMap& values) {
   crypto::Bytes b(kMagic, kMagic + sizeof kMagic);
-  PutU32(b, static_cast<uint32_t>(values.size()));
+  le::Put<uint32_t>(b, static_cast<uint32_t>(values.size()));
   std::map<std::string_view, const PrefValue*> sorted;
   for (const auto& [key, v] : values) sorted.emplace(key, &v);
   for (const auto& [key, vp] : sorted) {
@@ -57,51 +41,56 @@ crypto::Bytes ProtectedStore::Encode(const PrefMap& values) {
     b.push_back(static_cast<uint8_t>(KindOf(v)));
     PutBytes(b, key);
     if (auto* i = std::get_if<int32_t>(&v)) {
-      PutU32(b, 4);
-      PutU32(b, static_cast<uint32_t>(*i));
+      le::Put<uint32_t>(b, 4);
+      le::Put<uint32_t>(b, static_cast<uint32_t>(*i));
     } else if (auto* f = std::get_if<float>(&v)) {
-      PutU32(b, 4);
-      PutU32(b, std::bit_cast<uint32_t>(*f));
+      le::Put<uint32_t>(b, 4);
+      le::Put<uint32_t>(b, std::bit_cast<uint32_t>(*f));
     } else {
       PutBytes(b, std::get<std::string>(v));
     }
   }
-  PutU32(b, crypto::Crc32(b));
+  le::Put<uint32_t>(b, crypto::Crc32(b));
   return b;
 }
 
 bool ProtectedStore::Decode(crypto::ByteView data, PrefMap& out) {
   out.clear();
   if (data.size() < sizeof kMagic + 8 || std::memcmp(data.data(), kMagic, sizeof kMagic) != 0) return false;
-  Reader crcReader{data, data.size() - 4};
+  le::Reader crcReader{data, data.size() - 4};
   uint32_t crc;
-  crcReader.U32(crc);
+  crcReader.Int(crc);
   if (crypto::Crc32(data.first(data.size() - 4)) != crc) return false;
-  Reader r{data.first(data.size() - 4), sizeof kMagic};
+  le::Reader r{data.first(data.size() - 4), sizeof kMagic};
   uint32_t count;
-  if (!r.U32(count)) return false;
+  if (!r.Int(count)) return false;
   for (uint32_t n = 0; n < count; ++n) {
-    if (r.at >= r.d.size()) return false;
-    auto kind = PrefKindFromCode(r.d[r.at++]);
+    uint8_t code;
+    if (!r.Int(code)) return false;
+    auto kind = PrefKindFromCode(code);
     std::string key, raw;
-    if (!kind || !r.Str(key) || !r.Str(raw)) return false;
+    if (!kind || !GetBytes(r, key) || !GetBytes(r, raw)) return false;
     if (*kind == PrefKind::String) {
       out.insert_or_assign(std::move(key), PrefValue(std::move(raw)));
       continue;
     }
     if (raw.size() != 4) return false;
-    Reader vr{crypto::AsBytes(raw)};
+    le::Reader vr{crypto::AsBytes(raw)};
     uint32_t bits;
-    vr.U32(bits);
+    vr.Int(bits);
     if (*kind == PrefKind::Int) out.insert_or_assign(std::move(key), PrefValue(static_cast<int32_t>(bits)));
     else out.insert_or_assign(std::move(key), PrefValue(std::bit_cast<float>(bits)));
   }
-  return r.at == r.d.size();
+  // Bytes between the last entry and the check sum mean a writer this reader does not know.
+  return r.AtEnd();
 }
 
 void ProtectedStore::Open(const fs::path& file) {
   m_file = file;
   m_values.clear();
+  // A writer killed between its write and its rename leaves its temporary file behind,
+  // holding a copy of the secrets.
+  files::RemoveStaleTemporaries(file);
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
   auto data = files::ReadAll(file, kMaxFile);

@@ -10,12 +10,18 @@ namespace engine::sql {
 
 class Db {
  public:
+  // How long a statement waits for another connection's lock before it reports busy.
+  static constexpr int kDefaultBusyMs = 2000;
+
   Db() = default;
   ~Db() { Close(); }
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
 
-  int Open(const std::string& path);  // read-write, created if missing
+  int Open(const std::string& path, int busyMs = kDefaultBusyMs);  // read-write, created if missing
+  // Read only. `immutable` also skips locks and the journal: for a file in a folder
+  // where neither can be made.
+  int OpenReadOnly(const std::string& path, bool immutable);
   void Close();
   int Exec(const char* sql);
   std::string Error() const;
@@ -23,6 +29,7 @@ class Db {
   explicit operator bool() const { return m_db != nullptr; }
 
  private:
+  int OpenWith(const std::string& name, int flags, int busyMs);
   sqlite3* m_db = nullptr;
 };
 
@@ -60,5 +67,8 @@ class Stmt {
  private:
   sqlite3_stmt* m_s = nullptr;
 };
+
+// Copies every page of `from` into the file `to` with the online backup API.
+bool Backup(sqlite3* from, const std::string& to);
 
 }  // namespace engine::sql
