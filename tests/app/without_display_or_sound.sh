@@ -4,7 +4,8 @@
 #   without_display_or_sound.sh <wispfell> <scratch data folder>
 exe=$1
 data=$2
-rm -rf "$data" && mkdir -p "$data" || exit 1
+# Owner-only, as the game makes it: a wider folder is tightened with a Warning naming it.
+rm -rf "$data" && mkdir -p -m 700 "$data" || exit 1
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER= timeout 60 "$exe" --frames 10 --data-dir "$data" 2>&1)
 rc=$?
 rm -rf "$data"
