@@ -24,8 +24,9 @@ play: deps configure
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
 
+# Runs every benchmark, then prints one table of each case against its baseline.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@python3 bench/summary.py $(BUILD)
 
 # Builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 30

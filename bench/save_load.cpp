@@ -1,9 +1,21 @@
-// One whole save and one whole load of a full record, against plain preference-store
-// writes and reads of the same keys and values: with nothing changed since the last
-// one, with one stage record changed, and after another writer of the store (when
-// every key is written or read again).
+// Whole saves and loads of a full record against plain preference-store writes and
+// reads of the very keys and values the save writes (captured from one), on an
+// in-memory store and on the SQLite store in a temporary folder. Each case times its
+// baseline in the same loop and reports `ratio` (case over baseline) and, where one is
+// set, `target`.
+//
+// Every-key cases (with targets): a save after another writer (every key written again,
+// values unchanged), a save of a record changed everywhere over a store holding another
+// one, a load after another writer (every key read again), and the start-up load (every
+// stage record parsed; its baseline adds a simdjson parse of the same texts). The cases
+// where the project skips work the store already holds are reported beside them against
+// the same every-key baselines, without a target.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
+#include <stdlib.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -11,15 +23,24 @@
 
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
+#include "data/scr_GameDataInfo_Json.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/formats/RecordValues.h"
 #include "platform/storage/Prefs.h"
 #include "tests/data/ForwardingStore.h"
 #include "tests/data/SampleRecord.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Value = std::variant<int32_t, float, std::string>;
+using Keys = std::vector<std::pair<std::string, Value>>;
+using Record = scr_GameDataInfo::UserGameDataI;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSaveLoadTarget = 1.5;
+constexpr double kStartUpTarget = 2.0;
 
 // Notes every key and value a save writes, in order, and counts reads. It cannot tell
 // its revision, so every save through it writes every key.
@@ -41,7 +62,7 @@ class CapturingStore final : public savetest::ForwardingStore {
   }
   uint64_t Revision() override { return 0; }
 
-  std::vector<std::pair<std::string, Value>> written;
+  Keys written;
   std::size_t reads = 0;
 
  private:
@@ -49,71 +70,172 @@ class CapturingStore final : public savetest::ForwardingStore {
   SaveDataManager::PrefsStore m_inner;
 };
 
-// A live owner holding a full record: 40 gifts, 93 placed seals, 4 object changes in
-// each of the 45 field records.
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string t = (fs::temp_directory_path() / "wf-bench-save-XXXXXX").string();
+    if (mkdtemp(t.data())) path = t;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
+// Every stored value moved by `k`, every stage record's pose and paints too: a record
+// that differs from the sample in almost every key.
+void Vary(Record& r, int k) {
+  for (auto& c : r.m_data_StageClearCounts) c += k;
+  for (auto& c : r.m_data_BonusStagePlayCounts) c += k;
+  for (auto& e : r.m_data_ExtraStageClearCounts) {
+    for (auto& c : e.m_CountsAry) c += k;
+  }
+  for (auto& c : r.m_data_ChangeModelStageClearCounts) c += k;
+  for (auto& t : r.m_data_StagePlayTime) t += 0.25f * static_cast<float>(k);
+  for (auto& e : r.m_data_ExtraStagePlayTime) {
+    for (auto& t : e.m_PlayTime) t += 0.5f * static_cast<float>(k);
+  }
+  for (auto& p : r.m_data_Pigments) p += k;
+  for (auto& c : r.m_data_RecordItemGetParams) c += k;
+  for (auto& c : r.m_data_RecordCheckLv) c += k;
+  for (auto& s : r.m_data_SealHaveUsedInfos) s = {s.m_HaveNum + k, s.m_UsedNum};
+  r.m_data_MakeSealCount += k;
+  r.m_data_ShareCount += k;
+  r.m_LocalOptionSoundBgmValue = 0.125f * static_cast<float>(k);
+  auto vary = [k](scr_GameDataInfo::FieldRecord& f) {
+    f->m_stChar.m_vPos.x += static_cast<float>(k);
+    f->m_stItem.m_iGetPaintFLAG ^= k;
+    for (auto& p : f->m_data_TempPigments) p += k;
+  };
+  for (auto& f : r.m_data_FieldSaveDatas) vary(f);
+  for (auto& o : r.m_data_OmakeSaveDatas) {
+    for (auto& f : o.m_Data) vary(f);
+  }
+}
+
+// A live owner holding a full record (40 gifts, 93 placed seals, 4 object changes in
+// each of the 45 field records) saved to a store in memory or in a temporary folder;
+// `keys` are the keys and values one whole save writes, in order.
 struct World {
-  World() : prefs(engine::Prefs::InMemory()), store(prefs.get()) {
+  explicit World(bool onDisk)
+      : prefs(onDisk ? engine::Prefs::Open(dir.path) : engine::Prefs::InMemory()), store(prefs.get()) {
     engine::Log::SetEcho(false);
     SaveDataManager::SetStore(&store);
     owner = engine::Node::Create("GameDataInfo")->Add<scr_GameDataInfo>();
     savetest::FillSample(*owner->m_AtachUGDI, 40, 10, 4);
-    CapturingStore capture(*prefs);
-    SaveDataManager::SetStore(&capture);
+    keys = Capture();
     SaveDataManager::Save();
-    keys = std::move(capture.written);
-    SaveDataManager::SetStore(&store);
   }
   ~World() { SaveDataManager::SetStore(nullptr); }
 
+  Keys Capture() {
+    CapturingStore capture(*prefs);
+    SaveDataManager::SetStore(&capture);
+    SaveDataManager::Save();
+    SaveDataManager::SetStore(&store);
+    return std::move(capture.written);
+  }
+
+  // Another part of the game writes to the store.
+  void OtherWrite() { prefs->Put("TermsOfService", ++otherWrites); }
+
+  void RawWrite(const Keys& k) {
+    for (const auto& entry : k) std::visit([&](const auto& v) { prefs->Put(entry.first, v); }, entry.second);
+    if (!prefs->Commit()) engine::Log::Error("bench: raw commit failed");
+  }
+
+  void RawRead() {
+    for (const auto& [key, value] : keys) {
+      switch (value.index()) {
+        case 0: benchmark::DoNotOptimize(prefs->Int(key, 0)); break;
+        case 1: benchmark::DoNotOptimize(prefs->Float(key, 0.0f)); break;
+        default: benchmark::DoNotOptimize(prefs->StringView(key, "")); break;
+      }
+    }
+  }
+
   engine::Engine engine;
+  TempDir dir;
   std::unique_ptr<engine::Prefs> prefs;
   SaveDataManager::PrefsStore store;
   engine::Ref<scr_GameDataInfo> owner;
-  std::vector<std::pair<std::string, Value>> keys;
+  Keys keys;
+  int32_t otherWrites = 0;
 };
 
-// Nothing changed since the last save: the store already holds every value.
-void BM_Save(benchmark::State& state) {
-  World w;
-  for (auto _ : state) SaveDataManager::Save();
+// Times `measured` and `baseline` alternately in one loop, `setup` untimed before each
+// iteration; the case's time is the iteration time.
+template <typename Setup, typename Measured, typename Baseline>
+void Paired(benchmark::State& state, double target, Setup&& setup, Measured&& measured, Baseline&& baseline) {
+  Clock::duration caseTime{}, baseTime{};
+  for (auto _ : state) {
+    setup();
+    const auto t0 = Clock::now();
+    measured();
+    const auto t1 = Clock::now();
+    baseline();
+    const auto t2 = Clock::now();
+    caseTime += t1 - t0;
+    baseTime += t2 - t1;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double us = 1e6 / n;
+  state.counters["figure"] = std::chrono::duration<double>(caseTime).count() * us;
+  state.counters["baseline"] = std::chrono::duration<double>(baseTime).count() * us;
+  state.counters["ratio"] = baseTime.count() > 0 ? double(caseTime.count()) / double(baseTime.count()) : 0.0;
+  if (target > 0) state.counters["target"] = target;
+}
+
+bool OnDisk(const benchmark::State& state) { return state.range(0) != 0; }
+
+// Another writer wrote since the last save: the save writes every key again (values
+// unchanged); the baseline writes the same keys and values after another write too.
+void BM_SaveEveryKey(benchmark::State& state) {
+  World w(OnDisk(state));
+  Paired(
+      state, kSaveLoadTarget, [&] { w.OtherWrite(); },
+      [&] { SaveDataManager::Save(); },
+      [&] {
+        w.OtherWrite();
+        w.RawWrite(w.keys);
+      });
   state.counters["keys"] = static_cast<double>(w.keys.size());
 }
 
-// One stage record changed since the last save, as after a step of play.
-void BM_SaveOneStageChanged(benchmark::State& state) {
-  World w;
-  auto stage = w.owner->_order_field_GetFieldSaveData(0);
-  for (auto _ : state) {
-    stage->m_stItem.m_iGetPaintFLAG ^= 1;
-    SaveDataManager::Save();
+// The record changed almost everywhere since the store was written: three records in
+// turn, so that the save writes record n+1 over n and the baseline n+2 over n+1, and
+// over three iterations both make the same changes.
+void BM_SaveEveryKeyChanged(benchmark::State& state) {
+  World w(OnDisk(state));
+  Record& live = *w.owner->m_AtachUGDI;
+  std::vector<Record> records;
+  std::vector<Keys> keys;
+  for (int k = 0; k < 3; ++k) {
+    records.push_back(engine::record::DeepCopy(live));
+    Vary(records.back(), k);
+    engine::record::CopyInto(live, records.back());
+    keys.push_back(w.Capture());
   }
+  w.RawWrite(keys[0]);
+  std::size_t next = 1;
+  Paired(
+      state, kSaveLoadTarget, [&] { engine::record::CopyInto(live, records[next]); },
+      [&] { SaveDataManager::Save(); },
+      [&] {
+        next = (next + 1) % 3;
+        w.RawWrite(keys[next]);
+        next = (next + 1) % 3;
+      });
 }
 
-// Another part of the game wrote to the store since: every key is written again.
-void BM_SaveAfterAnotherWrite(benchmark::State& state) {
-  World w;
-  int32_t n = 0;
-  for (auto _ : state) {
-    w.prefs->Put("TermsOfService", ++n);
-    SaveDataManager::Save();
-  }
-}
-
-void BM_RawWrites(benchmark::State& state) {
-  World w;
-  engine::Prefs& p = *w.prefs;
-  for (auto _ : state) {
-    for (const auto& entry : w.keys) {
-      std::visit([&](const auto& v) { p.Put(entry.first, v); }, entry.second);
-    }
-    p.Commit();
-  }
-}
-
-// Nothing changed since the last load.
-void BM_Load(benchmark::State& state) {
-  World w;
-  for (auto _ : state) SaveDataManager::Load();
+// Another writer wrote since the last load: every key is read again (the stage records
+// find their texts unchanged).
+void BM_LoadEveryKey(benchmark::State& state) {
+  World w(OnDisk(state));
+  SaveDataManager::Load();
+  Paired(
+      state, kSaveLoadTarget, [&] { w.OtherWrite(); }, [&] { SaveDataManager::Load(); }, [&] { w.RawRead(); });
   CapturingStore capture(*w.prefs);
   SaveDataManager::SetStore(&capture);
   SaveDataManager::Load();
@@ -121,50 +243,78 @@ void BM_Load(benchmark::State& state) {
   state.counters["keys"] = static_cast<double>(capture.reads);
 }
 
-// Another part of the game wrote to the store since: every key is read again (the
-// stage records find their texts unchanged).
-void BM_LoadAfterAnotherWrite(benchmark::State& state) {
-  World w;
-  SaveDataManager::Load();
-  int32_t n = 0;
-  for (auto _ : state) {
-    w.prefs->Put("TermsOfService", ++n);
-    SaveDataManager::Load();
-  }
-}
-
-// The load at start-up: over the start-up record, so every stage record is parsed.
+// The load at start-up: over the start-up record, so every stage record is parsed;
+// against the raw reads plus a simdjson parse of every stage record's text.
 void BM_LoadAtStartUp(benchmark::State& state) {
-  World w;
-  for (auto _ : state) {
-    state.PauseTiming();
-    w.owner->_StartUpDataSet();
-    state.ResumeTiming();
-    SaveDataManager::Load();
+  World w(OnDisk(state));
+  std::vector<const std::string*> stageKeys;
+  for (const auto& [key, value] : w.keys) {
+    if (key.starts_with("FieldSaveData") || key.starts_with("OmakeSaveData")) stageKeys.push_back(&key);
   }
+  simdjson::dom::parser parser;
+  std::size_t bytes = 0;
+  Paired(
+      state, kStartUpTarget, [&] { w.owner->_StartUpDataSet(); }, [&] { SaveDataManager::Load(); },
+      [&] {
+        w.RawRead();
+        for (const std::string* key : stageKeys) {
+          const std::string_view text = w.prefs->StringView(*key, "");
+          auto doc = parser.parse(text.data(), text.size(), true);
+          if (doc.error()) engine::Log::Error("bench: simdjson refused a stage record");
+          benchmark::DoNotOptimize(doc.value_unsafe());
+          bytes += text.size();
+        }
+      });
+  state.counters["stage_records"] = static_cast<double>(stageKeys.size());
+  state.counters["stage_bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 
-void BM_RawReads(benchmark::State& state) {
-  World w;
-  engine::Prefs& p = *w.prefs;
-  for (auto _ : state) {
-    for (const auto& [key, value] : w.keys) {
-      switch (value.index()) {
-        case 0: benchmark::DoNotOptimize(p.Int(key, 0)); break;
-        case 1: benchmark::DoNotOptimize(p.Float(key, 0.0f)); break;
-        default: benchmark::DoNotOptimize(p.String(key, "")); break;
-      }
-    }
-  }
+// Skipped work, reported beside the every-key cases: nothing changed since the last
+// save or load, or one stage record changed since the last save.
+void BM_SaveUnchanged_Skips(benchmark::State& state) {
+  World w(OnDisk(state));
+  // The store holds the last save again before each one.
+  Paired(
+      state, 0, [] { SaveDataManager::Save(); }, [&] { SaveDataManager::Save(); },
+      [&] {
+        w.OtherWrite();
+        w.RawWrite(w.keys);
+      });
 }
 
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveOneStageChanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveAfterAnotherWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawWrites)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadAfterAnotherWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadAtStartUp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawReads)->Unit(benchmark::kMicrosecond);
+void BM_SaveOneStageChanged_Skips(benchmark::State& state) {
+  World w(OnDisk(state));
+  auto stage = w.owner->_order_field_GetFieldSaveData(0);
+  Paired(
+      state, 0,
+      [&] {
+        SaveDataManager::Save();
+        stage->m_stItem.m_iGetPaintFLAG ^= 1;
+      },
+      [&] { SaveDataManager::Save(); },
+      [&] {
+        w.OtherWrite();
+        w.RawWrite(w.keys);
+      });
+}
+
+void BM_LoadUnchanged_Skips(benchmark::State& state) {
+  World w(OnDisk(state));
+  SaveDataManager::Load();
+  Paired(
+      state, 0, [] {}, [&] { SaveDataManager::Load(); }, [&] { w.RawRead(); });
+}
+
+void Stores(benchmark::internal::Benchmark* b) {
+  b->ArgName("disk")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_SaveEveryKey)->Apply(Stores);
+BENCHMARK(BM_SaveEveryKeyChanged)->Apply(Stores);
+BENCHMARK(BM_LoadEveryKey)->Apply(Stores);
+BENCHMARK(BM_LoadAtStartUp)->Apply(Stores);
+BENCHMARK(BM_SaveUnchanged_Skips)->Apply(Stores);
+BENCHMARK(BM_SaveOneStageChanged_Skips)->Apply(Stores);
+BENCHMARK(BM_LoadUnchanged_Skips)->Apply(Stores);
 
 }  // namespace
