@@ -1,5 +1,6 @@
 #include "platform/analytics/Analytics.h"
 
+#include <deque>
 #include <fstream>
 #include <mutex>
 
@@ -16,8 +17,9 @@ struct State {
   bool initialized = false;
   std::filesystem::path file;
   std::ofstream out;
-  std::vector<Event> recorded;
+  std::deque<Event> recorded;
   int refused = 0;
+  bool writeFailing = false;  // the last write failed: warned once until one succeeds
 };
 
 State& S() {
@@ -40,6 +42,23 @@ const char* AdTypeName(AdType t) {
   return "";
 }
 
+// One line to the file, opened again when an earlier open failed. Called under the lock.
+bool Write(State& s, const std::string& line) {
+  if (!s.out.is_open()) {
+    s.out.clear();
+    s.out.open(s.file, std::ios::app | std::ios::binary);
+  }
+  if (s.out.is_open()) {
+    s.out.clear();
+    s.out << line << '\n';
+    s.out.flush();
+  }
+  const bool ok = s.out.is_open() && s.out.good();
+  if (!ok && !s.writeFailing) Log::Error("analytics: cannot write {}; events are not recorded", s.file.string());
+  s.writeFailing = !ok;
+  return ok;
+}
+
 Answer Send(Event e) {
   State& s = S();
   std::lock_guard lock(s.mutex);
@@ -55,11 +74,9 @@ Answer Send(Event e) {
     ++s.refused;
     return a;
   }
-  if (s.out.is_open()) {
-    s.out << Service::ToJsonLine(e) << '\n';
-    s.out.flush();
-  }
+  if (!s.file.empty() && !Write(s, Service::ToJsonLine(e))) return Answer::WriteFailed;
   s.recorded.push_back(std::move(e));
+  if (s.recorded.size() > Service::kMaxRecorded) s.recorded.pop_front();
   return a;
 }
 
@@ -83,6 +100,7 @@ const char* AnswerName(Answer a) {
     case Answer::NotInitialised: return "not initialised";
     case Answer::TooManyParameters: return "too many parameters";
     case Answer::EmptyName: return "empty name";
+    case Answer::WriteFailed: return "write failed";
   }
   return "";
 }
@@ -95,10 +113,6 @@ void Service::Initialize(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   s.file = folder / kLogFileName;
   s.out.open(s.file, std::ios::app | std::ios::binary);
-  if (!s.out) {
-    Log::Warning("analytics: cannot write {}; events stay in memory", s.file.string());
-    s.file.clear();
-  }
 }
 
 bool Service::IsInitialized() {
@@ -115,6 +129,7 @@ void Service::Reset() {
   s.file.clear();
   s.recorded.clear();
   s.refused = 0;
+  s.writeFailing = false;
 }
 
 Answer Service::LevelStart(std::string_view level, const Params& p) {
@@ -155,7 +170,7 @@ Answer Service::ItemAcquired(AcquisitionType t, std::string_view context, float 
 
 std::vector<Event> Service::Recorded() {
   std::lock_guard lock(S().mutex);
-  return S().recorded;
+  return {S().recorded.begin(), S().recorded.end()};
 }
 
 void Service::ClearRecorded() {

@@ -1,9 +1,10 @@
 #pragma once
 // The stand-in analytics service: eleven standard events, each a name and parameters.
-// An accepted event is kept in memory (for tests) and written as one JSON line to
-// "analytics.jsonl" in the folder given at start-up. An event is refused when the service
-// has not been initialised, when it carries more than ten parameters or when its name
-// (level, placement, screen or item id) is empty.
+// An accepted event is written as one JSON line to "analytics.jsonl" in the folder given
+// at start-up (the file is the record) and the latest kMaxRecorded are kept in memory for
+// tests. An event is refused when the service has not been initialised, when it carries
+// more than ten parameters or when its name (level, placement, screen or item id) is
+// empty; one whose line cannot be written answers WriteFailed and is not kept.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,7 +35,7 @@ enum class AdType : int { Rewarded = 0, Interstitial = 1, Banner = 2 };
 enum class StoreType : int { Premium = 0, Soft = 1 };
 enum class AcquisitionType : int { Soft = 0, Premium = 1 };
 
-enum class Answer : int { Accepted = 0, NotInitialised, TooManyParameters, EmptyName };
+enum class Answer : int { Accepted = 0, NotInitialised, TooManyParameters, EmptyName, WriteFailed };
 const char* AnswerName(Answer a);
 
 struct Event {
@@ -50,8 +51,10 @@ class Service {
  public:
   static constexpr size_t kMaxParameters = 10;
   static constexpr const char* kLogFileName = "analytics.jsonl";
+  static constexpr size_t kMaxRecorded = 512;
 
   // An empty folder keeps events in memory only. A second call keeps the first folder.
+  // A file that cannot be opened is tried again at every event.
   static void Initialize(const std::filesystem::path& folder);
   static bool IsInitialized();
   // Forgets everything (tests, through engine::Statics).
@@ -70,7 +73,7 @@ class Service {
   static Answer ItemAcquired(AcquisitionType type, std::string_view context, float amount, std::string_view itemId,
                              const Params& p);
 
-  // Accepted events in order, and how many were refused.
+  // The latest accepted events in order (at most kMaxRecorded), and how many were refused.
   static std::vector<Event> Recorded();
   static void ClearRecorded();
   static int RefusedCount();

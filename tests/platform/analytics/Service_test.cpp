@@ -1,6 +1,7 @@
 // The stand-in analytics service: which events it accepts, what it keeps and writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -72,6 +73,44 @@ TEST_F(AnalyticsService, FloatsKeepTheirShortestTextAndParamsReplaceInPlace) {
   EXPECT_EQ(Service::ToJsonLine(e), R"({"event":"level_quit","name":"No101","params":{"play_time":-1,"score":5}})");
   e.params.Set("play_time", 0.1f);
   EXPECT_NE(Service::ToJsonLine(e).find("\"play_time\":0.1,"), std::string::npos);
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST_F(AnalyticsService, AFailedWriteIsReportedAndTheEventIsNotKept) {
+  // Every write to /dev/full fails with "no space left".
+  std::filesystem::create_symlink("/dev/full", dir.Path() / Service::kLogFileName);
+  Service::Initialize(dir.Path());
+  EXPECT_EQ(AnswerName(Service::LevelStart("Stage1", {})), AnswerName(Answer::WriteFailed));
+  EXPECT_EQ(AnswerName(Service::ScreenVisit("Camera_Home", {})), AnswerName(Answer::WriteFailed));
+  EXPECT_TRUE(Service::Recorded().empty());
+}
+
+TEST_F(AnalyticsService, AFileThatCannotBeOpenedFailsUntilItCan) {
+  const auto folder = dir.Path() / "later";
+  Service::Initialize(folder);
+  EXPECT_EQ(AnswerName(Service::LevelStart("Stage1", {})), AnswerName(Answer::WriteFailed));
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(AnswerName(Service::LevelStart("Stage2", {})), AnswerName(Answer::Accepted));
+  const auto lines = ReadLines(folder / Service::kLogFileName);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"Stage2\""), std::string::npos);
+}
+
+TEST_F(AnalyticsService, MemoryKeepsTheLatestEventsAndTheFileKeepsAll) {
+  Service::Initialize(dir.Path());
+  const size_t total = Service::kMaxRecorded + 3;
+  for (size_t i = 0; i < total; ++i) Service::LevelStart("Stage" + std::to_string(i), {});
+  const auto kept = Service::Recorded();
+  ASSERT_EQ(kept.size(), Service::kMaxRecorded);
+  EXPECT_EQ(kept.front().name, "Stage3");
+  EXPECT_EQ(kept.back().name, "Stage" + std::to_string(total - 1));
+  EXPECT_EQ(ReadLines(Service::LogFile()).size(), total);
 }
 
 }  // namespace
