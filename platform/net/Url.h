@@ -1,6 +1,8 @@
 #pragma once
-// Absolute URLs as the HTTP client accepts them: scheme, host, optional port, path
-// and query. Anything unusual (user info, spaces, control bytes) is refused.
+// Absolute URLs, parsed by libcurl's URL API: scheme, host, optional port, path and
+// query. Anything unusual (user info, an empty authority or port, spaces, control bytes,
+// a host outside the plain name rule) is refused. The HTTP client and the device's URL
+// opener both read addresses through here.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +20,9 @@ struct Url {
 inline constexpr size_t kMaxUrlLength = 8192;
 
 std::optional<Url> ParseUrl(std::string_view text);
+
+// A host as addresses may name it: letters, digits, '.', '-' and '_', not starting with
+// '.' or '-'; or an IPv6 literal in brackets.
+bool IsValidHost(std::string_view host);
 
 }  // namespace engine::net

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "platform/device/Device.h"
+#include "platform/net/Url.h"
 #include "platform/render/RenderSystem.h"
 #include "tests/support/EngineFixture.h"
 
@@ -118,6 +119,20 @@ TEST(UrlPolicy, WhatMayBeOpened) {
   }
   EXPECT_FALSE(ResolveUrl("market://details?id=a.b", "bad host/x"));
   EXPECT_FALSE(ResolveUrl("https://example.com/" + std::string(3000, 'a'), "h"));
+}
+
+// One parser: a web address the opener takes is one the HTTP client's parser takes, and
+// the other way round (the opener's extra refusal of quotes aside).
+TEST(UrlPolicy, TheOpenerReadsWebAddressesAsTheHttpClientDoes) {
+  for (const char* url : {"https://[::1]:8080/x", "https://ho_st.example/", "https://Host.Example/a?b=c#d",
+                          "https://-host/", "https://.host/", "https://host:0/", "https://user@host/",
+                          "https:/host", "https:///path", "https://host:/", "https://ho%41st/",
+                          "https://[fe80::1%25eth0]/"}) {
+    SCOPED_TRACE(url);
+    EXPECT_EQ(ResolveUrl(url, "store.test").has_value(), engine::net::ParseUrl(url).has_value());
+  }
+  EXPECT_TRUE(ResolveUrl("https://[::1]:8080/x", "store.test"));
+  EXPECT_FALSE(ResolveUrl("https:/host", "store.test"));
 }
 
 TEST_F(DeviceTest, OpenUrlRecordsHeadlessAndWarnsOnRefusal) {
