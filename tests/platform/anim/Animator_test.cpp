@@ -61,7 +61,8 @@ class AnimatorTest : public wftest::EngineTest {
 
 TEST(AnimatorHash, IsSignedCrc32OfUtf8) {
   const std::vector<std::pair<const char*, int32_t>> cases = {
-      {"", 0}, {"a", -390611389}, {"123456789", -873187034}, {"Idle", 2081823275}, {"Base Layer.Idle", 1432961145}};
+      {"", 0}, {"a", -390611389}, {"123456789", -873187034}, {"Idle", 2081823275}, {"Base Layer.Idle", 1432961145},
+      {"\xE6\xAD\xA9\xE3\x81\x8F", 1026559446}};  // a UTF-8 name hashes its bytes
   for (auto [text, hash] : cases) EXPECT_EQ(Animator::Hash(text), hash) << text;
 }
 
