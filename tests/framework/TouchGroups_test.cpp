@@ -2,6 +2,7 @@
 // per-frame input callback with its one-frame skip, and focus moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,8 @@ TEST_F(TouchGroupsTest, OnlyTheFirstOccurrenceOnTopAndFreeGroupsAreActive) {
   EXPECT_FALSE(service->m_RootGrpsI.has_value());
   EXPECT_FALSE(screen->_IsActive());
   EXPECT_TRUE(menu->_IsActive());  // the free list stays
-  EXPECT_NE(std::find(LogLines().begin(), LogLines().end(), "Log: SetGroup ==> 2 : Window"), LogLines().end());
+  const auto log = LogLines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Log: SetGroup ==> 2 : Window"), log.end());
 }
 
 TEST_F(TouchGroupsTest, FocusedObjectOfTheFirstGroupThatHasOne) {
@@ -151,7 +153,8 @@ TEST_F(TouchGroupsTest, NextAndBackWrapAround) {
   EXPECT_TRUE(g->_IsCheckFocus("C"));
   g->_ReqFocusBack(true);  // the focus change asks for a click
   EXPECT_EQ(Take(), (Names{"C:on", "C:off", "A:on", "A:off", "C:on", "C:off", "B:on+click", "B:click"}));
-  EXPECT_NE(std::find(LogLines().begin(), LogLines().end(), "Log: ------>New Focus = G.B"), LogLines().end());
+  const auto log = LogLines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Log: ------>New Focus = G.B"), log.end());
 }
 
 TEST_F(TouchGroupsTest, FocusEdgeCases) {

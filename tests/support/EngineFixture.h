@@ -38,7 +38,8 @@ class EngineTest : public ::testing::Test {
   // Steps until pred holds; false when maxFrames ran out first.
   bool RunUntil(const std::function<bool()>& pred, int maxFrames);
   std::string DataDir() const { return m_data->Str(); }
-  // Log messages of the given minimum type seen since SetUp.
+  // Log messages seen since SetUp, as "Type: message". A copy: take it once and search
+  // that one copy.
   std::vector<std::string> LogLines() const { return *m_log; }
 
   static constexpr uint64_t kSeed = 12345;
