@@ -37,6 +37,12 @@ bool AdsOff() {
   return info && info->_order_GetAdsDisable();
 }
 
+// The overlay holds its fade-in for `check`; a cleared check must be done again.
+void AddCheck(Overlay* o, const Ctl::CheckPtr& check, bool clear) {
+  o->_AddInWaitCheckI(check, clear);
+  sysbase::Trace("check " + check->m_CheckComment + (clear ? " cleared" : ""));
+}
+
 // Steps 1 to 3 of every request: the overlay, its handler, the target's check with
 // clearing, the caller's without, and the kick.
 Overlay* Start(bool isNativeAd, Handler handler, const Ctl::CheckPtr& target, const Ctl::CheckPtr& caller) {
@@ -47,14 +53,8 @@ Overlay* Start(bool isNativeAd, Handler handler, const Ctl::CheckPtr& target, co
     return nullptr;
   }
   o->m_FadeControlEventHandler += std::move(handler);
-  if (target) {
-    o->_AddInWaitCheckI(target, true);
-    sysbase::Trace("check " + target->m_CheckComment + " cleared");
-  }
-  if (caller) {
-    o->_AddInWaitCheckI(caller, false);
-    sysbase::Trace("check " + caller->m_CheckComment);
-  }
+  if (target) AddCheck(o, target, true);
+  if (caller) AddCheck(o, caller, false);
   o->_Kick(0.1f, 0.1f);
   return o;
 }
@@ -90,10 +90,7 @@ Overlay* Ctl::_RequestToHome(const CheckPtr& _FadeInWaitCheckI, bool bIsNeedInte
       sysbase::UnloadResultPackageScene();
       sysbase::Unload({"scn_10_12_Result_Boot", "scn_10_14_SketchBook", "scn_10_07_00_Event_00"});
       sysbase::ShutdownField(false);
-      sysbase::Trace("load scn_01_00_HomeBaseControl, packages kept");
-      if (zorvSceneManager* m = sysbase::Scenes()) {
-        m->_Request_LoadScene("scn_01_00_HomeBaseControl", std::nullopt, nullptr, true, false, false);
-      }
+      sysbase::LoadActive("scn_01_00_HomeBaseControl", false);
       if (showAd) {
         scr_10_00_InterstatialControl::_ReqInterstartialViewShow(
             [](scr_10_00_InterstatialControl::eRESULT) { InterstitialCheck()->_CheckOK(); },
@@ -104,10 +101,7 @@ Overlay* Ctl::_RequestToHome(const CheckPtr& _FadeInWaitCheckI, bool bIsNeedInte
     }
   };
   Overlay* o = Start(isNativeAd, std::move(h), Links::HomeFadeInWaitCheckI(), _FadeInWaitCheckI);
-  if (o && showAd) {
-    o->_AddInWaitCheckI(InterstitialCheck(), true);
-    sysbase::Trace("check ToHomeInterstartial cleared");
-  }
+  if (o && showAd) AddCheck(o, InterstitialCheck(), true);
   return o;
 }
 
@@ -122,8 +116,10 @@ Overlay* Ctl::_RequestToWorldMap(const CheckPtr& _FadeInWaitCheckI, bool IsNewRo
     sysbase::Unload({"scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit"});
     sysbase::UnloadResultPackageScene();
     sysbase::Unload("scn_10_12_Result_Boot");
-    sysbase::Trace("mini game unload");
-    if (Links::MgUnloadScene) Links::MgUnloadScene();
+    if (Links::MgUnloadScene) {
+      sysbase::Trace("mini game unload");
+      Links::MgUnloadScene();
+    }
     sysbase::LoadActive("scn_02_WorldMap");
     m_ref_FadeCtrl = f;
   };

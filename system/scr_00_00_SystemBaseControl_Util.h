@@ -32,9 +32,13 @@ inline void HideBanner() {
 
 inline zorvSceneManager* Scenes() { return zorvSceneManager::refacc.Get(); }
 
+// Each trace line is made from the arguments of the call it stands beside, and only when
+// that call is made.
 inline void Unload(const std::string& name) {
+  zorvSceneManager* m = Scenes();
+  if (!m) return;
   Trace("unload " + name);
-  if (zorvSceneManager* m = Scenes()) m->_Request_UnloadScene(name);
+  m->_Request_UnloadScene(name);
 }
 
 inline void Unload(std::initializer_list<const char*> names) {
@@ -47,19 +51,25 @@ inline void UnloadResultPackageScene() {
   if (name) Unload(name());
 }
 
-// Activated, without interstitial.
-inline void LoadActive(const std::string& name) {
-  Trace("load " + name);
-  if (zorvSceneManager* m = Scenes()) m->_Request_LoadScene(name, nullptr, true, false);
+// Activated, without interstitial; the scene's packages are released once it is loaded
+// unless they are kept.
+inline void LoadActive(const std::string& name, bool releasePackages = true) {
+  zorvSceneManager* m = Scenes();
+  if (!m) return;
+  Trace("load " + name + (releasePackages ? "" : ", packages kept"));
+  m->_Request_LoadScene(name, std::nullopt, nullptr, true, false, releasePackages);
 }
 
 inline void SetMenuNone() {
   if (auto& f = scr_00_00_SystemBaseLinks::_SetMenuMainMode) f(0);
 }
 
+// Nothing while no field is linked.
 inline void ShutdownField(bool hideBanner) {
+  auto& f = scr_00_00_SystemBaseLinks::ShutdownFieldMain;
+  if (!f) return;
   Trace(hideBanner ? "field shutdown, banner hidden" : "field shutdown");
-  if (auto& f = scr_00_00_SystemBaseLinks::ShutdownFieldMain) f(hideBanner);
+  f(hideBanner);
 }
 
 }  // namespace sysbase

@@ -49,43 +49,48 @@ TEST_F(BootFlowTest, BootSetsTheEngineUpAndDropsItsCameraOnceThePackIsActive) {
   EXPECT_TRUE(Traced("scene activated scn_00_00_SystemBaseControl"));
 }
 
-TEST_F(BootFlowTest, FirstRunAnswersDecideTheConsent) {
-  struct Case {
-    const char* name;
-    int country;
-    const char* age;
-    bool etcOk;       // listed countries: the country window's answer
-    int adsGdpr;      // 1 answered, 2 agreed, 4 child
-    C stored;
-  };
-  const Case cases[] = {
-      {"outside the list", 0, "", true, 3, C::OVER16},
-      {"USA aged 12", 1, "12", true, 7, C::USA},
-      {"Germany accepted", static_cast<int>(C::GERMANY), "20", true, 3, C::GERMANY},
-      {"Germany refused", static_cast<int>(C::GERMANY), "20", false, 5, C::GERMANY},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Boot();
-    Answer(kTerms, R::Ok);
-    Answer(kAge, R::Ok, c.country, c.age);
-    if (c.country > 1) {
-      Answer(kEtc, c.etcOk ? R::Ok : R::Cancel);
-      if (!c.etcOk) {
-        EXPECT_EQ(Pref("GDPR_Etc"), 0);
-        Answer(kNoUse, R::Ok);
-      }
+namespace {
+struct ConsentRow {
+  const char* name;
+  int country;
+  const char* age;
+  bool etcOk;   // listed countries: the country window's answer
+  int adsGdpr;  // 1 answered, 2 agreed, 4 child
+  C stored;
+};
+void PrintTo(const ConsentRow& row, std::ostream* os) { *os << row.name; }
+
+const ConsentRow kConsentRows[] = {
+    {"OutsideTheList", 0, "", true, 3, C::OVER16},
+    {"USAAged12", 1, "12", true, 7, C::USA},
+    {"GermanyAccepted", static_cast<int>(C::GERMANY), "20", true, 3, C::GERMANY},
+    {"GermanyRefused", static_cast<int>(C::GERMANY), "20", false, 5, C::GERMANY},
+};
+
+class FirstRunConsent : public BootFlowTest, public ::testing::WithParamInterface<ConsentRow> {};
+}  // namespace
+
+TEST_P(FirstRunConsent, AnswersDecideTheConsent) {
+  const ConsentRow& c = GetParam();
+  Boot();
+  Answer(kTerms, R::Ok);
+  Answer(kAge, R::Ok, c.country, c.age);
+  if (c.country > 1) {
+    Answer(kEtc, c.etcOk ? R::Ok : R::Cancel);
+    if (!c.etcOk) {
+      EXPECT_EQ(Pref("GDPR_Etc"), 0);
+      Answer(kNoUse, R::Ok);
     }
-    ASSERT_TRUE(ReachesLogo());
-    EXPECT_EQ(Pref("TermsOfService"), 1);
-    EXPECT_EQ(Pref("GDPR_Etc"), 1);
-    EXPECT_EQ(Pref(AdsManager::kAdsGdprKey), c.adsGdpr);
-    EXPECT_EQ(Base().m_eCountryCode, c.stored);
-    TearDown();
-    prefs->EraseAll();
-    SetUp();
   }
+  ASSERT_TRUE(ReachesLogo());
+  EXPECT_EQ(Pref("TermsOfService"), 1);
+  EXPECT_EQ(Pref("GDPR_Etc"), 1);
+  EXPECT_EQ(Pref(AdsManager::kAdsGdprKey), c.adsGdpr);
+  EXPECT_EQ(Base().m_eCountryCode, c.stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, FirstRunConsent, ::testing::ValuesIn(kConsentRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(BootFlowTest, RefusedTermsWarnThenAskAgain) {
   Boot();
@@ -157,6 +162,8 @@ TEST_F(BootFlowTest, ASecondSystemBaseRemovesItself) {
 
 TEST_F(BootFlowTest, CheckTermsClearsTheScreensAndRunsTheQuestionsAgain) {
   BootToTitle();
+  std::vector<bool> shutdowns;
+  scr_00_00_SystemBaseLinks::ShutdownFieldMain = [&](bool hideBanner) { shutdowns.push_back(hideBanner); };
   SaveDataManager::SetInt("GDPR_Etc", 0);
   Ctl::_RequestToCheckTerms();
   Answer(kAge, R::Ok);  // the terms are settled; only the consent is asked
@@ -164,6 +171,7 @@ TEST_F(BootFlowTest, CheckTermsClearsTheScreensAndRunsTheQuestionsAgain) {
   ASSERT_FALSE(t.empty());
   EXPECT_EQ(t.front(), "unload scn_40_00_Title");
   EXPECT_EQ(t.back(), "field shutdown, banner hidden");
+  EXPECT_EQ(shutdowns, std::vector<bool>{true});
   ASSERT_TRUE(ReachesLogo());
   EXPECT_TRUE(RunUntil([this] { return Base().m_priv_CtrlStatus == 130; }, 600));
 }

@@ -19,43 +19,43 @@ class SystemBasePauseTest : public SystemBaseTest {
     RunFrames(1);
     return engine::FindFirst<scr_10_00_LoadBaseControl>() != nullptr;
   }
-  void Restart() {
-    TearDown();
-    prefs->EraseAll();
-    SetUp();
-  }
 };
+
+struct AwayRow {
+  const char* name;
+  double away;
+  bool adsOff, notStart, seq;
+  bool overlay;
+};
+void PrintTo(const AwayRow& row, std::ostream* os) { *os << row.name; }
+
+const AwayRow kAwayRows[] = {
+    {"Away59s", 59, false, false, false, false},
+    {"Away61s", 61, false, false, false, true},
+    {"Away61sAdsOff", 61, true, false, false, false},
+    {"Away61sScreenAsksForNone", 61, false, true, false, false},
+    {"Away61sFieldSequencePlaying", 61, false, false, true, false},
+};
+
+class BackFromAway : public SystemBasePauseTest, public ::testing::WithParamInterface<AwayRow> {};
 }  // namespace
 
-TEST_F(SystemBasePauseTest, OverlayOnlyAfterMoreThanSixtySecondsWithAdsAllowed) {
-  struct Case {
-    const char* name;
-    double away;
-    bool adsOff, notStart, seq;
-    bool overlay;
-  };
-  const Case cases[] = {
-      {"59 s", 59, false, false, false, false},
-      {"61 s", 61, false, false, false, true},
-      {"61 s, ads off", 61, true, false, false, false},
-      {"61 s, screen asks for none", 61, false, true, false, false},
-      {"61 s, field sequence playing", 61, false, false, true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BootToTitle();
-    info->_order_SetAdsDisable(c.adsOff);
-    Ctl::m_IsNotIntestartialStart = c.notStart;
-    Links::IsPlayFieldSequence = [&] { return c.seq; };
-    EXPECT_EQ(AwayFor(c.away), c.overlay);
-    if (c.overlay) {
-      auto* o = engine::FindFirst<scr_10_00_LoadBaseControl>();
-      EXPECT_TRUE(RunUntil([&] { return engine::FindFirst<scr_10_00_LoadBaseControl>() != o; }, 150));
-      EXPECT_TRUE(AwayFor(61));  // both countdown bounds are 1: every return shows it
-    }
-    Restart();
+TEST_P(BackFromAway, OverlayOnlyAfterMoreThanSixtySecondsWithAdsAllowed) {
+  const AwayRow& c = GetParam();
+  BootToTitle();
+  info->_order_SetAdsDisable(c.adsOff);
+  Ctl::m_IsNotIntestartialStart = c.notStart;
+  Links::IsPlayFieldSequence = [&] { return c.seq; };
+  EXPECT_EQ(AwayFor(c.away), c.overlay);
+  if (c.overlay) {
+    auto* o = engine::FindFirst<scr_10_00_LoadBaseControl>();
+    EXPECT_TRUE(RunUntil([&] { return engine::FindFirst<scr_10_00_LoadBaseControl>() != o; }, 150));
+    EXPECT_TRUE(AwayFor(61));  // both countdown bounds are 1: every return shows it
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, BackFromAway, ::testing::ValuesIn(kAwayRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(SystemBasePauseTest, NothingBeforeStartUpReachesTheLogoEnd) {
   prefs->Put("TermsOfService", int32_t(1));

@@ -1,7 +1,11 @@
-// Every screen-change request, traced from the request to the end of its overlay and
-// compared with its table of checks, unloads and loads.
+// Every screen-change request, from the request to the end of its overlay: the checks the
+// overlay holds, the unloads, the field and mini-game calls, and the load request the
+// scene manager received.
+#include <algorithm>
 #include <functional>
+#include <optional>
 
+#include "framework/zorvSceneManager.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "tests/system/SystemBaseFixture.h"
 
@@ -9,6 +13,7 @@ using sysbasetest::SystemBaseTest;
 using Ctl = scr_00_00_SystemBaseControl;
 using Links = scr_00_00_SystemBaseLinks;
 using Lines = std::vector<std::string>;
+using CheckPtr = zorvFadeControl::CheckPtr;
 
 namespace {
 const Lines kHomeUnloads = {"unload scn_40_00_Title",     "unload scn_02_WorldMap",       "unload scn_10_07_00_Gallery_Entrance",
@@ -20,55 +25,85 @@ Lines Join(Lines a, const Lines& b) {
   return a;
 }
 
+bool Holds(zorvFadeControl& overlay, const CheckPtr& check) {
+  const auto& list = overlay.m_ArryInWaitCheckIList;
+  return std::find(list.begin(), list.end(), check) != list.end();
+}
+
+struct Row {
+  const char* name;
+  std::function<scr_10_00_LoadBaseControl*()> request;
+  Lines expected;                         // the system base's trace, in order
+  const char* load;                       // the scene the scene manager is asked to load
+  bool releasesPackages;                  // that request's m_bIsRelAbOnLoaded
+  std::function<CheckPtr()> targetCheck;  // held by the overlay, cleared; none for no check
+  std::optional<bool> fieldShutdown;      // the field shutdown's hide-banner argument
+  bool miniGameUnload;
+  bool stored;  // the overlay is handed on in m_ref_FadeCtrl
+};
+
+const Row kRows[] = {
+    {"Home", [] { return Ctl::_RequestToHome(false, false); },
+     Join({"check scr_01_00_HomeBaseControl cleared"}, Join(kHomeUnloads, {"load scn_01_00_HomeBaseControl, packages kept"})),
+     "scn_01_00_HomeBaseControl", false, Links::HomeFadeInWaitCheckI, false, false, false},
+    {"WorldMap", [] { return Ctl::_RequestToWorldMap(false, false); },
+     {"check scr_02_WorldMapController cleared", "unload scn_01_00_HomeBaseControl", "unload scn_01_02_RoomEdit",
+      "unload scn_10_12_Result_Boot", "mini game unload", "load scn_02_WorldMap"},
+     "scn_02_WorldMap", true, Links::WorldMapFadeInWaitCheckI, std::nullopt, true, true},
+    {"Gallery", [] { return Ctl::_RequestToGallery(); },
+     {"unload scn_01_00_HomeBaseControl", "unload scn_10_07_01_Gallery_Main", "load scn_10_07_00_Gallery_Entrance"},
+     "scn_10_07_00_Gallery_Entrance", true, nullptr, std::nullopt, false, true},
+    {"Closet", [] { return Ctl::_RequestToCloset(); }, {"unload scn_01_00_HomeBaseControl", "load scn_10_08_Closet"},
+     "scn_10_08_Closet", true, nullptr, std::nullopt, false, true},
+    {"SketchBook", [] { return Ctl::_RequestToSketchBook(); },
+     {"unload scn_01_00_HomeBaseControl", "load scn_10_14_SketchBook"}, "scn_10_14_SketchBook", true, nullptr,
+     std::nullopt, false, true},
+    {"GiftBox", [] { return Ctl::_RequestToGift(); }, {"unload scn_01_00_HomeBaseControl", "load scn_10_09_Gift"},
+     "scn_10_09_Gift", true, nullptr, std::nullopt, false, true},
+    {"Opening", [] { return Ctl::_RequestToOP(); }, {"unload scn_40_00_Title", "load scn_10_07_00_Event_00"},
+     "scn_10_07_00_Event_00", true, nullptr, std::nullopt, false, true},
+    {"TutorialResult", [] { return Ctl::_RequestToTutorialResult(); },
+     {"check scr_01_00_HomeBaseControl cleared", "unload scn_10_07_00_Event_00", "load scn_10_12_Result_Boot"},
+     "scn_10_12_Result_Boot", true, Links::HomeFadeInWaitCheckI, std::nullopt, false, false},
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 class SystemBaseRequestsTest : public SystemBaseTest {};
+class EachRequest : public SystemBaseTest, public ::testing::WithParamInterface<Row> {};
 }  // namespace
 
-TEST_F(SystemBaseRequestsTest, EachRequestUnloadsAndLoadsAsItsTableSays) {
-  struct Case {
-    const char* name;
-    std::function<scr_10_00_LoadBaseControl*()> request;
-    Lines expected;
-    bool stored;  // the overlay is handed on in m_ref_FadeCtrl
-  };
-  const Case cases[] = {
-      {"home", [] { return Ctl::_RequestToHome(false, false); },
-       Join({"check scr_01_00_HomeBaseControl cleared"},
-            Join(kHomeUnloads, {"load scn_01_00_HomeBaseControl, packages kept"})),
-       false},
-      {"world map", [] { return Ctl::_RequestToWorldMap(false, false); },
-       {"check scr_02_WorldMapController cleared", "unload scn_01_00_HomeBaseControl", "unload scn_01_02_RoomEdit",
-        "unload scn_10_12_Result_Boot", "mini game unload", "load scn_02_WorldMap"},
-       true},
-      {"gallery", [] { return Ctl::_RequestToGallery(); },
-       {"unload scn_01_00_HomeBaseControl", "unload scn_10_07_01_Gallery_Main", "load scn_10_07_00_Gallery_Entrance"},
-       true},
-      {"closet", [] { return Ctl::_RequestToCloset(); },
-       {"unload scn_01_00_HomeBaseControl", "load scn_10_08_Closet"}, true},
-      {"sketch book", [] { return Ctl::_RequestToSketchBook(); },
-       {"unload scn_01_00_HomeBaseControl", "load scn_10_14_SketchBook"}, true},
-      {"gift box", [] { return Ctl::_RequestToGift(); },
-       {"unload scn_01_00_HomeBaseControl", "load scn_10_09_Gift"}, true},
-      {"opening", [] { return Ctl::_RequestToOP(); },
-       {"unload scn_40_00_Title", "load scn_10_07_00_Event_00"}, true},
-      {"tutorial result", [] { return Ctl::_RequestToTutorialResult(); },
-       {"check scr_01_00_HomeBaseControl cleared", "unload scn_10_07_00_Event_00", "load scn_10_12_Result_Boot"},
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BootToTitle();
-    engine::Ref<zorvFadeControl> overlay = c.request();
-    ASSERT_TRUE(overlay);
-    ASSERT_TRUE(RunUntil([&] { return overlay->m_CtrlStatus >= 16; }, 30));
-    EXPECT_EQ(SysTrace(), c.expected);
-    EXPECT_EQ(Ctl::m_ref_FadeCtrl.Get() == overlay.Get(), c.stored);
-    // The placeholder screen releases the overlay, which then clears and goes.
-    EXPECT_TRUE(RunUntil([&] { return !overlay; }, 120));
-    TearDown();
-    prefs->EraseAll();
-    SetUp();
+TEST_P(EachRequest, UnloadsAndLoadsAsItsTableSays) {
+  const Row& row = GetParam();
+  BootToTitle();
+  std::vector<bool> shutdowns;
+  int miniGameUnloads = 0;
+  Links::ShutdownFieldMain = [&](bool hideBanner) { shutdowns.push_back(hideBanner); };
+  Links::MgUnloadScene = [&] { ++miniGameUnloads; };
+
+  engine::Ref<zorvFadeControl> overlay = row.request();
+  ASSERT_TRUE(overlay);
+  if (row.targetCheck) {
+    EXPECT_TRUE(Holds(*overlay, row.targetCheck()));
+    EXPECT_FALSE(row.targetCheck()->m_IsCheckOK);
+  } else {
+    EXPECT_TRUE(overlay->m_ArryInWaitCheckIList.empty());
   }
+  ASSERT_TRUE(RunUntil([&] { return overlay->m_CtrlStatus >= 16; }, 30));
+  EXPECT_EQ(SysTrace(), row.expected);
+  EXPECT_EQ(shutdowns, row.fieldShutdown ? std::vector<bool>{*row.fieldShutdown} : std::vector<bool>{});
+  EXPECT_EQ(miniGameUnloads, row.miniGameUnload ? 1 : 0);
+  auto load = zorvSceneManager::refacc->_Request_GetSceneI(row.load);
+  ASSERT_TRUE(load);
+  EXPECT_TRUE(load->m_LoadedActive);
+  EXPECT_EQ(load->m_bIsRelAbOnLoaded, row.releasesPackages);
+  EXPECT_EQ(Ctl::m_ref_FadeCtrl.Get() == overlay.Get(), row.stored);
+  // The placeholder screen releases the overlay, which then clears and goes.
+  EXPECT_TRUE(RunUntil([&] { return !overlay; }, 120));
 }
+
+INSTANTIATE_TEST_SUITE_P(All, EachRequest, ::testing::ValuesIn(kRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(SystemBaseRequestsTest, CallerCheckIsHeldWithoutClearingAndNewRoadIsSetFirst) {
   BootToTitle();
@@ -78,27 +113,42 @@ TEST_F(SystemBaseRequestsTest, CallerCheckIsHeldWithoutClearingAndNewRoadIsSetFi
   caller->_CheckOK();
   engine::Ref<zorvFadeControl> overlay = Ctl::_RequestToWorldMap(caller, true, false);
   EXPECT_EQ(mode, 1);
+  EXPECT_TRUE(Holds(*overlay, caller));
   EXPECT_TRUE(caller->m_IsCheckOK);  // added without clearing
-  EXPECT_EQ(SysTrace().at(1), "check caller");
   EXPECT_TRUE(RunUntil([&] { return !overlay; }, 120));
 }
 
-TEST_F(SystemBaseRequestsTest, HomeWaitsForAWantedInterstitialOnlyWhenAdsAreOn) {
-  for (bool adsOff : {false, true}) {
-    SCOPED_TRACE(adsOff ? "ads off" : "ads on");
-    BootToTitle();
-    info->_order_SetAdsDisable(adsOff);
-    Ctl::_RequestToHome(true, false);
-    RunFrames(1);
-    const Lines t = SysTrace();
-    const bool waits = std::find(t.begin(), t.end(), "check ToHomeInterstartial cleared") != t.end();
-    EXPECT_EQ(waits, !adsOff);
-    EXPECT_TRUE(Ctl::m_IsNeedInterstartialToHome);
-    TearDown();
-    prefs->EraseAll();
-    SetUp();
+// The target screen marked its check done on the first visit; the next request to it
+// must hold the fade-in until the screen marks it again.
+TEST_F(SystemBaseRequestsTest, TheTargetsCheckIsClearedOnASecondVisit) {
+  BootToTitle();
+  const CheckPtr& map = Links::WorldMapFadeInWaitCheckI();
+  for (const char* visit : {"first", "second"}) {
+    SCOPED_TRACE(visit);
+    engine::Ref<zorvFadeControl> overlay = Ctl::_RequestToWorldMap(false, false);
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(map->m_IsCheckOK);
+    ASSERT_TRUE(RunUntil([&] { return !overlay; }, 120));
+    EXPECT_TRUE(map->m_IsCheckOK);  // marked by the world map screen
+    engine::Ref<zorvFadeControl> home = Ctl::_RequestToHome(false, false);
+    ASSERT_TRUE(RunUntil([&] { return !home; }, 120));
   }
 }
+
+class HomeInterstitial : public SystemBaseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HomeInterstitial, IsWaitedForOnlyWhenAdsAreOn) {
+  const bool adsOff = GetParam();
+  BootToTitle();
+  info->_order_SetAdsDisable(adsOff);
+  engine::Ref<zorvFadeControl> overlay = Ctl::_RequestToHome(true, false);
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(Holds(*overlay, Ctl::m_FadeWaitCheckI_Interstartial()), !adsOff);
+  EXPECT_TRUE(Ctl::m_IsNeedInterstartialToHome);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HomeInterstitial, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "AdsOff" : "AdsOn"); });
 
 TEST_F(SystemBaseRequestsTest, TwoRequestsMakeTwoOverlaysThatBothRun) {
   BootToTitle();
@@ -108,7 +158,7 @@ TEST_F(SystemBaseRequestsTest, TwoRequestsMakeTwoOverlaysThatBothRun) {
   ASSERT_TRUE(RunUntil([&] { return a->m_CtrlStatus >= 16 && b->m_CtrlStatus >= 16; }, 30));
   // Both handlers ran; the later overlay is the one handed on.
   EXPECT_EQ(Ctl::m_ref_FadeCtrl.Get(), b.Get());
-  const Lines t = SysTrace();
-  EXPECT_NE(std::find(t.begin(), t.end(), "load scn_10_08_Closet"), t.end());
-  EXPECT_NE(std::find(t.begin(), t.end(), "load scn_10_09_Gift"), t.end());
+  auto* scenes = zorvSceneManager::refacc.Get();
+  EXPECT_TRUE(scenes->_Request_GetSceneI("scn_10_08_Closet"));
+  EXPECT_TRUE(scenes->_Request_GetSceneI("scn_10_09_Gift"));
 }
