@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/templates/Templates.h"
 #include "platform/core/Node.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Content.h"
+#include "platform/scene/Spawn.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "tests/support/EngineFixture.h"
 
 using eFadeEvent = zorvFadeControl::eFadeEvent;
@@ -14,6 +19,10 @@ namespace {
 
 class FadeTest : public wftest::EngineTest {
  protected:
+  void TearDown() override {
+    engine::Content::Clear();
+    EngineTest::TearDown();
+  }
   // A fade like the template's: the control on the root, the panel at "Canvas/FadePanel".
   zorvFadeControl* MakeFade() {
     engine::Node* root = engine::Node::Create("prf_zorvFadeControl");
@@ -155,4 +164,30 @@ TEST_F(FadeTest, SetFadeColorKeepsTheOpacityAsAlpha) {
   RunFrames(1);
   EXPECT_EQ(panel->GetColor().g, 1.0f);
   EXPECT_NEAR(panel->GetColor().a, 0.6f, 1e-6f);
+}
+
+// The fade the game spawns: its control finds the panel by name and turns the whole
+// screen black over everything beneath it.
+TEST_F(FadeTest, TheFadeTemplatesPanelIsFoundByNameAndCoversTheScreen) {
+  engine::render::Screen::SetSize(2048, 1152);
+  content::RegisterFadeTemplates();
+  engine::Node* root = engine::Spawn(engine::TemplateRef{content::kFadeTemplate});
+  ASSERT_NE(root, nullptr);
+  engine::Node* panelNode = root->FindPath("Canvas/FadePanel");
+  ASSERT_NE(panelNode, nullptr);
+  auto* image = panelNode->Get<engine::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  fade = root->Get<zorvFadeControl>();
+  ASSERT_TRUE(fade);
+  RunFrames(1);
+  EXPECT_EQ(image->GetColor().a, 0.0f);
+  Kick(0.1f, 0.1f);
+  RunFrames(11);
+  ASSERT_EQ(fade->m_CtrlStatus, 16);
+  EXPECT_EQ(image->GetColor(), engine::Color::Black);
+  for (engine::Vec2 p : {engine::Vec2{1, 1}, engine::Vec2{1024, 576}, engine::Vec2{2047, 1151}}) {
+    auto hits = engine::ui::PointerRouter::HitAll(p);
+    ASSERT_FALSE(hits.empty()) << p.x << "," << p.y;
+    EXPECT_EQ(hits.front().node.Get(), panelNode) << p.x << "," << p.y;
+  }
 }

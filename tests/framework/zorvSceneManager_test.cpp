@@ -173,6 +173,21 @@ TEST_F(SceneManagerTest, UnloadRequestedWhileLoadingTakesEffectAtPointNineWithou
   EXPECT_EQ(req->m_LoadStatus, eLoadStatus::Release);
 }
 
+// Without an ads manager the interstitial reports a failure as it starts, before the
+// queue's step in that frame.
+TEST_F(SceneManagerTest, ALoadWithAnInterstitialShowsItAndMarksTheQueueBusyUntilItReports) {
+  auto req = mgr->_Request_LoadScene("scn_A", nullptr, true, true);
+  EXPECT_TRUE(mgr->bExecIntestertial);
+  auto* ad = engine::FindFirst<scr_10_00_InterstatialControl>();
+  ASSERT_NE(ad, nullptr);
+  EXPECT_EQ(ad->m_eType, scr_10_00_InterstatialControl::eTYPE::MOVIE);
+  EXPECT_EQ(req->m_LoadStatus, eLoadStatus::Request);
+  RunFrames(1);
+  EXPECT_FALSE(mgr->bExecIntestertial);
+  EXPECT_EQ(engine::FindFirst<scr_10_00_InterstatialControl>(), nullptr);
+  EXPECT_EQ(req->m_LoadStatus, eLoadStatus::LoadSetting);
+}
+
 TEST_F(SceneManagerTest, QueuePausesWhileItsInterstitialIsOnScreen) {
   auto req = mgr->_Request_LoadScene("scn_A", nullptr, true, false);
   mgr->bExecIntestertial = true;
