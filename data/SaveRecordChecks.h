@@ -1,6 +1,7 @@
 #pragma once
-// Range checks for values that come from the store, a take-over record or a caller and
-// later index a table: a bad value never reaches an array.
+// Range checks where a value of the record is used as an index. The record itself keeps
+// whatever the store, a take-over record or a caller put there; a reader that indexes a
+// table by one of its values checks it here first.
 #include <cstddef>
 
 #include "data/scr_GameDataInfo.h"
@@ -19,22 +20,9 @@ E EnumOr(int v, int lo, int end, E fallback) {
   return (v >= lo && v < end) ? static_cast<E>(v) : fallback;
 }
 
-template <typename E>
-bool EnumIn(E e, int lo, int end) {
-  const int v = static_cast<int>(e);
-  return v >= lo && v < end;
+inline bool IsModel(scr_GameDataInfo::eCharaModelID m) {
+  const int v = static_cast<int>(m);
+  return v >= 0 && v < scr_GameDataInfo::kModelCount;
 }
-
-inline bool IsRoomOrNone(scr_GameDataInfo::eROOMID r) { return EnumIn(r, -1, scr_GameDataInfo::kRoomCount); }
-inline bool IsModel(scr_GameDataInfo::eCharaModelID m) { return EnumIn(m, 0, scr_GameDataInfo::kModelCount); }
-inline bool IsMotion(scr_GameDataInfo::eCharaMotionID m) { return EnumIn(m, 0, scr_GameDataInfo::kMotionCount); }
-inline bool IsLayer(scr_GameDataInfo::InteriorSealSettingI::eSetBaseLayer l) {
-  return EnumIn(l, 0, static_cast<int>(scr_GameDataInfo::InteriorSealSettingI::eSetBaseLayer::_nMax));
-}
-
-// Brings every value of an outside record that would index a table back into range:
-// unknown states to their first member, missing lists and records to new ones, gifts
-// naming no item dropped, layout trees cut at the deepest storable level.
-void BringIntoRange(scr_GameDataInfo::UserGameDataI& record);
 
 }  // namespace savecheck

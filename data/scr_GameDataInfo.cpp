@@ -64,7 +64,6 @@ std::shared_ptr<scr_GameDataInfo::UserGameDataI> scr_GameDataInfo::Get_AtachUGDI
 
 void scr_GameDataInfo::Attach(std::shared_ptr<UserGameDataI> record) {
   if (!record) return;  // the live record is never none
-  savecheck::BringIntoRange(*record);
   m_AtachUGDI = std::move(record);
 }
 

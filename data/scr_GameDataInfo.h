@@ -125,7 +125,13 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
 
   struct InteriorSealSettingListData {
     InteriorSealSettingListData() : m_InteriorSealSettingList(std::make_shared<ItrSealList>()) {}
-    void Clear() { m_InteriorSealSettingList->clear(); }
+    void Clear() {
+      if (m_InteriorSealSettingList) {
+        m_InteriorSealSettingList->clear();
+      } else {
+        m_InteriorSealSettingList = std::make_shared<ItrSealList>();
+      }
+    }
     std::shared_ptr<ItrSealList> m_InteriorSealSettingList;
   };
 
@@ -194,8 +200,8 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
   inline static engine::Ref<scr_GameDataInfo> refacc;
   std::shared_ptr<UserGameDataI> m_AtachUGDI;
 
-  // Makes the record live on refacc (nothing without a live owner). Values that would
-  // index a table out of range are brought back into range first.
+  // Makes the record live on refacc as it is (nothing without a live owner): values the
+  // game does not know stay, and are checked where they index something.
   static void _AtachUGDI(std::shared_ptr<UserGameDataI> record);
   static std::shared_ptr<UserGameDataI> Get_AtachUGDI();
   // A fresh record with the start-up defaults; writes nothing to the store.

@@ -1,8 +1,7 @@
 #pragma once
 // The save record in the engine's JSON form: every field under its own name in
 // declaration order. This is the payload of the account take-over record; a record read
-// from it goes live through scr_GameDataInfo::_AtachUGDI, which brings its values into
-// range.
+// from it goes live through scr_GameDataInfo::_AtachUGDI as it is.
 #include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/formats/JsonRecord.h"

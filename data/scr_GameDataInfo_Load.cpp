@@ -49,8 +49,8 @@ void ReadLayoutEntry(std::string_view text, Info::ItrSealList& top,
   const auto x = savetext::Int(parts[3]);
   const auto y = savetext::Int(parts[4]);
   if (!depth || !layer || !x || !y) return;
+  // The depth indexes the parent table; the layer is kept as stored.
   if (*depth < 0 || *depth >= Info::kLayoutDepthMax) return;
-  if (*layer < 0 || *layer >= static_cast<int>(Layer::_nMax)) return;
   auto node = std::make_shared<Info::InteriorSealSettingI>();
   node->m_ItrSealObjName = std::string(parts[1]);
   node->m_SetBaseLyaer = static_cast<Layer>(*layer);

@@ -6,9 +6,6 @@ namespace {
 
 using Info = scr_GameDataInfo;
 
-// Item ids of each kind: pigments, seal sheets, costumes, motions.
-constexpr int kItemIdCount[] = {Info::kPigmentCount, Info::kSealSheetCount, Info::kModelCount, Info::kMotionCount};
-
 }  // namespace
 
 std::string scr_GiftInfo::OneGiftDATA_I::_GetSaveString() const {
@@ -27,14 +24,6 @@ std::shared_ptr<scr_GiftInfo::OneGiftDATA_I> scr_GiftInfo::OneGiftDATA_I::_Creat
   const auto id = savetext::Int(parts[2]);
   const auto num = savetext::Int(parts[3]);
   if (!code || !type || !id || !num) return nullptr;
-  auto gift = std::make_shared<OneGiftDATA_I>(*code, static_cast<Info::eItemTYPE>(*type), *id, *num,
-                                              static_cast<LanguageCommonData::eMSG_LIST>(savetext::Int(parts[4]).value_or(0)));
-  if (!gift->IsKnownItem()) return nullptr;
-  return gift;
-}
-
-bool scr_GiftInfo::OneGiftDATA_I::IsKnownItem() const {
-  const int type = static_cast<int>(m_GiftItemTYPE);
-  if (type < 0 || type >= static_cast<int>(Info::eItemTYPE::_nMAX)) return false;
-  return m_GiftItemID >= 0 && m_GiftItemID < kItemIdCount[type];
+  return std::make_shared<OneGiftDATA_I>(*code, static_cast<Info::eItemTYPE>(*type), *id, *num,
+                                         static_cast<LanguageCommonData::eMSG_LIST>(savetext::Int(parts[4]).value_or(0)));
 }

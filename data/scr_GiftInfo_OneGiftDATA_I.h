@@ -23,12 +23,9 @@ class scr_GiftInfo::OneGiftDATA_I {
       : m_GiftCode(code), m_GiftItemTYPE(type), m_GiftItemID(id), m_GiftItemNUM(num), m_eMsg(msg) {}
 
   std::string _GetSaveString() const;
-  // A new gift, or none when the text is not a gift's text form or names an item kind
-  // or id the game does not have.
+  // A new gift, or none when the text is not a gift's text form. A kind or id this
+  // client does not know is kept: a later client may, and the gift box shows no picture.
   static std::shared_ptr<OneGiftDATA_I> _Create_from_SaveStr(std::string_view _SaveStr);
-
-  // Whether the item kind and id name an existing pigment, sheet, costume or motion.
-  bool IsKnownItem() const;
 
   int32_t m_GiftCode = 0;
   scr_GameDataInfo::eItemTYPE m_GiftItemTYPE = scr_GameDataInfo::eItemTYPE::Pigment;

@@ -32,7 +32,6 @@ void AdMobReward::RequestRewardAd() {
 
 void AdMobReward::LoadStart() {
   m_Inbox->Run();
-  if (m_IsAdRelease) return;  // nothing is loaded for a player without ads
   if (m_eStep == eSTEP_LIST::LOADING || m_eStep == eSTEP_LIST::LOADEND) return;
   RequestRewardAd();
   DispDebugInfo(std::string("RequestReward:") + AdMobBoolText(m_IsGdpr) + ":" + AdMobBoolText(m_IsChild));
@@ -44,13 +43,6 @@ void AdMobReward::LoadStart() {
 
 bool AdMobReward::Show() {
   m_Inbox->Run();
-  if (m_IsAdRelease) {
-    // Ads are off: the video counts as watched, reported as a reward and a close.
-    DispDebugInfo("AdRelease:granted");
-    ++m_RewardsToRaise;
-    m_IsClosed = true;
-    return true;
-  }
   m_IsShowStart = true;
   if (m_eStep != eSTEP_LIST::LOADING && m_eStep != eSTEP_LIST::LOADEND) LoadStart();
   return true;

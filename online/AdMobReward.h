@@ -21,7 +21,7 @@ class AdMobReward {
   static constexpr int kRetryMax = 5;
   static constexpr float kRetryWait = 10.0f;
 
-  // Ads are off for this player: Show grants the reward at once and nothing is loaded.
+  // Kept for the record's shape; nothing sets it. Ads-off is the callers' check.
   bool m_IsAdRelease = false;
   std::string m_iOSId;
   std::string m_AndroidId;

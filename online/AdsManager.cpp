@@ -10,10 +10,6 @@
 #include "platform/core/Statics.h"
 #include "data/LangugeResourceManager.h"
 
-namespace {
-ENGINE_STATICS_RESET([] { AdsManager::s_IsGameLanguageJapanese = nullptr; });
-}  // namespace
-
 AdsManager::AdsManager()
     : m_AdmobBanner(std::make_shared<AdMobBanner>(this)),
       m_AdmobReward(std::make_shared<AdMobReward>()),
@@ -41,13 +37,8 @@ void AdsManager::DispDebugInfo(const std::string& message) {
 }
 
 void AdsManager::OnStart() {
-  bool japanese = false;
-  if (s_IsGameLanguageJapanese) {
-    japanese = s_IsGameLanguageJapanese();
-  } else if (auto* lang = LangugeResourceManager::Instance()) {
-    japanese = lang->m_eLang == LangugeResourceManager::eLANG_LIST::JAPANESE;
-  }
-  if (!japanese) m_IsUseNendNative = false;
+  const LangugeResourceManager* lang = LangugeResourceManager::Instance();
+  if (!lang || lang->m_eLang != LangugeResourceManager::eLANG_LIST::JAPANESE) m_IsUseNendNative = false;
 
   engine::Ref<AdsManager> self(this);
   auto debug = [self](const std::string& text) {
@@ -129,8 +120,10 @@ void AdsManager::OnFrame() {
       if (m_IsUseNative) m_AdMobNative->Update();
       break;
     default:
-      // Before the service runs only a reward granted to a player without ads goes out.
-      if (m_IsUseReward && m_AdmobReward->m_IsAdRelease) m_AdmobReward->Update();
       break;
   }
 }
+
+bool AdsManager::CanShowInterstitial() const { return m_IsUseInterstitial && IsStarting(); }
+bool AdsManager::CanShowReward() const { return m_IsUseReward && IsStarting(); }
+bool AdsManager::IsStarting() const { return m_eStep == eSTEP_LIST::START || m_eStep == eSTEP_LIST::MAIN; }

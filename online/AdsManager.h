@@ -6,7 +6,6 @@
 // object (ad unit ids, test devices, kinds in use, banner position, panels) are content.
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,11 +82,6 @@ class AdsManager : public SingletonComponent<AdsManager> {
   bool m_IsChild = false;
   eSTEP_LIST m_eStep = eSTEP_LIST::NONE;
 
-  // Whether the game language is Japanese; the second native source is used only then.
-  // The language owner answers it; until it is wired nothing is Japanese.
-  // Tests may decide the game language; otherwise the language service does.
-  inline static std::function<bool()> s_IsGameLanguageJapanese;
-
   // The child test: below the age of digital consent of the country's group.
   static bool IsChildAge(eCOUNTRY_LIST eCountry, int age);
 
@@ -96,6 +90,11 @@ class AdsManager : public SingletonComponent<AdsManager> {
   void OnMobileAdsInitialized(const engine::ads::StartStatus& status);
   void SetVolume(float vol);
   void SetRemoveAds(bool isRemove);
+  // Whether a Show of that kind will be answered by its closed or fail event: the kind is
+  // in use and the ads service has started or is starting. Before the player's consent
+  // answer (AGREE_WAIT) nothing would ever answer.
+  bool CanShowInterstitial() const;
+  bool CanShowReward() const;
 
   AdMobBanner* GetAdMobBanner() const { return m_AdmobBanner.get(); }
   AdMobReward* GetAdMobReward() const { return m_AdmobReward.get(); }
@@ -124,6 +123,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
 
  private:
   void StartMobileAds();
+  bool IsStarting() const;
   void ApplyRequestConfiguration();
 
   // The music volume asked for before the ads service had started.

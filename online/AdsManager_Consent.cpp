@@ -75,9 +75,8 @@ void AdsManager::SetVolume(float vol) {
 }
 
 void AdsManager::SetRemoveAds(bool isRemove) {
+  // Only the banner is switched: callers of the other kinds check the saved flag.
   m_AdmobBanner->m_IsAdRelease = isRemove;
-  // A rewarded request of a player without ads is granted at once, whoever asks.
-  m_AdmobReward->m_IsAdRelease = isRemove;
   if (isRemove) m_AdmobBanner->HideBanner();
   engine::Log::Info("RemoveAds:{}", AdMobBoolText(m_AdmobBanner->m_IsAdRelease));
 }

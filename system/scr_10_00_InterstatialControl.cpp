@@ -56,7 +56,8 @@ void Ctl::_CallInterstitial() {
   engine::Log::Info("scr_10_00_InterstatialControl call.");
   AdsManager* ads = Ads();
   AdMobInterstitial* ad = ads ? ads->GetAdMobInterstitial() : nullptr;
-  if (!ad) {
+  // No event would ever come: the overlay ends as for a failed ad.
+  if (!ad || !ads->CanShowInterstitial()) {
     _End(eRESULT::FAIL);
     return;
   }

@@ -41,7 +41,8 @@ void Ctl::OnStart() {
   engine::Log::Info("scr_10_00_RewardViewControl Start.");
   AdsManager* ads = Ads();
   AdMobReward* reward = ads ? ads->GetAdMobReward() : nullptr;
-  if (!reward) {
+  // No event would ever come: the overlay ends as for a failed video.
+  if (!reward || !ads->CanShowReward()) {
     _Eixt(eRESULT::FAIL);
     return;
   }

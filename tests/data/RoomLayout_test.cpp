@@ -70,7 +70,7 @@ TEST_F(RoomLayoutTest, MalformedEntriesAreSkipped) {
   // entry leaves Q under P.
   const char* bad[] = {
       "1,B,2,0,0",       "1,B,2,0,0,0,0", "x,B,2,0,0,0", "1,B,two,0,0,0", "1,B,2,1.5,0,0",
-      "1,B,2,0,,0",      "32,B,2,0,0,0",  "-1,B,2,0,0,0", "1,B,8,0,0,0",  "1,B,-1,0,0,0",
+      "1,B,2,0,,0",      "32,B,2,0,0,0",  "-1,B,2,0,0,0", "1,B,,0,0,0",   "1,B,8x,0,0,0",
       "",
   };
   for (const char* entry : bad) {
@@ -82,18 +82,44 @@ TEST_F(RoomLayoutTest, MalformedEntriesAreSkipped) {
   }
 }
 
+// Depths 0..31 fill the parent table; an entry at 32 would index past it and is
+// dropped, so the seal at 31 keeps no child and the next entry still finds its parent.
 TEST_F(RoomLayoutTest, DeepestStorableLevelAndMirroring) {
   std::vector<std::string> entries;
   for (int d = 0; d < 32; ++d) entries.push_back(std::to_string(d) + ",L" + std::to_string(d) + ",0,0,0," + (d % 2 ? "1" : "true"));
+  entries.push_back("32,Deeper,0,0,0,0");
+  entries.push_back("31,Sibling,0,0,0,0");
   StoreEntries(7, entries);
   G()._order_Load_RoomEditData(7);
   const Info::InteriorSealSettingI* n = Room(7)[0].get();
-  for (int d = 1; d < 32; ++d) {
+  for (int d = 1; d < 31; ++d) {
     ASSERT_EQ(n->m_Children.size(), 1u) << d;
     n = n->m_Children[0].get();
     EXPECT_EQ(n->m_IsFlip, d % 2 == 1);  // only "1" reads as mirrored
   }
-  EXPECT_EQ(n->m_ItrSealObjName, "L31");
+  ASSERT_EQ(n->m_Children.size(), 2u);
+  EXPECT_EQ(n->m_Children[0]->m_ItrSealObjName, "L31");
+  EXPECT_TRUE(n->m_Children[0]->m_Children.empty());
+  EXPECT_EQ(n->m_Children[1]->m_ItrSealObjName, "Sibling");
+  EXPECT_FALSE(Room(7)[0]->IsCheck("Deeper"));
+}
+
+// Any decimal layer is kept, the enumeration's own count member (8) among them: a layer
+// is checked where it picks something, not by dropping the seal.
+TEST_F(RoomLayoutTest, EveryDecimalLayerSurvivesSaveAndLoad) {
+  const int layers[] = {0, 7, 8, 12, 2147483647, -1};
+  auto list = std::make_shared<Info::ItrSealList>();
+  for (int layer : layers) list->push_back(Seal("S" + std::to_string(layer), layer, layer, 1, false));
+  G()._gdiUtil_SetItrSealSettingIList(3, list);
+  G()._order_Save_RoomEditData(3);
+  EXPECT_EQ(store.Prefs().String("RoomEdit_3_Itr2"), "0,S8,8,8,1,0");
+  G()._order_Load_RoomEditData(3);
+  ASSERT_EQ(Room(3).size(), std::size(layers));
+  for (std::size_t i = 0; i < std::size(layers); ++i) {
+    SCOPED_TRACE(layers[i]);
+    EXPECT_EQ(static_cast<int>(Room(3)[i]->m_SetBaseLyaer), layers[i]);
+    EXPECT_EQ(Room(3)[i]->m_set_upx, layers[i]);
+  }
 }
 
 TEST_F(RoomLayoutTest, LongerFormerLayoutKeysStay) {

@@ -72,7 +72,9 @@ TEST_F(SaveLoadTest, ExactlyOneVersusNotZero) {
   p.Put("MotionsOpenFlag11", int32_t(2));
   p.Put("SketchBookNewMark", int32_t(2));
   p.Put("QuetionTutorial", int32_t(-1));
+  p.Put("AdsDisable", int32_t(2));
   LoadIntoFreshRecord();
+  EXPECT_TRUE(G()._order_GetAdsDisable());
   EXPECT_FALSE(G()._order_GetNowShopItemPurchased(Info::eShopItemTYPE::Motion, 0));
   EXPECT_TRUE(G()._order_GetNowShopItemPurchased(Info::eShopItemTYPE::Clothes, 1));
   EXPECT_TRUE(G()._order_GetMotionsOpenFlag(Info::eCharaMotionID::_11_SLEEP));

@@ -95,47 +95,65 @@ TEST_F(SaveRecordTest, TakeOverRecordRoundTripsThroughItsJsonForm) {
   EXPECT_TRUE(savetest::SameText(engine::json::ToJson(R()), text));
 }
 
-TEST_F(SaveRecordTest, OutsideRecordIsBroughtIntoRangeWhenAttached) {
+// A take-over record goes live as it is: values this client does not know stay in the
+// record and are written back, and readers check them where they index something.
+TEST_F(SaveRecordTest, OutsideRecordIsKeptAsGivenWhenAttached) {
   const char* text = R"({
     "m_data_Pigments": [12000, -4],
     "m_eQuestionRoomId": 40, "m_eOpenRoomId": -7, "m_eNowCharaModelID": 99, "m_eNowHomeBgm": 3,
     "m_eQuestionRoom": [5, 1], "m_data_ClothesOpenFlag": [2, 9], "m_data_BonusStageTrophy": [4],
     "m_data_ExtraStageState": [-1], "m_eStage8ClearState": 3,
-    "m_data_HaveGifts": [{"m_GiftItemTYPE": 7}, {"m_GiftItemTYPE": 0, "m_GiftItemID": 8, "m_GiftCode": 5}, 3],
-    "m_data_FieldSaveDatas": [{"m_stStage": {"m_eSubStageID": 12}}, null],
+    "m_data_HaveGifts": [{"m_GiftItemTYPE": 7, "m_GiftItemID": 3}, {"m_GiftItemTYPE": 0, "m_GiftItemID": 12, "m_GiftCode": 5}],
     "m_RoomsSetItrSealSettingIList": [{"m_InteriorSealSettingList": [
-        {"m_ItrSealObjName": "A", "m_Children": [null, {"m_ItrSealObjName": "B", "m_SetBaseLyaer": 8}]},
-        {"m_ItrSealObjName": "C", "m_SetBaseLyaer": 7}]}]
+        {"m_ItrSealObjName": "A", "m_Children": [{"m_ItrSealObjName": "B", "m_SetBaseLyaer": 8}]},
+        {"m_ItrSealObjName": "C", "m_SetBaseLyaer": 12}]}]
   })";
   auto parsed = std::make_shared<Info::UserGameDataI>();
   ASSERT_TRUE(engine::json::FromJson(text, *parsed));
+  const std::string given = engine::json::ToJson(*parsed);
   Info::_AtachUGDI(parsed);
-  const auto& r = R();
-  EXPECT_EQ(r.m_data_Pigments[0], 9999);
-  EXPECT_EQ(r.m_data_Pigments[1], 0);
-  EXPECT_EQ(r.m_data_Pigments[2], 0);  // a short array keeps the fresh values
-  EXPECT_EQ(r.m_eQuestionRoomId, Info::eROOMID::NONE);
-  EXPECT_EQ(r.m_eOpenRoomId, Info::eROOMID::NONE);
-  EXPECT_EQ(r.m_eNowCharaModelID, Info::eCharaModelID::_00_Def);
-  EXPECT_EQ(r.m_eNowHomeBgm, Info::eBGM_LIST::COMP);
-  EXPECT_EQ(r.m_eQuestionRoom[0], Info::eQROOM_STATE_LIST::LOCK);
-  EXPECT_EQ(r.m_eQuestionRoom[1], Info::eQROOM_STATE_LIST::OPEN);
-  EXPECT_EQ(r.m_data_ClothesOpenFlag[0], Cloth::OPEN);
-  EXPECT_EQ(r.m_data_ClothesOpenFlag[1], Cloth::LOCK);
-  EXPECT_EQ(r.m_data_BonusStageTrophy[0], Info::eMiniGameTrophyTYPE::NONE);
-  EXPECT_EQ(r.m_data_ExtraStageState[0], Info::eOMAKE_STATE_LIST::NONE);
-  EXPECT_EQ(r.m_eStage8ClearState, Info::eSTAGE8CLEAR_STATE_LIST::NONE);
-  ASSERT_EQ(r.m_data_HaveGifts.size(), 1u);
-  EXPECT_EQ(r.m_data_HaveGifts[0]->m_GiftCode, 5);
-  EXPECT_EQ(r.m_data_FieldSaveDatas[0]->m_stStage.m_eSubStageID, scr_03_96_StageManagerCtrl_eSUB_STAGE::_00);
-  ASSERT_TRUE(r.m_data_FieldSaveDatas[1]);
-  const auto& room = *r.m_RoomsSetItrSealSettingIList[0].m_InteriorSealSettingList;
-  ASSERT_EQ(room.size(), 2u);
-  EXPECT_TRUE(room[0]->m_Children.empty());
-  EXPECT_EQ(room[1]->m_ItrSealObjName, "C");
+  EXPECT_EQ(Info::Get_AtachUGDI(), parsed);
+  EXPECT_TRUE(savetest::SameText(engine::json::ToJson(R()), given));
+  EXPECT_EQ(G()._order_GetNowPigmentNum(0), 12000);
+  ASSERT_EQ(G()._order_GetNowOneGiftDataIList().size(), 2u);
+  EXPECT_EQ(G()._order_GetNowOneGiftDataIList()[1]->m_GiftItemID, 12);
+
+  // Where the values index something, they are checked there.
+  EXPECT_EQ(scr_GiftInfo::_GetImageSprite(Info::eItemTYPE::Pigment, 12), nullptr);
+  EXPECT_EQ(scr_GiftInfo::_GetImageSprite(static_cast<Info::eItemTYPE>(7), 3), nullptr);
+  EXPECT_EQ(G()._order_GetClothesOpenFlag(static_cast<Info::eCharaModelID>(99)), Cloth::LOCK);
+  EXPECT_EQ(scr_CharaModelInfo::GetCharaModelDateInfo(G()._order_GetNowCharaModelID()), nullptr);
+  EXPECT_EQ(G()._order_GetQuestionOpenRoomId(), Info::eROOMID::No102);
 }
 
-TEST_F(SaveRecordTest, DeepTreesAreCutAtTheDeepestStorableLevel) {
+// Gifts of unknown kinds and ids, and seals on any layer, survive the store too.
+TEST_F(SaveRecordTest, UnknownGiftsAndLayersSurviveSaveAndLoad) {
+  auto rec = std::make_shared<Info::UserGameDataI>();
+  rec->m_data_HaveGifts = {savetest::Gift(1, static_cast<Info::eItemTYPE>(9), 4, 2, 0),
+                           savetest::Gift(2, Info::eItemTYPE::Pigment, 12, 3, 0)};
+  auto top = Seal("Top", 8, 1, 2, false);
+  top->m_Children.push_back(Seal("Child", 40, 3, 4, true));
+  rec->m_RoomsSetItrSealSettingIList[4].m_InteriorSealSettingList->push_back(top);
+  Info::_AtachUGDI(rec);
+  SaveDataManager::Save();
+  Info::_AtachUGDI(std::make_shared<Info::UserGameDataI>());
+  SaveDataManager::Load();
+
+  const auto gifts = G()._order_GetNowOneGiftDataIList();
+  ASSERT_EQ(gifts.size(), 2u);
+  EXPECT_EQ(static_cast<int>(gifts[0]->m_GiftItemTYPE), 9);
+  EXPECT_EQ(gifts[1]->m_GiftItemID, 12);
+  EXPECT_EQ(gifts[1]->m_GiftItemNUM, 3);
+  const auto room = G()._gdiUtil_GetItrSealSettingIList(4);
+  ASSERT_EQ(room->size(), 1u);
+  EXPECT_EQ((*room)[0]->m_SetBaseLyaer, Info::InteriorSealSettingI::eSetBaseLayer::_nMax);
+  ASSERT_EQ((*room)[0]->m_Children.size(), 1u);
+  EXPECT_EQ(static_cast<int>((*room)[0]->m_Children[0]->m_SetBaseLyaer), 40);
+}
+
+// A tree deeper than the layout text holds is kept whole while live; the store then
+// gives back its first 32 levels.
+TEST_F(SaveRecordTest, DeepTreesStayWholeUntilStored) {
   auto top = Seal("L0", 1, 0, 0, false);
   auto* n = top.get();
   for (int d = 1; d < 40; ++d) {
@@ -145,8 +163,13 @@ TEST_F(SaveRecordTest, DeepTreesAreCutAtTheDeepestStorableLevel) {
   auto rec = std::make_shared<Info::UserGameDataI>();
   rec->m_RoomsSetItrSealSettingIList[3].m_InteriorSealSettingList->push_back(top);
   Info::_AtachUGDI(rec);
-  EXPECT_TRUE(top->IsCheck("L31"));
-  EXPECT_FALSE(top->IsCheck("L32"));
+  EXPECT_TRUE(top->IsCheck("L39"));
+  G()._order_Save_RoomEditData(3);
+  EXPECT_EQ(store.Prefs().Int("RoomEdit_3_SealNum"), 40);
+  G()._order_Load_RoomEditData(3);
+  const auto& loaded = *(*G()._gdiUtil_GetItrSealSettingIList(3))[0];
+  EXPECT_TRUE(loaded.IsCheck("L31"));
+  EXPECT_FALSE(loaded.IsCheck("L32"));
 }
 
 TEST(InteriorTreeTest, SearchIsDepthFirstParentBeforeChildren) {

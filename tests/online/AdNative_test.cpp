@@ -160,7 +160,7 @@ TEST_F(AdNative, InJapaneseTheTwoSourcesTakeTurns) {
   for (const Case& c : {Case{true, {false, true, false}}, Case{false, {true, true, true}}}) {
     SCOPED_TRACE(c.japanese);
     Restart();
-    if (c.japanese) AdsManager::s_IsGameLanguageJapanese = [] { return true; };
+    UseGameLanguage(c.japanese ? "ja_JP.UTF-8" : "en_US.UTF-8");
     AdsManager& m = Started();
     EXPECT_EQ(m.m_IsUseNendNative, c.japanese);
     for (bool shown : c.shown) {

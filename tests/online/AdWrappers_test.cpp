@@ -175,10 +175,16 @@ TEST_F(AdWrappers, CallbacksFromAnotherThreadOnlyReachListenersOnTheMainThread) 
   for (auto id : seen) EXPECT_EQ(id, main);
 }
 
-TEST_F(AdWrappers, WithAdsRemovedTheBannerStaysHiddenAndARewardIsGrantedAtOnce) {
+// Removing ads switches the banner only: a rewarded video is still loaded and shown,
+// and its reward comes from the video, not from the ads-off flag.
+TEST_F(AdWrappers, WithAdsRemovedTheBannerStaysHiddenAndARewardStillNeedsItsVideo) {
   AdsManager& m = MakeManager(3);
   RunFrames(1);
   m.SetRemoveAds(true);
+  EXPECT_TRUE(m.m_AdmobBanner->m_IsAdRelease);
+  EXPECT_FALSE(m.m_AdmobReward->m_IsAdRelease);
+  const auto lines = LogLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Log: RemoveAds:True"), lines.end());
   RunUntilMain();
   RunFrames(2);
   m.m_AdmobBanner->ShowBanner();
@@ -190,10 +196,12 @@ TEST_F(AdWrappers, WithAdsRemovedTheBannerStaysHiddenAndARewardIsGrantedAtOnce) 
   RewardOverlay overlay;
   overlay.Attach(m);
   m.m_AdmobReward->Show();
-  EXPECT_FALSE(overlay.result) << "never inside the call";
   RunFrames(1);
+  EXPECT_FALSE(overlay.result) << "no reward before the video";
+  EXPECT_TRUE(Ads().Showing().has_value());
+  ASSERT_TRUE(RunUntil([&] { return overlay.result.has_value(); }, 60));
   EXPECT_EQ(overlay.result, "SHOWEND");
-  EXPECT_EQ(Requests(AdKind::Rewarded), 0);
+  EXPECT_GE(Requests(AdKind::Rewarded), 1);
 }
 
 TEST_F(AdWrappers, BannerShowsOnlyWhenWantedAndRemovingAdsHidesItAtOnce) {

@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "data/LangugeResourceManager.h"
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
 #include "online/AdsManager.h"
 #include "platform/ads/StandIn.h"
 #include "platform/core/Node.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
@@ -61,6 +63,13 @@ class AdsTest : public wftest::EngineTest {
   // Frames until the manager drives its wrappers (consent given).
   void RunUntilMain() {
     ASSERT_TRUE(RunUntil([&] { return manager->m_eStep == AdsManager::eSTEP_LIST::MAIN; }, 20));
+  }
+  // The language service started on a device set to that locale; the ads manager reads
+  // the game language from it when it starts.
+  void UseGameLanguage(const char* locale) {
+    engine::device::DeviceSystem::Get().SetLanguageSetting(locale);
+    engine::Node::Create("LangugeResourceManager")->Add<LangugeResourceManager>();
+    RunFrames(1);
   }
   StandIn& Ads() { return StandIn::Of(); }
   int Requests(AdKind k) { return Ads().RequestCount(k); }

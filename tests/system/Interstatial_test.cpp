@@ -83,4 +83,32 @@ TEST_F(InterstatialTest, WithoutAnAdsManagerItEndsWithFailAfterTheOpening) {
   EXPECT_FALSE(Logged("scr_10_00_InterstatialControl show."));
 }
 
+// An ads manager that cannot answer a show (waiting for the consent answer, or without
+// interstitials) ends the overlay as a failed ad would, within the opening's 2 s.
+struct NoAnswerRow {
+  const char* name;
+  int savedConsent;
+  bool useInterstitial;
+};
+
+class InterstatialNoAnswerTest : public InterstatialTest, public ::testing::WithParamInterface<NoAnswerRow> {};
+
+TEST_P(InterstatialNoAnswerTest, ItEndsWithFailAfterTheOpening) {
+  AdsManager& m = MakeManager(GetParam().savedConsent);
+  m.m_IsUseInterstitial = GetParam().useInterstitial;
+  utils->m_RefAdsManager = &m;
+  RunFrames(2);
+  Request();
+  ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 60));
+  EXPECT_EQ(results, std::vector<R>{R::FAIL});
+  EXPECT_FALSE(Ctl::IsCallInterstartial());
+  EXPECT_FALSE(engine::FindFirst<Ctl>());
+  EXPECT_EQ(m.m_InterstitialFailEvent.Count(), 0u);
+  EXPECT_EQ(Requests(adstest::AdKind::Interstitial), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InterstatialNoAnswerTest,
+                         ::testing::Values(NoAnswerRow{"ConsentUnset", 0, true}, NoAnswerRow{"NotInUse", 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

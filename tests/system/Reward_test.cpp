@@ -96,6 +96,21 @@ TEST_F(RewardTest, TwoRequestsShareOneIndicatorThatTheFirstExitDestroys) {
   EXPECT_FALSE(indicator);
 }
 
+// Before the player's consent answer the ads service shows nothing: the overlay reports
+// FAIL in its first two frames instead of waiting for ever.
+TEST_F(RewardTest, WhileTheAdsWaitForConsentItReportsFail) {
+  AdsManager& m = MakeManager(0);
+  utils->m_RefAdsManager = &m;
+  RunFrames(2);
+  ASSERT_EQ(m.m_eStep, AdsManager::eSTEP_LIST::AGREE_WAIT);
+  Request();
+  RunFrames(2);
+  EXPECT_EQ(results, (std::vector<Report>{{R::FAIL, true}}));
+  EXPECT_FALSE(MusicPaused());
+  EXPECT_EQ(m.m_RewardFailEvent.Count(), 0u);
+  EXPECT_FALSE(Ctl::m_ConnectingObject);
+}
+
 TEST_F(RewardTest, WithoutAnAdsManagerItReportsFailAndResumesTheMusic) {
   Request();
   RunFrames(2);

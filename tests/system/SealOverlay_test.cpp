@@ -23,7 +23,7 @@ class SealOverlayTest : public overlaytest::OverlayTest {
     OverlayTest::SetUp();
     rsrc->m_InstancePrf_LoadSealCtrl = {content::kLoadSealTemplate};
     // With the second native source in turn, every native-ad show moves the current source.
-    AdsManager::s_IsGameLanguageJapanese = [] { return true; };
+    UseGameLanguage("ja_JP.UTF-8");
     StartAds();
     results.clear();
   }

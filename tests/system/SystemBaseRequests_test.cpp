@@ -7,6 +7,7 @@
 
 #include "framework/zorvSceneManager.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
+#include "system/scr_10_00_InterstatialControl.h"
 #include "tests/system/SystemBaseFixture.h"
 
 using sysbasetest::SystemBaseTest;
@@ -137,14 +138,21 @@ TEST_F(SystemBaseRequestsTest, TheTargetsCheckIsClearedOnASecondVisit) {
 
 class HomeInterstitial : public SystemBaseTest, public ::testing::WithParamInterface<bool> {};
 
+// Booted with "AdsGDPR" unset (a run that ended between the two consent commits): the
+// ads manager waits for consent and shows nothing, so the interstitial ends as failed
+// and the home scene is reached and the overlay gone within 8 s (240 frames).
 TEST_P(HomeInterstitial, IsWaitedForOnlyWhenAdsAreOn) {
   const bool adsOff = GetParam();
   BootToTitle();
+  ASSERT_FALSE(prefs->Has(AdsManager::kAdsGdprKey));
+  ASSERT_EQ(ads->m_eStep, AdsManager::eSTEP_LIST::AGREE_WAIT);
   info->_order_SetAdsDisable(adsOff);
   engine::Ref<zorvFadeControl> overlay = Ctl::_RequestToHome(true, false);
   ASSERT_TRUE(overlay);
   EXPECT_EQ(Holds(*overlay, Ctl::m_FadeWaitCheckI_Interstartial()), !adsOff);
   EXPECT_TRUE(Ctl::m_IsNeedInterstartialToHome);
+  EXPECT_TRUE(RunUntil([&] { return !overlay && engine::Scenes::Find("scn_01_00_HomeBaseControl"); }, 240));
+  EXPECT_FALSE(scr_10_00_InterstatialControl::IsCallInterstartial());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HomeInterstitial, ::testing::Bool(),
