@@ -1,5 +1,8 @@
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
 
+#include <algorithm>
+
+#include "platform/formats/JsonReader.h"
 #include "platform/formats/RecordValues.h"
 
 namespace {
@@ -63,6 +66,145 @@ bool PuzzlesPresent(const scr_03_91_StgPzlSaveDataMng* mng) {
     if (!p) return false;
   }
   return true;
+}
+
+// A fixed array from text: entries read in place, and `lengthsHold` false unless the
+// value is an array of exactly its length.
+template <typename T, std::size_t N>
+void ReadExactly(engine::json::TextReader& r, std::array<T, N>& a, bool& lengthsHold) {
+  if (r.Peek() != engine::json::TextReader::Kind::Array) {
+    lengthsHold = false;
+    r.Skip();
+    return;
+  }
+  std::size_t count = 0;
+  r.ForEachElement([&](std::size_t i) {
+    if (i < N) {
+      engine::json::ReadValue(r, a[i]);
+    } else {
+      r.Skip();
+    }
+    ++count;
+  });
+  if (count != N) lengthsHold = false;
+}
+
+// Calls read(index) for the member `key` when it is one of `names`, once; a second one
+// asks for the tree (which keeps only the last). False for other keys.
+template <std::size_t N, typename F>
+bool ReadNamedOnce(engine::json::TextReader& r, std::string_view key, const std::array<std::string_view, N>& names,
+                   std::array<bool, N>& seen, F&& read) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (key != names[i]) continue;
+    if (seen[i]) {
+      r.AskForTree();
+    } else {
+      seen[i] = true;
+      read(i);
+    }
+    return true;
+  }
+  return false;
+}
+
+void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st_StepI& step, bool& lengthsHold) {
+  if (r.Peek() != engine::json::TextReader::Kind::Object) {
+    r.Skip();
+    return;
+  }
+  static constexpr std::array<std::string_view, 3> kNames = {"m_aryMainQueStep", "m_arySubStepFlags",
+                                                              "m_eSubStageMax"};
+  std::array<bool, 3> seen{};
+  r.ForEachMember([&](std::string_view key) {
+    const bool known = ReadNamedOnce(r, key, kNames, seen, [&](std::size_t i) {
+      switch (i) {
+        case 0: ReadExactly(r, step.m_aryMainQueStep, lengthsHold); break;
+        case 1: ReadExactly(r, step.m_arySubStepFlags, lengthsHold); break;
+        default: engine::json::ReadValue(r, step.m_eSubStageMax); break;
+      }
+    });
+    if (!known) r.Skip();
+  });
+}
+
+// The record read straight from text, as the tree reader below reads it. False for
+// malformed text, a root that is not an object or a fixed array of another length.
+bool ReadStageText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI& p, bool& lengthsHold) {
+  if (r.Peek() != engine::json::TextReader::Kind::Object) return false;
+  static constexpr std::array<std::string_view, 8> kNames = {
+      "m_stStage", "m_stStep", "m_stItem", "m_stChar", "m_aryStgPlaceObjeUpdateMng", "m_aryStgPzlSaveDataMng",
+      "m_data_TempPigments", "m_IsPlaying"};
+  std::array<bool, 8> seen{};
+  r.ForEachMember([&](std::string_view key) {
+    const bool known = ReadNamedOnce(r, key, kNames, seen, [&](std::size_t i) {
+      using engine::json::ReadValue;
+      switch (i) {
+        case 0: ReadValue(r, p.m_stStage); break;
+        case 1: ReadStepText(r, p.m_stStep, lengthsHold); break;
+        case 2: ReadValue(r, p.m_stItem); break;
+        case 3: ReadValue(r, p.m_stChar); break;
+        case 4: ReadExactly(r, p.m_aryStgPlaceObjeUpdateMng, lengthsHold); break;
+        case 5: ReadExactly(r, p.m_aryStgPzlSaveDataMng, lengthsHold); break;
+        case 6: ReadExactly(r, p.m_data_TempPigments, lengthsHold); break;
+        default: ReadValue(r, p.m_IsPlaying); break;
+      }
+    });
+    if (!known) r.Skip();
+  });
+  return r.AtEnd() && lengthsHold;
+}
+
+// The same through a tree, for texts that give a key twice.
+bool ReadStageTree(std::string_view text, scr_03_91_FieldStageSaveDataI& p) {
+  std::optional<Value> v = engine::json::Parse(text);
+  return v && v->is_object() && LengthsHold(*v) && engine::json::ReadValue(*v, p);
+}
+
+bool ReadStage(std::string_view text, scr_03_91_FieldStageSaveDataI& p) {
+  if (text.empty()) return false;
+  engine::json::TextReader r(text);
+  bool lengthsHold = true;
+  if (ReadStageText(r, p, lengthsHold)) return true;
+  if (!r.NeedsTree()) return false;
+  p = scr_03_91_FieldStageSaveDataI();
+  return ReadStageTree(text, p);
+}
+
+// Out-of-range values take their fresh value; list entries that cannot be used are
+// dropped (an object change with none left goes with them).
+void KeepWithinRanges(scr_03_91_FieldStageSaveDataI& r) {
+  if (!SubStageInRange(r.m_stStage.m_eSubStageID)) r.m_stStage.m_eSubStageID = eSUB_STAGE::_00;
+  if (!SubStageInRange(r.m_stStep.m_eSubStageMax)) r.m_stStep.m_eSubStageMax = eSUB_STAGE::_00;
+  for (MAIN_Q_STEP& s : r.m_stStep.m_aryMainQueStep) {
+    if (!StepInRange(s)) s = MAIN_Q_STEP::STEP_00;
+  }
+  auto& codes = r.m_stItem.m_lstHavItmCodes;
+  auto& counts = r.m_stItem.m_lstHavItmEnableUseCnts;
+  if (codes.size() != counts.size()) {
+    // Without their pairing neither list can be trusted.
+    codes.clear();
+    counts.clear();
+  }
+  for (std::size_t i = codes.size(); i-- > 0;) {
+    if (codes[i] < 0 || codes[i] >= scr_03_91_FieldStageSaveDataI::kItemCodeCount) {
+      codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(i));
+      counts.erase(counts.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (auto& mng : r.m_aryStgPlaceObjeUpdateMng) {
+    if (!mng) mng = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
+    std::erase_if(mng->m_lstInfos, [](std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>& info) {
+      if (!info) return true;
+      if (!info->m_lstUpdates) return false;
+      const std::size_t before = info->m_lstUpdates->size();
+      std::erase_if(*info->m_lstUpdates, [](const auto& u) { return !UpdateInRange(u); });
+      return info->m_lstUpdates->empty() && before > 0;
+    });
+  }
+  for (auto& mng : r.m_aryStgPzlSaveDataMng) {
+    if (!mng) mng = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
+    std::erase_if(mng->m_lstPzlSaveDatas, [](const auto& p) { return !p; });
+  }
 }
 
 }  // namespace
@@ -139,10 +281,9 @@ bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text) {
   if (m_cache && !m_cache->read.empty() && text == m_cache->read && engine::record::Same(*this, *m_cache->values)) {
     return true;
   }
-  std::optional<Value> v = engine::json::Parse(text);
-  if (!v || !v->is_object() || !LengthsHold(*v)) return false;
   scr_03_91_FieldStageSaveDataI parsed;
-  if (!engine::json::ReadValue(*v, parsed) || !parsed.IsWithinRanges()) return false;
+  if (!ReadStage(text, parsed)) return false;
+  KeepWithinRanges(parsed);
   m_stStage = parsed.m_stStage;
   m_stStep = parsed.m_stStep;
   m_stItem = std::move(parsed.m_stItem);

@@ -128,8 +128,9 @@ class scr_03_91_FieldStageSaveDataI {
   std::string ToJsonText() const { return CurrentJsonText(); }
   // The same text, held by the record until its values change.
   const std::string& CurrentJsonText() const;
-  // Malformed text, an array of the wrong length or a value out of range leaves the
-  // record as it was and gives false.
+  // Malformed text or a fixed array of another length leaves the record as it was and
+  // gives false. A value out of range takes its fresh value and an unusable list entry
+  // is dropped; the rest of the record is kept.
   bool FromJsonText(std::string_view text);
 
   // Every value that later indexes a table lies in its range and no holder is missing.

@@ -1,5 +1,7 @@
 #include "platform/formats/Json.h"
 
+#include "platform/formats/JsonReader.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -35,36 +37,6 @@ bool NestingWithin(std::string_view text, std::size_t maxDepth) {
   return true;
 }
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = b(i);
-  if (c < 0x80) return 1;
-  std::size_t n = 0;
-  std::uint32_t cp = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    cp = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i + k) & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF.
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
-  return n;
-}
-
 template <typename F>
 void WriteReal(std::string& out, F v) {
   if (!std::isfinite(v)) {
@@ -94,6 +66,39 @@ void WriteReal(std::string& out, F v) {
 
 }  // namespace
 
+namespace detail {
+
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  if (c < 0x80) return 1;
+  std::size_t n = 0;
+  std::uint32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF.
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+  return n;
+}
+
+}  // namespace detail
+
 std::optional<Value> Parse(std::string_view text, std::size_t maxDepth) {
   if (text.empty() || !NestingWithin(text, maxDepth)) return std::nullopt;
   try {
@@ -119,7 +124,7 @@ void WriteString(std::string& out, std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
-      const std::size_t n = Utf8SequenceLength(s, i);
+      const std::size_t n = detail::Utf8SequenceLength(s, i);
       if (n == 0) {
         out += "\xEF\xBF\xBD";  // keeps the output valid for any reader
         ++i;
@@ -176,74 +181,103 @@ void WriteDouble(std::string& out, double v) { WriteReal(out, v); }
 void WriteInt(std::string& out, std::int64_t v) { fmt::format_to(std::back_inserter(out), "{}", v); }
 void WriteUInt(std::string& out, std::uint64_t v) { fmt::format_to(std::back_inserter(out), "{}", v); }
 
-// Integral reals such as 3.0 or 1e2 count as integers; fractions do not.
-bool ReadInt64(const Value& in, std::int64_t& out) {
-  if (in.is_number_integer() && !in.is_number_unsigned()) {
-    out = in.get<std::int64_t>();
-    return true;
-  }
-  if (in.is_number_unsigned()) {
-    const auto u = in.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
-    out = static_cast<std::int64_t>(u);
-    return true;
-  }
-  if (in.is_number_float()) {
-    const double d = in.get<double>();
-    if (!(d >= -0x1p63 && d < 0x1p63) || std::trunc(d) != d) return false;
-    out = static_cast<std::int64_t>(d);
-    return true;
-  }
-  return false;
-}
+namespace {
 
-bool ReadUInt64(const Value& in, std::uint64_t& out) {
+bool TreeNumber(const Value& in, Number& n) {
   if (in.is_number_unsigned()) {
-    out = in.get<std::uint64_t>();
-    return true;
-  }
-  if (in.is_number_integer()) {
-    const auto i = in.get<std::int64_t>();
-    if (i < 0) return false;
-    out = static_cast<std::uint64_t>(i);
-    return true;
-  }
-  if (in.is_number_float()) {
-    const double d = in.get<double>();
-    if (!(d >= 0 && d < 0x1p64) || std::trunc(d) != d) return false;
-    out = static_cast<std::uint64_t>(d);
-    return true;
-  }
-  return false;
-}
-
-bool ReadDouble(const Value& in, double& out) {
-  if (in.is_number_unsigned()) {
-    out = static_cast<double>(in.get<std::uint64_t>());
+    n.kind = Number::Kind::Unsigned;
+    n.u = in.get<std::uint64_t>();
   } else if (in.is_number_integer()) {
-    out = static_cast<double>(in.get<std::int64_t>());
+    n.kind = Number::Kind::Signed;
+    n.i = in.get<std::int64_t>();
   } else if (in.is_number_float()) {
-    out = in.get<double>();
+    n.kind = Number::Kind::Real;
+    n.d = in.get<double>();
   } else {
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+// Integral reals such as 3.0 or 1e2 count as integers; fractions do not.
+bool NumberToInt64(const Number& n, std::int64_t& out) {
+  switch (n.kind) {
+    case Number::Kind::Signed:
+      out = n.i;
+      return true;
+    case Number::Kind::Unsigned:
+      if (n.u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+      out = static_cast<std::int64_t>(n.u);
+      return true;
+    case Number::Kind::Real:
+      if (!(n.d >= -0x1p63 && n.d < 0x1p63) || std::trunc(n.d) != n.d) return false;
+      out = static_cast<std::int64_t>(n.d);
+      return true;
+  }
+  return false;
+}
+
+bool NumberToUInt64(const Number& n, std::uint64_t& out) {
+  switch (n.kind) {
+    case Number::Kind::Unsigned:
+      out = n.u;
+      return true;
+    case Number::Kind::Signed:
+      if (n.i < 0) return false;
+      out = static_cast<std::uint64_t>(n.i);
+      return true;
+    case Number::Kind::Real:
+      if (!(n.d >= 0 && n.d < 0x1p64) || std::trunc(n.d) != n.d) return false;
+      out = static_cast<std::uint64_t>(n.d);
+      return true;
+  }
+  return false;
+}
+
+double NumberToDouble(const Number& n) {
+  switch (n.kind) {
+    case Number::Kind::Unsigned: return static_cast<double>(n.u);
+    case Number::Kind::Signed: return static_cast<double>(n.i);
+    case Number::Kind::Real: return n.d;
+  }
+  return 0;
+}
+
+bool NumberToFloat(const Number& n, float& out) {
+  switch (n.kind) {
+    case Number::Kind::Unsigned: out = static_cast<float>(n.u); return true;
+    case Number::Kind::Signed: out = static_cast<float>(n.i); return true;
+    case Number::Kind::Real:
+      // Past this the conversion would round to infinity.
+      if (!(std::fabs(n.d) < 0x1.ffffffp+127)) return false;
+      out = static_cast<float>(n.d);
+      return true;
+  }
+  return false;
+}
+
+bool ReadInt64(const Value& in, std::int64_t& out) {
+  Number n;
+  return TreeNumber(in, n) && NumberToInt64(n, out);
+}
+
+bool ReadUInt64(const Value& in, std::uint64_t& out) {
+  Number n;
+  return TreeNumber(in, n) && NumberToUInt64(n, out);
+}
+
+bool ReadDouble(const Value& in, double& out) {
+  Number n;
+  if (!TreeNumber(in, n)) return false;
+  out = NumberToDouble(n);
   return true;
 }
 
 bool ReadFloat(const Value& in, float& out) {
-  if (in.is_number_unsigned()) {
-    out = static_cast<float>(in.get<std::uint64_t>());
-  } else if (in.is_number_integer()) {
-    out = static_cast<float>(in.get<std::int64_t>());
-  } else if (in.is_number_float()) {
-    const double d = in.get<double>();
-    // Past this the conversion would round to infinity.
-    if (!(std::fabs(d) < 0x1.ffffffp+127)) return false;
-    out = static_cast<float>(d);
-  } else {
-    return false;
-  }
-  return true;
+  Number n;
+  return TreeNumber(in, n) && NumberToFloat(n, out);
 }
 
 }  // namespace engine::json

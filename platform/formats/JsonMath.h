@@ -16,14 +16,16 @@ template <glm::qualifier Q>
 struct Traits<glm::vec<2, float, Q>> {
   using V = glm::vec<2, float, Q>;
   static void Write(std::string& out, const V& v) { WriteObject(out, "x", v.x, "y", v.y); }
-  static bool Read(const Value& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y); }
+  template <typename In>
+  static bool Read(In& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y); }
 };
 
 template <glm::qualifier Q>
 struct Traits<glm::vec<3, float, Q>> {
   using V = glm::vec<3, float, Q>;
   static void Write(std::string& out, const V& v) { WriteObject(out, "x", v.x, "y", v.y, "z", v.z); }
-  static bool Read(const Value& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y, "z", v.z); }
+  template <typename In>
+  static bool Read(In& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y, "z", v.z); }
 };
 
 template <glm::qualifier Q>
@@ -32,7 +34,8 @@ struct Traits<glm::vec<4, float, Q>> {
   static void Write(std::string& out, const V& v) {
     WriteObject(out, "x", v.x, "y", v.y, "z", v.z, "w", v.w);
   }
-  static bool Read(const Value& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y, "z", v.z, "w", v.w); }
+  template <typename In>
+  static bool Read(In& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y, "z", v.z, "w", v.w); }
 };
 
 template <glm::qualifier Q>
@@ -41,7 +44,8 @@ struct Traits<glm::qua<float, Q>> {
   static void Write(std::string& out, const V& v) {
     WriteObject(out, "x", v.x, "y", v.y, "z", v.z, "w", v.w);
   }
-  static bool Read(const Value& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y, "z", v.z, "w", v.w); }
+  template <typename In>
+  static bool Read(In& in, V& v) { return ReadObject(in, "x", v.x, "y", v.y, "z", v.z, "w", v.w); }
 };
 
 template <>
@@ -49,7 +53,8 @@ struct Traits<Color> {
   static void Write(std::string& out, const Color& c) {
     WriteObject(out, "r", c.r, "g", c.g, "b", c.b, "a", c.a);
   }
-  static bool Read(const Value& in, Color& c) {
+  template <typename In>
+  static bool Read(In& in, Color& c) {
     return ReadObject(in, "r", c.r, "g", c.g, "b", c.b, "a", c.a);
   }
 };
@@ -59,7 +64,8 @@ struct Traits<Rgba8> {
   static void Write(std::string& out, const Rgba8& c) {
     WriteObject(out, "r", c.r, "g", c.g, "b", c.b, "a", c.a);
   }
-  static bool Read(const Value& in, Rgba8& c) {
+  template <typename In>
+  static bool Read(In& in, Rgba8& c) {
     return ReadObject(in, "r", c.r, "g", c.g, "b", c.b, "a", c.a);
   }
 };
@@ -69,7 +75,8 @@ struct Traits<Rect> {
   static void Write(std::string& out, const Rect& r) {
     WriteObject(out, "x", r.x, "y", r.y, "width", r.width, "height", r.height);
   }
-  static bool Read(const Value& in, Rect& r) {
+  template <typename In>
+  static bool Read(In& in, Rect& r) {
     return ReadObject(in, "x", r.x, "y", r.y, "width", r.width, "height", r.height);
   }
 };

@@ -4,6 +4,8 @@
 // Traits<T> has
 //   static void Write(std::string& out, const T& v);
 //   static bool Read(const Value& in, T& v);   // false: other kind, v unchanged
+// and may have the same Read from text (JsonReader.h), which consumes one value
+// whatever its kind; without it the value is read through a tree.
 // Other modules specialise it for their own types, e.g.
 //   template <> struct engine::json::Traits<Span> {
 //     static void Write(std::string& o, const Span& s) { WriteObject(o, "lo", s.lo, "hi", s.hi); }
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "platform/formats/Json.h"
+#include "platform/formats/JsonReader.h"
 
 namespace engine::json {
 
@@ -42,6 +45,16 @@ void WriteValue(std::string& out, const T& v) {
 template <Serializable T>
 bool ReadValue(const Value& in, T& v) {
   return Traits<T>::Read(in, v);
+}
+
+template <Serializable T>
+bool ReadValue(TextReader& in, T& v) {
+  if constexpr (requires { Traits<T>::Read(in, v); }) {
+    return Traits<T>::Read(in, v);
+  } else {
+    Value tree;
+    return in.Capture(tree) && Traits<T>::Read(tree, v);
+  }
 }
 
 // The value under `key` of an object, if present and of the right kind.
@@ -76,6 +89,30 @@ void ReadMembers(const Value& in, std::string_view key, V& v, Rest&... rest) {
   ReadMembers(in, rest...);
 }
 
+// The member called `key` read from text; a second one asks for the tree, which keeps
+// only the last.
+inline bool ReadMemberText(TextReader&, std::string_view, bool*) { return false; }
+
+template <typename V, typename... Rest>
+bool ReadMemberText(TextReader& in, std::string_view key, bool* seen, std::string_view name, V& v,
+                    Rest&... rest) {
+  if (key != name) return ReadMemberText(in, key, seen + 1, rest...);
+  if (*seen) {
+    in.AskForTree();
+  } else {
+    *seen = true;
+    ReadValue(in, v);
+  }
+  return true;
+}
+
+// Whether the next value is of `kind`; if not it is skipped.
+inline bool NextIs(TextReader& in, TextReader::Kind kind) {
+  if (in.Peek() == kind) return true;
+  in.Skip();
+  return false;
+}
+
 }  // namespace detail
 
 // WriteObject(out, "x", v.x, "y", v.y) writes {"x":..,"y":..} in that order.
@@ -96,6 +133,17 @@ bool ReadObject(const Value& in, KV&&... kv) {
   return true;
 }
 
+template <typename... KV>
+bool ReadObject(TextReader& in, KV&&... kv) {
+  static_assert(sizeof...(KV) % 2 == 0, "name, value pairs");
+  if (!detail::NextIs(in, TextReader::Kind::Object)) return false;
+  bool seen[sizeof...(KV) / 2 + 1] = {};
+  in.ForEachMember([&](std::string_view key) {
+    if (!detail::ReadMemberText(in, key, seen, kv...)) in.Skip();
+  });
+  return true;
+}
+
 template <>
 struct Traits<bool> {
   static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
@@ -104,6 +152,7 @@ struct Traits<bool> {
     v = in.get<bool>();
     return true;
   }
+  static bool Read(TextReader& in, bool& v) { return detail::NextIs(in, TextReader::Kind::Bool) && in.ReadBool(v); }
 };
 
 template <typename T>
@@ -118,15 +167,29 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct Traits<T> {
   static bool Read(const Value& in, T& v) {
     if constexpr (std::is_signed_v<T>) {
       std::int64_t x = 0;
-      if (!ReadInt64(in, x)) return false;
-      if (x < std::numeric_limits<T>::min() || x > std::numeric_limits<T>::max()) return false;
-      v = static_cast<T>(x);
+      return ReadInt64(in, x) && Fit(x, v);
     } else {
       std::uint64_t x = 0;
-      if (!ReadUInt64(in, x)) return false;
-      if (x > std::numeric_limits<T>::max()) return false;
-      v = static_cast<T>(x);
+      return ReadUInt64(in, x) && Fit(x, v);
     }
+  }
+  static bool Read(TextReader& in, T& v) {
+    Number n;
+    if (!detail::NextIs(in, TextReader::Kind::Number) || !in.ReadNumber(n)) return false;
+    if constexpr (std::is_signed_v<T>) {
+      std::int64_t x = 0;
+      return NumberToInt64(n, x) && Fit(x, v);
+    } else {
+      std::uint64_t x = 0;
+      return NumberToUInt64(n, x) && Fit(x, v);
+    }
+  }
+
+ private:
+  template <typename W>
+  static bool Fit(W x, T& v) {
+    if (x < std::numeric_limits<T>::min() || x > std::numeric_limits<T>::max()) return false;
+    v = static_cast<T>(x);
     return true;
   }
 };
@@ -138,7 +201,8 @@ requires std::is_enum_v<T>
 struct Traits<T> {
   using U = std::underlying_type_t<T>;
   static void Write(std::string& out, T v) { Traits<U>::Write(out, static_cast<U>(v)); }
-  static bool Read(const Value& in, T& v) {
+  template <typename In>
+  static bool Read(In& in, T& v) {
     U u{};
     if (!Traits<U>::Read(in, u)) return false;
     v = static_cast<T>(u);
@@ -150,12 +214,22 @@ template <>
 struct Traits<float> {
   static void Write(std::string& out, float v) { WriteFloat(out, v); }
   static bool Read(const Value& in, float& v) { return ReadFloat(in, v); }
+  static bool Read(TextReader& in, float& v) {
+    Number n;
+    return detail::NextIs(in, TextReader::Kind::Number) && in.ReadNumber(n) && NumberToFloat(n, v);
+  }
 };
 
 template <>
 struct Traits<double> {
   static void Write(std::string& out, double v) { WriteDouble(out, v); }
   static bool Read(const Value& in, double& v) { return ReadDouble(in, v); }
+  static bool Read(TextReader& in, double& v) {
+    Number n;
+    if (!detail::NextIs(in, TextReader::Kind::Number) || !in.ReadNumber(n)) return false;
+    v = NumberToDouble(n);
+    return true;
+  }
 };
 
 template <>
@@ -165,6 +239,9 @@ struct Traits<std::string> {
     if (!in.is_string()) return false;
     v = in.get_ref<const std::string&>();
     return true;
+  }
+  static bool Read(TextReader& in, std::string& v) {
+    return detail::NextIs(in, TextReader::Kind::String) && in.ReadString(v);
   }
 };
 
@@ -179,7 +256,8 @@ struct Traits<std::optional<T>> {
       WriteValue(out, T{});
     }
   }
-  static bool Read(const Value& in, std::optional<T>& v) {
+  template <typename In>
+  static bool Read(In& in, std::optional<T>& v) {
     T tmp = v ? *v : T{};
     if (!ReadValue(in, tmp)) return false;
     v = std::move(tmp);
@@ -198,7 +276,8 @@ struct Traits<std::shared_ptr<T>> {
       WriteValue(out, T{});
     }
   }
-  static bool Read(const Value& in, std::shared_ptr<T>& v) {
+  template <typename In>
+  static bool Read(In& in, std::shared_ptr<T>& v) {
     T tmp = v ? *v : T{};
     if (!ReadValue(in, tmp)) return false;
     if (v) {
@@ -219,7 +298,8 @@ struct Traits<std::unique_ptr<T>> {
       WriteValue(out, T{});
     }
   }
-  static bool Read(const Value& in, std::unique_ptr<T>& v) {
+  template <typename In>
+  static bool Read(In& in, std::unique_ptr<T>& v) {
     T tmp = v ? *v : T{};
     if (!ReadValue(in, tmp)) return false;
     if (v) {
@@ -267,6 +347,21 @@ struct Traits<std::vector<T, A>> {
     v = std::move(tmp);
     return true;
   }
+  static bool Read(TextReader& in, std::vector<T, A>& v) {
+    if (!detail::NextIs(in, TextReader::Kind::Array)) return false;
+    std::vector<T, A> tmp;
+    in.ForEachElement([&](std::size_t) {
+      if constexpr (std::is_same_v<T, bool>) {
+        bool b = false;
+        ReadValue(in, b);
+        tmp.push_back(b);
+      } else {
+        ReadValue(in, tmp.emplace_back());
+      }
+    });
+    v = std::move(tmp);
+    return true;
+  }
 };
 
 // A fixed array keeps its size: the parsed elements overwrite entries 0..n-1 in
@@ -279,6 +374,17 @@ struct Traits<std::array<T, N>> {
     if (!in.is_array()) return false;
     const std::size_t n = in.size() < N ? in.size() : N;
     for (std::size_t i = 0; i < n; ++i) ReadValue(in[i], v[i]);
+    return true;
+  }
+  static bool Read(TextReader& in, std::array<T, N>& v) {
+    if (!detail::NextIs(in, TextReader::Kind::Array)) return false;
+    in.ForEachElement([&](std::size_t i) {
+      if (i < N) {
+        ReadValue(in, v[i]);
+      } else {
+        in.Skip();
+      }
+    });
     return true;
   }
 };

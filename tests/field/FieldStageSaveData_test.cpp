@@ -93,43 +93,151 @@ TEST(FieldStageSaveDataTest, FloatsComeBackBitForBit) {
   }
 }
 
-TEST(FieldStageSaveDataTest, MalformedShortOrOutOfRangeTextLeavesTheRecordUnchanged) {
+// The sample text with one part replaced.
+std::string Replaced(const std::string& good, const std::string& from, const std::string& to) {
+  std::string t = good;
+  const auto at = t.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? t : t.replace(at, from.size(), to);
+}
+
+std::string SampleText() {
   Rec sample;
   savetest::FillFieldRecord(sample, 3, 2);
-  const std::string good = sample.ToJsonText();
-  auto replaced = [&](const std::string& from, const std::string& to) {
-    std::string t = good;
-    const auto at = t.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? t : t.replace(at, from.size(), to);
-  };
-  const std::string zeros9 = "[0,0,0,0,0,0,0,0,0]";
+  return sample.ToJsonText();
+}
+
+TEST(FieldStageSaveDataTest, MalformedOrShortTextLeavesTheRecordUnchanged) {
+  const std::string good = SampleText();
+  auto replaced = [&](const std::string& from, const std::string& to) { return Replaced(good, from, to); };
   const std::vector<std::string> texts = {
       "", "{", "[]", "null", "42", "\"text\"", good.substr(0, good.size() / 2), good.substr(0, good.size() - 3),
-      std::string(300, '[') + std::string(300, ']'),
+      std::string(300, '[') + std::string(300, ']'), good + "x", "\xEF" + good,
+      replaced("\"m_IsPlaying\"", "\"m_IsPlaying\xC0\""),
+      replaced("\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[3,,"),
+      replaced("\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[03,"),
+      replaced("\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[1e999,"),
       replaced("\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11]", "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10]"),
       replaced("\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11]", "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11,12]"),
       replaced("\"m_aryStgPzlSaveDataMng\":[", "\"m_aryStgPzlSaveDataMng\":[{\"m_lstPzlSaveDatas\":[]},"),
       replaced("\"m_aryMainQueStep\":[", "\"m_aryMainQueStep\":[0,"),
       replaced("\"m_arySubStepFlags\":[", "\"m_arySubStepFlags\":7,\"x\":["),
-      replaced("\"m_eSubStageID\":3", "\"m_eSubStageID\":10"),
-      replaced("\"m_eSubStageMax\":6", "\"m_eSubStageMax\":-1"),
-      replaced("\"m_aryMainQueStep\":[2,", "\"m_aryMainQueStep\":[33,"),
-      replaced("\"m_aryMainQueStep\":[2,", "\"m_aryMainQueStep\":[-2,"),
-      replaced("\"m_lstHavItmCodes\":[4,7,123]", "\"m_lstHavItmCodes\":[4,7,124]"),
-      replaced("\"m_lstHavItmCodes\":[4,7,123]", "\"m_lstHavItmCodes\":[4,7]"),
-      replaced("{\"m_eType\":1,", "{\"m_eType\":9,"),
-      replaced("{\"m_eType\":1,\"m_aryVal\":[1.5,", "{\"m_eType\":1,\"m_aryVal\":["),
-      replaced("\"m_lstInfos\":[{", "\"m_lstInfos\":[7,{"),
-      replaced("\"m_lstPzlSaveDatas\":[{", "\"m_lstPzlSaveDatas\":[null,{"),
+      replaced("\"m_strPath\":\"root_3", "\"m_strPath\":\"\\ud800root_3"),
   };
   for (const std::string& t : texts) {
+    SCOPED_TRACE(t.substr(0, 200));
     Rec r;
     savetest::FillFieldRecord(r, 11, 1);
     const std::string before = r.ToJsonText();
-    EXPECT_FALSE(r.FromJsonText(t)) << t.substr(0, 200);
-    EXPECT_TRUE(r.ToJsonText() == before) << t.substr(0, 200);
+    EXPECT_FALSE(r.FromJsonText(t));
+    EXPECT_TRUE(r.ToJsonText() == before);
   }
+}
+
+// A value out of range takes its fresh value, an unusable list entry is dropped, and
+// every other value of the text is kept.
+struct OutOfRangeCase {
+  const char* from;
+  const char* to;
+  void (*expect)(Rec& sample);  // the sample as it should read back
+};
+
+const OutOfRangeCase kOutOfRange[] = {
+    {"\"m_eSubStageID\":3", "\"m_eSubStageID\":10",
+     [](Rec& r) { r.m_stStage.m_eSubStageID = scr_03_96_StageManagerCtrl_eSUB_STAGE::_00; }},
+    {"\"m_eSubStageMax\":6", "\"m_eSubStageMax\":-1",
+     [](Rec& r) { r.m_stStep.m_eSubStageMax = scr_03_96_StageManagerCtrl_eSUB_STAGE::_00; }},
+    {"\"m_aryMainQueStep\":[2,", "\"m_aryMainQueStep\":[33,",
+     [](Rec& r) { r.m_stStep.m_aryMainQueStep[0] = scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP::STEP_00; }},
+    {"\"m_aryMainQueStep\":[2,", "\"m_aryMainQueStep\":[-2,",
+     [](Rec& r) { r.m_stStep.m_aryMainQueStep[0] = scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP::STEP_00; }},
+    {"\"m_lstHavItmCodes\":[4,7,123]", "\"m_lstHavItmCodes\":[4,7,124]",
+     [](Rec& r) {
+       r.m_stItem.m_lstHavItmCodes = {4, 7};
+       r.m_stItem.m_lstHavItmEnableUseCnts = {1, 0};
+     }},
+    {"\"m_lstHavItmCodes\":[4,7,123]", "\"m_lstHavItmCodes\":[-1,7,123]",
+     [](Rec& r) {
+       r.m_stItem.m_lstHavItmCodes = {7, 123};
+       r.m_stItem.m_lstHavItmEnableUseCnts = {0, 3};
+     }},
+    {"\"m_lstHavItmCodes\":[4,7,123]", "\"m_lstHavItmCodes\":[4,7]",
+     [](Rec& r) {
+       r.m_stItem.m_lstHavItmCodes.clear();
+       r.m_stItem.m_lstHavItmEnableUseCnts.clear();
+     }},
+    {"{\"m_eType\":1,", "{\"m_eType\":9,",
+     [](Rec& r) {
+       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates;
+       u.erase(u.begin() + 1);
+     }},
+    {"{\"m_eType\":1,\"m_aryVal\":[1.5,", "{\"m_eType\":1,\"m_aryVal\":[",
+     [](Rec& r) {
+       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates;
+       u.erase(u.begin() + 1);
+     }},
+    {"\"m_lstUpdates\":[{\"m_eType\":0,\"m_aryVal\":[1],\"m_strVal\":\"\"}",
+     "\"m_lstUpdates\":[{\"m_eType\":0,\"m_aryVal\":[],\"m_strVal\":\"\"}",
+     [](Rec& r) {
+       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates;
+       u.erase(u.begin());
+     }},
+    {"\"m_lstInfos\":[{", "\"m_lstInfos\":[7,{", [](Rec&) {}},
+    {"\"m_lstPzlSaveDatas\":[{", "\"m_lstPzlSaveDatas\":[null,{", [](Rec&) {}},
+};
+
+TEST(FieldStageSaveDataTest, AnOutOfRangeValueTakesItsFreshValueAndTheRestIsKept) {
+  const std::string good = SampleText();
+  for (const OutOfRangeCase& c : kOutOfRange) {
+    SCOPED_TRACE(c.to);
+    Rec expected;
+    ASSERT_TRUE(expected.FromJsonText(good));
+    c.expect(expected);
+    Rec r;
+    savetest::FillFieldRecord(r, 11, 1);
+    EXPECT_TRUE(r.FromJsonText(Replaced(good, c.from, c.to)));
+    EXPECT_TRUE(r.IsWithinRanges());
+    EXPECT_EQ(r.ToJsonText(), expected.ToJsonText());
+  }
+}
+
+// An object change whose every update is unusable goes with them.
+TEST(FieldStageSaveDataTest, AnObjectChangeWithNoUsableUpdateIsDropped) {
+  Rec a;
+  auto info = std::make_shared<U>();
+  info->AddUpdate("root/a", U::eUPDATE_TYPE::POS, std::vector<float>{1.0f, 2.0f, 3.0f});
+  a.m_aryStgPlaceObjeUpdateMng[2]->AddPlaceUpdateInfo(info);
+  const std::string text = Replaced(a.ToJsonText(), "\"m_eType\":1", "\"m_eType\":-1");
+  Rec b;
+  ASSERT_TRUE(b.FromJsonText(text));
+  EXPECT_TRUE(b.m_aryStgPlaceObjeUpdateMng[2]->m_lstInfos.empty());
+}
+
+// A key given twice counts once, the last time, as everywhere the engine reads JSON.
+TEST(FieldStageSaveDataTest, TheLastOfARepeatedKeyCounts) {
+  Rec r;
+  ASSERT_TRUE(r.FromJsonText("{\"m_stChar\":{\"m_vPos\":{\"x\":5}},\"m_IsPlaying\":true,"
+                             "\"m_stChar\":{\"m_qRot\":{\"w\":0.5}}}"));
+  EXPECT_EQ(r.m_stChar.m_vPos.x, 0.0f);
+  EXPECT_EQ(r.m_stChar.m_qRot.w, 0.5f);
+  EXPECT_TRUE(r.IsPlaying());
+  // Only the last array's length is checked.
+  Rec s;
+  ASSERT_TRUE(s.FromJsonText("{\"m_data_TempPigments\":[1,2,3],\"m_data_TempPigments\":[0,0,0,0,0,0,0,0,4]}"));
+  EXPECT_EQ(s.m_data_TempPigments[8], 4);
+  EXPECT_FALSE(s.FromJsonText("{\"m_data_TempPigments\":[0,0,0,0,0,0,0,0,4],\"m_data_TempPigments\":[1]}"));
+}
+
+TEST(FieldStageSaveDataTest, EscapesAndNumberFormsReadAsTheyMean) {
+  Rec r;
+  ASSERT_TRUE(r.FromJsonText("\xEF\xBB\xBF {\"m_st\\u0049tem\": {\"m_iGetPaintFLAG\": 3.0, \"m_iDrawPaintFLAG\": 1e1},"
+                             "\"m_aryStgPzlSaveDataMng\":[{\"m_lstPzlSaveDatas\":[{\"m_strPath\":\"a\\/\\u00e9\\ud83d\\ude00\","
+                             "\"m_lstIntVal\":[-0, 2147483647, 2147483648, 1.5]}]},{},{},{},{},{},{},{},{},{}]} \n"));
+  EXPECT_EQ(r.m_stItem.m_iGetPaintFLAG, 3);
+  EXPECT_EQ(r.m_stItem.m_iDrawPaintFLAG, 10);
+  const auto& p = *r.m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0];
+  EXPECT_EQ(p.m_strPath, "a/\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_EQ(p.m_lstIntVal, (std::vector<int32_t>{0, 2147483647, 0, 0}));
 }
 
 TEST(FieldStageSaveDataTest, AbsentKeysTakeTheFreshValues) {
