@@ -1,5 +1,7 @@
 // 100 touch rays against 500 colliders: through the 3D world against the same casts made
 // directly in Bullet. Both collect every hit; the "first" pair keeps only the nearest.
+// Bullet counts 4 hits more (165 against 161): its convex casts accept rays passing within
+// their tolerance of an edge; tests/platform/physics3d/GrazingRays_test.cpp keeps those rays.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
