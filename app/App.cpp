@@ -133,6 +133,13 @@ int Run(const Options& o, std::ostream& out) {
     engine.Step(dt);
     ++frames;
     if (ScriptFailed()) code = 2;
+    // A hidden or minimised window runs no frames until it returns; real time goes on.
+    if (!o.headless) {
+      if (const double away = engine::input::InputSystem::Get().IdleWhileBackground(); away > 0.0) {
+        engine.AddRealTime(away);
+        last = clock::now();
+      }
+    }
   }
   if (code == 0 && !o.screenshot.empty() && !engine::render::Capture::ScreenshotNow(o.screenshot)) {
     engine::Log::Error("cannot write the screenshot {}", o.screenshot);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptRunner.h"
@@ -45,15 +46,29 @@ void InputSystem::PlatformEvents() {
 void InputSystem::PollSdl() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    bool consumed = false;
-    const auto hooks = m_hooks;
-    for (auto& entry : hooks) {
-      auto& hook = entry.second;  // a named reference: clang cannot capture a structured binding
-      Engine::Guard("input hook", [&] { consumed = consumed || hook(e); });
-    }
-    if (!consumed) Translate(e);
+  while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void InputSystem::Handle(const SDL_Event& e) {
+  bool consumed = false;
+  const auto hooks = m_hooks;
+  for (auto& entry : hooks) {
+    auto& hook = entry.second;  // a named reference: clang cannot capture a structured binding
+    Engine::Guard("input hook", [&] { consumed = consumed || hook(e); });
   }
+  if (!consumed) Translate(e);
+}
+
+double InputSystem::IdleWhileBackground() {
+  if (!m_background || !SDL_WasInit(SDL_INIT_VIDEO)) return 0.0;
+  const auto start = std::chrono::steady_clock::now();
+  // A bounded wait, so that a quit asked for elsewhere is seen too.
+  constexpr int kWaitMs = 250;
+  SDL_Event e;
+  while (m_background && !(Engine::HasCurrent() && Engine::Current().QuitRequested())) {
+    if (SDL_WaitEventTimeout(&e, kWaitMs)) Handle(e);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 int Touches::Count() {

@@ -1,7 +1,7 @@
 #pragma once
 // Per-engine input: SDL events polled in phase 2 become this frame's touch snapshot and
-// application notices (quit, minimise = background, focus). Without a window nothing is
-// polled; injected events and the script runner feed the same snapshot.
+// application notices (quit, a hidden or minimised window = background, focus). Without a
+// window nothing is polled; injected events and the script runner feed the same snapshot.
 //
 // The mouse: its left button is touch 0 while no touch device reports; SDL's mouse
 // events made from touches are ignored, so nothing counts twice.
@@ -51,14 +51,20 @@ class InputSystem : public EngineSystem {
   void RunScript(std::shared_ptr<ScriptRunner> runner) { m_script = std::move(runner); }
   const std::shared_ptr<ScriptRunner>& Script() const { return m_script; }
 
-  // Minimised (in the background) as the last window event said.
+  // Hidden or minimised (in the background) as the last window event said.
   bool InBackground() const { return m_background; }
+  // The main loop's pause: while the window is in the background, waits for window
+  // events (handled as phase 2 handles them) and runs no frame; returns the seconds
+  // spent, which the caller adds to real time. Returns 0 at once when not in the
+  // background; the return notice is delivered in the next frame's phase 2.
+  double IdleWhileBackground();
 
   int SystemOrder() const override { return -100; }
   void PlatformEvents() override;
 
  private:
   void PollSdl();
+  void Handle(const SDL_Event& e);
   void Translate(const SDL_Event& e);
   int FingerSlot(long long sdlFinger, bool create);
   void ReleaseFinger(long long sdlFinger);

@@ -65,6 +65,7 @@ void InputSystem::Translate(const SDL_Event& e) {
       if (!Engine::HasCurrent()) break;
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           if (!m_background) {
             m_background = true;
             m_tracker.CancelAll();

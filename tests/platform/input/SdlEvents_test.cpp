@@ -133,4 +133,47 @@ TEST_F(SdlEvents, WindowNoticesQuitAndHooks) {
   EXPECT_TRUE(E().QuitRequested());
 }
 
+// D31: a hidden or minimised window is the background; the loop idles (no frame runs)
+// until the window returns, and each return raises the notice again.
+TEST_F(SdlEvents, AHiddenOrMinimisedWindowIdlesTheLoopUntilItReturns) {
+  auto n = Node::Create("n")->Add<Notices>();
+  EXPECT_EQ(InputSystem::Get().IdleWhileBackground(), 0.0);  // not in the background: no wait
+  const struct {
+    Uint8 away, back;
+  } rows[] = {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+              {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+  std::vector<std::string> expected;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.away));
+    Window(row.away);
+    RunFrames(1);
+    expected.push_back("bg");
+    EXPECT_TRUE(InputSystem::Get().InBackground());
+    EXPECT_EQ(n->log, expected);
+    const uint64_t frame = E().Time().frame;
+    const double real = E().Time().realSeconds;
+    Window(row.back);  // already queued, so the wait reads it and ends
+    const double away = InputSystem::Get().IdleWhileBackground();
+    EXPECT_GE(away, 0.0);
+    EXPECT_FALSE(InputSystem::Get().InBackground());
+    EXPECT_EQ(E().Time().frame, frame);
+    EXPECT_EQ(E().Time().realSeconds, real);  // the caller adds the stay
+    EXPECT_EQ(n->log, expected);              // the return arrives with the next frame
+    RunFrames(1);
+    expected.push_back("fg");
+    EXPECT_EQ(n->log, expected);
+  }
+}
+
+TEST_F(SdlEvents, AQuitEndsTheIdleWait) {
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  RunFrames(1);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  InputSystem::Get().IdleWhileBackground();
+  EXPECT_TRUE(E().QuitRequested());
+  EXPECT_TRUE(InputSystem::Get().InBackground());
+}
+
 }  // namespace
