@@ -19,9 +19,11 @@ Engine* g_current = nullptr;
 Engine::Engine() {
   g_current = this;
   m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", true);
+  Log::SetMainThread([this](std::function<void()> fn) { Post(std::move(fn)); });
 }
 
 Engine::~Engine() {
+  if (g_current == this) Log::SetMainThread({});
   for (auto& [id, rec] : m_tasks) rec->dead = true;
   m_waits.clear();
   m_endOfFrameWaits.clear();

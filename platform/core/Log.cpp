@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -10,6 +11,8 @@ bool g_enabled = true;
 bool g_forced = false;
 bool g_echo = true;
 Log::MessageHandler g_handlers;
+Log::Poster g_post;  // guarded by g_mutex
+std::thread::id g_mainThread;
 }  // namespace
 
 const char* LogTypeName(LogType t) {
@@ -29,8 +32,19 @@ void Log::Write(LogType type, std::string_view message, std::string_view stack) 
   {
     std::lock_guard lock(g_mutex);
     if (g_echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), msg.c_str());
+    // Posted under the lock, so the engine cannot go while its queue is being used.
+    if (g_post && std::this_thread::get_id() != g_mainThread) {
+      g_post([msg = std::move(msg), st = std::move(st), type] { g_handlers.Invoke(msg, st, type); });
+      return;
+    }
   }
   g_handlers.Invoke(msg, st, type);
+}
+
+void Log::SetMainThread(Poster post) {
+  std::lock_guard lock(g_mutex);
+  g_post = std::move(post);
+  g_mainThread = std::this_thread::get_id();
 }
 
 void Log::SetEnabled(bool on) { g_enabled = on; }

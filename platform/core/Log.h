@@ -2,6 +2,7 @@
 // The engine log: five message types, a global output switch and a message event.
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,12 @@ const char* LogTypeName(LogType t);
 
 class Log {
  public:
-  // message, stack trace (source location text), type; raised on the calling thread.
+  // message, stack trace (source location text), type. Handlers run on the main thread:
+  // a message written on another thread reaches them between frames (phase 3). With no
+  // engine running there is no main loop, and they run on the writing thread.
   using MessageHandler = Delegate<void(const std::string&, const std::string&, LogType)>;
+  // Hands a call to the main thread's queue.
+  using Poster = std::function<void(std::function<void()>)>;
 
   static void Write(LogType type, std::string_view message, std::string_view stack = {});
 
@@ -42,6 +47,10 @@ class Log {
   static void SetEcho(bool on);
 
   static MessageHandler& MessageReceived();
+
+  // Called on the main thread by the engine while it lives (empty to clear): the thread
+  // the handlers run on and how calls from other threads get there.
+  static void SetMainThread(Poster post);
 };
 
 }  // namespace engine

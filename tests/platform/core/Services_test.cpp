@@ -7,6 +7,7 @@
 #include "platform/core/BindWeak.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Enum.h"
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Text.h"
 #include "tests/support/EngineFixture.h"
@@ -129,6 +130,24 @@ TEST_F(ServicesTest, PostedCallbacksRunBetweenFramesInOrder) {
   EXPECT_TRUE(out.empty());
   RunFrames(1);
   EXPECT_EQ(out, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ServicesTest, LogHandlersRunOnTheMainThreadAndOtherThreadsLinesBetweenFrames) {
+  std::vector<std::pair<std::string, std::thread::id>> seen;
+  Log::MessageReceived() += [&seen](const std::string& m, const std::string&, LogType) {
+    seen.emplace_back(m, std::this_thread::get_id());
+  };
+  Log::Info("main");
+  std::thread worker([] { Log::Warning("worker"); });
+  worker.join();
+  ASSERT_EQ(seen.size(), 1u);  // the worker's line waits for the main thread
+  RunFrames(1);
+  ASSERT_EQ(seen.size(), 2u);
+  for (const auto& [message, thread] : seen) {
+    SCOPED_TRACE(message);
+    EXPECT_EQ(thread, std::this_thread::get_id());
+  }
+  EXPECT_EQ(seen[1].first, "worker");
 }
 
 TEST_F(ServicesTest, OperationCompletesNextFrameWithHandlersInOrder) {
