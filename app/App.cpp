@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "content/RegisterAll.h"
+#include "content/scenes/Scenes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/Seed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -91,7 +93,9 @@ int Run(const Options& o, std::ostream& out) {
   engine::PackageCache::OpenInstance(o.dataDir);
   engine::net::InstallPackageFetcher();
   if (!o.network.empty()) engine::net::Network::SetOverride(engine::net::Network::ParseMode(o.network));
-  engine::backend::Backend::Open(o.dataDir);
+  auto& backend = engine::backend::Backend::Open(o.dataDir);
+  // What the operator keeps on the server; a bad seed is logged and the game goes on.
+  engine::backend::Seed::ApplyFile(*backend.GetServer(), AssetRoot() / "backend" / "seed.json", AssetRoot());
 
   auto& device = engine::device::DeviceSystem::Get();
   device.SetAppVersion(WF_VERSION);
@@ -107,6 +111,7 @@ int Run(const Options& o, std::ostream& out) {
   if (!o.headless) engine::audio::AudioSystem::Get().OpenDevice();
 
   int code = 0;
+  content::SetUseServer(o.useServer);
   content::RegisterAll();
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {

@@ -18,7 +18,7 @@ bool ParseNumber(const std::string& s, T& out) {
 std::string Usage() {
   return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
-         "                [--script FILE] [--network none|lan|carrier]\n";
+         "                [--script FILE] [--network none|lan|carrier] [--use-server]\n";
 }
 
 std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
@@ -45,6 +45,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.dumpPrefs = true;
     } else if (a == "--log") {
       o.forceLog = true;
+    } else if (a == "--use-server") {
+      o.useServer = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

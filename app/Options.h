@@ -23,6 +23,7 @@ struct Options {
   std::string screenshot;
   std::string script;
   std::string network;  // "none", "lan", "carrier"; empty: detected
+  bool useServer = false;  // tests and demos: the backend's server switch on
   bool help = false;
 };
 

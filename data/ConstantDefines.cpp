@@ -37,18 +37,23 @@ bool IsAddressPattern(std::string_view v) {
   return first == std::string_view::npos || v.find("{0}", first + 1) == std::string_view::npos;
 }
 
+bool IsPageAddress(std::string_view v) {
+  return IsPlainText(v, 512) && v.starts_with("https://") && v.find(' ') == std::string_view::npos;
+}
+
 struct Entry {
   const char* name;
   const char* value;  // compiled-in default
   bool (*valid)(std::string_view);
 };
 
-const std::array<Entry, 4> kEntries{{
+const std::array<Entry, 5> kEntries{{
     {Settings::kCompanyName, "TAVRIX,INC.", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationName, "Lunafrey2", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationId, "wispfell", &IsIdText},
     {Settings::kPublicFilesUrlFormat, "https://mbaas.wispfell.local/2013-09-01/applications/{0}/publicFiles/",
      &IsAddressPattern},
+    {Settings::kNetworkCheckUrl, "", &IsPageAddress},
 }};
 
 struct State {

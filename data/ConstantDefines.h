@@ -99,6 +99,8 @@ struct ConstantDefines {
     static constexpr const char* kApplicationName = "APPLICATIONNAME";
     static constexpr const char* kApplicationId = "APPLICATION_ID";
     static constexpr const char* kPublicFilesUrlFormat = "PUBLIC_FILES_URL_FORMAT";
+    // The page a connection check asks for when its caller names none; no built-in value.
+    static constexpr const char* kNetworkCheckUrl = "NETWORK_CHECK_URL";
 
     // The value in use; read from the settings file on first use of any setting.
     static const std::string& Get(std::string_view name);

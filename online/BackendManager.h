@@ -5,10 +5,13 @@
 
 class BackendManager : public SingletonComponent<BackendManager> {
  public:
-  // Off at creation; nothing in the game turns it on (tests may).
+  // Off at creation; nothing in the game turns it on (tests and --use-server may).
   bool m_IsUseServer = false;
 
   inline static engine::Ref<BackendManager> refacc;
+
+  // The switch of the live manager; off when there is none.
+  static bool UseServer() { return refacc && refacc->m_IsUseServer; }
 
  protected:
   void OnCreate() override;

@@ -13,13 +13,22 @@
 #include "framework/zorvTouchPushTransition.h"
 #include "framework/zorvUtilSoundManager.h"
 #include "online/BackendManager.h"
+#include "online/BackendUseServer.h"
+#include "online/zorvNCMBAutoLogin.h"
+#include "online/zorvNCMBDataStoreManager.h"
+#include "online/zorvNCMBGameSettingManager.h"
+#include "online/zorvNCMBInheritanceManager.h"
 #include "online/zorvNCMBSetting.h"
+#include "platform/core/Statics.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 
 namespace content {
 namespace {
+bool g_useServer = false;
+ENGINE_STATICS_RESET([] { g_useServer = false; });
+
 void BuildSystemBase(engine::SceneBuilder& b) {
   b.Root("scr_00_00_SystemBaseControl").Add<scr_00_00_SystemBaseControl>([](scr_00_00_SystemBaseControl& c) {
     c.m_AtachObjectMWTermsOfServicePrf = engine::TemplateRef{kTermsOfServiceTemplate};
@@ -31,6 +40,13 @@ void BuildSystemBase(engine::SceneBuilder& b) {
   auto backend = b.Root("BackeendManager");
   backend.Add<zorvNCMBSetting>();
   backend.Add<BackendManager>();
+  if (g_useServer) backend.Add<BackendUseServer>();
+  backend.Add<zorvNCMB::InheritanceManager>();
+  // The access sequencer drives the login, so it does not start by itself.
+  b.Root("AutoLogin").Add<zorvNCMB::AutoLogin>([](zorvNCMB::AutoLogin& a) { a.m_IsAutoLogin = false; });
+  b.Root("DataStoreManager").Add<zorvNCMB::DataStoreManager>();
+  // After the login, whose event it listens to from its start.
+  b.Root("GameSettingManager").Add<zorvNCMB::GameSettingManager>();
   b.Root("scr_GameDataInfo").Add<scr_GameDataInfo>();
   b.Root("SoundManager").Add<zorvUtil::SoundManager>();
   b.Root("HintManager").Add<HintManager>();
@@ -53,6 +69,8 @@ void BuildSystemBase(engine::SceneBuilder& b) {
   });
 }
 }  // namespace
+
+void SetUseServer(bool on) { g_useServer = on; }
 
 void RegisterSystemScenes() {
   engine::Content::Scene("scn_00_00_SystemBaseControl", BuildSystemBase);

@@ -74,6 +74,8 @@ void Client::FailNextCalls(Call call, int count, Error error) {
 }
 
 void Client::ClearFaults() { m_core->faults.clear(); }
+
+void Client::BeforeSignUp(SignUpHook hook) { m_core->beforeSignUp = std::move(hook); }
 void Client::SetOffline(bool offline) { m_core->offline = offline; }
 int Client::CallCount(Call call) const { return m_core->calls[static_cast<size_t>(call)]; }
 
@@ -95,6 +97,7 @@ void Client::Reset() {
   c.offline = false;
   c.calls.fill(0);
   c.faults.clear();
+  c.beforeSignUp = nullptr;
 }
 
 }  // namespace engine::backend

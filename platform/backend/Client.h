@@ -103,10 +103,15 @@ class Client {
   // reachability override says not reachable).
   void SetOffline(bool offline);
   int CallCount(Call call) const;
+  // Runs just before the service sees a sign-up that passed the faults, with what the
+  // caller asked for: a test can take the name first, or see that a retry keeps its
+  // password. Null removes it.
+  using SignUpHook = std::function<void(const std::string& userName, const std::string& password)>;
+  void BeforeSignUp(SignUpHook hook);
   void RaiseRegistrationFinished(std::optional<std::string> error);
   void RaiseNotification(PushPayload payload);
-  // Forgets the session, current user, installation, faults, counts and answers on
-  // their way; latency back to 1 and online. The settings stay.
+  // Forgets the session, current user, installation, faults, counts, the sign-up hook
+  // and answers on their way; latency back to 1 and online. The settings stay.
   void Reset();
 
   struct Core;

@@ -26,6 +26,7 @@ struct Client::Core {
     Error error;
   };
   std::vector<Fault> faults;
+  SignUpHook beforeSignUp;
   uint64_t generation = 0;  // answers of an earlier generation are dropped
   Client* owner = nullptr;
 };

@@ -30,7 +30,13 @@ void Client::SignIn(Call call, const std::function<Result<SignedIn>(Core&)>& ask
 }
 
 void Client::SignUp(const std::string& userName, const std::string& password, Done done) {
-  SignIn(Call::SignUp, [&](Core& c) { return c.server->SignUp(userName, password); }, std::move(done));
+  SignIn(
+      Call::SignUp,
+      [&](Core& c) {
+        if (auto hook = c.beforeSignUp) hook(userName, password);  // a copy: the hook may replace itself
+        return c.server->SignUp(userName, password);
+      },
+      std::move(done));
 }
 
 void Client::LogIn(const std::string& userName, const std::string& password, Done done) {
