@@ -26,7 +26,7 @@ test: build
 
 # Runs every benchmark, then prints one table of each case against its baseline.
 bench: build
-	@python3 bench/summary.py $(BUILD)
+	@python3 bench/summary.py $(BUILD) --cold-start
 
 # Builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 30
