@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/ConsentWindows.h"
 #include "content/templates/MessageWindows.h"
+#include "content/templates/NewsTopics.h"
 #include "content/templates/OverlayTemplates.h"
 #include "content/templates/Templates.h"
 #include "content/templates/TutorialOverlays.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   RegisterMessageWindows();
   msgwin::RegisterConsentWindows();
   RegisterOverlayTemplates();
+  RegisterNewsTopicsTemplate();
   RegisterTutorialOverlays();
   RegisterBootScene();
   RegisterSystemScenes();

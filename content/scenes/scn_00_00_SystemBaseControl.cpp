@@ -4,6 +4,7 @@
 #include "content/objects/AdsManagerObject.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/MessageWindows.h"
+#include "content/templates/NewsTopics.h"
 #include "content/templates/OverlayTemplates.h"
 #include "data/HintManager.h"
 #include "data/LangugeResourceManager.h"
@@ -20,6 +21,8 @@
 #include "online/zorvNCMBInheritanceManager.h"
 #include "online/zorvNCMBSetting.h"
 #include "platform/core/Statics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
 #include "system/scr_00_00_SystemBaseControl.h"
@@ -28,6 +31,26 @@ namespace content {
 namespace {
 bool g_useServer = false;
 ENGINE_STATICS_RESET([] { g_useServer = false; });
+
+using engine::render::Material;
+using engine::render::Sprites;
+namespace shaders = engine::render::shaders;
+
+// The pictures of gift and reward views: one per pigment id, and one each for costume
+// and seal-sheet items.
+void SetGiftSprites(scr_SysCommonRsrcInfo& r) {
+  for (std::size_t id = 0; id < r.m_InstanceImgSpr_ViewGftPigments.size(); ++id) {
+    r.m_InstanceImgSpr_ViewGftPigments[id] = Sprites::Load("Sprites/Img/spr_10_00_Img_Gft_Pig_0" + std::to_string(id));
+  }
+  r.m_InstanceImgSpr_ViewGftClothe = Sprites::Load("Sprites/Img/spr_10_00_Img_Gft_Clothe");
+  r.m_InstanceImgSpr_ViewGftSeal = Sprites::Load("Sprites/Img/spr_10_00_Img_Gft_Seal");
+}
+
+void SetMaterials(scr_SysCommonRsrcInfo& r) {
+  r.m_InstanceMat_GrayScale = Material::Create("mat_10_00_GrayScale", shaders::kGreyScale);
+  r.m_InstanceMat_SpriteHSV = Material::Create("mat_10_00_SpriteHSV", shaders::kHsvTint);
+  r.m_InstanceMat_SpriteGlow = Material::Create("mat_10_00_SpriteGlow", shaders::kOutlineGlow);
+}
 
 void BuildSystemBase(engine::SceneBuilder& b) {
   b.Root("scr_00_00_SystemBaseControl").Add<scr_00_00_SystemBaseControl>([](scr_00_00_SystemBaseControl& c) {
@@ -66,6 +89,9 @@ void BuildSystemBase(engine::SceneBuilder& b) {
     r.m_InstancePrf_10_00_InterstatialControl = engine::TemplateRef{kInterstatialTemplate};
     r.m_InstancePrf_10_00_RewardViewControl = engine::TemplateRef{kRewardViewTemplate};
     r.m_InstancePrf_EventSkipBtn = engine::TemplateRef{kEventSkipBtnTemplate};
+    r.m_InstancePrf_10_00_Pup_09_Topics = engine::TemplateRef{kNewsTopicsTemplate};
+    SetGiftSprites(r);
+    SetMaterials(r);
   });
 }
 }  // namespace
