@@ -31,11 +31,12 @@ void GameSettingManager::OnStart() {
   if (instance.Get() != this) return;
   m_NewDay = 0;
   m_ChangeHour = 4;
-  if (AutoLogin* login = AutoLogin::Instance()) login->m_LoginEvent += engine::BindWeak(this, &GameSettingManager::Load);
+  m_ListenedLogin = AutoLogin::Instance();
+  if (m_ListenedLogin) m_ListenedLogin->m_LoginEvent += engine::BindWeak(this, &GameSettingManager::Load);
 }
 
 void GameSettingManager::OnDestroyed() {
-  if (AutoLogin* login = AutoLogin::Instance()) login->m_LoginEvent -= engine::BindWeak(this, &GameSettingManager::Load);
+  if (m_ListenedLogin) m_ListenedLogin->m_LoginEvent -= engine::BindWeak(this, &GameSettingManager::Load);
 }
 
 void GameSettingManager::Load(AutoLogin::eERROR_LIST eError) {

@@ -31,6 +31,9 @@ class GameSettingManager : public SingletonComponent<GameSettingManager> {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroyed() override;
+
+ private:
+  engine::Ref<AutoLogin> m_ListenedLogin;  // whose event Load was added to
 };
 
 }  // namespace zorvNCMB

@@ -35,7 +35,7 @@ std::optional<engine::backend::Reference> PlayerDataReference(const engine::back
   if (!user.Contains(Key::PLAYER_ID)) return std::nullopt;
   auto ref = user.GetReference(Key::PLAYER_ID);
   if (!ref || ref->className != ConstantDefines::NCMBDataStoreClass::PLAYER_DATA) {
-    engine::Log::Warning("AutoLogin: the user's '{}' is not a reference to a player record", Key::PLAYER_ID);
+    engine::Log::Warning("Backend user: its '{}' is not a reference to a player record", Key::PLAYER_ID);
     return std::nullopt;
   }
   return ref;
