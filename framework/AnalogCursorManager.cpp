@@ -109,7 +109,7 @@ void AnalogCursorManager::Send(PointerEventKind kind) {
 }
 
 void AnalogCursorManager::OnFrame() {
-  const bool held = zorvPadManager::StepHeldA();
+  const bool held = zorvPadManager::IsPressButton(zorvPadManager::eBUTTON_LIST::A);
   const bool pushed = held && !m_PrevHeldA;
   const bool released = !held && m_PrevHeldA;
   m_PrevHeldA = held;

@@ -1,9 +1,8 @@
 #pragma once
-// The one place screens ask for gamepad input. The game is played by touch alone: every
-// button query answers "not pressed" and both sticks rest at zero, whatever is connected.
-// Its frame step hides the analog cursor on a touch and moves it by the left stick.
-#include <optional>
-
+// The one place screens ask for gamepad input, read from the platform's pad. The game is
+// played by touch alone: the platform reads no device pad, so every button query answers
+// "not pressed" and both sticks rest at zero, whatever is connected. Its frame step hides
+// the analog cursor on a touch and moves it by the left stick.
 #include "framework/SingletonComponent.h"
 #include "platform/math/Vec.h"
 
@@ -22,25 +21,13 @@ class zorvPadManager : public SingletonComponent<zorvPadManager> {
     LeftSL = 1 << 24, LeftSR = 1 << 25, RightSL = 1 << 26, RightSR = 1 << 27,
   };
 
-  // A pad that only a test holds: the frame step and the cursor read it in place of the
-  // pad, so the cursor's pointer sequence can be driven. The queries below never read it.
-  struct TestDrive {
-    engine::Vec2 m_StickL{0.0f};
-    bool m_HeldA = false;
-  };
-  inline static std::optional<TestDrive> s_TestDrive;
-
-  static engine::Vec2 GetAnalogStickL() { return engine::Vec2(0.0f); }
-  static engine::Vec2 GetAnalogStickR() { return engine::Vec2(0.0f); }
-  static bool IsClickDecideButton() { return false; }
-  static bool IsClickCancelButton() { return false; }
-  static bool IsPressButton(eBUTTON_LIST /*eButton*/) { return false; }    // held
-  static bool IsPushButton(eBUTTON_LIST /*eButton*/) { return false; }     // went down this frame
-  static bool IsReleaseButton(eBUTTON_LIST /*eButton*/) { return false; }  // went up this frame
-
-  // What the frame step and the cursor read: the test pad when one is driven.
-  static engine::Vec2 StepStickL() { return s_TestDrive ? s_TestDrive->m_StickL : GetAnalogStickL(); }
-  static bool StepHeldA() { return s_TestDrive ? s_TestDrive->m_HeldA : IsPressButton(eBUTTON_LIST::A); }
+  static engine::Vec2 GetAnalogStickL();
+  static engine::Vec2 GetAnalogStickR();
+  static bool IsClickDecideButton();  // A went down this frame
+  static bool IsClickCancelButton();  // B went down this frame
+  static bool IsPressButton(eBUTTON_LIST eButton);    // held
+  static bool IsPushButton(eBUTTON_LIST eButton);     // went down this frame
+  static bool IsReleaseButton(eBUTTON_LIST eButton);  // went up this frame
 
   bool m_IsCursorEnable() const { return _IsCursorEnable; }
   void m_IsCursorEnable(bool value);

@@ -41,6 +41,12 @@ void InputSystem::PlatformEvents() {
   PollSdl();
   const float dt = Engine::HasCurrent() ? Engine::Current().Time().unscaledDelta : 0.0f;
   m_tracker.Snapshot(dt);
+  m_padBefore = m_pad;
+  if (m_padQueued) {
+    m_pad = *m_padQueued;
+    m_padQueued.reset();
+    m_padSeen = true;
+  }
 }
 
 void InputSystem::PollSdl() {
@@ -108,3 +114,47 @@ Vec2 Touches::PointerPosition() {
 }
 
 }  // namespace engine::input
+
+namespace engine {
+namespace {
+const input::InputSystem* PadOwner(int pad) {
+  const auto* s = input::InputSystem::Find();
+  return pad == 0 && s && s->PadSeen() ? s : nullptr;
+}
+}  // namespace
+
+void Gamepad::Inject(const PadState& state) { input::InputSystem::Get().QueuePad(state); }
+int Gamepad::Count() { return PadOwner(0) ? 1 : 0; }
+bool Gamepad::Connected(int pad) { return PadOwner(pad) != nullptr; }
+
+bool Gamepad::Held(PadButton b, int pad) {
+  const auto* s = PadOwner(pad);
+  return s && s->Pad().IsHeld(b);
+}
+
+bool Gamepad::Pressed(PadButton b, int pad) {
+  const auto* s = PadOwner(pad);
+  return s && s->Pad().IsHeld(b) && !s->PreviousPad().IsHeld(b);
+}
+
+bool Gamepad::Released(PadButton b, int pad) {
+  const auto* s = PadOwner(pad);
+  return s && !s->Pad().IsHeld(b) && s->PreviousPad().IsHeld(b);
+}
+
+bool Gamepad::AnyHeld() {
+  const auto* s = PadOwner(0);
+  return s && s->Pad().held != 0;
+}
+
+Vec2 Gamepad::LeftStick(int pad) {
+  const auto* s = PadOwner(pad);
+  return s ? s->Pad().leftStick : Vec2(0.0f);
+}
+
+Vec2 Gamepad::RightStick(int pad) {
+  const auto* s = PadOwner(pad);
+  return s ? s->Pad().rightStick : Vec2(0.0f);
+}
+
+}  // namespace engine

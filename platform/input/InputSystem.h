@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/Touch.h"
 
 union SDL_Event;
@@ -51,6 +52,12 @@ class InputSystem : public EngineSystem {
   void RunScript(std::shared_ptr<ScriptRunner> runner) { m_script = std::move(runner); }
   const std::shared_ptr<ScriptRunner>& Script() const { return m_script; }
 
+  // Pad 0 of this frame and of the one before; queued input applies in the next phase 2.
+  const PadState& Pad() const { return m_pad; }
+  const PadState& PreviousPad() const { return m_padBefore; }
+  bool PadSeen() const { return m_padSeen; }
+  void QueuePad(const PadState& s) { m_padQueued = s; }
+
   // Hidden or minimised (in the background) as the last window event said.
   bool InBackground() const { return m_background; }
   // The main loop's pause: while the window is in the background, waits for window
@@ -75,6 +82,9 @@ class InputSystem : public EngineSystem {
   NodeLocator m_locator;
   std::shared_ptr<ScriptRunner> m_script;
   std::vector<std::pair<long long, int>> m_fingers;  // SDL finger -> small finger id
+  PadState m_pad, m_padBefore;
+  std::optional<PadState> m_padQueued;
+  bool m_padSeen = false;
   bool m_mouseHeld = false;
   bool m_background = false;
 };

@@ -21,18 +21,8 @@ void EventSystem::SetFocus(TextField* f) {
   SetTextInputActive(f != nullptr);
 }
 
-void EventSystem::InjectPointer(Vec2 position, bool held) { m_injected = Injected{position, held}; }
-
 PointerState EventSystem::ReadPointer() {
   PointerState p;
-  if (m_injected) {
-    p.position = m_injected->position;
-    p.held = m_injected->held;
-    p.pressed = p.held && !m_injectedWasHeld;
-    p.released = !p.held && m_injectedWasHeld;
-    m_injectedWasHeld = p.held;
-    return p;
-  }
   auto* in = input::InputSystem::Find();
   if (!in) return p;
   const auto& touches = in->Touches();

@@ -2,8 +2,6 @@
 // The event system: once a frame (phase 7) it reads the one pointer, casts the pointer
 // raycast and delivers enter, exit, down, up, click and drag events. Touch semantics:
 // nothing is entered while the pointer is up; the release exits what was entered.
-#include <optional>
-
 #include "platform/core/EngineSystem.h"
 #include "platform/math/Vec.h"
 #include "platform/ui/PointerEvents.h"
@@ -33,13 +31,7 @@ class EventSystem final : public EngineSystem {
   float DragThreshold() const { return m_dragThreshold; }
   void SetDragThreshold(float px) { m_dragThreshold = px; }
 
-  // Test hook: from now on the pointer is at `position`, held or not; presses and
-  // releases are the changes between frames. Replaces the input module's pointer until
-  // ClearInjection.
-  void InjectPointer(Vec2 position, bool held);
-  void ClearInjection() { m_injected.reset(); }
-
-  // The pointer of this frame: injected, else the input module's primary pointer.
+  // The pointer of this frame: the input module's primary pointer.
   PointerState ReadPointer();
   // One dispatch for a pointer state (UiDispatch calls it with ReadPointer()).
   void Process(const PointerState& p);
@@ -63,12 +55,6 @@ class EventSystem final : public EngineSystem {
 
   bool m_enabled = true;
   float m_dragThreshold = kDragThreshold;
-  struct Injected {
-    Vec2 position;
-    bool held;
-  };
-  std::optional<Injected> m_injected;
-  bool m_injectedWasHeld = false;
   bool m_held = false;
   PointerEventData m_data;
   Ref<Node> m_clickTarget;

@@ -1,5 +1,6 @@
-// The pad facade answers nothing and never shows the cursor; a touch with no cursor
-// child is harmless; driven by a test pad, the cursor presses controls with pointer events.
+// The pad facade answers nothing while no pad input comes and never shows the cursor; a
+// touch with no cursor child is harmless; driven by pad input injected at the platform,
+// the cursor presses controls with pointer events.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "framework/AnalogCursorManager.h"
 #include "framework/zorvPadManager.h"
+#include "platform/input/Gamepad.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/PointerHooks.h"
@@ -49,8 +51,11 @@ class PadTest : public wftest::UiTest {
       });
     }
   }
+  // Pad input as the platform applies it, from the next frame on.
   void Drive(Vec2 stick, bool a, int frames = 1) {
-    zorvPadManager::s_TestDrive = zorvPadManager::TestDrive{stick, a};
+    engine::PadState pad;
+    pad.leftStick = stick;
+    engine::Gamepad::Inject(pad.Hold(engine::PadButton::South, a));
     RunFrames(frames);
   }
   bool CursorShown() const { return cursor->m_CursorUI->node()->IsOwnActive(); }
@@ -61,20 +66,47 @@ class PadTest : public wftest::UiTest {
 
 }  // namespace
 
-TEST_F(PadTest, EveryQueryAnswersNothingWhateverIsDriven) {
-  zorvPadManager::s_TestDrive = zorvPadManager::TestDrive{{1, 1}, true};
-  for (int bit = 0; bit <= 27; ++bit) {
-    const auto b = static_cast<Btn>(1 << bit);
-    EXPECT_FALSE(zorvPadManager::IsPressButton(b) || zorvPadManager::IsPushButton(b) ||
-                 zorvPadManager::IsReleaseButton(b))
-        << bit;
+TEST_F(PadTest, EveryQueryAnswersNothingWithoutPadInput) {
+  MakeFacade(true);
+  engine::input::Touches::InjectPress(0, kCentre);  // the game is played by touch
+  for (int frame = 0; frame < 2; ++frame) {
+    RunFrames(1);
+    for (int bit = 0; bit <= 27; ++bit) {
+      const auto b = static_cast<Btn>(1 << bit);
+      EXPECT_FALSE(zorvPadManager::IsPressButton(b) || zorvPadManager::IsPushButton(b) ||
+                   zorvPadManager::IsReleaseButton(b))
+          << bit;
+    }
+    EXPECT_FALSE(zorvPadManager::IsClickDecideButton());
+    EXPECT_FALSE(zorvPadManager::IsClickCancelButton());
+    EXPECT_EQ(zorvPadManager::GetAnalogStickL(), Vec2(0.0f));
+    EXPECT_EQ(zorvPadManager::GetAnalogStickR(), Vec2(0.0f));
   }
   EXPECT_EQ(static_cast<int>(Btn::Left), 4096);
   EXPECT_EQ(static_cast<int>(Btn::Right), 16384);
-  EXPECT_FALSE(zorvPadManager::IsClickDecideButton());
-  EXPECT_FALSE(zorvPadManager::IsClickCancelButton());
-  EXPECT_EQ(zorvPadManager::GetAnalogStickL(), Vec2(0.0f));
-  EXPECT_EQ(zorvPadManager::GetAnalogStickR(), Vec2(0.0f));
+}
+
+TEST_F(PadTest, PadInputReachesTheQueriesAPushLastingOneFrame) {
+  engine::PadState pad;
+  pad.Hold(engine::PadButton::South).Hold(engine::PadButton::DpadLeft);
+  pad.rightStick = {0, -1};
+  engine::Gamepad::Inject(pad);
+  EXPECT_FALSE(zorvPadManager::IsPressButton(Btn::A));  // applied in the next frame
+  RunFrames(1);
+  EXPECT_TRUE(zorvPadManager::IsPushButton(Btn::A) && zorvPadManager::IsPressButton(Btn::A));
+  EXPECT_TRUE(zorvPadManager::IsClickDecideButton());
+  EXPECT_TRUE(zorvPadManager::IsPushButton(Btn::Left));
+  EXPECT_FALSE(zorvPadManager::IsPressButton(Btn::B) || zorvPadManager::IsPressButton(Btn::Right));
+  EXPECT_FALSE(zorvPadManager::IsPressButton(Btn::StickLLeft));  // no pad button behind it
+  EXPECT_EQ(zorvPadManager::GetAnalogStickR(), Vec2(0, -1));
+  RunFrames(1);
+  EXPECT_FALSE(zorvPadManager::IsPushButton(Btn::A));
+  EXPECT_TRUE(zorvPadManager::IsPressButton(Btn::A));
+  engine::Gamepad::Inject(pad.Hold(engine::PadButton::South, false));
+  RunFrames(1);
+  EXPECT_TRUE(zorvPadManager::IsReleaseButton(Btn::A));
+  EXPECT_FALSE(zorvPadManager::IsPressButton(Btn::A));
+  EXPECT_TRUE(zorvPadManager::IsPressButton(Btn::Left));
 }
 
 TEST_F(PadTest, TheCursorIsNeverShownInTheGame) {

@@ -144,4 +144,26 @@ TEST(GamepadFacade, AnswersNothing) {
   EXPECT_EQ(Gamepad::Count(), 0);
 }
 
+// Injected pad input lands in phase 2 like device input: one frame of Pressed, then Held
+// until a state without the button brings one frame of Released.
+TEST_F(TouchInput, InjectedPadStateIsSeenFromTheNextFrame) {
+  RunFrames(1);
+  EXPECT_FALSE(Gamepad::Connected());
+  Gamepad::Inject(PadState{}.Hold(PadButton::East));
+  EXPECT_FALSE(Gamepad::Held(PadButton::East));
+  RunFrames(1);
+  EXPECT_EQ(Gamepad::Count(), 1);
+  EXPECT_TRUE(Gamepad::Pressed(PadButton::East) && Gamepad::Held(PadButton::East));
+  EXPECT_FALSE(Gamepad::Held(PadButton::East, 1));  // one pad only
+  RunFrames(1);
+  EXPECT_FALSE(Gamepad::Pressed(PadButton::East));
+  EXPECT_TRUE(Gamepad::AnyHeld());
+  Gamepad::Inject(PadState{});
+  RunFrames(1);
+  EXPECT_TRUE(Gamepad::Released(PadButton::East));
+  EXPECT_FALSE(Gamepad::AnyHeld());
+  RunFrames(1);
+  EXPECT_FALSE(Gamepad::Released(PadButton::East));
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // A headless engine with a screen of a chosen size, helpers that build canvases and
-// rects, a pointer driven through the event system's test hook and a recorder of
-// pointer events.
+// rects, a finger driven through the input module and a recorder of pointer events.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Node.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasFit.h"
@@ -49,6 +49,7 @@ class UiTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    engine::ui::EventSystem::Current();  // dispatches from the first frame, canvas or not
     Screen(2048, 1152);
   }
 
@@ -96,16 +97,16 @@ class UiTest : public EngineTest {
   }
   std::vector<std::string>& Events() { return *m_trace; }
 
-  // The pointer through the event system's hook: one frame per state.
-  void Press(engine::Vec2 p) { Pointer(p, true); }
-  void Move(engine::Vec2 p) { Pointer(p, true); }
-  void Release(engine::Vec2 p) { Pointer(p, false); }
+  // Finger 0 through the input module, as a device touch comes: one frame per event.
+  void Press(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Press, p); }
+  void Move(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Move, p); }
+  void Release(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Release, p); }
   void Tap(engine::Vec2 p) {
     Press(p);
     Release(p);
   }
-  void Pointer(engine::Vec2 p, bool held) {
-    engine::ui::EventSystem::Current().InjectPointer(p, held);
+  void Touch(engine::input::TouchEventKind kind, engine::Vec2 p) {
+    engine::input::Touches::Inject({kind, 0, p});
     RunFrames(1);
   }
 
