@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -81,11 +82,15 @@ int Run(const Options& o, std::ostream& out) {
   if (o.dumpPrefs) return DumpPrefs(o, out);
 
   engine::Log::SetForced(o.forceLog);
+  engine::Log::SetEchoLevel(o.forceLog ? engine::LogType::Log : engine::LogType::Warning);
   engine::Engine engine;
   if (o.seedGiven) engine.Rand().Seed(o.seed);
   if (o.trace) engine.SetTraceSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
 
   // The folder holds the user name and the support id: owner-only, whatever made it.
+  // Every module writes below it (preferences, backend, cache, analytics), so new files
+  // are made owner-only for the whole process rather than module by module.
+  ::umask(077);
   engine::PrepareDataFolder(o.dataDir);
   engine::Assets::SetRoot(AssetRoot());
   DeclareProtectedKeys();
@@ -146,6 +151,7 @@ int Run(const Options& o, std::ostream& out) {
       }
     }
   }
+  if (code == 0) code = engine.ExitCode();
   if (code == 0 && !o.screenshot.empty() && !engine::render::Capture::ScreenshotNow(o.screenshot)) {
     engine::Log::Error("cannot write the screenshot {}", o.screenshot);
     code = 1;

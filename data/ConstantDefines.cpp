@@ -86,9 +86,10 @@ State& Loaded() {
   UseDefaults(s);
   auto asset = engine::Assets::LoadText(Settings::kSettingsPath);
   if (!asset) {
-    engine::Log::Warning("ConstantDefines: no settings file; the built-in values stay");
+    engine::Log::Warning("ConstantDefines: no settings file {}; the built-in values stay", Settings::kSettingsPath);
   } else if (!Settings::Apply(asset->text())) {
-    engine::Log::Warning("ConstantDefines: the settings file is not a JSON object; the built-in values stay");
+    engine::Log::Warning("ConstantDefines: the settings file {} is not a JSON object; the built-in values stay",
+                         Settings::kSettingsPath);
   }
   return s;
 }

@@ -4,13 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/device/Device.h"
-#include "platform/formats/Xml.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Package.h"
-
-namespace {
-// A table far above the largest language's size; the package may come from a download.
-constexpr std::size_t kTableLimit = std::size_t{8} << 20;
-}  // namespace
 
 const char* LangugeResourceManager::PackageName(eLANG_LIST eLang) {
   switch (eLang) {
@@ -72,6 +67,10 @@ void LangugeResourceManager::LoadEndCallBack(AssetBundleManager::eERROR_LIST eEr
     if (m_LoadingLang != eLANG_LIST::ENGLISH) {
       m_eLang = eLANG_LIST::ENGLISH;
       LoadAssetBundleAsync(eLANG_LIST::ENGLISH);
+    } else {
+      m_Unusable = (engine::Assets::StreamingFolder() / PackageName(eLANG_LIST::ENGLISH)).string();
+      engine::Log::Error("LangugeResourceManager: the English language package {} is missing or unreadable",
+                         m_Unusable);
     }
     return;
   }
@@ -85,20 +84,3 @@ void LangugeResourceManager::LoadAssetBundle(eLANG_LIST eLang) {
   LoadCommonData();
 }
 
-void LangugeResourceManager::LoadCommonData() {
-  m_CommonList.clear();
-  if (!m_LanguageAssetBundle) return;
-  auto asset = m_LanguageAssetBundle->GetText("LanguageCommonData");
-  if (!asset) {
-    engine::Log::Warning("LangugeResourceManager: no LanguageCommonData in {}", m_LanguageAssetBundle->Name());
-    return;
-  }
-  auto doc = engine::xml::Document::Parse(asset->text(), kTableLimit);
-  if (!doc.Ok()) {
-    engine::Log::Error("LangugeResourceManager: LanguageCommonData: {}", doc.Error());
-    return;
-  }
-  for (const auto& e : doc.ElementsByTagName("LanguageCommonData")) {
-    m_CommonList.push_back(LanguageCommonData{e.ChildText("m_Id"), e.ChildText("m_Text")});
-  }
-}

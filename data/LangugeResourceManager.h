@@ -2,6 +2,7 @@
 // The language service: chooses the language from the device at start, loads that
 // language's package through the package cache and hands out its common messages.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ class LangugeResourceManager : public SingletonComponent<LangugeResourceManager>
   static std::string GetCommonMessage(LanguageCommonData::eMSG_LIST eMsg);
 
   bool IsReady() const { return m_LanguageAssetBundle != nullptr; }
+  // No message table could be had, in the device language or in English: the game
+  // cannot say anything and start-up ends. Names what is missing or broken.
+  bool HasFailed() const { return !m_Unusable.empty(); }
+  const std::string& UnusableFile() const { return m_Unusable; }
   void LoadAssetBundleAsync(eLANG_LIST eLang);
   void LoadEndCallBack(AssetBundleManager::eERROR_LIST eError, std::shared_ptr<engine::Package> assetBundle);
   void LoadAssetBundle(eLANG_LIST eLang);
@@ -61,4 +66,10 @@ class LangugeResourceManager : public SingletonComponent<LangugeResourceManager>
  private:
   // The language whose package is being loaded; English is tried once when another fails.
   eLANG_LIST m_LoadingLang = eLANG_LIST::ENGLISH;
+  std::string m_Unusable;
+
+  // The table of a package; nullopt (with the reason in `why`) when missing or broken.
+  static std::optional<std::vector<LanguageCommonData>> ReadTable(engine::Package& package, std::string& why);
+  // Entries the table lacks, by position and id, come from the English package.
+  void FillFromEnglish(std::optional<std::vector<LanguageCommonData>> own, const std::string& why);
 };

@@ -32,11 +32,13 @@ void zorvNCMBSetting::OnCreate() {
   StartClient();
 }
 
-// Any failure leaves the settings as they were; the player is never told.
+// Any failure leaves the settings as they were; the player is never told, but the
+// terminal is: without its keys the backend cannot be reached.
 void zorvNCMBSetting::ReadSettingResource() {
   auto asset = engine::Assets::LoadText(settingPath);
   if (!asset) {
     engine::Log::Info("読み込み失敗");
+    engine::Log::Error("Sealed config {}: the file is missing or unreadable", settingPath);
     m_eLoadResult = eLOAD_RESULT::MISSING;
     return;
   }
@@ -44,12 +46,14 @@ void zorvNCMBSetting::ReadSettingResource() {
   const auto opened = zorvHeader::OpenRecord(asset->bytes(), {});
   if (!opened.IsOk()) {
     engine::Log::Info("解析失敗:{}", opened.Message());
+    engine::Log::Error("Sealed config {}: {}", settingPath, opened.Message());
     return;
   }
   std::string error;
   auto s = zorvNCMBSettingSeal::Parse(opened.m_Text, &error);
   if (!s) {
     engine::Log::Info("解析失敗:{}", error);
+    engine::Log::Error("Sealed config {}: {}", settingPath, error);
     return;
   }
   m_ApplicationKey = s->applicationKey;

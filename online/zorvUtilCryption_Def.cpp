@@ -16,12 +16,14 @@ ENGINE_STATICS_RESET([] { g_def.reset(); });
 std::string ReadSettings() {
   auto asset = engine::Assets::LoadText(zorvUtilCryption::kSettingsPath);
   if (!asset) {
-    engine::Log::Warning("zorvUtilCryption: no settings file; only explicit pass phrases work");
+    engine::Log::Warning("zorvUtilCryption: no settings file {}; only explicit pass phrases work",
+                         zorvUtilCryption::kSettingsPath);
     return {};
   }
   auto value = zorvUtilCryption::ParseDefSettings(asset->text());
   if (!value) {
-    engine::Log::Warning("zorvUtilCryption: the settings file holds no valid pass phrase");
+    engine::Log::Warning("zorvUtilCryption: the settings file {} holds no valid pass phrase",
+                         zorvUtilCryption::kSettingsPath);
     return {};
   }
   return *value;

@@ -4,6 +4,7 @@
 #include "data/LangugeResourceManager.h"
 #include "data/SaveDataManager.h"
 #include "framework/zorvUtils.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Statics.h"
@@ -38,6 +39,19 @@ void SetSetting(bool agree, eCOUNTRY_LIST country, int age) {
 bool TextsReady() {
   LangugeResourceManager* lang = LangugeResourceManager::Instance();
   return lang && lang->IsReady();
+}
+
+// Without any message table no window can be shown, so waiting would be a black screen
+// for good: start-up ends with status 1, naming what is missing.
+bool StopWithoutTexts() {
+  LangugeResourceManager* lang = LangugeResourceManager::Instance();
+  if (!lang || !lang->HasFailed()) return false;
+  engine::Engine& e = engine::Engine::Current();
+  if (!e.QuitRequested()) {
+    engine::Log::Error("Start-up: no usable language package ({}); the game cannot start", lang->UnusableFile());
+    e.Quit(1);
+  }
+  return true;
 }
 
 void SaveKey(const char* key) {
@@ -99,11 +113,11 @@ void Ctl::_StepStartUp() {
       break;
     case 19:
       if (SaveDataManager::GetInt(kTermsKey, 0) == 0) {
-        if (!TextsReady()) break;
+        if (StopWithoutTexts() || !TextsReady()) break;
         _OpenTermsWindow();
         m_priv_CtrlStatus = 20;
       } else if (SaveDataManager::GetInt(kGdprKey, 0) == 0) {
-        if (!TextsReady()) break;
+        if (StopWithoutTexts() || !TextsReady()) break;
         _CheckGDPRAgree(eGDPR_CHECK::ETC_AGE);
         m_priv_CtrlStatus = 20;
       } else {

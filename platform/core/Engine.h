@@ -93,8 +93,13 @@ class Engine {
   bool Tracing() const { return bool(m_traceSink); }
   void TraceEvent(const std::string& text);
 
-  void Quit() { m_quit = true; }
+  // Ends the run after this frame; the process exits with the first non-zero code given.
+  void Quit(int exitCode = 0) {
+    m_quit = true;
+    if (m_exitCode == 0) m_exitCode = exitCode;
+  }
   bool QuitRequested() const { return m_quit; }
+  int ExitCode() const { return m_exitCode; }
 
   // Hooks are held while a builder runs; the scene is activated afterwards.
   void SuppressHooks(bool on) { m_suppress += on ? 1 : -1; }
@@ -147,6 +152,7 @@ class Engine {
   int m_frameRate = 30;
   bool m_vsync = true;
   bool m_quit = false;
+  int m_exitCode = 0;
   int m_suppress = 0;
   Random m_random;
 

@@ -45,6 +45,10 @@ class Log {
   static void SetForced(bool on);
   // Whether messages also go to stderr (tests keep the event but silence the stream).
   static void SetEcho(bool on);
+  // The lowest type that reaches stderr: Warning by default, so a failed save or a broken
+  // file is seen without --log, even with output off; --log lowers it to Log (plain
+  // messages still only while output is on).
+  static void SetEchoLevel(LogType lowest);
 
   static MessageHandler& MessageReceived();
 

@@ -43,7 +43,7 @@ TEST_F(ConstantDefinesTest, ThePackagedSettingsHoldTheBuiltInValuesAndAreNeverLo
   const Values builtIn = Current();
   EXPECT_EQ(builtIn, (Values{"TAVRIX,INC.", "Lunafrey2",
                              "https://mbaas.wispfell.local/2013-09-01/applications/wispfell/publicFiles/"}));
-  EXPECT_TRUE(LogMentions("no settings file"));
+  EXPECT_TRUE(LogMentions("no settings file settings/"));
 
   engine::Assets::SetRoot(WF_SOURCE_ASSETS);
   Settings::Reload();

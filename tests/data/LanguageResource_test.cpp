@@ -145,3 +145,79 @@ TEST_F(LanguageTest, NoPackageAtAllLeavesTheServiceNotReady) {
   auto lines = LogLines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error: Error!! Language Asset bundle none!!"), 2);
 }
+
+namespace {
+
+struct NoEnglishRow {
+  const char* what;
+  const char* table;  // nullptr: no English package at all
+  const char* named;
+};
+void PrintTo(const NoEnglishRow& r, std::ostream* os) { *os << r.what; }
+
+class LanguageWithoutEnglish : public LanguageTest, public ::testing::WithParamInterface<NoEnglishRow> {};
+
+struct LackingRow {
+  const char* what;
+  std::string table;
+  std::vector<std::string> texts;
+  const char* logged;
+};
+void PrintTo(const LackingRow& r, std::ostream* os) { *os << r.what; }
+
+class LanguageLackingEntries : public LanguageTest, public ::testing::WithParamInterface<LackingRow> {};
+
+// The Korean table without the entry of ID2: later entries keep their ids.
+std::string TableWithoutTheThirdEntry() {
+  std::string t = langtest::MessageTable(4, "ko");
+  const std::string gone = "<LanguageCommonData><m_Id>ID2</m_Id><m_Text>ko2</m_Text></LanguageCommonData>\n";
+  t.erase(t.find(gone), gone.size());
+  return t;
+}
+
+}  // namespace
+
+TEST_P(LanguageWithoutEnglish, TheServiceSaysWhichFileIsMissing) {
+  const NoEnglishRow& r = GetParam();
+  if (r.table) langtest::WritePackage(engine::Assets::StreamingFolder(), "language_en", {{"LanguageCommonData", r.table}});
+  auto* lang = StartServices();
+  RunFrames(20);
+  EXPECT_TRUE(lang->HasFailed());
+  EXPECT_NE(lang->UnusableFile().find(r.named), std::string::npos) << lang->UnusableFile();
+  bool named = false;
+  for (const auto& line : LogLines()) named |= line.rfind("Error: ", 0) == 0 && line.find(r.named) != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LanguageWithoutEnglish,
+    ::testing::Values(NoEnglishRow{"no package", nullptr, "language_en"},
+                      NoEnglishRow{"broken XML", "<ArrayOfLanguageCommonData><LanguageCommonData>",
+                                   "language_en/LanguageCommonData"},
+                      NoEnglishRow{"no message", "<ArrayOfLanguageCommonData/>", "language_en/LanguageCommonData"}));
+
+TEST_P(LanguageLackingEntries, ShowTheirEnglishTextAndNameTheFile) {
+  const LackingRow& r = GetParam();
+  AddLanguage("language_en", 4, "en");
+  langtest::WritePackage(engine::Assets::StreamingFolder(), "language_ko", {{"LanguageCommonData", r.table}});
+  auto* lang = StartServices("ko_KR.UTF-8");
+  ASSERT_TRUE(RunUntil([&] { return lang->IsReady(); }, 20));
+  EXPECT_FALSE(lang->HasFailed());
+  std::vector<std::string> texts;
+  for (const auto& m : lang->m_CommonList) texts.push_back(m.m_Text);
+  EXPECT_EQ(texts, r.texts);
+  bool named = false;
+  for (const auto& line : LogLines()) {
+    named |= line.find("language_ko/LanguageCommonData") != std::string::npos && line.find(r.logged) != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LanguageLackingEntries,
+    ::testing::Values(
+        LackingRow{"a shorter table", langtest::MessageTable(2, "ko"), {"ko0", "ko1", "en2", "en3"}, "lacks 2 entries"},
+        LackingRow{"an entry left out in the middle", TableWithoutTheThirdEntry(), {"ko0", "ko1", "en2", "ko3"},
+                   "lacks 1 entries"},
+        LackingRow{"broken XML", "<ArrayOfLanguageCommonData><Lang", {"en0", "en1", "en2", "en3"},
+                   "the English texts are shown"}));

@@ -133,6 +133,7 @@ TEST_F(NCMBSetting, RejectedResourcesChangeNoSetting) {
     EXPECT_EQ(Client().applicationKey, "scene-key") << c.what;  // the client still starts
     EXPECT_EQ(Client().clientKey, "scene-client") << c.what;
     EXPECT_TRUE(Logged("解析失敗:")) << c.what;
+    EXPECT_TRUE(Logged("Error: Sealed config bin/bad: ")) << c.what;
   }
 }
 
@@ -141,6 +142,7 @@ TEST_F(NCMBSetting, MissingOrNoResourceStillStartsTheClient) {
   zorvNCMBSetting& missing = Make("bin/none");
   EXPECT_EQ(missing.m_eLoadResult, Load::MISSING);
   EXPECT_TRUE(Logged("読み込み失敗"));
+  EXPECT_TRUE(Logged("Error: Sealed config bin/none: the file is missing or unreadable"));
   EXPECT_TRUE(engine::backend::Backend::Instance().IsInitialized());
   EXPECT_EQ(Client().applicationKey, "scene-key");
 

@@ -23,6 +23,7 @@ void EngineTest::SetUp() {
   engine::Statics::ResetAll();
   engine::Log::SetEnabled(true);
   engine::Log::SetEcho(std::getenv("WF_TEST_LOG") != nullptr);
+  engine::Log::SetEchoLevel(engine::LogType::Log);
   m_log = std::make_shared<std::vector<std::string>>();
   auto log = m_log;
   engine::Log::MessageReceived().Clear();
