@@ -29,6 +29,7 @@
 #include "platform/storage/Assets.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PackageCache.h"
+#include "platform/storage/Packages.h"
 #include "platform/storage/Prefs.h"
 
 namespace app {
@@ -157,6 +158,8 @@ int Run(const Options& o, std::ostream& out) {
     code = 1;
   }
   engine::Prefs::CloseInstance();  // an orderly quit commits
+  // Packages are process-wide: a later run in this process opens them afresh.
+  engine::Packages::CloseAll(false);
   engine::render::Backend::Close();
   return code;
 }
