@@ -99,7 +99,7 @@ void Engine::MarkPersistent(Node* n) {
 void Engine::DestroyScene(Scene* s) {
   if (!s || s == m_persistent.get()) return;
   // Queued destroys inside this scene are served now, with the rest of the scene.
-  std::erase_if(m_destroyNodes, [s](Node* n) { return n->GetScene() == s; });
+  std::erase_if(m_destroyNodes, [s](Node* n) { return n && n->GetScene() == s; });  // null: a component entry
   m_purgeBuckets = true;
   for (Node* root : s->RootNodes()) {
     root->MarkDestroyedRecursive();

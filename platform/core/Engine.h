@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FramePhase.h"
 #include "platform/core/Object.h"
 #include "platform/core/Operation.h"
 #include "platform/core/Random.h"
@@ -38,6 +39,8 @@ class Engine {
  public:
   static constexpr float kFixedStep = 0.02f;
   static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+  // Passes of the destruction phase over destroys queued by destruction hooks.
+  static constexpr int kMaxDestroyPasses = 16;
 
   Engine();
   ~Engine();
@@ -47,10 +50,10 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
-  // One frame: clock, platform events, deliveries, start, fixed steps, start, UI,
-  // per-frame calls, tasks, animation, after-update calls, audio, render,
-  // end-of-frame tasks, deferred destruction.
+  // One frame: the phases of kFramePhases (FramePhase.h), in that order.
   void Step(float dt);
+  // The phase running now; None between frames.
+  FramePhase CurrentPhase() const { return m_phase; }
 
   // Time.
   TimeState& Time() { return m_time; }
@@ -131,6 +134,9 @@ class Engine {
   size_t PendingTaskCount() const;
 
  private:
+  void RunPhase(FramePhase p, float dt);
+  template <typename F>
+  void ForEachSystem(const char* what, F&& f);
   void PhaseClock(float dt);
   void PhasePlatform();
   void PhaseDeliveries();
@@ -149,6 +155,7 @@ class Engine {
   static void EndHooks(Component& c);
 
   TimeState m_time;
+  FramePhase m_phase = FramePhase::None;
   int m_frameRate = 30;
   bool m_vsync = true;
   bool m_quit = false;

@@ -11,23 +11,49 @@
 namespace engine {
 
 void Engine::Step(float dt) {
-  PhaseClock(dt);
-  PhasePlatform();
-  PhaseDeliveries();
-  PhaseStart();
-  PhaseFixed();
-  PhaseStart();
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("ui", [&] { s->UiDispatch(); });
-  ForEachUpdatable([](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
-  PhaseTasks();
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("animate", [&] { s->Animate(m_time.delta, m_time.unscaledDelta); });
-  ForEachUpdatable([](Component& c) { Guard("OnAfterFrame", [&] { c.OnAfterFrame(); }); });
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("audio", [&] { s->AudioUpdate(m_time.unscaledDelta); });
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("render", [&] { s->Render(); });
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("after render", [&] { s->AfterRender(); });
-  PhaseEndOfFrame();
-  PhaseDestroy();
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("frame end", [&] { s->FrameEnd(); });
+  for (const auto& info : kFramePhases) {
+    m_phase = info.phase;
+    RunPhase(info.phase, dt);
+  }
+  m_phase = FramePhase::None;
+}
+
+void Engine::RunPhase(FramePhase p, float dt) {
+  switch (p) {
+    case FramePhase::None: break;
+    case FramePhase::Clock: PhaseClock(dt); break;
+    case FramePhase::PlatformEvents: PhasePlatform(); break;
+    case FramePhase::Deliveries: PhaseDeliveries(); break;
+    case FramePhase::Start:
+    case FramePhase::StartAfterFixed: PhaseStart(); break;
+    case FramePhase::FixedSteps: PhaseFixed(); break;
+    case FramePhase::UiDispatch: ForEachSystem("ui", [](EngineSystem& s) { s.UiDispatch(); }); break;
+    case FramePhase::Frame:
+      ForEachUpdatable([](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
+      break;
+    case FramePhase::Tasks: PhaseTasks(); break;
+    case FramePhase::Animation:
+      ForEachSystem("animate", [this](EngineSystem& s) { s.Animate(m_time.delta, m_time.unscaledDelta); });
+      break;
+    case FramePhase::AfterFrame:
+      ForEachUpdatable([](Component& c) { Guard("OnAfterFrame", [&] { c.OnAfterFrame(); }); });
+      break;
+    case FramePhase::Audio:
+      ForEachSystem("audio", [this](EngineSystem& s) { s.AudioUpdate(m_time.unscaledDelta); });
+      break;
+    case FramePhase::Render: ForEachSystem("render", [](EngineSystem& s) { s.Render(); }); break;
+    case FramePhase::AfterRender: ForEachSystem("after render", [](EngineSystem& s) { s.AfterRender(); }); break;
+    case FramePhase::EndOfFrame: PhaseEndOfFrame(); break;
+    case FramePhase::Destruction: PhaseDestroy(); break;
+    case FramePhase::FrameEnd: ForEachSystem("frame end", [](EngineSystem& s) { s.FrameEnd(); }); break;
+  }
+}
+
+// Over a copy of the sorted systems: a system's hook may add another.
+template <typename F>
+void Engine::ForEachSystem(const char* what, F&& f) {
+  const std::vector<EngineSystem*> systems = SystemsSnapshot();
+  for (auto* s : systems) Guard(what, [&] { f(*s); });
 }
 
 const std::vector<EngineSystem*>& Engine::SystemsSnapshot() {
@@ -53,7 +79,7 @@ void Engine::PhaseClock(float dt) {
 }
 
 void Engine::PhasePlatform() {
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("platform events", [&] { s->PlatformEvents(); });
+  ForEachSystem("platform events", [](EngineSystem& s) { s.PlatformEvents(); });
   std::vector<std::pair<bool, bool>> notices;
   {
     std::lock_guard lock(m_postMutex);
@@ -76,7 +102,7 @@ void Engine::PhaseDeliveries() {
     posted.swap(m_posted);
   }
   for (auto& fn : posted) Guard("posted callback", fn);
-  for (auto* s : std::vector<EngineSystem*>(SystemsSnapshot())) Guard("between frames", [&] { s->BetweenFrames(); });
+  ForEachSystem("between frames", [](EngineSystem& s) { s.BetweenFrames(); });
   // Operations started during this phase advance from the next frame on.
   auto ops = m_operations;
   for (auto& op : ops) {
@@ -113,9 +139,8 @@ void Engine::PhaseFixed() {
     m_time.inFixedStep = true;
     m_time.delta = kFixedStep;
     ForEachUpdatable([](Component& c) { Guard("OnFixedStep", [&] { c.OnFixedStep(); }); });
-    auto systems = SystemsSnapshot();  // a copy: hooks may add systems
-    for (auto* s : systems) Guard("physics", [&] { s->PhysicsStep(kFixedStep); });
-    for (auto* s : systems) Guard("physics callbacks", [&] { s->PhysicsCallbacks(); });
+    ForEachSystem("physics", [](EngineSystem& s) { s.PhysicsStep(kFixedStep); });
+    ForEachSystem("physics callbacks", [](EngineSystem& s) { s.PhysicsCallbacks(); });
     m_time.inFixedStep = false;
     m_time.delta = frameDelta;
   }
@@ -246,25 +271,35 @@ void Engine::PhaseDestroy() {
       ++it;
     }
   }
-  size_t compIndex = 0;
-  // Hooks may destroy more; those are served in the same pass.
-  for (size_t i = 0; i < m_destroyNodes.size(); ++i) {
-    Node* n = m_destroyNodes[i];
-    if (n) {
-      DestroySubtreeNow(n);
-      continue;
+  // Destroys that hooks queue on the way are served in further passes, up to a bound:
+  // hooks that keep destroying more must not hold the frame for good.
+  bool any = m_purgeBuckets;
+  for (int pass = 0; !m_destroyNodes.empty(); ++pass) {
+    if (pass == kMaxDestroyPasses) {
+      Log::Warning("destruction hooks still queue destroys after {} passes; {} wait for the next frame",
+                   kMaxDestroyPasses, m_destroyNodes.size());
+      break;
     }
-    auto c = m_destroyComponents[compIndex++];
-    EndHooks(*c);
-    if (Node* owner = c->m_node) {
-      owner->RemoveComponent(c.get());
-    } else {
-      c->Detach();
+    any = true;
+    auto nodes = std::move(m_destroyNodes);
+    auto comps = std::move(m_destroyComponents);
+    m_destroyNodes.clear();
+    m_destroyComponents.clear();
+    size_t compIndex = 0;
+    for (Node* n : nodes) {
+      if (n) {
+        DestroySubtreeNow(n);
+        continue;
+      }
+      auto c = comps[compIndex++];
+      EndHooks(*c);
+      if (Node* owner = c->m_node) {
+        owner->RemoveComponent(c.get());
+      } else {
+        c->Detach();
+      }
     }
   }
-  bool any = !m_destroyNodes.empty() || m_purgeBuckets;
-  m_destroyNodes.clear();
-  m_destroyComponents.clear();
   if (any) {
     for (auto& [p, bucket] : m_buckets) {
       std::erase_if(bucket, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });

@@ -3,15 +3,24 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+const HandleSlot* g_slotData = nullptr;
+size_t g_slotCount = 0;
+}  // namespace detail
+
 namespace {
-struct Slot {
-  Object* ptr = nullptr;
-  uint32_t gen = 1;
-};
-// Slot 0 stays empty so that a zero handle is null.
+using Slot = detail::HandleSlot;
+// Slot 0 stays empty so that a zero handle is null. Never destroyed: objects held by
+// statics let go of their handles after static destructors have run.
 std::vector<Slot>& Slots() {
-  static std::vector<Slot> s(1);
-  return s;
+  static auto* s = new std::vector<Slot>(1);
+  return *s;
+}
+// Resolve reads the table through these; they follow every growth of it.
+void Published(const std::vector<Slot>& slots) {
+  detail::g_slotData = slots.data();
+  detail::g_slotCount = slots.size();
 }
 std::vector<uint32_t>& FreeSlots() {
   static std::vector<uint32_t> f;
@@ -27,6 +36,7 @@ Handle Allocate(Object* o) {
   } else {
     i = static_cast<uint32_t>(slots.size());
     slots.push_back({});
+    Published(slots);
   }
   slots[i].ptr = o;
   return {i, slots[i].gen};
@@ -66,12 +76,6 @@ void ReleaseReservedHandle(Handle h) {
   FreeSlots().push_back(h.slot);
 }
 
-Object* Resolve(Handle h) {
-  auto& slots = Slots();
-  if (h.slot >= slots.size()) return nullptr;
-  const Slot& s = slots[h.slot];
-  return s.gen == h.gen ? s.ptr : nullptr;
-}
 void SetRefRemap(RemapFn fn, void* ctx) {
   g_remap = fn;
   g_remapCtx = ctx;

@@ -1,6 +1,7 @@
 #pragma once
 // Engine objects and generation-checked handles.
 // A Ref reads as null from the moment its object is destroyed; it compares by identity.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +39,18 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 namespace detail {
-Object* Resolve(Handle h);
+struct HandleSlot {
+  Object* ptr = nullptr;
+  uint32_t gen = 1;
+};
+// The handle table, read inline: every Ref read goes through it.
+extern const HandleSlot* g_slotData;
+extern size_t g_slotCount;
+inline Object* Resolve(Handle h) {
+  if (h.slot >= g_slotCount) return nullptr;
+  const HandleSlot& s = g_slotData[h.slot];
+  return s.gen == h.gen ? s.ptr : nullptr;
+}
 // Clone support: while a remap is active, copying a Ref that points into the copied
 // subtree yields a Ref to the copy.
 using RemapFn = Handle (*)(void* ctx, Handle h);

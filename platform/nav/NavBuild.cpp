@@ -120,6 +120,7 @@ NavMesh::~NavMesh() = default;
 
 const NavSettings& NavMesh::Settings() const { return m_impl->settings; }
 size_t NavMesh::PolygonCount() const { return m_impl->island.size(); }
+const dtNavMesh* NavMesh::DetourMesh() const { return m_impl->mesh; }
 
 std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavSettings& s) {
   rcConfig cfg = MakeConfig(s);

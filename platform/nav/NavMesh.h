@@ -9,6 +9,8 @@
 
 #include "platform/math/Vec.h"
 
+class dtNavMesh;
+
 namespace engine::nav {
 
 struct NavSettings {
@@ -51,6 +53,8 @@ class NavMesh {
 
   const NavSettings& Settings() const;
   size_t PolygonCount() const;
+  // The Detour mesh behind it, for measuring queries against bare Detour on the same mesh.
+  const dtNavMesh* DetourMesh() const;
 
   // The nearest point of the mesh within maxDistance of the point.
   std::optional<Vec3> Nearest(Vec3 point, float maxDistance) const;

@@ -4,6 +4,7 @@
 // behaviour, a track creating its mixer, and the mixer that does the work each frame).
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -63,7 +64,8 @@ class Mixer : public MixerBase {
 
 // The object a track is bound to, seen as a node: a bound component counts as its node.
 inline Node* AsNode(Object* o) {
-  if (auto* n = dynamic_cast<Node*>(o)) return n;
+  if (!o) return nullptr;
+  if (typeid(*o) == typeid(Node)) return static_cast<Node*>(o);  // Node is final: no cast search
   if (auto* c = dynamic_cast<Component*>(o)) return c->node();
   return nullptr;
 }

@@ -213,3 +213,166 @@ TEST_F(FrameTest, ExceptionInHookIsLoggedAndFrameGoesOn) {
   auto log = LogLines();
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](auto& l) { return l.find("Exception: OnFrame: boom") == 0; }));
 }
+
+namespace {
+
+std::string PhaseNow() { return std::string(FramePhaseName(Engine::Current().CurrentPhase())); }
+
+// Writes the phase it is called in, for every system hook.
+struct PhaseSystemProbe : EngineSystem {
+  uint64_t framesSeenAtPlatform = 0;
+  void PlatformEvents() override {
+    framesSeenAtPlatform = Clock::Frame();
+    T(PhaseNow());
+  }
+  void BetweenFrames() override { T(PhaseNow()); }
+  void PhysicsStep(float) override { T(PhaseNow()); }
+  void PhysicsCallbacks() override { T(PhaseNow()); }
+  void UiDispatch() override { T(PhaseNow()); }
+  void Animate(float, float) override { T(PhaseNow()); }
+  void AudioUpdate(float) override { T(PhaseNow()); }
+  void Render() override { T(PhaseNow()); }
+  void AfterRender() override { T(PhaseNow()); }
+  void FrameEnd() override { T(PhaseNow()); }
+};
+
+// Writes the phase of every component hook; in its first fixed step of a frame it adds
+// a second probe, whose start shows the start pass after the fixed steps.
+struct PhaseHookProbe : Component {
+  bool spawnInFixedStep = false;
+  Ref<Component> victim;  // destroyed from an end-of-frame wait
+  void OnCreate() override { T(PhaseNow()); }
+  void OnActivate() override { T(PhaseNow()); }
+  void OnStart() override {
+    T(PhaseNow());
+    if (victim) StartTask(WaitTwice());
+  }
+  void OnFixedStep() override {
+    T(PhaseNow());
+    if (!spawnInFixedStep) return;
+    spawnInFixedStep = false;
+    node()->Add<PhaseHookProbe>();
+  }
+  void OnFrame() override { T(PhaseNow()); }
+  void OnAfterFrame() override { T(PhaseNow()); }
+  void OnDeactivate() override { T(PhaseNow()); }
+  void OnDestroyed() override { T(PhaseNow()); }
+  Task WaitTwice() {
+    co_await NextFrame{};
+    T(PhaseNow());
+    co_await EndOfFrame{};
+    T(PhaseNow());
+    Destroy(victim.Get());
+  }
+};
+
+// Runs of equal lines, one line each.
+std::vector<std::string> Runs(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (auto& l : lines) {
+    if (out.empty() || out.back() != l) out.push_back(l);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The table of frame phases is the order the frame runs: every phase's hooks are called
+// while the engine reports that phase, one phase after the other, as the table lists them.
+TEST_F(FrameTest, EveryPhaseOfTheTableRunsInTableOrder) {
+  auto& sys = E().System<PhaseSystemProbe>();
+  Node* n = Node::Create("n");
+  auto victim = n->Add<PhaseHookProbe>();
+  auto probe = n->Add<PhaseHookProbe>();
+  probe->victim = victim;
+  RunFrames(1);
+  auto late = n->Add<PhaseHookProbe>();  // enabled between frames: the first start pass
+  probe->spawnInFixedStep = true;
+  trace.clear();
+  RunFrames(1);
+  EXPECT_EQ(sys.framesSeenAtPlatform, 2u);  // the clock phase came first
+  std::vector<std::string> expect;
+  for (const auto& info : kFramePhases) {
+    if (info.phase != FramePhase::Clock) expect.emplace_back(info.name);  // no hook of its own
+  }
+  EXPECT_EQ(Runs(trace), expect);
+  EXPECT_EQ(E().CurrentPhase(), FramePhase::None);
+  EXPECT_FALSE(victim);
+}
+
+TEST_F(FrameTest, ComponentAddedInAFixedStepStartsInThatFramesSecondStartPass) {
+  struct FixedSpawner : Component {
+    bool spawn = false;
+    void OnFixedStep() override {
+      T("spawner.fixed");
+      if (!spawn) return;
+      spawn = false;
+      node()->Add<Recorder>()->id = "child";
+    }
+    void OnFrame() override { T("spawner.frame"); }
+  };
+  auto s = Node::Create("n")->Add<FixedSpawner>();
+  RunFrames(1);
+  s->spawn = true;
+  trace.clear();
+  RunFrames(1);  // two fixed steps: the child joins neither's calls before its start
+  std::vector<std::string> expect = {"spawner.fixed", "r.create",      "r.enable",    "spawner.fixed",
+                                     "child.start",   "spawner.frame", "child.frame", "child.after"};
+  EXPECT_EQ(trace, expect);
+}
+
+TEST_F(FrameTest, DestroyFromAnEndOfFrameWaitHappensInThatFrame) {
+  struct LateKiller : Component {
+    Ref<Node> victim;
+    uint64_t destroyFrame = 0;
+    void OnStart() override { StartTask(Run()); }
+    Task Run() {
+      co_await EndOfFrame{};
+      destroyFrame = Clock::Frame();
+      Destroy(victim.Get());
+    }
+  };
+  struct FrameOfDeath : Component {
+    uint64_t* out = nullptr;
+    void OnDestroyed() override { *out = Clock::Frame(); }
+  };
+  Node* v = Node::Create("victim");
+  uint64_t diedIn = 0;
+  v->Add<FrameOfDeath>()->out = &diedIn;
+  auto k = Node::Create("killer")->Add<LateKiller>();
+  k->victim = v;
+  RunFrames(1);
+  EXPECT_EQ(k->destroyFrame, 1u);
+  EXPECT_EQ(diedIn, 1u);
+  EXPECT_EQ(E().ActiveScene()->RootNodes().size(), 1u);
+}
+
+// Each destroyed link makes and destroys the next: the destruction phase serves a bounded
+// number of passes a frame, warns, and leaves the rest queued for the next frame.
+TEST_F(FrameTest, CascadeOfDestroysStopsAfterBoundedPassesWithAWarning) {
+  static int destroyed = 0;
+  static bool grow = true;
+  struct Link : Component {
+    void OnDestroyed() override {
+      ++destroyed;
+      if (grow) Destroy(Node::Create("link")->Add<Link>()->node());
+    }
+  };
+  destroyed = 0;
+  grow = true;
+  Destroy(Node::Create("link")->Add<Link>()->node());
+  RunFrames(1);
+  EXPECT_EQ(destroyed, Engine::kMaxDestroyPasses);
+  auto warned = [this] {
+    auto log = LogLines();
+    return std::count_if(log.begin(), log.end(), [](auto& l) {
+      return l.rfind("Warning: ", 0) == 0 && l.find("passes") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(warned(), 1);
+  grow = false;
+  RunFrames(1);  // the link left waiting goes now, and makes no more
+  EXPECT_EQ(destroyed, Engine::kMaxDestroyPasses + 1);
+  EXPECT_EQ(warned(), 1);
+  EXPECT_TRUE(E().ActiveScene()->RootNodes().empty());
+}

@@ -142,4 +142,22 @@ TEST_F(SceneTest, TraceFollowsALoadAndUnloadCycle) {
                           "frame 1: scene unload A", "frame 2: scene unloaded A"}));
 }
 
+// A component destroyed between frames waits in the destruction queue when the unload
+// runs: the unload serves it with its scene, and its hooks run once.
+TEST_F(SceneTest, UnloadWithAComponentDestroyWaitingServesItOnce) {
+  Content::Scene("A", [](SceneBuilder& b) {
+    auto r = b.Root("r");
+    ProbeAt(r, "r");
+    ProbeAt(r.Child("c"), "c");
+  });
+  auto load = Scenes::Load("A");
+  RunFrames(1);
+  Node* c = load->GetScene()->RootNodes()[0]->FindPath("c");
+  Scenes::Unload("A");
+  Destroy(c->Get<Probe>());
+  RunFrames(1);
+  EXPECT_TRUE(Scenes::Loaded().empty());
+  EXPECT_EQ(FrameTrace(2), (Lines{"r.disable", "r.destroyed", "c.disable", "c.destroyed", "scene unloaded A"}));
+}
+
 }  // namespace
