@@ -1,55 +1,113 @@
-// A headless frame of 5,000 nodes with two components each, against a plain loop of the
-// same virtual calls.
+// A headless frame of N nodes with two components each, against a plain loop that makes
+// the same hook calls on the same component type through the vtable. Both sides run in
+// lockstep in one loop: the same fixed-step pattern (a 20 ms step at 1/30 s frames is
+// 5 steps in 3 frames), frame by frame, so a busy machine moves both together.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameStepHooks.h"
+#include "bench/support/Paired.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 
 namespace {
 
-struct Spin : engine::Component {
-  int counter = 0;
-  void OnFixedStep() override { ++counter; }
-  void OnFrame() override { ++counter; }
-  void OnAfterFrame() override { ++counter; }
+constexpr benchmark::TimeUnit kUnit = benchmark::kMicrosecond;
+constexpr float kDt = 1.0f / 30;
+constexpr double kTarget = 2.0;
+constexpr double kFlatnessTarget = 1.5;
+
+// The engine's scene of `nodes` nodes with two components each.
+struct EngineScene {
+  explicit EngineScene(int nodes) {
+    engine::Log::SetEcho(false);
+    for (int i = 0; i < nodes; ++i) {
+      engine::Node* n = engine::Node::Create("n");
+      bench::AddSpin(n);
+      bench::AddSpin(n);
+    }
+    e.Step(kDt);  // creation and start hooks
+  }
+  engine::Engine e;
 };
 
-constexpr int kNodes = 5000;
-
-void BM_EngineFrame(benchmark::State& state) {
-  engine::Log::SetEcho(false);
-  engine::Engine e;
-  for (int i = 0; i < kNodes; ++i) {
-    engine::Node* n = engine::Node::Create("n");
-    n->Add<Spin>();
-    n->Add<Spin>();
+// The plain side: the same objects in a vector, the same fixed-step accumulator as
+// the engine's (scaled time in integer microseconds, 20,000 a step).
+struct PlainLoop {
+  explicit PlainLoop(int nodes) {
+    for (int i = 0; i < nodes * 2; ++i) owned.push_back(bench::MakeSpin());
+    for (auto& c : owned) comps.push_back(c.get());
+    Frame();  // in step with the engine's first frame
   }
-  e.Step(1.0f / 30);
-  for (auto _ : state) e.Step(1.0f / 30);
-  state.SetItemsProcessed(state.iterations() * kNodes * 2);
-}
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-
-// Baseline: the same hooks called through the same virtual interface, 5/3 fixed steps a frame.
-void BM_PlainVirtualLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<Spin>> comps;
-  for (int i = 0; i < kNodes * 2; ++i) comps.push_back(std::make_unique<Spin>());
-  int frame = 0;
-  for (auto _ : state) {
-    int fixed = (frame++ % 3 == 0) ? 1 : 2;
-    for (int s = 0; s < fixed; ++s) {
-      for (auto& c : comps) static_cast<engine::Component*>(c.get())->OnFixedStep();
+  void Frame() {
+    accumUs += std::llround(double(kDt) * 1e6);
+    while (accumUs >= 20000) {
+      accumUs -= 20000;
+      for (engine::Component* c : comps) {
+        benchmark::DoNotOptimize(c);
+        c->OnFixedStep();
+      }
     }
-    for (auto& c : comps) static_cast<engine::Component*>(c.get())->OnFrame();
-    for (auto& c : comps) static_cast<engine::Component*>(c.get())->OnAfterFrame();
+    for (engine::Component* c : comps) {
+      benchmark::DoNotOptimize(c);
+      c->OnFrame();
+    }
+    for (engine::Component* c : comps) {
+      benchmark::DoNotOptimize(c);
+      c->OnAfterFrame();
+    }
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kNodes * 2);
+  std::vector<std::unique_ptr<engine::Component>> owned;
+  std::vector<engine::Component*> comps;
+  int64_t accumUs = 0;
+};
+
+// One engine frame against one plain frame per iteration.
+void BM_FrameStep(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0));
+  EngineScene scene(nodes);
+  PlainLoop plain(nodes);
+  const auto t = bench::TimePaired(
+      state, kUnit, kTarget, [&] { scene.e.Step(kDt); }, [&] { plain.Frame(); });
+  state.counters["per_node_ns"] = t.caseSeconds * 1e9 / nodes;
+  state.counters["nodes"] = nodes;
+  state.SetItemsProcessed(state.iterations() * int64_t(nodes) * 2);
 }
-BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(kUnit);
+
+// Median engine frame time per node over `frames` frames of a fresh scene.
+double PerNodeSeconds(int nodes, int frames) {
+  EngineScene scene(nodes);
+  for (int i = 0; i < 3; ++i) scene.e.Step(kDt);
+  std::vector<double> t;
+  for (int i = 0; i < frames; ++i) t.push_back(bench::TimeOnce([&] { scene.e.Step(kDt); }));
+  return bench::Median(t) / nodes;
+}
+
+// Flatness of the engine's per-node cost: 20,000 nodes against 1,000, measured in
+// alternating rounds; the ratio is the median over the rounds.
+void BM_FrameStepFlatness(benchmark::State& state) {
+  std::vector<double> small, large, ratios;
+  for (auto _ : state) {
+    const double round = bench::TimeOnce([&] {
+      small.push_back(PerNodeSeconds(1000, 60));
+      large.push_back(PerNodeSeconds(20000, 30));
+    });
+    state.SetIterationTime(round);
+    ratios.push_back(large.back() / small.back());
+  }
+  // Figure and baseline are per node, in nanoseconds (the case's unit).
+  state.counters["ratio"] = bench::Median(ratios);
+  state.counters["target"] = kFlatnessTarget;
+  state.counters["figure"] = bench::Median(large) * 1e9;
+  state.counters["baseline"] = bench::Median(small) * 1e9;
+}
+BENCHMARK(BM_FrameStepFlatness)->Iterations(7)->UseManualTime()->Unit(benchmark::kNanosecond);
 
 }  // namespace

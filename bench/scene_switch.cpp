@@ -1,6 +1,9 @@
 // A scene switch: loading and unloading a scene of 1,000 nodes (one component each)
-// through whole headless frames; and the same tree spawned from a template and cloned.
+// through whole headless frames; the load against building the same tree by direct calls
+// in the same frame; and the same tree spawned from a template and cloned.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/Paired.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -66,20 +69,49 @@ void BM_SceneLoadAndUnload(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoadAndUnload)->Unit(benchmark::kMicrosecond);
 
+// The same tree built by direct calls into a new scene; hooks run as components are added.
+void BuildTreeDirectly(Scene* scene) {
+  for (int r = 0; r < 10; ++r) {
+    Node* root = Node::CreateIn(scene, "r" + std::to_string(r));
+    root->Add<Tick>();
+    for (int c = 0; c < 9; ++c) {
+      Node* child = Node::Create("c" + std::to_string(c), root);
+      child->Add<Tick>()->up = root;
+      for (int l = 0; l < 10; ++l) {
+        Node* leaf = Node::Create("l" + std::to_string(l), child);
+        leaf->SetLocalPosition({float(l), 0, 0});
+        leaf->Add<Tick>();
+      }
+    }
+  }
+}
+
+// The frame that activates a requested scene (build, hooks, start) against a frame after
+// the same tree was built by direct calls (its start hooks run in it).
 void BM_SceneLoadOnly(benchmark::State& state) {
+  constexpr auto kUnit = benchmark::kMicrosecond;
   Bench b;
   b.e.Step(kDt);
-  for (auto _ : state) {
-    Scenes::Load("scn_Bench");
-    b.e.Step(kDt);
-    state.PauseTiming();
-    Scenes::Unload("scn_Bench");
-    b.e.Step(kDt);
-    state.ResumeTiming();
-  }
+  Scene* direct = nullptr;
+  bench::TimePaired(
+      state, kUnit, 2.0,
+      [&] {
+        Scenes::Load("scn_Bench");
+        b.e.Step(kDt);
+      },
+      [&] {
+        direct = b.e.CreateScene("scn_Direct");
+        BuildTreeDirectly(direct);
+        b.e.Step(kDt);
+      },
+      [&] {
+        Scenes::Unload("scn_Bench");
+        b.e.Step(kDt);
+      },
+      [&] { b.e.DestroyScene(direct); });
   state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_SceneLoadOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneLoadOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Times making one copy of the 1,001-node tree; destroying it is not timed.
 template <typename Make>

@@ -1,7 +1,12 @@
 // 200 playing timelines of 5 tracks each (activation, animation, audio and two game-style
-// kinds) evaluated through the animation phase, against a loop that only advances their
-// directors' clocks. The ratio of the two is the cost of evaluation per clock tick.
+// kinds) evaluated through the animation phase, against a direct evaluation of the same
+// clips and curves on a second set of the same nodes: the same activation, pose, sound
+// and firing decisions written out by hand for the one timeline.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/Paired.h"
+#include "platform/audio/Clips.h"
+#include "platform/audio/Source.h"
 
 #include <cmath>
 #include <memory>
@@ -56,8 +61,11 @@ struct RampMixer : Mixer<RampClip> {
 };
 struct RampTrack : TrackBase<RampClip, RampMixer> {};
 
-std::shared_ptr<TimelineAsset> Asset() {
-  auto wave = anim::ClipBuilder(1.0f, true).Position("Arm", anim::Curve3::Linear(0, {0, 0, 0}, 1, {0, 1, 0})).Build("wave");
+std::shared_ptr<anim::Clip> Wave() {
+  return anim::ClipBuilder(1.0f, true).Position("Arm", anim::Curve3::Linear(0, {0, 0, 0}, 1, {0, 1, 0})).Build("wave");
+}
+
+std::shared_ptr<TimelineAsset> Asset(const std::shared_ptr<anim::Clip>& wave) {
   TimelineBuilder t(4.0);
   t.Activation("Activation Track").Clip(0.5, 3.5);
   t.Animation("Anim").Clip(0.0, 2.0, wave).Clip(2.0, 4.0, wave);
@@ -69,12 +77,60 @@ std::shared_ptr<TimelineAsset> Asset() {
   return t.Build("bench");
 }
 
+// One timeline evaluated by hand: the clip times of Asset() written out, nodes and the
+// sound found once, the animation clip applied as it is.
+struct DirectRig {
+  Node* panel = nullptr;
+  Node* model = nullptr;
+  audio::Source* source = nullptr;
+  std::shared_ptr<audio::Clip> sound;
+  const anim::Clip* wave = nullptr;
+  double time = 0.0;
+  double lastTime = 0.0;
+  bool playing = false;
+  int fireStates[2] = {0, 0};
+  int fired = 0;
+  float level = 0.0f;
+
+  void Step(float dt) {
+    double t = time + double(dt);
+    if (t >= 4.0) t = std::fmod(t, 4.0);
+    time = t;
+    // Activation: on inside [0.5, 3.5].
+    const bool on = t >= 0.5 && t <= 3.5;
+    if (panel->IsOwnActive() != on) panel->Activate(on);
+    // Animation: the wave clip from 0 and again from 2, posed by the clip itself.
+    const double start = t >= 2.0 ? 2.0 : 0.0;
+    wave->Apply(model, wave->LocalTime(float(t - start)), 1.0f);
+    // Audio: the sound plays from 1.0 until 1.2.
+    const bool inside = t >= 1.0 && t < 1.2;
+    if (!inside) {
+      if (playing) source->Stop();
+      playing = false;
+    } else if (!playing || t < lastTime) {
+      source->SetClip(sound);
+      source->SetLoop(false);
+      source->SetVolume(1.0f);
+      source->Play();
+      playing = true;
+    }
+    lastTime = t;
+    // Fire: each clip once while the time is inside it.
+    if (t >= 0.2 && t <= 0.4 && fireStates[0] == 0) fireStates[0] = 1, fired += 1;
+    if (t >= 1.5 && t <= 3.0 && fireStates[1] == 0) fireStates[1] = 1, fired += 2;
+    // Ramp over the whole timeline.
+    if (t < 4.0) level = float(t / 4.0);
+  }
+};
+
 struct World {
   Engine engine;
   std::vector<Director*> directors;
+  std::vector<DirectRig> rigs;
   World() {
     Log::SetEcho(false);
-    auto asset = Asset();
+    auto wave = Wave();
+    auto asset = Asset(wave);
     for (int i = 0; i < kTimelines; ++i) {
       Node* seq = Node::Create("seq");
       Node* model = Node::Create("model");
@@ -91,29 +147,33 @@ struct World {
       d->Play();
       directors.push_back(d);
     }
+    for (int i = 0; i < kTimelines; ++i) {
+      DirectRig r;
+      Node* seq = Node::Create("seq");
+      r.model = Node::Create("model");
+      Node::Create("Arm", r.model);
+      r.panel = Node::Create("panel");
+      r.source = seq->Add<audio::Source>().Get();
+      r.sound = audio::Clips::Load("Sounds/snd_bench");
+      r.wave = wave.get();
+      r.time = 0.02 * i - double(kDt);  // the directors evaluate their set time first
+      rigs.push_back(std::move(r));
+    }
   }
 };
 
 void BM_EvaluateTimelines(benchmark::State& state) {
+  constexpr auto kUnit = benchmark::kNanosecond;
   World w;
   auto& system = anim::AnimSystem::Get();
-  for (auto _ : state) system.Animate(kDt, kDt);
+  bench::TimePaired(
+      state, kUnit, 2.0, [&] { system.Animate(kDt, kDt); },
+      [&] {
+        for (DirectRig& r : w.rigs) r.Step(kDt);
+        benchmark::ClobberMemory();
+      });
   state.SetItemsProcessed(int64_t(state.iterations()) * kTimelines);
 }
-BENCHMARK(BM_EvaluateTimelines);
-
-void BM_AdvanceClocksOnly(benchmark::State& state) {
-  World w;
-  for (auto _ : state) {
-    for (Director* d : w.directors) {
-      double t = d->Time() + double(kDt);
-      if (t >= d->Duration()) t = std::fmod(t, d->Duration());
-      d->SetTime(t);
-    }
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(int64_t(state.iterations()) * kTimelines);
-}
-BENCHMARK(BM_AdvanceClocksOnly);
+BENCHMARK(BM_EvaluateTimelines)->UseManualTime();
 
 }  // namespace
