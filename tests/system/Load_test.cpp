@@ -86,31 +86,35 @@ struct AutoCase {
   bool touch;       // a touch begins half a second after the fade-out ended
   bool bannerShown;
 };
+void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_F(LoadOverlayTest, AnAutoClosingOverlayWaitsTwoSecondsOrATouchAndHandsTheBannerBack) {
-  const AutoCase cases[] = {{"timed", false, true}, {"touched", true, true}, {"banner hidden", false, false}};
-  for (const AutoCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Restart();
-    AdsManager& m = StartAds();
-    if (c.bannerShown) m.m_AdmobBanner->ShowBanner();
-    engine::Ref<Move> o = dynamic_cast<Move*>(Load::_Instantiate(CM::PICT, true));
-    ASSERT_TRUE(o);
-    bool outEnd = false;
-    o->m_FadeControlEventHandler += [&](zorvFadeControl*, zorvFadeControl::eFadeEvent e) {
-      if (e == zorvFadeControl::eFadeEvent::FadeOutEND) outEnd = true;
-    };
-    ASSERT_TRUE(RunUntil([&] { return outEnd; }, 20));
-    EXPECT_FALSE(m.m_AdmobBanner->m_IsVisible);
-    RunFrames(15);
-    if (c.touch) engine::input::Touches::InjectPress(0, {100, 100});
-    RunFrames(c.touch ? 2 : 40);
-    EXPECT_EQ(o->m_FadeIN_Enable, c.touch) << "still black before 2 s without a touch";
-    if (c.touch) engine::input::Touches::InjectRelease(0, {100, 100});
-    ASSERT_TRUE(RunUntil([&] { return !o; }, c.touch ? 15 : 35));
-    EXPECT_EQ(m.m_AdmobBanner->m_IsVisible, c.bannerShown);
-  }
+const AutoCase kAutoCases[] = {{"Timed", false, true}, {"Touched", true, true}, {"BannerHidden", false, false}};
+
+class AutoClosingOverlay : public LoadOverlayTest, public ::testing::WithParamInterface<AutoCase> {};
+
+TEST_P(AutoClosingOverlay, WaitsTwoSecondsOrATouchAndHandsTheBannerBack) {
+  const AutoCase& c = GetParam();
+  AdsManager& m = StartAds();
+  if (c.bannerShown) m.m_AdmobBanner->ShowBanner();
+  engine::Ref<Move> o = dynamic_cast<Move*>(Load::_Instantiate(CM::PICT, true));
+  ASSERT_TRUE(o);
+  bool outEnd = false;
+  o->m_FadeControlEventHandler += [&](zorvFadeControl*, zorvFadeControl::eFadeEvent e) {
+    if (e == zorvFadeControl::eFadeEvent::FadeOutEND) outEnd = true;
+  };
+  ASSERT_TRUE(RunUntil([&] { return outEnd; }, 20));
+  EXPECT_FALSE(m.m_AdmobBanner->m_IsVisible);
+  RunFrames(15);
+  if (c.touch) engine::input::Touches::InjectPress(0, {100, 100});
+  RunFrames(c.touch ? 2 : 40);
+  EXPECT_EQ(o->m_FadeIN_Enable, c.touch) << "still black before 2 s without a touch";
+  if (c.touch) engine::input::Touches::InjectRelease(0, {100, 100});
+  ASSERT_TRUE(RunUntil([&] { return !o; }, c.touch ? 15 : 35));
+  EXPECT_EQ(m.m_AdmobBanner->m_IsVisible, c.bannerShown);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, AutoClosingOverlay, ::testing::ValuesIn(kAutoCases),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(LoadOverlayTest, ProgressShowsTheWholeNumberAndTheBarFraction) {
   scr_10_00_LoadBase01Control* o = scr_10_00_LoadBase01Control::_Instantiate();

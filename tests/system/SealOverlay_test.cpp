@@ -30,34 +30,36 @@ class SealOverlayTest : public overlaytest::OverlayTest {
   std::vector<Ctl::eRESULT> results;
 };
 
-TEST_F(SealOverlayTest, FinishComesOnceAfterAboutTwoPointTwoSecondsWithOrWithoutAds) {
-  for (bool adsOff : {false, true}) {
-    SCOPED_TRACE(adsOff ? "ads off" : "ads on");
-    Restart();
-    info->_order_SetAdsDisable(adsOff);
-    const auto nativeBefore = manager->m_eNowNative;
-    engine::Ref<Ctl> c = Ctl::ShowSealMakeLoading([&](Ctl::eRESULT r) { results.push_back(r); });
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->m_CanvasGrp->Alpha(), 0.0f);
-    RunFrames(1);
-    EXPECT_FALSE(c->m_CMWindow->IsOwnActive());
-    EXPECT_EQ(manager->m_eNowNative != nativeBefore, !adsOff) << "a native ad is shown only with ads on";
-    RunFrames(29);  // 1 s: the loop animation plays at full alpha
-    EXPECT_EQ(c->m_CanvasGrp->Alpha(), 1.0f);
-    EXPECT_TRUE(c->m_LoopSeqObj->IsOwnActive());
-    RunFrames(27);  // 1.9 s: the end animation took over
-    EXPECT_FALSE(c->m_LoopSeqObj->IsOwnActive());
-    EXPECT_TRUE(c->m_EndSeqObj->IsOwnActive());
-    RunFrames(4);  // 2.03 s: still fading in the end animation
-    EXPECT_TRUE(results.empty());
-    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 12)) << "by 2.43 s";
-    EXPECT_EQ(results, std::vector<Ctl::eRESULT>{Ctl::eRESULT::Finish});
-    RunFrames(1);
-    EXPECT_FALSE(c);
-    if (adsOff) {
-      EXPECT_EQ(manager->m_eNowNative, nativeBefore) << "not even the hide at the end";
-    }
+class SealOverlayAds : public SealOverlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SealOverlayAds, FinishComesOnceAfterAboutTwoPointTwoSeconds) {
+  const bool adsOff = GetParam();
+  info->_order_SetAdsDisable(adsOff);
+  const auto nativeBefore = manager->m_eNowNative;
+  engine::Ref<Ctl> c = Ctl::ShowSealMakeLoading([&](Ctl::eRESULT r) { results.push_back(r); });
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->m_CanvasGrp->Alpha(), 0.0f);
+  RunFrames(1);
+  EXPECT_FALSE(c->m_CMWindow->IsOwnActive());
+  EXPECT_EQ(manager->m_eNowNative != nativeBefore, !adsOff) << "a native ad is shown only with ads on";
+  RunFrames(29);  // 1 s: the loop animation plays at full alpha
+  EXPECT_EQ(c->m_CanvasGrp->Alpha(), 1.0f);
+  EXPECT_TRUE(c->m_LoopSeqObj->IsOwnActive());
+  RunFrames(27);  // 1.9 s: the end animation took over
+  EXPECT_FALSE(c->m_LoopSeqObj->IsOwnActive());
+  EXPECT_TRUE(c->m_EndSeqObj->IsOwnActive());
+  RunFrames(4);  // 2.03 s: still fading in the end animation
+  EXPECT_TRUE(results.empty());
+  ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 12)) << "by 2.43 s";
+  EXPECT_EQ(results, std::vector<Ctl::eRESULT>{Ctl::eRESULT::Finish});
+  RunFrames(1);
+  EXPECT_FALSE(c);
+  if (adsOff) {
+    EXPECT_EQ(manager->m_eNowNative, nativeBefore) << "not even the hide at the end";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, SealOverlayAds, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "AdsOff" : "AdsOn"); });
 
 }  // namespace
