@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/FieldStart.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
 #include "platform/audio/AudioSystem.h"
@@ -119,6 +120,7 @@ int Run(const Options& o, std::ostream& out) {
   int code = 0;
   content::SetUseServer(o.useServer);
   content::RegisterAll();
+  InstallFieldStart(o);
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {
     engine::Log::Error("no boot scene to open");

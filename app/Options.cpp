@@ -7,6 +7,22 @@
 
 namespace app {
 namespace {
+// "<stage>[:<extra stage>]": stages 0..9 of the tables, extra stages 0..3 for stages 0..8.
+bool ParseField(const std::string& v, Options& o) {
+  auto colon = v.find(':');
+  int stage = 0, ex = -1;
+  auto whole = [](const std::string& s, int& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+  };
+  if (!whole(v.substr(0, colon), stage) || stage < 0 || stage > 9) return false;
+  if (colon != std::string::npos && (!whole(v.substr(colon + 1), ex) || ex < 0 || ex > 3 || stage > 8)) return false;
+  o.fieldStage = stage;
+  o.fieldExStage = ex;
+  return true;
+}
+
 template <typename T>
 bool ParseNumber(const std::string& s, T& out) {
   if (s.empty()) return false;
@@ -18,7 +34,8 @@ bool ParseNumber(const std::string& s, T& out) {
 std::string Usage() {
   return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
-         "                [--script FILE] [--network none|lan|carrier] [--use-server]\n";
+         "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
+         "                [--field STAGE[:EXTRA] [--field-begin]]\n";
 }
 
 std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
@@ -94,10 +111,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--network needs none, lan or carrier, not '" + o.network + "'";
         return r;
       }
+    } else if (a == "--field") {
+      if (!value(v)) return r;
+      if (!ParseField(v, o)) {
+        r.error = "--field needs a stage 0 to 9, or a stage 0 to 8 with an extra stage 0 to 3 (STAGE:EXTRA), not '" +
+                  v + "'";
+        return r;
+      }
+    } else if (a == "--field-begin") {
+      o.fieldBegin = true;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
+  }
+  if (o.fieldBegin && !o.fieldStage) {
+    r.error = "--field-begin needs --field";
+    return r;
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return r;

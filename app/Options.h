@@ -24,6 +24,9 @@ struct Options {
   std::string script;
   std::string network;  // "none", "lan", "carrier"; empty: detected
   bool useServer = false;  // tests and demos: the backend's server switch on
+  std::optional<int> fieldStage;  // --field: stage 0..9 started in place of the title
+  int fieldExStage = -1;          // its extra stage 0..3, -1 none
+  bool fieldBegin = false;        // --field-begin: that record and play time reset first
   bool help = false;
 };
 

@@ -23,6 +23,7 @@ void RegisterAll() {
   RegisterSystemScenes();
   RegisterCompanyLogoScene();
   RegisterPlaceholderScenes();
+  RegisterFieldScenes();
 }
 
 }  // namespace content

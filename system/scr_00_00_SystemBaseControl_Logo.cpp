@@ -62,6 +62,8 @@ void Ctl::_RequestEndCompanyLogo() {
 }
 
 void Ctl::_RequestToTitle(engine::Ref<zorvFadeControl> _fadeCtrl) {
+  // A copy: the entry may clear itself while it runs.
+  if (auto dev = scr_00_00_SystemBaseLinks::DevelopmentStart; dev && dev(_fadeCtrl)) return;
   sysbase::LoadActive("scn_40_00_Title");
   scr_00_00_SystemBaseLinks::m_TitleAtachFadeCtrl = _fadeCtrl;
 }

@@ -21,6 +21,9 @@ ENGINE_STATICS_RESET([] {
   Links::ShutdownFieldMain = nullptr;
   Links::CallOnApplicationPause = nullptr;
   Links::IsPlayFieldSequence = nullptr;
+  Links::SetEnableHome = nullptr;
+  Links::SetEnableOption = nullptr;
+  Links::DevelopmentStart = nullptr;
   Links::MgUnloadScene = nullptr;
   Links::MgRequestPause = nullptr;
   Links::RoomStart = nullptr;

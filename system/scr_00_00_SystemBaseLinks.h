@@ -27,6 +27,12 @@ struct scr_00_00_SystemBaseLinks {
   // scr_03_91_FieldManagerCtrl.CallOnApplicationPause and IsPlayFieldSequence.
   inline static std::function<void(bool)> CallOnApplicationPause;
   inline static std::function<bool()> IsPlayFieldSequence;
+  // scr_10_01_MenuIconController SetEnableHome and SetEnableOption; present while the menu bar exists.
+  inline static std::function<void(bool)> SetEnableHome;
+  inline static std::function<void(bool)> SetEnableOption;
+  // A development start set by the executable: asked where the start-up flow would open
+  // the title with the fade it hands over; true when it took over (the title is not opened).
+  inline static std::function<bool(engine::Ref<zorvFadeControl>)> DevelopmentStart;
   // MgBootMain.UnloadScene and MgCommon.RequestPause on the running mini game.
   inline static std::function<void()> MgUnloadScene;
   inline static std::function<void()> MgRequestPause;

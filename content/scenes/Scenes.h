@@ -9,6 +9,15 @@ void SetUseServer(bool on);
 void RegisterCompanyLogoScene();
 // Stand-in screens of later subsystems, title included.
 void RegisterPlaceholderScenes();
+// The field's fixed scenes ("03_91_FieldBootMain", "03_91_FieldMain" and the stand-ins of
+// the character, field UI and treasure-box scenes); installs the field's system links.
+void RegisterFieldScenes();
+
+// The hub's text assets under assets/Field/.
+inline constexpr const char* kFieldSpriteList = "Field/FieldSpriteList";
+inline constexpr const char* kFieldItemCodeList = "Field/FieldItemCodeList";
+inline constexpr const char* kFieldQueClearStepList = "Field/FieldQueClearStepList";
+inline constexpr const char* kFieldStageAssetBundleList = "Field/FieldStageAssetBundleList";
 
 // The consent window templates the system base opens (built by the consent family).
 inline constexpr const char* kTermsOfServiceTemplate = "prf_MsgWin_10_00_PupMsg_TermsOfService";

@@ -6,7 +6,8 @@
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
 //   opening event "scn_10_07_00_Event_00", result "scn_10_12_Result_Boot",
 //   pop-ups "scn_10_02_Option", "scn_10_03_Hint", "scn_10_04_Shop", "scn_10_05_Record", "scn_10_06_PigList",
-//   mini games "Mg_BootMain", "Mg_Common", field "03_91_FieldBootMain", "03_91_FieldMain".
+//   mini games "Mg_BootMain", "Mg_Common".
+// The field's scenes are built in scn_03_91_Field.cpp.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "platform/scene/Content.h"
@@ -24,7 +25,7 @@ constexpr const char* kPlaceholders[] = {
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
     "scn_10_14_SketchBook", "scn_10_07_00_Event_00", "scn_10_12_Result_Boot", "scn_10_02_Option",
     "scn_10_03_Hint",      "scn_10_04_Shop",            "scn_10_05_Record",   "scn_10_06_PigList",
-    "Mg_BootMain",         "Mg_Common",                 "03_91_FieldBootMain", "03_91_FieldMain",
+    "Mg_BootMain",         "Mg_Common",
 };
 
 void Release(const engine::Ref<zorvFadeControl>& fade) {

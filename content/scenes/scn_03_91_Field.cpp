@@ -1,0 +1,59 @@
+// The field's fixed scenes: the boot scene, the hub's scene with its text assets, and
+// stand-ins of the character, field UI and treasure-box scenes that later issues fill.
+// Registering them also installs the field's entries the system base calls.
+//   "03_91_FieldBootMain"        root "scr_03_91_FieldBootManagerCtrl": boot manager + its loader
+//   "03_91_FieldMain"            root "scr_03_91_FieldManagerCtrl": the hub ("mng_*" roots beside it)
+//   "03_92_FieldChar"            root "obj_Char": the character
+//   "scn_10_01_UI_Icn_Field_ex"  root "UI_Icn_Field_ex": the field HUD
+//   "scn_03_00_TreBox"           root "TreBoxMng": the treasure-box manager
+#include "content/scenes/Scenes.h"
+#include "field/core/scr_03_91_FieldBootManagerCtrl.h"
+#include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "platform/scene/Content.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/storage/Assets.h"
+#include "system/scr_00_00_SystemBaseLinks.h"
+
+namespace content {
+namespace {
+using Hub = scr_03_91_FieldManagerCtrl;
+using Boot = scr_03_91_FieldBootManagerCtrl;
+
+void BuildBootMain(engine::SceneBuilder& b) {
+  auto root = b.Root("scr_03_91_FieldBootManagerCtrl");
+  root.Add<scr_03_91_FieldLoadScnMngCtrl>();
+  root.Add<Boot>();
+}
+
+void BuildFieldMain(engine::SceneBuilder& b) {
+  b.Root("scr_03_91_FieldManagerCtrl").Add<Hub>([](Hub& h) {
+    h.SpriteListFile = engine::Assets::LoadText(kFieldSpriteList);
+    h.ItemCodeListFile = engine::Assets::LoadText(kFieldItemCodeList);
+    h.QueClearStepListFile = engine::Assets::LoadText(kFieldQueClearStepList);
+    h.StageAssetBundleList = engine::Assets::LoadText(kFieldStageAssetBundleList);
+  });
+}
+}  // namespace
+
+void RegisterFieldScenes() {
+  engine::Content::Scene("03_91_FieldBootMain", BuildBootMain);
+  engine::Content::Scene("03_91_FieldMain", BuildFieldMain);
+  engine::Content::Scene("03_92_FieldChar",
+                         [](engine::SceneBuilder& b) { b.Root("obj_Char").Add<scr_03_92_FieldCharaCtrl>(); });
+  engine::Content::Scene("scn_10_01_UI_Icn_Field_ex", [](engine::SceneBuilder& b) {
+    b.Root("UI_Icn_Field_ex").Add<scr_03_00_FieldCmn_UIExMngCtrl>();
+  });
+  engine::Content::Scene("scn_03_00_TreBox",
+                         [](engine::SceneBuilder& b) { b.Root("TreBoxMng").Add<scr_03_00_FieldCmn_TreBoxMngCtrl>(); });
+
+  // The field answers neutrally while none is loaded.
+  using Links = scr_00_00_SystemBaseLinks;
+  Links::ShutdownFieldMain = &Boot::ShutdownFieldMain;
+  Links::CallOnApplicationPause = &Hub::CallOnApplicationPause;
+  Links::IsPlayFieldSequence = &Hub::IsPlayFieldSequence;
+}
+}  // namespace content

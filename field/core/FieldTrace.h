@@ -1,0 +1,17 @@
+#pragma once
+// The field's trace: under --trace every change of the field's state (boot, packages,
+// pause, shutdown ...) is one "field <text>" line, never one per frame. Every field file
+// writes through this helper so that scripts can match the lines.
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace fieldcore {
+
+inline void Trace(const std::string& text) {
+  if (!engine::Engine::HasCurrent()) return;
+  engine::Engine& e = engine::Engine::Current();
+  if (e.Tracing()) e.TraceEvent("field " + text);
+}
+
+}  // namespace fieldcore

@@ -1,0 +1,33 @@
+#pragma once
+// The field's screen-touch poller: the device's first touch as a four-state phase with
+// its positions and the time it has been held. Stepped once per frame by its owner (the
+// hub, the tutorial guides, the closet, mini games). Reading the device comes with the
+// touch issue; until then the phase stays NONE and nothing is held.
+#include <memory>
+
+#include "platform/math/Vec.h"
+
+class scr_03_91_FieldTouchManagerCtrl {
+ public:
+  class deviUtilTouchScrnCtrl {
+   public:
+    enum class eSTATE : int { NONE = 0, BEGAN = 1, MOVED = 2, ENDED = 3 };
+
+    // Polls the device's first touch into the fields below and returns the phase.
+    eSTATE GetState() { return m_eState; }
+
+    eSTATE m_eState = eSTATE::NONE;
+    engine::Vec2 m_vPos{0.0f};
+    engine::Vec2 m_vPos_Began{0.0f};
+    engine::Vec2 m_vPos_Ended{0.0f};
+  };
+
+  virtual ~scr_03_91_FieldTouchManagerCtrl() = default;
+  // Polls the phase, then counts the held time.
+  virtual void CallUpdate() { Update_GetTchScrn(); }
+  // Polls the phase only.
+  void Update_GetTchScrn() { m_pTchCtrl->GetState(); }
+
+  std::shared_ptr<deviUtilTouchScrnCtrl> m_pTchCtrl = std::make_shared<deviUtilTouchScrnCtrl>();
+  float m_fSwipeSec = 0.0f;
+};

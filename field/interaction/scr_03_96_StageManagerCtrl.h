@@ -1,0 +1,105 @@
+#pragma once
+// The manager of one stage scene (a sub-stage of a field stage, an extra stage or the
+// tutorial): the field hub finds it after the scene has loaded, steps it each frame and
+// pauses it with the field. Its load task comes with the stage-load issue; the frame's
+// step and the pause are here.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
+#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "online/AnalyticsSharedEnums.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+class Node;
+namespace anim {
+class Animator;
+}
+namespace audio {
+class Clip;
+class MixerGroup;
+}
+namespace fx {
+class Particles;
+}
+namespace render {
+class Sprite;
+}
+namespace timeline {
+class Director;
+}
+}  // namespace engine
+class scr_03_91_FieldManagerCtrl;
+class scr_03_92_FieldCharFootStepEffCtrl;
+class scr_03_95_PzlAddProcBaseCtrl;
+class scr_03_96_StageItemSprListCtrl;
+class scr_03_96_StgPlacementObjMng;
+class scr_03_00_FieldCmn_CatCtrl;
+class scr_03_00_FieldSpriteLoader;
+class scr_03_00_FieldAudioClipLoader;
+
+class scr_03_96_StageManagerCtrl : public engine::Component {
+ public:
+  enum class eLOAD_PROC_STATE : int { NONE = 0, LOADING = 1, COMPLETE = 2, nMAX = 3 };
+  using eSUB_STAGE = scr_03_96_StageManagerCtrl_eSUB_STAGE;
+  using eFieldStageID = scr_03_91_FieldManagerCtrl_eFieldStageID;
+  using MAIN_Q_TYPE = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
+  using LoadProgComp = std::function<void()>;
+
+  // Starts the stage's load task (LOADING until it completes).
+  void LoadProcess(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
+                   std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas,
+                   LoadProgComp fpLoadProgComp);
+  void LoadProcessExStage(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
+                          LoadProgComp fpLoadProgComp);
+
+  // Each frame: every loader's step, then the cat unless the field is paused.
+  virtual void CallUpdate(float deltaTime);
+  // Animators under the stage's roots to speed 0 and playing particle systems paused,
+  // both remembered; the cat and every map director paused.
+  virtual void ReqPause();
+  // The remembered animators to speed 1 (not their former speed), the remembered
+  // particle systems played, the cat released, the map directors resumed.
+  virtual void ReqReleasePause();
+  void CallOnUnload() {}
+
+  std::vector<engine::Node*> GetRootObjs() const;
+  engine::Node* GetPlayerStartTransform() const { return PlayerStartTransform.Get(); }
+  engine::Node* GetStageMovTransform(int idx) const;
+  std::shared_ptr<scr_03_96_StgPlacementObjMng> GetPlaceObjeMng_ThisTime() const;
+  std::shared_ptr<engine::render::Sprite> GetCharNotDoorOpenSprite() const { return CharNotDoorOpenBalloonSprite; }
+
+  // Set in the stage scene.
+  eFieldStageID Stage = eFieldStageID::_01;
+  eSUB_STAGE SubStage = eSUB_STAGE::_00;
+  engine::Ref<engine::Node> PlayerStartTransform;
+  std::vector<engine::Ref<engine::Node>> ArrayPlayerMoveStageTransform;
+  std::vector<engine::Ref<scr_03_92_FieldCharFootStepEffCtrl>> PlayerFootStepEffList;
+  bool is_ExitStage_StopBGM = false;
+  bool is_ExitStage_BGMEnv = false;
+  std::vector<MAIN_Q_TYPE> ArrayRecommendMainQueType = std::vector<MAIN_Q_TYPE>(5, MAIN_Q_TYPE::NONE);
+  std::shared_ptr<engine::audio::Clip> BGMAudioClip;
+  std::shared_ptr<engine::audio::Clip> BGMEnvAudioClip;
+  std::shared_ptr<engine::audio::MixerGroup> AudioMixerGrp;
+  float RarePigmentArriveRatio = 5.0f;
+  std::vector<engine::Ref<engine::timeline::Director>> ArrayMapObjectPlayables;
+  std::shared_ptr<engine::render::Sprite> CharNotDoorOpenBalloonSprite;
+
+  // At run time.
+  engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
+  engine::Ref<scr_03_96_StageItemSprListCtrl> m_pItemSprListCtrl;
+  engine::Ref<scr_03_00_FieldCmn_CatCtrl> m_pCatCtrl;
+  std::vector<engine::Ref<engine::anim::Animator>> m_lstAnimators;
+  std::vector<engine::Ref<engine::fx::Particles>> m_lstParticles;
+  eLOAD_PROC_STATE m_eLoadProcState = eLOAD_PROC_STATE::NONE;
+  LoadProgComp m_fpLoadProgComp;
+  std::vector<engine::Ref<scr_03_00_FieldSpriteLoader>> m_lstSprLoaders;
+  std::vector<engine::Ref<scr_03_00_FieldAudioClipLoader>> m_lstAudioClipLoaders;
+  std::shared_ptr<scr_03_96_StgPlacementObjMng> m_pOnLoadPlaceObjMng;
+  std::vector<engine::Ref<scr_03_95_PzlAddProcBaseCtrl>> m_lstPzlAddProcs;
+
+ protected:
+  void OnCreate() override;
+};

@@ -1,0 +1,61 @@
+// The stage manager's per-frame step and its pause and release.
+#include <algorithm>
+
+#include "field/core/FieldTrace.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/FieldAnimatorPause.h"
+#include "field/interaction/scr_03_00_FieldAudioClipManager.h"
+#include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
+#include "field/interaction/scr_03_00_FieldSpriteManager.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/anim/fx/Particles.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/core/Node.h"
+
+using M = scr_03_96_StageManagerCtrl;
+
+void M::CallUpdate(float deltaTime) {
+  // Copies: a loader's step may finish and change what the stage lists.
+  const auto sprLoaders = m_lstSprLoaders;
+  for (const auto& l : sprLoaders) {
+    if (scr_03_00_FieldSpriteLoader* s = l.Get()) s->CallUpdate(m_pFieldMngCtrl.Get());
+  }
+  const auto clipLoaders = m_lstAudioClipLoaders;
+  for (const auto& l : clipLoaders) {
+    if (scr_03_00_FieldAudioClipLoader* a = l.Get()) a->CallUpdate();
+  }
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (hub && hub->m_bPauseFlag) return;
+  if (scr_03_00_FieldCmn_CatCtrl* cat = m_pCatCtrl.Get()) cat->CallUpdate(deltaTime);
+}
+
+void M::ReqPause() {
+  m_lstAnimators.clear();
+  m_lstParticles.clear();
+  for (engine::Node* root : GetRootObjs()) {
+    // Active objects only: inactive parts of the hierarchy are skipped.
+    fieldinteraction::PauseAnimators(root, m_lstAnimators);
+    for (engine::fx::Particles* p : root->FindAllInSubtree<engine::fx::Particles>()) {
+      if (!p->IsPlaying(false)) continue;
+      m_lstParticles.emplace_back(p);
+      p->Pause(false);
+    }
+  }
+  if (scr_03_00_FieldCmn_CatCtrl* cat = m_pCatCtrl.Get()) cat->ReqPause();
+  for (const auto& d : ArrayMapObjectPlayables) {
+    if (engine::timeline::Director* dir = d.Get()) dir->Pause();
+  }
+  fieldcore::Trace("pause");
+}
+
+void M::ReqReleasePause() {
+  fieldinteraction::ReleaseAnimators(m_lstAnimators);
+  for (const auto& p : m_lstParticles) {
+    if (engine::fx::Particles* ps = p.Get()) ps->Play(false);
+  }
+  if (scr_03_00_FieldCmn_CatCtrl* cat = m_pCatCtrl.Get()) cat->ReqReleasePause();
+  for (const auto& d : ArrayMapObjectPlayables) {
+    if (engine::timeline::Director* dir = d.Get()) dir->Resume();
+  }
+  fieldcore::Trace("release");
+}
