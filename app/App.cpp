@@ -11,6 +11,7 @@
 #include "app/FieldStart.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
+#include "data/ConstantDefines.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Seed.h"
@@ -34,6 +35,13 @@
 #include "platform/storage/Prefs.h"
 
 namespace app {
+
+engine::backend::ServerOptions BackendOptions() {
+  engine::backend::ServerOptions options;
+  options.publicFilesPrefix = ConstantDefines::AssetBundleList::PUBLIC_FILES_URL();
+  return options;
+}
+
 namespace {
 
 std::filesystem::path AssetRoot() {
@@ -100,7 +108,7 @@ int Run(const Options& o, std::ostream& out) {
   engine::PackageCache::OpenInstance(o.dataDir);
   engine::net::InstallPackageFetcher();
   if (!o.network.empty()) engine::net::Network::SetOverride(engine::net::Network::ParseMode(o.network));
-  auto& backend = engine::backend::Backend::Open(o.dataDir);
+  auto& backend = engine::backend::Backend::Open(o.dataDir, BackendOptions());
   // What the operator keeps on the server; a bad seed is logged and the game goes on.
   engine::backend::Seed::ApplyFile(*backend.GetServer(), AssetRoot() / "backend" / "seed.json", AssetRoot());
 

@@ -5,6 +5,7 @@
 #include "content/objects/AdsManagerObject.h"
 
 #include "online/AdsManager.h"
+#include "online/AdsSettings.h"
 #include "online/AdmobNativeImage.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/GroupAlpha.h"
@@ -80,33 +81,20 @@ void BuildNativePanel(NodeBuilder manager) {
 
 }  // namespace
 
-std::vector<std::string> AdsTestDevices() { return {"wispfell-test-device-01", "wispfell-test-device-02"}; }
-
 engine::Ref<AdsManager> BuildAdsManager(NodeBuilder parent) {
   auto node = parent.Child(kAdsManagerName);
   auto back = BuildBannerBack(node);
   BuildNativePanel(node);
   return node.Add<AdsManager>([&](AdsManager& m) {
-    m.m_TestDeviceList = AdsTestDevices();
+    // Unit ids and test devices are configuration (test ids: the stand-in serves any id).
+    AdsSettings::ApplyTo(m);
     m.m_IsUseBanner = true;
-    m.m_BannerID_iOS = "test-banner-ios";
-    m.m_BannerID_android = "test-banner-android";
     m.m_eBannerPos = AdMobBanner::ePOS_LIST::Bottom;
     m.m_IsUseReward = true;
-    m.m_RewardID_iOS = "test-rewarded-ios";
-    m.m_RewardID_android = "test-rewarded-android";
     m.m_IsUseInterstitial = true;
-    m.m_InterstitialID_iOS = "test-interstitial-ios";
-    m.m_InterstitialID_android = "test-interstitial-android";
-    m.m_InterstitialMovID_iOS = "test-interstitial-video-ios";
-    m.m_InterstitialMovID_android = "test-interstitial-video-android";
     m.m_IsUseNative = true;
-    m.m_NativeID_iOS = "test-native-ios";
-    m.m_NativeID_android = "test-native-android";
     // The manager turns it off again unless the game language is Japanese.
     m.m_IsUseNendNative = true;
-    m.m_NendNativeID_iOS = "test-nend-native-ios";
-    m.m_NendNativeID_android = "test-nend-native-android";
     m.m_BannerBackBg = back.node();
   });
 }

@@ -19,8 +19,9 @@ namespace engine::backend {
 
 struct ServerOptions {
   // Public files are served read-only at this prefix + "/" + name through the
-  // in-process host router (files whose access list lets everyone read).
-  std::string publicFilesPrefix = "https://mbaas.wispfell.local/2013-09-01/applications/wispfell/publicFiles";
+  // in-process host router (files whose access list lets everyone read); empty: not
+  // served. The application gives its own address.
+  std::string publicFilesPrefix;
   int passwordIterations = 100'000;
   size_t maxFileBytes = size_t(32) << 20;
   size_t maxFieldBytes = size_t(1) << 20;  // the stored JSON of one object's fields

@@ -131,6 +131,7 @@ Error Server::DeleteFile(std::string_view session, std::string_view name) {
 }
 
 void Server::State::ServePublicFiles(const std::shared_ptr<State>& self) {
+  if (options.publicFilesPrefix.empty()) return;
   auto url = net::ParseUrl(options.publicFilesPrefix);
   if (!url || url->scheme != "https") {
     Log::Warning("Backend: the public-files prefix is not an https address; public files are not served");

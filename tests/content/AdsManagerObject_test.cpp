@@ -22,17 +22,20 @@
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/SourceAssetsFixture.h"
 
 namespace {
 
 using engine::ads::AdKind;
 using engine::ads::StandIn;
 
-class AdsManagerObject : public wftest::EngineTest {
+// The test devices of the project's settings file.
+const std::vector<std::string> kTestDevices = {"wispfell-test-device-01", "wispfell-test-device-02"};
+
+class AdsManagerObject : public wftest::SourceAssetsTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    SourceAssetsTest::SetUp();
     SaveDataManager::SetStore(&store);
     engine::Node::Create("GameDataInfo")->Add<scr_GameDataInfo>();
     engine::ads::Settings s;
@@ -46,7 +49,7 @@ class AdsManagerObject : public wftest::EngineTest {
   void TearDown() override {
     engine::Content::Clear();
     SaveDataManager::SetStore(nullptr);
-    EngineTest::TearDown();
+    SourceAssetsTest::TearDown();
   }
 
   // The scene loaded; consent saved beforehand when given ("AdsGDPR" bits).
@@ -69,7 +72,7 @@ TEST_F(AdsManagerObject, CarriesTestIdsForEveryKindAndItsPanels) {
   AdsManager& m = Load();
   EXPECT_EQ(m.node()->FullPath(), "System/AdsManager");
   EXPECT_FALSE(m.m_TestDeviceList.empty());
-  EXPECT_EQ(m.m_TestDeviceList, content::AdsTestDevices());
+  EXPECT_EQ(m.m_TestDeviceList, kTestDevices);
   const std::vector<std::string> ids = {m.m_BannerID_android,       m.m_BannerID_iOS,       m.m_RewardID_android,
                                         m.m_RewardID_iOS,           m.m_InterstitialID_android,
                                         m.m_InterstitialID_iOS,     m.m_NativeID_android,   m.m_NativeID_iOS};
@@ -114,7 +117,7 @@ TEST_F(AdsManagerObject, DrivesTheAdsServiceWithItsIdsOnceConsentIsSaved) {
   ASSERT_TRUE(RunUntil([&] { return m.m_eStep == AdsManager::eSTEP_LIST::MAIN; }, 20));
   RunFrames(2);
   StandIn& ads = StandIn::Of();
-  EXPECT_EQ(ads.Configuration().testDeviceIds, content::AdsTestDevices());
+  EXPECT_EQ(ads.Configuration().testDeviceIds, kTestDevices);
   const std::vector<std::pair<AdKind, std::string>> units = {
       {AdKind::Banner, m.m_BannerID_android},
       {AdKind::Interstitial, m.m_InterstitialID_android},

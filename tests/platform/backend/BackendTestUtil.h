@@ -13,10 +13,14 @@ namespace wftest {
 
 class BackendTest : public EngineTest {
  protected:
+  static constexpr const char* kPublicFilesHost = "https://files.backend.test";
+  static constexpr const char* kPublicFilesPrefix = "https://files.backend.test/apps/test-app/publicFiles";
   void SetUp() override {
     EngineTest::SetUp();
     engine::net::Network::SetOverride(engine::net::NetworkReach::LocalNetwork);
-    server = engine::backend::Server::InMemory();
+    engine::backend::ServerOptions options;
+    options.publicFilesPrefix = kPublicFilesPrefix;
+    server = engine::backend::Server::InMemory(options);
     a = MakeClient();
     b = MakeClient();
   }

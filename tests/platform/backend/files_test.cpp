@@ -121,10 +121,10 @@ TEST_F(FilesTest, InProcessHostServesPublicFilesOnly) {
   EXPECT_EQ(pkg->Text(), "PKG");
 
   const std::string prefix = server->Options().publicFilesPrefix;
-  const std::string host = "https://mbaas.wispfell.local";
+  const std::string host = kPublicFilesHost;
   for (const std::string& url : {server->PublicFileUrl("secret.txt"), server->PublicFileUrl("absent.json"),
                                  server->PublicFileUrl("..%2fsecret.txt"), host + "/secret.txt",
-                                 host + "/2013-09-01/applications/other/publicFiles/newslist_en.json"}) {
+                                 host + "/apps/other/publicFiles/newslist_en.json"}) {
     auto op = Get(url);
     EXPECT_TRUE(op->httpError) << url;
     EXPECT_EQ(op->status, 404) << url;
