@@ -152,27 +152,33 @@ TEST_F(AdNative, WithoutAPanelTheOperationsDoNothing) {
   EXPECT_FALSE(native.m_NativeAd);
 }
 
-TEST_F(AdNative, InJapaneseTheTwoSourcesTakeTurns) {
-  struct Case {
-    bool japanese;
-    std::vector<bool> shown;  // after each of three shows
-  };
-  for (const Case& c : {Case{true, {false, true, false}}, Case{false, {true, true, true}}}) {
-    SCOPED_TRACE(c.japanese);
-    Restart();
-    UseGameLanguage(c.japanese ? "ja_JP.UTF-8" : "en_US.UTF-8");
-    AdsManager& m = Started();
-    EXPECT_EQ(m.m_IsUseNendNative, c.japanese);
-    for (bool shown : c.shown) {
-      m.NativeAdShow();
-      EXPECT_EQ(panel->node()->IsOwnActive(), shown);
-      EXPECT_EQ(m.GetAdNative() != nullptr, shown);
-      m.NativeAdHide();
-      EXPECT_FALSE(panel->node()->IsOwnActive());
-      RunFrames(2);
-    }
+struct LanguageRow {
+  bool japanese;
+  std::vector<bool> shown;  // after each of three shows
+};
+void PrintTo(const LanguageRow& row, std::ostream* os) { *os << (row.japanese ? "Japanese" : "English"); }
+
+const LanguageRow kLanguageRows[] = {{true, {false, true, false}}, {false, {true, true, true}}};
+
+class NativeSources : public AdNative, public ::testing::WithParamInterface<LanguageRow> {};
+
+TEST_P(NativeSources, TakeTurnsInJapaneseOnly) {
+  const LanguageRow& c = GetParam();
+  UseGameLanguage(c.japanese ? "ja_JP.UTF-8" : "en_US.UTF-8");
+  AdsManager& m = Started();
+  EXPECT_EQ(m.m_IsUseNendNative, c.japanese);
+  for (bool shown : c.shown) {
+    m.NativeAdShow();
+    EXPECT_EQ(panel->node()->IsOwnActive(), shown);
+    EXPECT_EQ(m.GetAdNative() != nullptr, shown);
+    m.NativeAdHide();
+    EXPECT_FALSE(panel->node()->IsOwnActive());
+    RunFrames(2);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, NativeSources, ::testing::ValuesIn(kLanguageRows),
+                         [](const auto& i) { return std::string(i.param.japanese ? "Japanese" : "English"); });
 
 }  // namespace
 }  // namespace adstest

@@ -22,56 +22,61 @@ class AdWrappers : public AdsTest {
   }
 };
 
-TEST_F(AdWrappers, FailedLoadsAreRetriedTenSecondsApartThenGiveUpOnce) {
-  struct Case {
-    AdKind kind;
-    int retries;
-  };
-  const Case cases[] = {{AdKind::Banner, 3}, {AdKind::Interstitial, 5}, {AdKind::Rewarded, 5}, {AdKind::Native, 10}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(engine::ads::AdKindName(c.kind));
-    Restart();
-    for (int i = 0; i <= c.retries + 1; ++i) Ads().ScriptLoad(c.kind, LoadOutcome{false, 0, "no fill"});
-    AdsManager& m = MakeManager(3);
-    int fails = 0;
-    m.m_InterstitialFailEvent += [&] { ++fails; };
-    m.m_RewardFailEvent += [&] { ++fails; };
-    RunUntilMain();
-    RunFrames((c.retries + 2) * 310);
-    const auto frames = RequestFrames(c.kind);
-    ASSERT_EQ(frames.size(), size_t(c.retries + 1));
-    for (size_t i = 1; i < frames.size(); ++i) {
-      EXPECT_GE(frames[i] - frames[i - 1], 300u);
-      EXPECT_LE(frames[i] - frames[i - 1], 303u);
-    }
-    const bool reports = c.kind == AdKind::Interstitial || c.kind == AdKind::Rewarded;
-    EXPECT_EQ(fails, reports ? 1 : 0);
+struct RetryRow {
+  AdKind kind;
+  int retries;
+};
+void PrintTo(const RetryRow& row, std::ostream* os) { *os << engine::ads::AdKindName(row.kind); }
 
-    // The next call after giving up makes one fresh attempt.
-    switch (c.kind) {
-      case AdKind::Banner:
-        EXPECT_EQ(m.m_AdmobBanner->m_eStep, AdMobBanner::eSTEP_LIST::FAIL);
-        m.m_AdmobBanner->ShowBanner();
-        break;
-      case AdKind::Interstitial:
-        m.m_AdMobInterstitial->Show();
-        break;
-      case AdKind::Rewarded:
-        m.m_AdmobReward->Show();
-        break;
-      case AdKind::Native:
-        EXPECT_EQ(m.m_AdMobNative->m_eStep, AdMobNative::eSTEP_LIST::FAIL);
-        m.NativeAdShow();
-        EXPECT_EQ(m.m_AdMobNative->m_RetryNum, 0);
-        break;
-    }
-    EXPECT_EQ(RequestFrames(c.kind).size(), size_t(c.retries + 2));
-    RunFrames(400);
-    // That attempt fails too: final for the others; the native ad starts counting anew.
-    const size_t more = c.kind == AdKind::Native ? 1 : 0;
-    EXPECT_EQ(RequestFrames(c.kind).size(), size_t(c.retries + 2) + more);
+const RetryRow kRetryRows[] = {{AdKind::Banner, 3}, {AdKind::Interstitial, 5}, {AdKind::Rewarded, 5}, {AdKind::Native, 10}};
+
+class FailedLoads : public AdWrappers, public ::testing::WithParamInterface<RetryRow> {};
+
+TEST_P(FailedLoads, AreRetriedTenSecondsApartThenGiveUpOnce) {
+  const RetryRow& c = GetParam();
+  for (int i = 0; i <= c.retries + 1; ++i) Ads().ScriptLoad(c.kind, LoadOutcome{false, 0, "no fill"});
+  AdsManager& m = MakeManager(3);
+  int fails = 0;
+  m.m_InterstitialFailEvent += [&] { ++fails; };
+  m.m_RewardFailEvent += [&] { ++fails; };
+  RunUntilMain();
+  RunFrames((c.retries + 2) * 310);
+  const auto frames = RequestFrames(c.kind);
+  ASSERT_EQ(frames.size(), size_t(c.retries + 1));
+  for (size_t i = 1; i < frames.size(); ++i) {
+    EXPECT_GE(frames[i] - frames[i - 1], 300u);
+    EXPECT_LE(frames[i] - frames[i - 1], 303u);
   }
+  const bool reports = c.kind == AdKind::Interstitial || c.kind == AdKind::Rewarded;
+  EXPECT_EQ(fails, reports ? 1 : 0);
+
+  // The next call after giving up makes one fresh attempt.
+  switch (c.kind) {
+    case AdKind::Banner:
+      EXPECT_EQ(m.m_AdmobBanner->m_eStep, AdMobBanner::eSTEP_LIST::FAIL);
+      m.m_AdmobBanner->ShowBanner();
+      break;
+    case AdKind::Interstitial:
+      m.m_AdMobInterstitial->Show();
+      break;
+    case AdKind::Rewarded:
+      m.m_AdmobReward->Show();
+      break;
+    case AdKind::Native:
+      EXPECT_EQ(m.m_AdMobNative->m_eStep, AdMobNative::eSTEP_LIST::FAIL);
+      m.NativeAdShow();
+      EXPECT_EQ(m.m_AdMobNative->m_RetryNum, 0);
+      break;
+  }
+  EXPECT_EQ(RequestFrames(c.kind).size(), size_t(c.retries + 2));
+  RunFrames(400);
+  // That attempt fails too: final for the others; the native ad starts counting anew.
+  const size_t more = c.kind == AdKind::Native ? 1 : 0;
+  EXPECT_EQ(RequestFrames(c.kind).size(), size_t(c.retries + 2) + more);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, FailedLoads, ::testing::ValuesIn(kRetryRows),
+                         [](const auto& i) { return std::string(engine::ads::AdKindName(i.param.kind)); });
 
 TEST_F(AdWrappers, EveryCloseStartsAFreshLoad) {
   AdsManager& m = MakeManager(3);
@@ -122,36 +127,41 @@ TEST_F(AdWrappers, ALoadThatFailsUnderAShowIsReportedAtOnceWithoutRetry) {
   EXPECT_EQ(Requests(AdKind::Interstitial), 1);
 }
 
-TEST_F(AdWrappers, RewardEventOrdersGiveTheOverlaysResults) {
-  struct Case {
-    const char* name;
-    std::optional<ShowOutcome> show;
-    std::optional<LoadOutcome> load;
-    const char* result;
-  };
-  using engine::ads::RewardTiming;
-  const Case cases[] = {
-      {"earned then closed", ShowOutcome{false, "", 3, RewardTiming::BeforeClose}, {}, "SHOWEND"},
-      {"closed then earned, one delivery", ShowOutcome{false, "", 3, RewardTiming::AfterClose}, {}, "SHOWEND"},
-      {"closed, earned a frame later", ShowOutcome{false, "", 3, RewardTiming::AfterClose, 1}, {}, "SKIP"},
-      {"closed early", ShowOutcome{false, "", 3, RewardTiming::Never}, {}, "SKIP"},
-      {"show failed", ShowOutcome{true, "broken"}, {}, "FAIL"},
-      {"load failed under the show", {}, LoadOutcome{false, 3}, "FAIL"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Restart();
-    if (c.show) Ads().ScriptShow(*c.show);
-    if (c.load) Ads().ScriptLoad(AdKind::Rewarded, *c.load);
-    AdsManager& m = MakeManager(3);
-    RewardOverlay overlay;
-    overlay.Attach(m);
-    RunUntilMain();
-    m.m_AdmobReward->Show();
-    ASSERT_TRUE(RunUntil([&] { return overlay.result.has_value(); }, 60));
-    EXPECT_EQ(*overlay.result, c.result);
-  }
+struct RewardOrderRow {
+  const char* name;
+  std::optional<ShowOutcome> show;
+  std::optional<LoadOutcome> load;
+  const char* result;
+};
+void PrintTo(const RewardOrderRow& row, std::ostream* os) { *os << row.name; }
+
+using engine::ads::RewardTiming;
+const RewardOrderRow kRewardOrderRows[] = {
+    {"EarnedThenClosed", ShowOutcome{false, "", 3, RewardTiming::BeforeClose}, {}, "SHOWEND"},
+    {"ClosedThenEarnedOneDelivery", ShowOutcome{false, "", 3, RewardTiming::AfterClose}, {}, "SHOWEND"},
+    {"ClosedEarnedAFrameLater", ShowOutcome{false, "", 3, RewardTiming::AfterClose, 1}, {}, "SKIP"},
+    {"ClosedEarly", ShowOutcome{false, "", 3, RewardTiming::Never}, {}, "SKIP"},
+    {"ShowFailed", ShowOutcome{true, "broken"}, {}, "FAIL"},
+    {"LoadFailedUnderTheShow", {}, LoadOutcome{false, 3}, "FAIL"},
+};
+
+class RewardEventOrder : public AdWrappers, public ::testing::WithParamInterface<RewardOrderRow> {};
+
+TEST_P(RewardEventOrder, GivesTheOverlaysResult) {
+  const RewardOrderRow& c = GetParam();
+  if (c.show) Ads().ScriptShow(*c.show);
+  if (c.load) Ads().ScriptLoad(AdKind::Rewarded, *c.load);
+  AdsManager& m = MakeManager(3);
+  RewardOverlay overlay;
+  overlay.Attach(m);
+  RunUntilMain();
+  m.m_AdmobReward->Show();
+  ASSERT_TRUE(RunUntil([&] { return overlay.result.has_value(); }, 60));
+  EXPECT_EQ(*overlay.result, c.result);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, RewardEventOrder, ::testing::ValuesIn(kRewardOrderRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(AdWrappers, CallbacksFromAnotherThreadOnlyReachListenersOnTheMainThread) {
   engine::ads::Settings s = Ads().Active();

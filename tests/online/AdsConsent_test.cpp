@@ -30,51 +30,56 @@ TEST(AdsChildRule, FollowsTheAgeOfConsentOfTheCountrysGroup) {
 
 class AdsConsent : public AdsTest {};
 
-TEST_F(AdsConsent, EachConsentBranchSavesItsValueAndTellsRequestsAndNetworks) {
-  struct Case {
-    const char* branch;
-    bool agree;
-    C country;
-    int age;
-    int saved;
-  };
-  const Case cases[] = {
-      {"no country chosen", true, C::OVER16, 16, 3},
-      {"USA adult", true, C::USA, 20, 3},
-      {"USA child", true, C::USA, 12, 7},
-      {"listed country, under its age", true, C::GERMANY, 15, 7},
-      {"refused in the country window", false, C::OVER16, 0, 5},
-      {"refused as an adult", false, C::USA, 30, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.branch);
-    Restart();
-    AdsManager& m = MakeManager();
-    RunFrames(2);
-    ASSERT_EQ(m.m_eStep, AdsManager::eSTEP_LIST::AGREE_WAIT);
-    EXPECT_TRUE(Ads().Requests().empty());
-    m.SetSetting(c.agree, c.country, c.age);
-    EXPECT_EQ(prefs->Int(AdsManager::kAdsGdprKey), c.saved);
-    EXPECT_FALSE(prefs->HasUncommittedChanges());
-    RunUntilMain();
-    RunFrames(1);
+struct BranchRow {
+  const char* branch;
+  bool agree;
+  C country;
+  int age;
+  int saved;
+};
+void PrintTo(const BranchRow& row, std::ostream* os) { *os << row.branch; }
 
-    const bool child = (c.saved & 4) != 0, adult = c.agree && !child;
-    EXPECT_EQ(m.m_AdmobBanner->m_IsChild, child);
-    EXPECT_EQ(m.m_AdMobNative->m_IsGdpr, c.agree);
-    ASSERT_EQ(Requests(AdKind::Banner), 1);
-    for (const auto& r : Ads().Requests()) {
-      EXPECT_EQ(r.request.HasExtra("npa"), !c.agree);
-      EXPECT_EQ(r.request.Extra("tag_for_under_age_of_consent"), child ? "true" : "");
-    }
-    EXPECT_EQ(Ads().MediationValue("tapjoy", "user_consent"), adult ? "1" : "0");
-    EXPECT_EQ(Ads().MediationValue("applovin", "has_user_consent"), c.agree ? "true" : "false");
-    EXPECT_EQ(Ads().MediationValue("applovin", "is_age_restricted_user"), child ? "true" : "false");
-    EXPECT_EQ(Ads().MediationValue("engine_maker", "gdpr_consent"), adult ? "true" : "false");
-    EXPECT_EQ(Ads().Configuration().childDirected, child);
-    EXPECT_EQ(Ads().Configuration().testDeviceIds, std::vector<std::string>{"test-device"});
+const BranchRow kBranchRows[] = {
+    {"NoCountryChosen", true, C::OVER16, 16, 3},
+    {"USAAdult", true, C::USA, 20, 3},
+    {"USAChild", true, C::USA, 12, 7},
+    {"ListedCountryUnderItsAge", true, C::GERMANY, 15, 7},
+    {"RefusedInTheCountryWindow", false, C::OVER16, 0, 5},
+    {"RefusedAsAnAdult", false, C::USA, 30, 1},
+};
+
+class ConsentBranch : public AdsConsent, public ::testing::WithParamInterface<BranchRow> {};
+
+TEST_P(ConsentBranch, SavesItsValueAndTellsRequestsAndNetworks) {
+  const BranchRow& c = GetParam();
+  AdsManager& m = MakeManager();
+  RunFrames(2);
+  ASSERT_EQ(m.m_eStep, AdsManager::eSTEP_LIST::AGREE_WAIT);
+  EXPECT_TRUE(Ads().Requests().empty());
+  m.SetSetting(c.agree, c.country, c.age);
+  EXPECT_EQ(prefs->Int(AdsManager::kAdsGdprKey), c.saved);
+  EXPECT_FALSE(prefs->HasUncommittedChanges());
+  RunUntilMain();
+  RunFrames(1);
+
+  const bool child = (c.saved & 4) != 0, adult = c.agree && !child;
+  EXPECT_EQ(m.m_AdmobBanner->m_IsChild, child);
+  EXPECT_EQ(m.m_AdMobNative->m_IsGdpr, c.agree);
+  ASSERT_EQ(Requests(AdKind::Banner), 1);
+  for (const auto& r : Ads().Requests()) {
+    EXPECT_EQ(r.request.HasExtra("npa"), !c.agree);
+    EXPECT_EQ(r.request.Extra("tag_for_under_age_of_consent"), child ? "true" : "");
   }
+  EXPECT_EQ(Ads().MediationValue("tapjoy", "user_consent"), adult ? "1" : "0");
+  EXPECT_EQ(Ads().MediationValue("applovin", "has_user_consent"), c.agree ? "true" : "false");
+  EXPECT_EQ(Ads().MediationValue("applovin", "is_age_restricted_user"), child ? "true" : "false");
+  EXPECT_EQ(Ads().MediationValue("engine_maker", "gdpr_consent"), adult ? "true" : "false");
+  EXPECT_EQ(Ads().Configuration().childDirected, child);
+  EXPECT_EQ(Ads().Configuration().testDeviceIds, std::vector<std::string>{"test-device"});
 }
+
+INSTANTIATE_TEST_SUITE_P(All, ConsentBranch, ::testing::ValuesIn(kBranchRows),
+                         [](const auto& i) { return std::string(i.param.branch); });
 
 TEST_F(AdsConsent, NothingIsRequestedBeforeConsentThenEveryKindStarts) {
   AdsManager& m = MakeManager();
@@ -89,25 +94,31 @@ TEST_F(AdsConsent, NothingIsRequestedBeforeConsentThenEveryKindStarts) {
   }
 }
 
-TEST_F(AdsConsent, ASavedConsentStartsAtOnceWithItsFlags) {
-  struct Case {
-    int saved;
-    bool npa;
-    bool tag;
-    bool childDirected;
-  };
-  for (const Case& c : {Case{1, true, false, false}, Case{3, false, false, false}, Case{7, false, true, true}}) {
-    SCOPED_TRACE(c.saved);
-    Restart();
-    MakeManager(c.saved);
-    RunUntilMain();
-    ASSERT_FALSE(Ads().Requests().empty());
-    const auto& first = Ads().Requests().front().request;
-    EXPECT_EQ(first.HasExtra("npa"), c.npa);
-    EXPECT_EQ(first.HasExtra("tag_for_under_age_of_consent"), c.tag);
-    EXPECT_EQ(Ads().Configuration().childDirected, c.childDirected);
-  }
+struct SavedRow {
+  int saved;
+  bool npa;
+  bool tag;
+  bool childDirected;
+};
+void PrintTo(const SavedRow& row, std::ostream* os) { *os << row.saved; }
+
+const SavedRow kSavedRows[] = {{1, true, false, false}, {3, false, false, false}, {7, false, true, true}};
+
+class SavedConsent : public AdsConsent, public ::testing::WithParamInterface<SavedRow> {};
+
+TEST_P(SavedConsent, StartsAtOnceWithItsFlags) {
+  const SavedRow& c = GetParam();
+  MakeManager(c.saved);
+  RunUntilMain();
+  ASSERT_FALSE(Ads().Requests().empty());
+  const auto& first = Ads().Requests().front().request;
+  EXPECT_EQ(first.HasExtra("npa"), c.npa);
+  EXPECT_EQ(first.HasExtra("tag_for_under_age_of_consent"), c.tag);
+  EXPECT_EQ(Ads().Configuration().childDirected, c.childDirected);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, SavedConsent, ::testing::ValuesIn(kSavedRows),
+                         [](const auto& i) { return "Saved" + std::to_string(i.param.saved); });
 
 TEST_F(AdsConsent, ASecondAnswerReachesWrappersSavedValueAndServiceAtOnce) {
   AdsManager& m = MakeManager(3);

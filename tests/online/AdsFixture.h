@@ -41,13 +41,6 @@ class AdsTest : public wftest::EngineTest {
     EngineTest::TearDown();
   }
 
-  // A fresh engine and an empty store, for one more row of a table.
-  void Restart() {
-    TearDown();
-    prefs->EraseAll();
-    SetUp();
-  }
-
   // The manager with every kind in use; a saved consent of 0 leaves "AdsGDPR" absent.
   AdsManager& MakeManager(int savedConsent = 0) {
     if (savedConsent != 0) prefs->Put(AdsManager::kAdsGdprKey, int32_t(savedConsent));

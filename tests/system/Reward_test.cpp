@@ -53,36 +53,41 @@ class RewardTest : public overlaytest::OverlayTest {
   std::vector<Report> results;
 };
 
-TEST_F(RewardTest, EventOrdersGiveShowEndSkipOrFailWithTheHandlerBeforeTheMusic) {
-  struct Case {
-    const char* name;
-    std::optional<adstest::ShowOutcome> show;
-    std::optional<adstest::LoadOutcome> load;
-    R result;
-  };
-  const Case cases[] = {
-      {"watched to the reward", adstest::ShowOutcome{false, "", 3, RewardTiming::BeforeClose}, {}, R::SHOWEND},
-      {"closed before the reward", adstest::ShowOutcome{false, "", 3, RewardTiming::Never}, {}, R::SKIP},
-      {"load failed after the request", {}, adstest::LoadOutcome{false, 3}, R::FAIL},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Restart();
-    if (c.show) Ads().ScriptShow(*c.show);
-    if (c.load) Ads().ScriptLoad(adstest::AdKind::Rewarded, *c.load);
-    AdsManager& m = StartAds();
-    Request();
-    EXPECT_TRUE(MusicPaused());
-    EXPECT_TRUE(Ctl::m_ConnectingObject);
-    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 90));
-    RunFrames(1);
-    EXPECT_EQ(results, (std::vector<Report>{{c.result, true}}));
-    EXPECT_FALSE(MusicPaused());
-    EXPECT_FALSE(Ctl::m_ConnectingObject);
-    EXPECT_EQ(engine::FindFirst<Ctl>(), nullptr);
-    EXPECT_EQ(m.m_RewardClosedEvent.Count() + m.m_RewardFailEvent.Count() + m.m_RewardShowEndEvent.Count(), 0u);
-  }
+struct OrderRow {
+  const char* name;
+  std::optional<adstest::ShowOutcome> show;
+  std::optional<adstest::LoadOutcome> load;
+  R result;
+};
+void PrintTo(const OrderRow& row, std::ostream* os) { *os << row.name; }
+
+const OrderRow kOrderRows[] = {
+    {"WatchedToTheReward", adstest::ShowOutcome{false, "", 3, RewardTiming::BeforeClose}, {}, R::SHOWEND},
+    {"ClosedBeforeTheReward", adstest::ShowOutcome{false, "", 3, RewardTiming::Never}, {}, R::SKIP},
+    {"LoadFailedAfterTheRequest", {}, adstest::LoadOutcome{false, 3}, R::FAIL},
+};
+
+class RewardEventOrder : public RewardTest, public ::testing::WithParamInterface<OrderRow> {};
+
+TEST_P(RewardEventOrder, GivesShowEndSkipOrFailWithTheHandlerBeforeTheMusic) {
+  const OrderRow& c = GetParam();
+  if (c.show) Ads().ScriptShow(*c.show);
+  if (c.load) Ads().ScriptLoad(adstest::AdKind::Rewarded, *c.load);
+  AdsManager& m = StartAds();
+  Request();
+  EXPECT_TRUE(MusicPaused());
+  EXPECT_TRUE(Ctl::m_ConnectingObject);
+  ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 90));
+  RunFrames(1);
+  EXPECT_EQ(results, (std::vector<Report>{{c.result, true}}));
+  EXPECT_FALSE(MusicPaused());
+  EXPECT_FALSE(Ctl::m_ConnectingObject);
+  EXPECT_EQ(engine::FindFirst<Ctl>(), nullptr);
+  EXPECT_EQ(m.m_RewardClosedEvent.Count() + m.m_RewardFailEvent.Count() + m.m_RewardShowEndEvent.Count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(All, RewardEventOrder, ::testing::ValuesIn(kOrderRows),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(RewardTest, TwoRequestsShareOneIndicatorThatTheFirstExitDestroys) {
   AdsManager& m = StartAds();
