@@ -8,10 +8,13 @@
 
 #include "content/templates/OverlayTemplates.h"
 #include "data/scr_SysCommonRsrcInfo.h"
+#include "framework/zorvSceneManager.h"
 #include "framework/zorvUtils.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "platform/scene/Content.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/Scenes.h"
 #include "system/scr_10_00_InterstatialControl.h"
 #include "tests/system/OverlayFixture.h"
 
@@ -90,6 +93,7 @@ struct NoAnswerRow {
   int savedConsent;
   bool useInterstitial;
 };
+void PrintTo(const NoAnswerRow& r, std::ostream* os) { *os << r.name; }
 
 class InterstatialNoAnswerTest : public InterstatialTest, public ::testing::WithParamInterface<NoAnswerRow> {};
 
@@ -105,6 +109,23 @@ TEST_P(InterstatialNoAnswerTest, ItEndsWithFailAfterTheOpening) {
   EXPECT_FALSE(engine::FindFirst<Ctl>());
   EXPECT_EQ(m.m_InterstitialFailEvent.Count(), 0u);
   EXPECT_EQ(Requests(adstest::AdKind::Interstitial), 0);
+}
+
+// A scene load that waits for its interstitial goes on when the ads wait for consent:
+// the scene is active within 3 s (90 frames).
+TEST_F(InterstatialTest, ASceneLoadWaitingForItGoesOnWhileTheAdsWaitForConsent) {
+  AdsManager& m = MakeManager(0);
+  utils->m_RefAdsManager = &m;
+  RunFrames(2);
+  engine::Content::Scene("tst_Next", [](engine::SceneBuilder& b) { b.Root("tst_Next_root"); });
+  if (!zorvSceneManager::refacc) zorvSceneManager::_Create();
+  zorvSceneManager* scenes = zorvSceneManager::refacc.Get();
+  ASSERT_TRUE(scenes);
+  scenes->_Request_LoadScene("tst_Next", nullptr, true, true);
+  EXPECT_TRUE(scenes->bExecIntestertial);
+  ASSERT_TRUE(RunUntil([] { return engine::Scenes::Find("tst_Next") != nullptr; }, 90));
+  EXPECT_FALSE(scenes->bExecIntestertial);
+  EXPECT_FALSE(Ctl::IsCallInterstartial());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, InterstatialNoAnswerTest,
