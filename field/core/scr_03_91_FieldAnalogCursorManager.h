@@ -13,9 +13,10 @@ class scr_03_95_TouchEventBaseCtrl;
 
 class scr_03_91_FieldAnalogCursorManager {
  public:
+  virtual ~scr_03_91_FieldAnalogCursorManager() = default;
   void CallUpdate() {}
-  void SetEnable(scr_03_95_TouchEventBaseCtrl* /*tarCtrl*/, engine::Vec3 /*vPos*/) {}
-  void SetDisable() {}
+  virtual void SetEnable(scr_03_95_TouchEventBaseCtrl* /*tarCtrl*/, engine::Vec3 /*vPos*/) {}
+  virtual void SetDisable() {}
 
   std::shared_ptr<engine::render::Sprite> CursorSprite;
   std::shared_ptr<engine::render::Sprite> PressCursorSprite;

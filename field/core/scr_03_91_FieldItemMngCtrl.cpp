@@ -2,6 +2,7 @@
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "platform/storage/Asset.h"
 
 using M = scr_03_91_FieldItemMngCtrl;
@@ -17,3 +18,10 @@ bool M::IsHaveItem(ITEM_CODE) const { return false; }
 void M::CallGetItemIn(scr_03_95_GetItemCtrl*, bool) {}
 void M::CallGetItemOut() {}
 void M::CallGetPaintIn(scr_03_95_GetPaintCtrl*, bool) {}
+void M::CallOnGetItem(ITEM_CODE) {}
+int M::CallOnUseItem(ITEM_CODE) { return 0; }
+
+void M::UseItem(ITEM_CODE) {
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (scr_03_00_FieldCmn_UIExMngCtrl* ui = hub ? hub->m_pUIMngCtrl.Get() : nullptr) ui->UseItem_StoreObject();
+}

@@ -52,6 +52,11 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
   void CallGetItemIn(scr_03_95_GetItemCtrl* getItemCtrl, bool bBootFromBootActIcnCtrl);
   void CallGetItemOut();
   void CallGetPaintIn(scr_03_95_GetPaintCtrl* getPaintCtrl, bool bBootFromBootActIcnCtrl);
+  void CallOnGetItem(ITEM_CODE itemCode);
+  // The uses left after this one.
+  int CallOnUseItem(ITEM_CODE itemCode);
+  // Empties the carousel's selected slot; the code is not consulted.
+  void UseItem(ITEM_CODE itemCode);
 
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
   std::shared_ptr<engine::TextAsset> m_pItemCodeListFile;

@@ -10,6 +10,8 @@ class scr_03_91_FieldPaintMngCtrl : public engine::Component {
  public:
   enum class PAINT_IDX_CODE : int { NONE = -1, IDX_1 = 0, IDX_2 = 1, IDX_3 = 2, IDX_4 = 3 };
 
+  // The paint index of the carousel's selected slot; -1 when it is not a paint.
+  int GetSelPaintIdx() const;
   // Bits 0 to 3 of the drawn mask all set.
   bool IsPaintTreBoxComplete() const { return (iDrawPaintBit & 0xF) == 0xF; }
 

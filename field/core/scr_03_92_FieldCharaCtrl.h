@@ -5,6 +5,7 @@
 // the queue talk to, answering as a character standing still.
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "platform/core/Component.h"
+#include "platform/core/Node.h"
 
 class scr_03_92_FieldCharaCtrl : public engine::Component {
  public:
@@ -23,6 +24,13 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   virtual void ReqMoveAtPos(const MoveAtPosI& /*moveAtPosI*/, bool /*bUseNav*/, bool /*bIsNeedTarget*/) {}
   virtual void SetMoveType(eMOVE_CTRL_LIST type) { m_eMoveType = type; }
   void SetVisibleCollider(bool /*isVisible*/) {}
+  // Puts the character at the node's world position and rotation, arrived.
+  void SetTransform(const engine::Node* trans) {
+    if (!trans || !node()) return;
+    node()->SetPosition(trans->Position());
+    node()->SetRotation(trans->Rotation());
+    bIsArriveAtPos = true;
+  }
 
   bool bIsArriveAtPos = true;
   eMOVE_CTRL_LIST m_eMoveType = eMOVE_CTRL_LIST::SWIPE;

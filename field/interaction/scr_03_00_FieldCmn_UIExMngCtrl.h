@@ -34,6 +34,21 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   virtual void StopSwipe() { m_bIsSwipe = false; }
   virtual bool IsSwipe() const { return m_bIsSwipe; }
 
+  // The carousel's slots and presentations come with the carousel issue; until then the
+  // carousel holds no slot: nothing is selected (item 0, paint -1) and there is no
+  // presentation object.
+  void AddItem_StoreObject(int /*code*/) {}
+  void GetPaint_StoreObject(int /*code*/) {}
+  void UseItem_StoreObject() {}
+  void DrawPaint_StoreObject() {}
+  int GetSelItemCode_StoreObject() const { return 0; }
+  int GetSelPaintIdx_StoreObject() const { return -1; }
+  void SelectItemCode_StoreObject(int /*code*/) {}
+  void SelectItemCodeEX_StoreObject(int /*code*/) {}
+  void PauseSwipeProc() { StopSwipe(); }
+  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE /*type*/, int /*itemCodeOrPaintIdx*/) const { return nullptr; }
+  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE /*type*/) const { return nullptr; }
+
   bool m_IsClickEnable = true;
   bool m_bIsEnableCtrl = true;
   std::vector<std::shared_ptr<StoreObjectI>> m_lstStoreObjects;

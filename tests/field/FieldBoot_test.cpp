@@ -78,9 +78,8 @@ TEST_F(FieldBootTest, TheTutorialBootsBehindItsLoadingScreenWithoutTheTreasureBo
             (std::vector<std::string>{"03_91_FieldBootMain", "03_91_FieldMain", "03_92_FieldChar",
                                       "scn_10_01_UI_Icn_Field_ex"}));
   EXPECT_TRUE(scr_00_00_SystemBaseControl::m_IsNotIntestartialStart);  // left alone for the tutorial
-  if (zorvUtils::refacc->m_Camera) {
-    EXPECT_FALSE(zorvUtils::refacc->m_Camera->node()->IsOwnActive());
-  }
+  ASSERT_TRUE(zorvUtils::refacc->m_Camera);
+  EXPECT_FALSE(zorvUtils::refacc->m_Camera->node()->IsOwnActive());
   // The screen stays black until the stage is ready: FadeIn releases the boot's check once.
   EXPECT_TRUE(Boot::FadeIn());
   EXPECT_FALSE(Boot::FadeIn());

@@ -19,7 +19,7 @@ class FieldShutdownTest : public FieldBootTest {
   AdMobBanner* Banner() { return ads ? ads->GetAdMobBanner() : nullptr; }
   bool CameraOn() {
     auto& cam = zorvUtils::refacc->m_Camera;
-    return !cam || cam->node()->IsOwnActive();
+    return cam && cam->node()->IsOwnActive();
   }
 };
 
@@ -81,6 +81,7 @@ TEST_F(FieldShutdownTest, TheBannerIsHiddenAndMovedToTheBottomOnlyWhenAsked) {
 TEST_F(FieldShutdownTest, WithoutAFieldTheSystemCameraStillComesBack) {
   BootToTitle();
   zorvUtils::refacc->_AtachCameraSetActive(false);
+  ASSERT_FALSE(CameraOn());
   Boot::ShutdownFieldMain(false);
   EXPECT_TRUE(CameraOn());
   EXPECT_TRUE(Names("field unload ").empty());

@@ -1,0 +1,120 @@
+// The field's stand-in content: the five fixed scenes with the objects the code looks
+// for, the hub's four text assets, and the entries the system base calls.
+#include <gtest/gtest.h>
+
+#include "content/RegisterAll.h"
+#include "content/scenes/Scenes.h"
+#include "field/core/scr_03_91_FieldAssetBundleManagerCtrl.h"
+#include "field/core/scr_03_91_FieldBootManagerCtrl.h"
+#include "field/core/scr_03_91_FieldItemMngCtrl.h"
+#include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "field/interaction/scr_03_00_FieldSpriteManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/Scene.h"
+#include "platform/formats/Lines.h"
+#include "platform/scene/Content.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Asset.h"
+#include "platform/storage/Assets.h"
+#include "system/scr_00_00_SystemBaseLinks.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+using Hub = scr_03_91_FieldManagerCtrl;
+
+class FieldContent : public wftest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
+    content::RegisterAll();
+  }
+  void TearDown() override {
+    engine::Content::Clear();
+    engine::Assets::ResetRoot();
+    EngineTest::TearDown();
+  }
+  engine::Scene* Load(const std::string& name) {
+    EXPECT_TRUE(engine::Scenes::Load(name)) << name;
+    RunFrames(1);
+    for (engine::Scene* s : E().Scenes())
+      if (s->Name() == name) return s;
+    return nullptr;
+  }
+  std::string Text(const char* path) {
+    auto t = engine::Assets::LoadText(path);
+    EXPECT_TRUE(t) << path;
+    return t ? std::string(t->text()) : std::string();
+  }
+};
+
+TEST_F(FieldContent, TheFixedScenesCarryWhatTheCodeLooksFor) {
+  engine::Scene* boot = Load("03_91_FieldBootMain");
+  ASSERT_TRUE(boot);
+  ASSERT_EQ(boot->RootNodes().front()->Name(), "scr_03_91_FieldBootManagerCtrl");
+  EXPECT_TRUE(boot->RootNodes().front()->Get<scr_03_91_FieldLoadScnMngCtrl>());
+  EXPECT_TRUE(scr_03_91_FieldBootManagerCtrl::m_pRefAcc);
+  EXPECT_TRUE(scr_03_91_FieldAssetBundleManagerCtrl::Instance());
+
+  ASSERT_TRUE(Load("03_91_FieldMain"));
+  ASSERT_TRUE(Hub::m_pRefAcc);
+  const Hub& hub = *Hub::m_pRefAcc;
+  EXPECT_TRUE(hub.SpriteListFile && hub.ItemCodeListFile && hub.QueClearStepListFile && hub.StageAssetBundleList);
+  EXPECT_TRUE(hub.m_pSpriteMngCtrl->m_arySpriteInfos.empty());
+  EXPECT_EQ(hub.m_pItemMngCtrl->m_pItemCodeListFile, hub.ItemCodeListFile);
+
+  engine::Scene* chara = Load("03_92_FieldChar");
+  ASSERT_TRUE(chara);
+  EXPECT_TRUE(chara->RootNodes().front()->Name() == "obj_Char" &&
+              chara->RootNodes().front()->Get<scr_03_92_FieldCharaCtrl>());
+  ASSERT_TRUE(Load("scn_10_01_UI_Icn_Field_ex"));
+  EXPECT_TRUE(engine::FindFirst<scr_03_00_FieldCmn_UIExMngCtrl>());
+  ASSERT_TRUE(Load("scn_03_00_TreBox"));
+  EXPECT_TRUE(engine::FindFirst<scr_03_00_FieldCmn_TreBoxMngCtrl>());
+}
+
+TEST_F(FieldContent, TheItemListHasOneRowPerItemCodeNamedAfterIt) {
+  const std::vector<std::string> lines = engine::ReadLines(Text(content::kFieldItemCodeList));
+  ASSERT_EQ(lines.size(), static_cast<size_t>(scr_03_91_FieldItemMngCtrl::ITEM_CODE::nMAX));
+  const auto& names = EngineEnumTable(scr_03_91_FieldItemMngCtrl::ITEM_CODE{});
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string name(names.Name(static_cast<int>(i)));
+    SCOPED_TRACE(name);
+    const auto cut = name.find('_');
+    const std::string expected = "{\"m_strStageCode\":\"" + name.substr(0, cut) + "\",\"m_strExStageCode\":\"\","
+                                 "\"m_strCode\":\"" + name.substr(cut + 1) + "\",\"m_strName\":\"" + name +
+                                 "\",\"m_iUseCnt\":1}";
+    EXPECT_EQ(lines[i], expected);
+  }
+  EXPECT_EQ(lines[5], "{\"m_strStageCode\":\"STAGE02\",\"m_strExStageCode\":\"\",\"m_strCode\":\"COIN\","
+                      "\"m_strName\":\"STAGE02_COIN\",\"m_iUseCnt\":1}");
+}
+
+TEST_F(FieldContent, TheOtherThreeTextAssets) {
+  const std::vector<std::string> steps = engine::ReadLines(Text(content::kFieldQueClearStepList));
+  EXPECT_EQ(steps.size(), 45u);
+  for (const auto& l : steps) EXPECT_EQ(l, "3");
+  EXPECT_TRUE(engine::ReadLines(Text(content::kFieldSpriteList)).empty());
+  auto list = scr_03_91_FieldAssetBundleManagerCtrl::LoadStageAssetBundleInfoList(
+      engine::Assets::LoadText(content::kFieldStageAssetBundleList));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]->m_strAstBdlName, "field_audio_03_01_park");
+}
+
+TEST_F(FieldContent, RegisteringInstallsTheFieldEntriesWhichAnswerNeutrallyWithoutAField) {
+  using Links = scr_00_00_SystemBaseLinks;
+  ASSERT_TRUE(Links::ShutdownFieldMain && Links::CallOnApplicationPause && Links::IsPlayFieldSequence);
+  EXPECT_FALSE(Links::IsPlayFieldSequence());
+  Links::CallOnApplicationPause(true);
+  Links::ShutdownFieldMain(true);
+  EXPECT_FALSE(Hub::m_pRefAcc);
+  // The menu bar installs its two buttons itself.
+  EXPECT_FALSE(Links::SetEnableHome);
+  EXPECT_FALSE(Links::SetEnableOption);
+}
+
+}  // namespace
