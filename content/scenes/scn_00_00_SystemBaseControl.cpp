@@ -15,10 +15,13 @@
 #include "framework/zorvUtilSoundManager.h"
 #include "online/BackendManager.h"
 #include "online/BackendUseServer.h"
+#include "online/scr_00_10_BackEndAccessManager.h"
 #include "online/zorvNCMBAutoLogin.h"
 #include "online/zorvNCMBDataStoreManager.h"
 #include "online/zorvNCMBGameSettingManager.h"
 #include "online/zorvNCMBInheritanceManager.h"
+#include "online/zorvNCMBLoginBonusManager.h"
+#include "online/zorvNCMBNewsManager.h"
 #include "online/zorvNCMBSetting.h"
 #include "platform/core/Statics.h"
 #include "platform/render/Material.h"
@@ -70,6 +73,10 @@ void BuildSystemBase(engine::SceneBuilder& b) {
   b.Root("DataStoreManager").Add<zorvNCMB::DataStoreManager>();
   // After the login, whose event it listens to from its start.
   b.Root("GameSettingManager").Add<zorvNCMB::GameSettingManager>();
+  b.Root("LoginBonusManager").Add<zorvNCMB::LoginBonusManager>();
+  b.Root("NewsManager").Add<zorvNCMB::NewsManager>();
+  // Nothing requests an access until the title screen does.
+  b.Root("scr_00_10_BackEndAccessManager").Add<scr_00_10_BackEndAccessManager>();
   b.Root("scr_GameDataInfo").Add<scr_GameDataInfo>();
   b.Root("SoundManager").Add<zorvUtil::SoundManager>();
   b.Root("HintManager").Add<HintManager>();

@@ -2,13 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
+#include "platform/core/Statics.h"
+
 namespace engine {
 
 namespace {
+
+// UTC ticks of the standing wall clock; negative while the system clock is read.
+std::atomic<std::int64_t> g_wallClock{-1};
+ENGINE_STATICS_RESET([] { g_wallClock = -1; });
+
+std::int64_t SystemUtcTicks() {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+  return DateTime::kUnixEpochTicks + ns / 100;
+}
 
 constexpr std::int64_t kDaysTo1970 = 719'162;  // 0001-01-01 to 1970-01-01
 
@@ -283,11 +297,23 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
 }
 
 DateTime DateTime::UtcNow() {
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-  return FromTicks(kUnixEpochTicks + ns / 100, DateTimeKind::Utc);
+  const std::int64_t fixed = g_wallClock.load();
+  return FromTicks(fixed >= 0 ? fixed : SystemUtcTicks(), DateTimeKind::Utc);
 }
+
+void WallClock::Set(const DateTime& now) { g_wallClock = now.ToUniversal().Ticks(); }
+
+void WallClock::Advance(TimeSpan span) {
+  std::int64_t cur = g_wallClock.load();
+  std::int64_t next = 0;
+  do {
+    const DateTime from = DateTime::FromTicks(cur >= 0 ? cur : SystemUtcTicks(), DateTimeKind::Utc);
+    next = from.Add(span).Ticks();
+  } while (!g_wallClock.compare_exchange_weak(cur, next));
+}
+
+void WallClock::UseSystemClock() { g_wallClock = -1; }
+bool WallClock::IsSet() { return g_wallClock.load() >= 0; }
 
 DateTime DateTime::Now() { return UtcNow().ToLocal(); }
 DateTime DateTime::Today() { return Now().Date(); }

@@ -63,6 +63,7 @@ class DateTime {
                                               DateTimeKind kind = DateTimeKind::Local);
   static DateTime FromUnixSeconds(std::int64_t seconds);  // UTC
 
+  // Read the wall clock (WallClock below): the system clock unless one is set.
   static DateTime Now();  // local
   static DateTime UtcNow();
   static DateTime Today();  // local midnight
@@ -141,6 +142,20 @@ class DateTime {
   // A local time in the hour a clock change repeats means the later instant (standard
   // time) unless this is set; ToLocal sets it so that conversions round-trip.
   bool earlierOfRepeated_ = false;
+};
+
+// The wall clock that DateTime::Now and UtcNow read: the system clock, or an instant
+// that a test (or a tool) sets and moves by hand. Each reset of engine::Statics puts
+// the system clock back. Safe to use from any thread.
+class WallClock {
+ public:
+  // From now on the clock stands at this instant (a local value is taken as the
+  // instant it names) until it is set, advanced or put back.
+  static void Set(const DateTime& now);
+  // Moves the standing clock; on the system clock, first stops it at the current time.
+  static void Advance(TimeSpan span);
+  static void UseSystemClock();
+  static bool IsSet();
 };
 
 }  // namespace engine

@@ -7,31 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/TimeZone.h"
+
 namespace {
 
 using engine::DateTime;
 using engine::DateTimeKind;
 
-// Sets TZ for one test and puts the old value back.
-class Zone {
- public:
-  explicit Zone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~Zone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using Zone = wftest::TimeZone;
 
 constexpr const char* kTokyo = "JST-9";
 constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";
