@@ -14,13 +14,13 @@
 #include <simdjson.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "bench/support/Paired.h"
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_GameDataInfo_Json.h"
@@ -37,7 +37,6 @@ namespace fs = std::filesystem;
 using Value = std::variant<int32_t, float, std::string>;
 using Keys = std::vector<std::pair<std::string, Value>>;
 using Record = scr_GameDataInfo::UserGameDataI;
-using Clock = std::chrono::steady_clock;
 
 constexpr double kSaveLoadTarget = 1.5;
 constexpr double kStartUpTarget = 2.0;
@@ -163,28 +162,13 @@ struct World {
   int32_t otherWrites = 0;
 };
 
-// Times `measured` and `baseline` alternately in one loop, `setup` untimed before each
-// iteration; the case's time is the iteration time.
+// The case and its baseline in alternation (bench/support/Paired.h), `setup` untimed
+// before each case; a target of 0 reports the ratio without one.
 template <typename Setup, typename Measured, typename Baseline>
 void Paired(benchmark::State& state, double target, Setup&& setup, Measured&& measured, Baseline&& baseline) {
-  Clock::duration caseTime{}, baseTime{};
-  for (auto _ : state) {
-    setup();
-    const auto t0 = Clock::now();
-    measured();
-    const auto t1 = Clock::now();
-    baseline();
-    const auto t2 = Clock::now();
-    caseTime += t1 - t0;
-    baseTime += t2 - t1;
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-  }
-  const double n = static_cast<double>(state.iterations());
-  const double us = 1e6 / n;
-  state.counters["figure"] = std::chrono::duration<double>(caseTime).count() * us;
-  state.counters["baseline"] = std::chrono::duration<double>(baseTime).count() * us;
-  state.counters["ratio"] = baseTime.count() > 0 ? double(caseTime.count()) / double(baseTime.count()) : 0.0;
-  if (target > 0) state.counters["target"] = target;
+  setup();
+  bench::TimePaired(state, benchmark::kMicrosecond, target, measured, baseline, [] {}, setup);
+  if (target <= 0) state.counters.erase("target");
 }
 
 bool OnDisk(const benchmark::State& state) { return state.range(0) != 0; }
