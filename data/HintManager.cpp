@@ -47,13 +47,18 @@ void HintManager::ParseTable(eFieldSTAGE eStage) {
     engine::Log::Warning("HintManager: no hint table {}", name);
     return;
   }
-  auto doc = engine::xml::Document::Parse(asset->text(), kTableLimit);
+  std::string why;
+  if (!ParseHints(asset->text(), m_HintList, why)) engine::Log::Error("HintManager: {}: {}", name, why);
+}
+
+bool HintManager::ParseHints(std::string_view xml, std::vector<HintData>& out, std::string& why) {
+  auto doc = engine::xml::Document::Parse(xml, kTableLimit);
   if (!doc.Ok()) {
-    engine::Log::Error("HintManager: {}: {}", name, doc.Error());
-    return;
+    why = doc.Error();
+    return false;
   }
   for (const auto& e : doc.ElementsByTagName("HintData")) {
-    HintData& d = m_HintList.emplace_back();
+    HintData& d = out.emplace_back();
     // A missing or unreadable number stays 0.
     d.m_QuestionNo = e.ChildInt("m_QuestionNo");
     d.m_Step = e.ChildInt("m_Step");
@@ -61,6 +66,7 @@ void HintManager::ParseTable(eFieldSTAGE eStage) {
     d.m_ImageId = e.ChildInt("m_ImageId");
     for (const auto& t : e.Child("m_HintList").Children()) d.m_HintList.push_back(t.InnerText());
   }
+  return true;
 }
 
 std::optional<HintData> HintManager::GetHintData(int questionNo, int step, int subStep) const {

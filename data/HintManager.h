@@ -3,6 +3,7 @@
 // another stage is asked for, with lookups by question number, step and sub-step.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/scr_GameDataInfo.h"
@@ -30,6 +31,8 @@ class HintManager : public SingletonComponent<HintManager> {
   static std::string TableName(eFieldSTAGE eStage);
 
   void LoadHintData(eFieldSTAGE eStage);
+  // A hint table from its XML text; false (with the reason in `why`) when it is broken.
+  static bool ParseHints(std::string_view xml, std::vector<HintData>& out, std::string& why);
   // A copy of the first matching entry in table order; none when nothing matches.
   std::optional<HintData> GetHintData(int questionNo, int step, int subStep) const;
   std::optional<HintData> GetHintData(eFieldSTAGE eStage, int questionNo, int step, int subStep);

@@ -59,6 +59,10 @@ class LangugeResourceManager : public SingletonComponent<LangugeResourceManager>
   void OnCreate() override;
   void OnStart() override;
 
+  // A message table from its XML text; nullopt (with the reason in `why`) when broken
+  // or empty.
+  static std::optional<std::vector<LanguageCommonData>> ParseTable(std::string_view xml, std::string& why);
+
   eLANG_LIST m_eLang = eLANG_LIST::ENGLISH;
   std::shared_ptr<engine::Package> m_LanguageAssetBundle;
   std::vector<LanguageCommonData> m_CommonList;

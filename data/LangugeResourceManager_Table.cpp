@@ -21,7 +21,12 @@ std::optional<std::vector<LanguageCommonData>> LangugeResourceManager::ReadTable
     why = "it is missing";
     return std::nullopt;
   }
-  auto doc = engine::xml::Document::Parse(asset->text(), kTableLimit);
+  return ParseTable(asset->text(), why);
+}
+
+std::optional<std::vector<LanguageCommonData>> LangugeResourceManager::ParseTable(std::string_view xml,
+                                                                                  std::string& why) {
+  auto doc = engine::xml::Document::Parse(xml, kTableLimit);
   if (!doc.Ok()) {
     why = "it is not readable XML: " + doc.Error();
     return std::nullopt;

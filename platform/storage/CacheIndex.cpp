@@ -9,8 +9,12 @@ namespace engine::cache_index {
 bool Load(const std::filesystem::path& file, CacheEntries& out) {
   out.clear();
   auto bytes = files::ReadAll(file, size_t(16) << 20);
-  if (!bytes) return false;
-  auto root = json::Parse(crypto::ToString(*bytes), 8);
+  return bytes && Parse(crypto::ToString(*bytes), out);
+}
+
+bool Parse(std::string_view text, CacheEntries& out) {
+  out.clear();
+  auto root = json::Parse(text, 8);
   if (!root || !root->is_object()) return false;
   auto list = root->find("entries");
   if (list == root->end() || !list->is_array()) return false;

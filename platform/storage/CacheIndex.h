@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -20,6 +21,8 @@ using CacheEntries = std::map<CacheKey, CacheEntry>;
 namespace cache_index {
 // Entries with refused names or hashes are dropped; an unreadable file gives false.
 bool Load(const std::filesystem::path& file, CacheEntries& out);
+// The same from the file's text.
+bool Parse(std::string_view text, CacheEntries& out);
 bool Save(const std::filesystem::path& file, const CacheEntries& entries);
 }  // namespace cache_index
 

@@ -21,8 +21,11 @@ class Prefs {
   static constexpr const char* kDatabaseFile = "prefs.sqlite";
   static constexpr const char* kProtectedFile = "protected.bin";
 
-  // Opens the store of a data folder (created if missing). Never fails: without a usable
-  // file the store keeps values in memory only and Commit reports false.
+  // Opens the store of a data folder (created owner-only if missing). Never fails:
+  // without a usable file the store keeps values in memory only and Commit reports
+  // false. A file that can be read but not written (read-only folder, full disk, a lock
+  // held elsewhere) is read; a failed Commit keeps every change pending (Warning) and
+  // the next one writes them all.
   static std::unique_ptr<Prefs> Open(const std::filesystem::path& dataDir);
   // A store that keeps nothing on disk.
   static std::unique_ptr<Prefs> InMemory();
