@@ -21,6 +21,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "system/scr_10_00_MessageWindowPigNotEnough.h"
 #include "system/scr_10_00_MessageWindowPigmentCtrl.h"
 #include "system/scr_10_00_NewsTopicsControl.h"
 #include "tests/support/SourceAssetsFixture.h"
@@ -101,6 +102,20 @@ TEST_F(SystemSceneResources, TheDoubleOfferWindowShowsThePigmentPictures) {
   EXPECT_EQ(w->m_RightImage->GetTexture(), rsrc->m_InstanceImgSpr_ViewGftPigments[8]->GetTexture());
   // Drawn with the pictures (docs/double-offer-window.png was taken from this state).
   EXPECT_TRUE(engine::render::Capture::ScreenshotNow(std::filesystem::path(DataDir()) / "double-offer.png"));
+}
+
+// The pigment-missing window of question room No201 shows the colour its field stage
+// yields (pigment 2).
+TEST_F(SystemSceneResources, ThePigmentMissingWindowShowsThePigmentPicture) {
+  auto* w = scr_10_00_MessageWindowBaseCtrl::ShowMessageWindow_PigNotEnough(
+      "", "", scr_10_00_MessageWindowPigNotEnough::eROOMID::No201, {});
+  ASSERT_TRUE(w);
+  RunFrames(2);
+  const auto& pigment = rsrc->m_InstanceImgSpr_ViewGftPigments[2];
+  ASSERT_TRUE(pigment);
+  ASSERT_TRUE(w->m_SpritePigmentL && w->m_SpritePigmentR);
+  EXPECT_EQ(w->m_SpritePigmentL->GetSprite(), pigment);
+  EXPECT_EQ(w->m_SpritePigmentR->GetSprite(), pigment);
 }
 
 }  // namespace
