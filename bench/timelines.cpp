@@ -78,11 +78,12 @@ std::shared_ptr<TimelineAsset> Asset(const std::shared_ptr<anim::Clip>& wave) {
 }
 
 // One timeline evaluated by hand: the clip times of Asset() written out, nodes and the
-// sound found once, the animation clip applied as it is.
+// sound found once and held by handle, the animation clip applied as it is.
 struct DirectRig {
-  Node* panel = nullptr;
-  Node* model = nullptr;
-  audio::Source* source = nullptr;
+  // Handles, as the platform keeps engine objects across frames.
+  Ref<Node> panel;
+  Ref<Node> model;
+  Ref<audio::Source> source;
   std::shared_ptr<audio::Clip> sound;
   const anim::Clip* wave = nullptr;
   double time = 0.0;
@@ -98,21 +99,23 @@ struct DirectRig {
     time = t;
     // Activation: on inside [0.5, 3.5].
     const bool on = t >= 0.5 && t <= 3.5;
-    if (panel->IsOwnActive() != on) panel->Activate(on);
+    if (Node* p = panel.Get(); p && p->IsOwnActive() != on) p->Activate(on);
     // Animation: the wave clip from 0 and again from 2, posed by the clip itself.
     const double start = t >= 2.0 ? 2.0 : 0.0;
-    wave->Apply(model, wave->LocalTime(float(t - start)), 1.0f);
+    wave->Apply(model.Get(), wave->LocalTime(float(t - start)), 1.0f);
     // Audio: the sound plays from 1.0 until 1.2.
     const bool inside = t >= 1.0 && t < 1.2;
-    if (!inside) {
-      if (playing) source->Stop();
-      playing = false;
-    } else if (!playing || t < lastTime) {
-      source->SetClip(sound);
-      source->SetLoop(false);
-      source->SetVolume(1.0f);
-      source->Play();
-      playing = true;
+    if (audio::Source* src = source.Get()) {
+      if (!inside) {
+        if (playing) src->Stop();
+        playing = false;
+      } else if (!playing || t < lastTime) {
+        src->SetClip(sound);
+        src->SetLoop(false);
+        src->SetVolume(1.0f);
+        src->Play();
+        playing = true;
+      }
     }
     lastTime = t;
     // Fire: each clip once while the time is inside it.
@@ -151,7 +154,7 @@ struct World {
       DirectRig r;
       Node* seq = Node::Create("seq");
       r.model = Node::Create("model");
-      Node::Create("Arm", r.model);
+      Node::Create("Arm", r.model.Get());
       r.panel = Node::Create("panel");
       r.source = seq->Add<audio::Source>().Get();
       r.sound = audio::Clips::Load("Sounds/snd_bench");

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/ComponentMemory.h"
+#include "platform/core/PooledMemory.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -148,7 +148,7 @@ namespace detail {
 template <typename T>
 std::shared_ptr<Component> CloneAs(const Component& c) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    return MakeComponent<T>(static_cast<const T&>(c));
+    return MakePooled<T>(static_cast<const T&>(c));
   } else {
     return nullptr;
   }
@@ -164,7 +164,7 @@ namespace engine {
 template <typename T, typename... A>
 Ref<T> Node::Add(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  auto c = detail::MakeComponent<T>(std::forward<A>(args)...);
+  auto c = detail::MakePooled<T>(std::forward<A>(args)...);
   c->SetCloner(&detail::CloneAs<T>);
   T* raw = c.get();
   AddComponent(std::move(c));

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/PooledMemory.h"
 
 namespace engine::timeline {
 
@@ -116,18 +117,20 @@ void Director::Evaluate() {
 // --- graph ---
 
 void Director::Build() {
-  auto g = std::make_shared<Graph>();
+  auto g = engine::detail::MakePooled<Graph>();
   g->asset = m_asset;
+  g->tracks.reserve(m_asset->Tracks().size());
   for (const auto& tr : m_asset->Tracks()) {
     if (!tr || tr->Muted()) continue;
     Graph::TrackRun run;
     run.track = tr.get();
+    run.behaviours.reserve(tr->Clips().size());
     std::vector<ClipAsset*> clips;
     for (const auto& c : tr->Clips()) {
       clips.push_back(c.get());
       std::shared_ptr<BehaviourBase> b;
       Engine::Guard("timeline clip", [&] { b = c->CreateBehaviour(*this); });
-      run.behaviours.emplace_back(c.get(), std::move(b));
+      if (b) run.behaviours.emplace_back(c.get(), std::move(b));
     }
     Engine::Guard("timeline track", [&] { run.mixer = tr->CreateMixer(*this, clips); });
     g->tracks.push_back(std::move(run));
@@ -158,12 +161,19 @@ void Director::EvaluateGraph(double t, float dt) {
   if (!g) return;
   Frame f{t, dt, this, nullptr};
   for (auto& run : g->tracks) {
-    const Binding* b = FindBinding(run.track);
-    Object* bound = b ? b->target.Get() : nullptr;
-    f.boundNode = bound ? b->node.Get() : nullptr;
+    if (run.bindingsVersion != m_bindingsVersion) {
+      const Binding* b = FindBinding(run.track);
+      run.target = b ? b->target : Ref<Object>();
+      run.node = b ? b->node : Ref<Node>();
+      run.targetIsNode = b && b->node.GetHandle() == b->target.GetHandle();
+      run.bindingsVersion = m_bindingsVersion;
+    }
+    Object* bound = run.target.Get();
+    // A bound node is its own node: one handle read instead of two.
+    f.boundNode = !bound ? nullptr : run.targetIsNode ? static_cast<Node*>(bound) : run.node.Get();
     for (auto& entry : run.behaviours) {
       auto& beh = entry.second;
-      if (beh && entry.first->Contains(t)) Engine::Guard("timeline process", [&] { beh->Process(f, bound); });
+      if (entry.first->Contains(t)) Engine::Guard("timeline process", [&] { beh->Process(f, bound); });
     }
     if (run.mixer) Engine::Guard("timeline process", [&] { run.mixer->Process(f, bound); });
     if (m_graph != g) break;  // stopped by what it ran
@@ -243,6 +253,7 @@ Object* Director::GetBinding(std::string_view trackName) const { return GetBindi
 void Director::SetBinding(const TrackAsset* track, Object* target) {
   if (!track) return;
   std::erase_if(m_bindings, [track](const Binding& b) { return b.track == track; });
+  ++m_bindingsVersion;
   if (target) m_bindings.push_back({track, Ref<Object>(target), Ref<Node>(AsNode(target))});
 }
 

@@ -112,6 +112,7 @@ class Director : public Component {
   };
   const Binding* FindBinding(const TrackAsset* track) const;
   std::vector<Binding> m_bindings;
+  uint64_t m_bindingsVersion = 1;  // moves on with every binding change
   std::vector<std::pair<std::string, Ref<Object>>> m_refs;
   std::shared_ptr<Graph> m_graph;  // shared: a hook may stop the director mid-walk
 };

@@ -1,10 +1,14 @@
 #pragma once
 // A director's playing graph: per track its mixer and the behaviours of its clips.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/anim/timeline/Track.h"
+#include "platform/core/Node.h"
+#include "platform/core/Object.h"
+#include "platform/core/PooledMemory.h"
 
 namespace engine::timeline {
 
@@ -13,10 +17,17 @@ class Graph {
   struct TrackRun {
     TrackAsset* track = nullptr;
     std::shared_ptr<MixerBase> mixer;
-    std::vector<std::pair<ClipAsset*, std::shared_ptr<BehaviourBase>>> behaviours;
+    // Clips that have a behaviour, in clip order.
+    using Behaviour = std::pair<ClipAsset*, std::shared_ptr<BehaviourBase>>;
+    std::vector<Behaviour, engine::detail::PoolAllocator<Behaviour>> behaviours;
+    // The track's binding as of bindingsVersion, so an evaluation reads no binding list.
+    uint64_t bindingsVersion = 0;
+    Ref<Object> target;
+    Ref<Node> node;
+    bool targetIsNode = false;
   };
   std::shared_ptr<TimelineAsset> asset;  // kept alive while the graph plays
-  std::vector<TrackRun> tracks;
+  std::vector<TrackRun, engine::detail::PoolAllocator<TrackRun>> tracks;
 };
 
 }  // namespace engine::timeline

@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/core/Object.h"
+#include "platform/core/PooledMemory.h"
 
 namespace engine::timeline {
 
@@ -50,16 +51,18 @@ Director* DirectorAt(Handle h);
 template <typename C>
 class Mixer : public MixerBase {
  public:
+  using ClipList = std::vector<C*, engine::detail::PoolAllocator<C*>>;
   virtual void SetupMixer(Director& d, std::vector<C*> clips) {
     m_mixDirector = detail::HandleOf(d);
-    m_mixClips = std::move(clips);
+    m_mixClips.assign(clips.begin(), clips.end());
   }
   Director* MixDirector() const { return detail::DirectorAt(m_mixDirector); }
-  const std::vector<C*>& MixClips() const { return m_mixClips; }
+  // Read every evaluation: kept with the graph's other per-frame memory.
+  const ClipList& MixClips() const { return m_mixClips; }
 
  private:
   Handle m_mixDirector;
-  std::vector<C*> m_mixClips;
+  ClipList m_mixClips;
 };
 
 // The object a track is bound to, seen as a node: a bound component counts as its node.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/anim/timeline/Playable.h"
+#include "platform/core/PooledMemory.h"
 
 namespace engine::timeline {
 
@@ -46,7 +47,7 @@ class ClipBase : public ClipAsset {
   const B& Template() const { return m_Template; }
 
   std::shared_ptr<BehaviourBase> CreateBehaviour(Director& d) override {
-    auto b = std::make_shared<B>(m_Template);
+    auto b = engine::detail::MakePooled<B>(m_Template);
     Resolve(*b, d);
     return b;
   }
@@ -89,7 +90,7 @@ class TrackBase : public TrackAsset {
   using MixerType = M;
   std::shared_ptr<ClipAsset> MakeClip() const override { return std::make_shared<C>(); }
   std::shared_ptr<MixerBase> CreateMixer(Director& d, const std::vector<ClipAsset*>& clips) override {
-    auto m = std::make_shared<M>();
+    auto m = engine::detail::MakePooled<M>();
     std::vector<C*> typed;
     typed.reserve(clips.size());
     for (ClipAsset* c : clips) {

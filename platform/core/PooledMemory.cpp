@@ -1,4 +1,4 @@
-#include "platform/core/ComponentMemory.h"
+#include "platform/core/PooledMemory.h"
 
 #include <cstdint>
 #include <mutex>
@@ -25,7 +25,7 @@ constexpr std::size_t kClasses = kLargest / kGrain;
 constexpr std::size_t kChunk = 64 * 1024;
 
 // One free list and one bump region per block size. Blocks are reused, never returned
-// to the system: components come and go in waves of similar size (scenes, spawns).
+// to the system: these objects come and go in waves of similar size (scenes, spawns).
 class Pool {
  public:
   void* Take(std::size_t cls) {
@@ -66,7 +66,7 @@ class Pool {
   Class m_classes[kClasses];
 };
 
-// Never destroyed: a component may be let go after static destructors have run.
+// Never destroyed: an object may be let go after static destructors have run.
 Pool& ThePool() {
   static Pool* pool = new Pool;
   return *pool;
@@ -76,12 +76,12 @@ std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 
 
 }  // namespace
 
-void* AllocateComponent(std::size_t bytes) {
+void* AllocatePooled(std::size_t bytes) {
   if (!kPooled || bytes == 0 || bytes > kLargest) return ::operator new(bytes);
   return ThePool().Take(ClassOf(bytes));
 }
 
-void FreeComponent(void* p, std::size_t bytes) noexcept {
+void FreePooled(void* p, std::size_t bytes) noexcept {
   if (!p) return;
   if (!kPooled || bytes == 0 || bytes > kLargest) {
     ::operator delete(p);
