@@ -48,8 +48,12 @@ PrefsDb::Result PrefsDb::TryOpen(const fs::path& file, PrefMap* out) {
   MakeFilesOwnerOnly(file);
   int rc = m_db.Open(file.string());
   auto fail = [&](int code, const char* step) {
-    // Reopening for a save is retried at every save, so it does not repeat the Error.
-    if (out) Log::Error("Preferences: {} failed on {}: {}", step, file.string(), m_db.Error());
+    // Damage is an Error here; any other failure is told by the caller, which may still
+    // read the file. Reopening for a save is retried at every save and says nothing.
+    if (out) {
+      if (IsDamage(code)) Log::Error("Preferences: {} failed on {}: {}", step, file.string(), m_db.Error());
+      else Log::Warning("Preferences: {} failed on {}: {}", step, file.string(), m_db.Error());
+    }
     CloseHandles();
     return IsDamage(code) ? Result::Damaged : Result::Failed;
   };
@@ -128,7 +132,10 @@ void PrefsDb::Recover(const fs::path& file, PrefMap& out) {
   } else {
     Log::Error("Preferences: entries on damaged pages, if any, were lost; no copy of a clean start knows them");
   }
-  if (TryOpen(file, &out) != Result::Ok) return;
+  if (TryOpen(file, &out) != Result::Ok) {
+    out = std::move(kept);  // played from memory: better than starting empty
+    return;
+  }
   std::vector<PrefChange> changes;
   std::vector<std::optional<PrefValue>> values;
   values.reserve(kept.size());

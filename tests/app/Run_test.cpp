@@ -76,3 +76,25 @@ TEST(RunTest, ScriptQuitsTheRunAndABadLineStopsIt) {
   EXPECT_EQ(app::Run(r.options, out), 2);
   engine::Content::Clear();
 }
+
+TEST(RunTest, TheDataFolderAndEverythingTheRunWritesInItAreOwnerOnly) {
+  wftest::TempDir dir;
+  const std::filesystem::path data = dir.Path() / "data";
+  auto r = app::ParseOptions({"--headless", "--frames", "1", "--data-dir", data.string()});
+  std::ostringstream out;
+  ASSERT_EQ(app::Run(r.options, out), 0);
+  engine::Content::Clear();
+  namespace fs = std::filesystem;
+  const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms::owner_all);
+  ASSERT_TRUE(fs::exists(data / "prefs.sqlite"));
+  size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(data)) {
+    SCOPED_TRACE(e.path().string());
+    EXPECT_EQ(e.status().permissions() & others, fs::perms::none);
+    files += e.is_regular_file();
+  }
+  EXPECT_GE(files, 2u);
+  EXPECT_EQ(fs::status(data / "prefs.sqlite").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
