@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,34 @@ TEST(JsonReader, ReadsAsTheTreeDoes) {
     EXPECT_FALSE(text.needsTree);
     EXPECT_EQ(text.read, tree.read);
     EXPECT_EQ(text.values, tree.values);
+  }
+}
+
+// Damaged copies of a full text: one byte changed, dropped or doubled, from a fixed seed.
+TEST(JsonReader, DamagedTextsReadAsTheTreeDoes) {
+  Sample full;
+  full.m_s = "caf\xC3\xA9 \"q\"";
+  full.m_bits = {true, false, true};
+  full.m_o = "o";
+  full.m_p = std::make_shared<wf_reader_test::Inner>(wf_reader_test::Inner{"n", {1, -2, 3}});
+  full.m_list = {full.m_p, nullptr};
+  full.m_pos = {1.5f, -2.25f, 1e-7f};
+  const std::string good = engine::json::ToJson(full);
+  const char kBytes[] = "{}[]\",:0123456789.eE-+tfnul\\ \x80\xC3";
+  std::mt19937_64 rng(12345);
+  for (int n = 0; n < 3000; ++n) {
+    std::string t = good;
+    const std::size_t at = rng() % t.size();
+    switch (rng() % 3) {
+      case 0: t[at] = kBytes[rng() % (sizeof(kBytes) - 1)]; break;
+      case 1: t.erase(at, 1); break;
+      default: t.insert(at, 1, t[at]); break;
+    }
+    const Outcome text = ByText(t);
+    if (text.needsTree) continue;
+    const Outcome tree = ByTree(t);
+    ASSERT_EQ(text.read, tree.read) << t;
+    ASSERT_EQ(text.values, tree.values) << t;
   }
 }
 
