@@ -350,7 +350,9 @@ struct Traits<std::vector<T, A>> {
   static bool Read(TextReader& in, std::vector<T, A>& v) {
     if (!detail::NextIs(in, TextReader::Kind::Array)) return false;
     std::vector<T, A> tmp;
-    in.ForEachElement([&](std::size_t) {
+    in.ForEachElement([&](std::size_t i) {
+      // The length is not known in advance; most lists of a record are short.
+      if (i == 0) tmp.reserve(4);
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
         ReadValue(in, b);
