@@ -20,6 +20,7 @@
 #include "field/core/scr_03_92_FieldCharFootStepEffCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
+#include "field/interaction/scr_03_95_GetItemCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
@@ -170,6 +171,27 @@ TEST_F(FieldContract, TheSubManagersAnswerAsAnEmptyField) {
   item.CallGetItemOut();
   item.CallGetPaintIn(nullptr, true);
   EXPECT_EQ(item.m_pFieldMngCtrl.Get(), hub.Get());
+
+  auto* owner = engine::Node::Create("Balloon")->Add<scr_03_95_TEC_BalloonCtrl>().Get();
+  scr_03_95_GetItemCtrl getItem;
+  getItem.GetItemCodeKeyWord = "STAGE05_BATTERY";
+  getItem.m_eItemCode = Item::STAGE05_BATTERY;
+  getItem.m_bIsStarted = true;
+  getItem.Init(hub.Get(), owner, Q::MAIN_Q_TYPE::NO_3);
+  EXPECT_EQ(getItem.GetGetItemCode(), Item::STAGE00_NONE);  // what the catalogue gives, none yet
+  EXPECT_EQ(getItem.m_pParTchEvCtrl.Get(), owner);
+  EXPECT_EQ(getItem.m_eMainQType, Q::MAIN_Q_TYPE::NO_3);
+  EXPECT_FALSE(getItem.m_bIsStarted);
+  scr_03_95_GetItemCtrl noHub;
+  noHub.m_eItemCode = Item::STAGE05_BATTERY;
+  noHub.Init(nullptr, owner, Q::MAIN_Q_TYPE::NONE);
+  EXPECT_EQ(noHub.GetGetItemCode(), Item::STAGE05_BATTERY);  // without a hub the code stays
+  scr_03_95_GetPaintCtrl getPaint;
+  EXPECT_EQ(getPaint.GetPaintIndex, scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE::NONE);
+  EXPECT_EQ(getPaint.Achieve_MainQueStep, -1);
+  getPaint.Init(hub.Get(), owner, Q::MAIN_Q_TYPE::CAT);
+  EXPECT_EQ(getPaint.m_pFieldMngCtrl.Get(), hub.Get());
+  EXPECT_EQ(getPaint.m_eMainQType, Q::MAIN_Q_TYPE::CAT);
 
   scr_03_91_FieldPaintMngCtrl& paint = *h.m_pPaintMngCtrl;
   EXPECT_EQ(paint.GetSelPaintIdx(), -1);
