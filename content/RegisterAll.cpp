@@ -1,5 +1,6 @@
 #include "content/RegisterAll.h"
 
+#include "content/models/CharaModels.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/ConsentWindows.h"
 #include "content/templates/MessageWindows.h"
@@ -19,6 +20,10 @@ void RegisterAll() {
   RegisterOverlayTemplates();
   RegisterNewsTopicsTemplate();
   RegisterTutorialOverlays();
+  RegisterCharaAnimator();
+  RegisterCharaModels();
+  RegisterCharaTextures();
+  RegisterCharaIconSheets();
   RegisterBootScene();
   RegisterSystemScenes();
   RegisterCompanyLogoScene();

@@ -4,12 +4,20 @@
 // character models.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
+#include "platform/core/Task.h"
+#include "screens/CharaSharedEnums.h"
 
+namespace engine {
+class Node;
+class Package;
+}  // namespace engine
 namespace engine::render {
 class Sprite;
 }  // namespace engine::render
@@ -31,18 +39,35 @@ class scr_CharaModelInfo : public engine::Component {
 
   enum class eModelCateID : int { Default = 0, Shop = 1, Event = 2, NotRelease = 3 };
 
+  ENGINE_NESTED_ENUM(eMATERIAL_LIST,
+      HEAD = 0, FACE, BODY, HEAD_LG, FACE_LG, BODY_LG, HEAD_SG, FACE_SG, BODY_SG, HEAD_KIT, BODY_KIT)
+  ENGINE_NESTED_ENUM(eLOAD_LIST, MODEL = 0, ICON, BOTH)
+
+  using eIDOLING_MOTION = scr_03_92_FieldCharaCtrl_eIDOLING_MOTION;
+  using AssetBundle = std::shared_ptr<engine::Package>;
+  // The model and icon packages; both always empty (everything comes packaged).
+  using LoadCallBack = std::function<void(AssetBundle modelAssetBundle, AssetBundle iconAssetBundle)>;
+
   struct CharaModelDateInfo {
     eCharaModelID m_CharaModelId = eCharaModelID::_00_Def;
     eModelCateID m_ModelCateId = eModelCateID::Default;
+    std::string m_ModelDataName;  // template under "Models/"
     std::string m_IconAssetName;  // sheet under "Sprites/Img/"
     std::string m_IconDataName;   // sprite inside that sheet
+    // Textures laid over the face, head and body parts; empty keeps the model's own.
+    std::string m_MaterialFaceName;
+    std::string m_MaterialHeadName;
+    std::string m_MaterialBodyName;
+    int m_Index = 0;  // number on the closet icon
   };
 
   struct CharaMotionDateInfo {
     eCharaMotionID m_CharaMotionId = eCharaMotionID::_00_Def;
     eModelCateID m_ModelCateId = eModelCateID::Default;
+    eIDOLING_MOTION m_eMotion = eIDOLING_MOTION::DEF;
     std::string m_IconAssetName;
     std::string m_IconDataName;
+    int m_Index = 0;
   };
 
   static constexpr std::size_t kModelCount = 54;
@@ -58,4 +83,26 @@ class scr_CharaModelInfo : public engine::Component {
   // The costume's icon: the sprite of its sheet named as its icon; none when the sheet
   // has no such sprite or the id no row.
   static std::shared_ptr<engine::render::Sprite> GetIconSprite(eCharaModelID eModel);
+
+  static std::string CreateMaterialName(eMATERIAL_LIST eKind, std::string_view baseName);
+  // "80_Sg0/", "40_Lg0/" or "": the sub-folder of "Models/Textures/" a texture lies in.
+  static std::string GetTexDirName(std::string_view strMaterialName);
+
+  // The costume's model as a child of parent (a root of the active scene without one),
+  // with its textures laid over. Null, with a Warning, for an id without a row or a
+  // template that does not exist. The package is not used.
+  static engine::Node* CreateModel(const AssetBundle& assetBundle, eCharaModelID id, engine::Node* parent);
+  static engine::Node* CreateModel(eCharaModelID id, engine::Node* parent);
+  // Lays the costume's textures over the active skinned parts below obj; a texture that
+  // is not found leaves the part as it is. Nothing, with a Warning, for an id without a row.
+  static void ChangeMaterial(const AssetBundle& assetBundle, engine::Node* obj, eCharaModelID id);
+
+  // The package entry points: everything is packaged, so they hand out empty packages.
+  static void _LoadModelAsset(const LoadCallBack& callBack, eLOAD_LIST eLoadType);
+  // Run as a task: calls back once, on the frame after it started.
+  static engine::Task _LoadModelAssetAsync(LoadCallBack callBack, eLOAD_LIST eLoadType);
+  static bool IsLoadAssetBundle(eLOAD_LIST eLoadType) { return static_cast<int>(eLoadType) < 3; }
+  static void _UnloadAssetBundle(eLOAD_LIST /*eLoadType*/) {}
+  static void _UnloadIconAssetBundle() {}
+  static AssetBundle GetAssetBundle(eLOAD_LIST /*eType*/) { return nullptr; }
 };

@@ -6,14 +6,12 @@
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
+#include "screens/CharaSharedEnums.h"
 
 class scr_03_92_FieldCharaCtrl : public engine::Component {
  public:
   enum class eMOVE_CTRL_LIST : int { SWIPE = 0, TOUCH = 1 };
-  enum class eIDOLING_MOTION : int {
-    DEF = 0, LOOK_A = 1, SQUAT = 2, IYA = 3, LOOK_B = 4, GROWTH = 5, SLEEPY = 6, C_CHECK = 7, TONTON = 8,
-    SONG = 9, SAMUI = 10, SLEEP = 11,
-  };
+  using eIDOLING_MOTION = scr_03_92_FieldCharaCtrl_eIDOLING_MOTION;
   using MoveAtPosI = scr_03_91_FieldCharMoveManagerCtrl::ReqMoveAtI::MoveAtPosI;
 
   virtual void CallUpdate(float /*deltaTime*/) {}

@@ -84,6 +84,11 @@ bool Placeholders::IsSheetDeclared(std::string_view path) {
   return Table().sheets.find(Key(path)) != Table().sheets.end();
 }
 
+bool Placeholders::IsDeclared(std::string_view path) {
+  const std::string key = Key(path);
+  return Table().sizes.count(key) > 0 || Table().sheets.count(key) > 0;
+}
+
 Vec2 Placeholders::DeclaredSize(std::string_view path) {
   auto it = Table().sizes.find(Key(path));
   return it == Table().sizes.end() ? Vec2(float(kDefaultSide)) : it->second;

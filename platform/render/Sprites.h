@@ -45,6 +45,9 @@ struct Placeholders {
   static void DeclareSheet(std::string_view path, std::vector<std::pair<std::string, Vec2>> sprites);
   static void Clear();
   static bool IsSheetDeclared(std::string_view path);
+  // Whether content declared a placeholder (a size or a sheet) for path: a missing asset
+  // that was meant to be there, as opposed to one nobody named.
+  static bool IsDeclared(std::string_view path);
 
   static Vec2 DeclaredSize(std::string_view path);
   // The panel: the tint comes from the name, the name is drawn centred on it.
