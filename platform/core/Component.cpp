@@ -18,10 +18,6 @@ void Component::SetEnabled(bool on) {
   }
 }
 
-bool Component::IsEnabledInTree() const {
-  return m_enabled && !m_destroyed && m_node && m_node->IsActiveInTree();
-}
-
 void Component::StartTask(Task task) {
   if (m_destroyed || !m_node || !m_node->IsActiveInTree()) {
     Log::Error("a task cannot start on an inactive or destroyed object");

@@ -86,4 +86,8 @@ template <typename T>
 T* Component::Get() const {
   return m_node ? m_node->template Get<T>() : nullptr;
 }
+// Inline: systems ask it of every object they walk, every frame.
+inline bool Component::IsEnabledInTree() const {
+  return m_enabled && !m_destroyed && m_node && m_node->IsActiveInTree();
+}
 }  // namespace engine

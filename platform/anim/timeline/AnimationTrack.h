@@ -28,7 +28,7 @@ class AnimationMixer : public Mixer<AnimationClip> {
     bool inside = false;
     float local = 0.0f;
   };
-  std::vector<Pass> m_passes;
+  std::vector<Pass, engine::detail::PoolAllocator<Pass>> m_passes;  // read every evaluation
   double m_lastTime = -1.0;
   bool m_evaluated = false;
   std::vector<std::string> m_warned;
