@@ -278,7 +278,6 @@ void Mgr::_LocalUpdate_PlayerDataUplord() {
   const bool adsShown = info && !info->_order_GetAdsDisable();
   switch (m_NowCtrlStatus) {
     case 0: {
-      engine::Log::Info("BackEndAccess : {}", Name(m_NowAccess));
       if (adsShown) {
         engine::Ref<Mgr> self(this);
         zorvNCMB::DataStoreManager::CheckInternetReachability([self](zorvNCMB::DataStoreManager::eERROR_LIST e) {
