@@ -2,24 +2,24 @@
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
 
 using M = scr_03_91_FieldSaveDataMngCtrl;
 
 void M::CallUpdate() {
   // Without a record there is nothing to snapshot; the request waits for one.
-  if (!m_pStageSaveData) return;
+  if (!m_pStgSaveData) return;
 }
 
 void M::ReqSaveData() {
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (!hub || m_bIsApply) return;
-  const int stage = static_cast<int>(hub->m_eStageID);
-  if (stage < 0 || stage > 8) return;
-  m_bReqSave = true;
+  const scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+  if (!stage || m_bRefSaveData || static_cast<int>(stage->Stage) > 8) return;
+  m_bReqSaveData = true;
 }
 
 void M::SaveStageSaveData() {
-  if (!m_pStageSaveData) return;
+  if (!m_pStgSaveData) return;
 }
 
 namespace {
@@ -33,15 +33,15 @@ bool SubStageIndex(M::eSUB_STAGE s, size_t& out) {
 
 std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> M::GetStagePlaceInfos(eSUB_STAGE eSubStgId) const {
   size_t i = 0;
-  if (!m_pStageSaveData || !SubStageIndex(eSubStgId, i)) return {};
-  const auto& mng = m_pStageSaveData->m_aryStgPlaceObjeUpdateMng[i];
+  if (!m_pStgSaveData || !SubStageIndex(eSubStgId, i)) return {};
+  const auto& mng = m_pStgSaveData->m_aryStgPlaceObjeUpdateMng[i];
   return mng ? mng->m_lstInfos : std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>{};
 }
 
 std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> M::GetStagePzlSaveData(
     eSUB_STAGE eSubStgId) const {
   size_t i = 0;
-  if (!m_pStageSaveData || !SubStageIndex(eSubStgId, i)) return {};
-  const auto& mng = m_pStageSaveData->m_aryStgPzlSaveDataMng[i];
+  if (!m_pStgSaveData || !SubStageIndex(eSubStgId, i)) return {};
+  const auto& mng = m_pStgSaveData->m_aryStgPzlSaveDataMng[i];
   return mng ? mng->m_lstPzlSaveDatas : std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>{};
 }

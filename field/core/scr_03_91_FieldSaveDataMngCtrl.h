@@ -19,8 +19,8 @@ class scr_03_91_FieldSaveDataMngCtrl {
 
   virtual ~scr_03_91_FieldSaveDataMngCtrl() = default;
   virtual void CallUpdate();
-  // Asks for the stage record to be written at the next save step: field stages 0..8
-  // only, and not while a record is being applied.
+  // Asks for a snapshot at the next frame without a sequence: only with a stage manager
+  // of a field stage 0..8 (never the tutorial) and not while a record is being applied.
   void ReqSaveData();
   // Snapshots the field into the record and writes it; nothing without a record.
   void SaveStageSaveData();
@@ -29,7 +29,7 @@ class scr_03_91_FieldSaveDataMngCtrl {
   std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> GetStagePzlSaveData(eSUB_STAGE eSubStgId) const;
 
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
-  std::shared_ptr<scr_03_91_FieldStageSaveDataI> m_pStageSaveData;
-  bool m_bReqSave = false;
-  bool m_bIsApply = false;
+  std::shared_ptr<scr_03_91_FieldStageSaveDataI> m_pStgSaveData;
+  bool m_bReqSaveData = false;
+  bool m_bRefSaveData = false;
 };

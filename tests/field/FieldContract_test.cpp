@@ -217,8 +217,8 @@ TEST_F(FieldContract, TheSubManagersAnswerAsAnEmptyField) {
   scr_03_91_FieldSaveDataMngCtrl& save = *h.m_pSaveDataMngCtrl;
   EXPECT_TRUE(save.GetStagePlaceInfos(Hub::eSUB_STAGE::_00).empty());
   EXPECT_TRUE(save.GetStagePzlSaveData(Hub::eSUB_STAGE::_09).empty());
-  save.ReqSaveData();  // no stage booted (id 10): no request
-  EXPECT_FALSE(save.m_bReqSave);
+  save.ReqSaveData();  // no stage manager: no request
+  EXPECT_FALSE(save.m_bReqSaveData);
   save.SaveStageSaveData();
 
   EXPECT_FALSE(h.SoundMngCtrl->IsPlaySE(nullptr));
