@@ -14,6 +14,9 @@ class Backend {
   static Client& Instance();
   // Puts the server on SQLite in the data folder and makes a fresh client over it.
   static Client& Open(const std::filesystem::path& dataDir, ServerOptions options = {});
+  // Points the game's client at `server` (several devices on one server in tests); a
+  // client that was initialised keeps its settings.
+  static Client& Attach(std::shared_ptr<Server> server);
   // Drops the client and the server; answers on their way are dropped with them.
   static void Close();
 

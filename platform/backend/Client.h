@@ -34,9 +34,9 @@ enum class Call : int {
   SignUp, LogIn, LogOut, SaveUser, DeleteUser,
   SaveRecord, FetchRecord, DeleteRecord, FindRecords,
   SaveFile, FetchFile, FindFiles, DeleteFile,
-  SaveInstallation, DeleteInstallation,
+  SaveInstallation, DeleteInstallation, ChangePassword,
 };
-inline constexpr int kCallKinds = 15;
+inline constexpr int kCallKinds = 16;
 
 using Done = std::function<void(const Error&)>;
 using RecordsDone = std::function<void(const Error&, std::vector<std::shared_ptr<Record>>)>;
@@ -69,6 +69,8 @@ class Client {
   std::shared_ptr<User> CurrentUser() const;
   void SaveUser(Done done);
   void DeleteCurrentUser(Done done);
+  // The current user's password; `current` must be right. Sessions stay valid.
+  void ChangePassword(const std::string& current, const std::string& next, Done done);
 
   // --- records; the answer writes the object id, dates and stored fields back ---
   void Save(const std::shared_ptr<Record>& record, Done done);
@@ -79,7 +81,10 @@ class Client {
 
   // --- files; an unset access list gives a new file public read and write ---
   void SaveFile(const std::string& name, crypto::Bytes data, std::optional<Acl> acl, Done done);
+  // After 10 misses (no such file) within 60 s, the caller's fetches answer E429001
+  // for 60 s, so that names cannot be guessed.
   void FetchFile(const std::string& name, BytesDone done);
+  // Without a name: only the files the caller may write.
   void FindFiles(const FileQuery& query, FilesDone done);
   void DeleteFile(const std::string& name, Done done);
 

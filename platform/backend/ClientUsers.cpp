@@ -101,4 +101,18 @@ void Client::DeleteCurrentUser(Done done) {
   });
 }
 
+void Client::ChangePassword(const std::string& current, const std::string& next, Done done) {
+  Error err;
+  if (auto gate = Gate(Call::ChangePassword)) {
+    err = *gate;
+  } else if (!m_core->user) {
+    err = NotLoggedIn();
+  } else {
+    err = m_core->server->ChangePassword(m_core->session, current, next);
+  }
+  Deliver([err, done = std::move(done)](Core&) {
+    if (done) done(err);
+  });
+}
+
 }  // namespace engine::backend

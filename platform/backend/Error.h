@@ -12,6 +12,7 @@ inline constexpr std::string_view kUnauthorized = "E401001";  // no session, bad
 inline constexpr std::string_view kForbidden = "E403001";     // the access list refuses
 inline constexpr std::string_view kNotFound = "E404001";      // no such record, user or file
 inline constexpr std::string_view kDuplicate = "E409001";     // a unique value is taken
+inline constexpr std::string_view kTooMany = "E429001";       // too many misses; wait and ask again
 inline constexpr std::string_view kServerError = "E500001";   // the service failed
 }  // namespace codes
 

@@ -57,6 +57,7 @@ class Server {
   Error LogOut(std::string_view session);
   Result<User> SaveUser(std::string_view session, const User& user);
   Error DeleteUser(std::string_view session);
+  Error ChangePassword(std::string_view session, std::string_view current, std::string_view next);
 
   Result<Record> SaveRecord(std::string_view session, const Record& record);
   Result<Record> FetchRecord(std::string_view session, std::string_view className, std::string_view objectId);
@@ -65,6 +66,8 @@ class Server {
 
   Result<FileInfo> SaveFile(std::string_view session, std::string_view name, crypto::ByteView data,
                             const std::optional<Acl>& acl);
+  static constexpr int kFetchMissLimit = 10;
+  static constexpr int kFetchMissWindowSeconds = 60;
   Result<crypto::Bytes> FetchFile(std::string_view session, std::string_view name);
   Result<std::vector<FileInfo>> FindFiles(std::string_view session, const FileQuery& query);
   Error DeleteFile(std::string_view session, std::string_view name);

@@ -83,9 +83,26 @@ Result<crypto::Bytes> Server::FetchFile(std::string_view session, std::string_vi
     r.error = who.error;
     return r;
   }
+  const int64_t now = NowTicks();
+  const int64_t window = TimeSpan::FromSeconds(kFetchMissWindowSeconds).Ticks();
+  const std::string& caller = who.value.userId;
+  if (auto it = m_state->fetchBlockedUntil.find(caller); it != m_state->fetchBlockedUntil.end()) {
+    if (now < it->second) {
+      r.error = Error::Service(codes::kTooMany, "too many fetches of missing files; try again later");
+      return r;
+    }
+    m_state->fetchBlockedUntil.erase(it);
+  }
   crypto::Bytes data;
   auto info = m_state->LoadFileInfo(name, &data);
   if (!info) {
+    auto& misses = m_state->fetchMisses[caller];
+    while (!misses.empty() && now - misses.front() >= window) misses.pop_front();
+    misses.push_back(now);
+    if (static_cast<int>(misses.size()) >= kFetchMissLimit) {
+      m_state->fetchBlockedUntil[caller] = now + window;
+      misses.clear();
+    }
     r.error = NoFile();
   } else if (!info->acl.CanRead(who.value)) {
     r.error = Error::Service(codes::kForbidden, "the access list refuses the read");
@@ -102,7 +119,8 @@ Result<std::vector<FileInfo>> Server::FindFiles(std::string_view session, const 
     r.error = who.error;
     return r;
   }
-  // "?1 IS NULL" keeps one statement for both forms; the name is bound either way.
+  // Without a name only writable files are listed: a file readable by everyone is not
+  // thereby open to browsing. "?1 IS NULL" keeps one statement for both forms.
   SqlStatement q(m_state->Handle(),
                  "SELECT name, length(data), acl, created, updated FROM files WHERE ?1 IS NULL OR name = ?1"
                  " ORDER BY seq");
@@ -110,7 +128,8 @@ Result<std::vector<FileInfo>> Server::FindFiles(std::string_view session, const 
   const int limit = query.limit < 1 ? 1 : (query.limit > Query::kMaxLimit ? Query::kMaxLimit : query.limit);
   while (static_cast<int>(r.value.size()) < limit && q.Next()) {
     auto info = RowToInfo(q.ColText(0), static_cast<uint64_t>(q.ColInt(1)), q.ColText(2), q.ColInt(3), q.ColInt(4));
-    if (info && info->acl.CanRead(who.value)) r.value.push_back(std::move(*info));
+    const bool listed = info && (query.fileName ? info->acl.CanRead(who.value) : info->acl.CanWrite(who.value));
+    if (listed) r.value.push_back(std::move(*info));
   }
   if (q.Rc() != SQLITE_ROW && q.Rc() != SQLITE_DONE) {
     r.value.clear();

@@ -1,5 +1,7 @@
 #pragma once
 // Inside the server: the database and helpers shared by its request files.
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,10 @@ struct Server::State {
   std::string publicHost;
   std::string publicPath;  // the prefix's path, without a trailing "/"
   uint64_t hostToken = 0;
+  // By-name fetch misses per caller (user id, or "" for nobody), and until when a
+  // caller is refused. Kept in memory: a restart forgives.
+  std::map<std::string, std::deque<int64_t>, std::less<>> fetchMisses;
+  std::map<std::string, int64_t, std::less<>> fetchBlockedUntil;
 
   sqlite3* Handle() const { return db.get(); }
   bool CreateSchema();

@@ -116,6 +116,8 @@ void Server::Reset() {
                           "DELETE FROM files", "DELETE FROM installations"}) {
     if (m_state->db.Exec(sql) != SQLITE_OK) m_state->Failure("reset");
   }
+  m_state->fetchMisses.clear();
+  m_state->fetchBlockedUntil.clear();
 }
 
 bool Server::State::CreateSchema() { return db.Exec(kSchema) == SQLITE_OK; }

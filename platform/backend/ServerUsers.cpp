@@ -139,6 +139,24 @@ Result<User> Server::SaveUser(std::string_view session, const User& user) {
   return r;
 }
 
+Error Server::ChangePassword(std::string_view session, std::string_view current, std::string_view next) {
+  auto who = m_state->Resolve(session);
+  if (!who.Ok()) return who.error;
+  if (who.value.userId.empty()) return Error::Service(codes::kUnauthorized, "not logged in");
+  if (next.empty() || next.size() > kMaxPassword) return Error::Service(codes::kBadRequest, "invalid password");
+  SqlStatement q(m_state->Handle(), "SELECT salt, hash, iterations FROM users WHERE object_id = ?1");
+  q.Text(1, who.value.userId);
+  if (!q.Next()) return Error::Service(codes::kNotFound, "no such user");
+  PasswordHash stored{q.ColBlob(0), q.ColBlob(1), static_cast<int>(q.ColInt(2))};
+  if (!VerifyPassword(current, stored)) return BadCredentials();
+  PasswordHash h = HashPassword(next, m_state->options.passwordIterations);
+  if (h.hash.empty() || h.salt.empty()) return m_state->Failure("password hashing");
+  SqlStatement up(m_state->Handle(),
+                  "UPDATE users SET salt = ?1, hash = ?2, iterations = ?3, updated = ?4 WHERE object_id = ?5");
+  up.Blob(1, h.salt).Blob(2, h.hash).Int(3, h.iterations).Int(4, NowTicks()).Text(5, who.value.userId);
+  return up.Run() ? Error{} : m_state->Failure("password change");
+}
+
 Error Server::DeleteUser(std::string_view session) {
   auto who = m_state->Resolve(session);
   if (!who.Ok()) return who.error;

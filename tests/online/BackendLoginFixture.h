@@ -30,7 +30,8 @@ namespace engine::backend {
 inline void PrintTo(Call c, std::ostream* os) {
   static constexpr const char* kNames[] = {"SignUp",     "LogIn",       "LogOut",       "SaveUser",         "DeleteUser",
                                            "SaveRecord", "FetchRecord", "DeleteRecord", "FindRecords",      "SaveFile",
-                                           "FetchFile",  "FindFiles",   "DeleteFile",   "SaveInstallation", "DeleteInstallation"};
+                                           "FetchFile",  "FindFiles",   "DeleteFile",   "SaveInstallation", "DeleteInstallation",
+                                           "ChangePassword"};
   *os << kNames[static_cast<int>(c)];
 }
 }  // namespace engine::backend
