@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/ExtraStagePopupStart.h"
 #include "app/FieldStart.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
@@ -129,6 +130,7 @@ int Run(const Options& o, std::ostream& out) {
   content::SetUseServer(o.useServer);
   content::RegisterAll();
   InstallFieldStart(o);
+  InstallExtraStagePopupStart(o);
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {
     engine::Log::Error("no boot scene to open");

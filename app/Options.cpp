@@ -35,7 +35,7 @@ std::string Usage() {
   return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
-         "                [--field STAGE[:EXTRA] [--field-begin]]\n";
+         "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n";
 }
 
 std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
@@ -120,10 +120,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--field-begin") {
       o.fieldBegin = true;
+    } else if (a == "--extra-stages") {
+      if (!value(v)) return r;
+      int stage = -1;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), stage);
+      if (v.empty() || ec != std::errc() || p != v.data() + v.size() || stage < 0 || stage > 8) {
+        r.error = "--extra-stages needs a stage 0 to 8, not '" + v + "'";
+        return r;
+      }
+      o.extraStagePopup = stage;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
+  }
+  if (o.extraStagePopup && o.fieldStage) {
+    r.error = "--extra-stages and --field both replace the title; give one";
+    return r;
   }
   if (o.fieldBegin && !o.fieldStage) {
     r.error = "--field-begin needs --field";

@@ -27,6 +27,7 @@ struct Options {
   std::optional<int> fieldStage;  // --field: stage 0..9 started in place of the title
   int fieldExStage = -1;          // its extra stage 0..3, -1 none
   bool fieldBegin = false;        // --field-begin: that record and play time reset first
+  std::optional<int> extraStagePopup;  // --extra-stages: stage 0..8 whose pop-up opens in place of the title
   bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include "content/models/CharaModels.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/ConsentWindows.h"
+#include "content/templates/ExtraStagePopup.h"
 #include "content/templates/MessageWindows.h"
 #include "content/templates/NewsTopics.h"
 #include "content/templates/OverlayTemplates.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
   RegisterCharaModels();
   RegisterCharaTextures();
   RegisterCharaIconSheets();
+  RegisterExtraStagePopup();
   RegisterBootScene();
   RegisterSystemScenes();
   RegisterCompanyLogoScene();

@@ -34,21 +34,32 @@ void Ctl::BlackBoardAlpha(float alpha) {
 }
 
 void Ctl::OnStart() {
-  const auto idName = engine::EnumName(m_PopupWindowID);
-  engine::Node* gn = engine::Node::Create(fmt::format("prf_zorvTouchPushActGroup_{}", idName));
-  zorvTouchPushActGroup* grp = gn->Add<zorvTouchPushActGroup>().Get();
-  grp->m_GroupName = fmt::format("PopWin_{}", idName);
-  gn->Reparent(node(), false);
-  m_AtachTouchPushActGrp_PopUpMain = grp;
+  zorvTouchPushActGroup* grp = _CreatePopUpGroup();
+  _CreateTranslucentBack();
+  BlackBoardAlpha(0.0f);
+  _SetUpCloseButton(grp, true);
+}
 
+void Ctl::_CreateTranslucentBack() {
   engine::Node* canvasNode = node()->FindPath(kMainCanvas);
   engine::ui::Canvas* canvas = canvasNode ? canvasNode->Get<engine::ui::Canvas>() : nullptr;
   if (zorvTranslucentBack* back = zorvTranslucentBack::_Create(canvas ? canvas->SortingOrder() : 0)) {
     if (back->node()) back->node()->Reparent(node(), false);
     m_priv_TranslucentBack = back;
   }
-  BlackBoardAlpha(0.0f);
+}
 
+zorvTouchPushActGroup* Ctl::_CreatePopUpGroup() {
+  const auto idName = engine::EnumName(m_PopupWindowID);
+  engine::Node* gn = engine::Node::Create(fmt::format("prf_zorvTouchPushActGroup_{}", idName));
+  zorvTouchPushActGroup* grp = gn->Add<zorvTouchPushActGroup>().Get();
+  grp->m_GroupName = fmt::format("PopWin_{}", idName);
+  gn->Reparent(node(), false);
+  m_AtachTouchPushActGrp_PopUpMain = grp;
+  return grp;
+}
+
+void Ctl::_SetUpCloseButton(zorvTouchPushActGroup* grp, bool makeCurrent) {
   if (m_AtachBatsuButton) {
     m_AtachCloseButton = m_AtachBatsuButton;
   } else if (engine::Node* b = node()->FindPath(kStdCloseButton)) {
@@ -64,6 +75,7 @@ void Ctl::OnStart() {
   grp->m_AtachInputUpdateEvent.Connect([self](zorvTouchPushActGroup* g) {
     if (Ctl* c = self.Get()) c->_InputUpdateEventFunc_PupUp(g);
   });
+  if (!makeCurrent) return;
   if (zorvTouchPushTransition* tr = zorvTouchPushTransition::Instance()) tr->_SetGroup(grp);
 }
 

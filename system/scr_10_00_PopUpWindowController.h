@@ -61,6 +61,14 @@ class scr_10_00_PopUpWindowController : public engine::Component {
   // timeline the hook runs at once, so a pop-up never stays half open or half closed.
   void PlayThen(engine::timeline::Director* pd, void (scr_10_00_PopUpWindowController::*hook)(zorvPlayableDirector*));
 
+  // The start's pieces for pop-ups with a start of their own: the group "PopWin_" + id on
+  // a new child, and the close button ("CloseButton", the back-button action) in it with
+  // the input handler hooked; makeCurrent also makes the group the current one.
+  zorvTouchPushActGroup* _CreatePopUpGroup();
+  void _SetUpCloseButton(zorvTouchPushActGroup* grp, bool makeCurrent);
+  // The backdrop at the sorting order of "Canvas_Main_Pup", under the pop-up.
+  void _CreateTranslucentBack();
+
   engine::Ref<zorvTouchPushActObject> m_priv_CloseActObj;
 
  private:
