@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Random.h"
 #include "platform/net/Reachability.h"
 #include "tests/online/AccessFixture.h"
 
@@ -191,6 +192,56 @@ TEST_F(BackEndAccessManagerTest, AdsOnWithNetworkEndsBeforeTheSave) {
   EXPECT_EQ(engine::Prefs::Instance().Int("ShareCount"), 3);
   EXPECT_FALSE(Mgr::IsExec());
   EXPECT_EQ(mgr->m_NowCtrlStatus, 0);
+}
+
+}  // namespace
+}  // namespace accesstest
+
+namespace accesstest {
+namespace {
+
+// Seeded random interleavings of requests, network changes, window answers and frames:
+// every accepted request hears exactly one result, an ignored one none, and the
+// sequencer ends idle.
+TEST_F(BackEndAccessManagerTest, RandomInterleavingsCallEachAcceptedHandlerOnce) {
+  const NetworkReach reaches[] = {NetworkReach::NotReachable, NetworkReach::CarrierData, NetworkReach::LocalNetwork};
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random rng(seed);
+    std::vector<int> heard;     // per request: results heard
+    std::vector<bool> accepted;  // per request
+    auto request = [&] {
+      const size_t id = heard.size();
+      heard.push_back(0);
+      accepted.push_back(!Mgr::IsExec());
+      Mgr::_RequestAccess(Code::PlayerDataUplord, [&heard, id](Result) { ++heard[id]; });
+    };
+    for (int step = 0; step < 200; ++step) {
+      switch (rng.Int(0, 4)) {
+        case 0: request(); break;
+        case 1: Network::SetOverride(reaches[rng.Int(0, 3)]); break;
+        case 2: {
+          Win* open = nullptr;
+          for (Win* w : engine::FindAll<Win>()) {
+            if (!w->IsCloseRequested()) open = w;
+          }
+          if (open) open->_ReqClose(rng.Int(0, 2) == 0 ? Res::Ok : Res::Cancel);
+          break;
+        }
+        default: RunFrames(1 + rng.Int(0, 3)); break;
+      }
+    }
+    // Drive to the end: network on, every window answered Ok.
+    Network::SetOverride(NetworkReach::LocalNetwork);
+    for (int i = 0; i < 300 && (Mgr::IsExec() || !engine::FindAll<Win>().empty()); ++i) {
+      for (Win* w : engine::FindAll<Win>()) {
+        if (!w->IsCloseRequested()) w->_ReqClose(Res::Ok);
+      }
+      RunFrames(1);
+    }
+    EXPECT_FALSE(Mgr::IsExec());
+    for (size_t id = 0; id < heard.size(); ++id) EXPECT_EQ(heard[id], accepted[id] ? 1 : 0) << "request " << id;
+  }
 }
 
 }  // namespace
