@@ -2,6 +2,7 @@
 // Shared by the fuzz targets: a quiet log, and one input cut into several texts.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,13 +35,22 @@ inline std::vector<std::string_view> Parts(std::string_view in, std::size_t n) {
   return out;
 }
 
-// A scratch folder for targets that read files, on a memory file system when there is one.
+// A scratch folder for targets that read files, on a memory file system when there is
+// one; removed when the fuzzer exits.
 inline std::filesystem::path ScratchFolder(const char* name) {
+  static std::vector<std::filesystem::path> made;
+  if (made.empty()) {
+    std::atexit([] {
+      std::error_code ec;
+      for (const auto& d : made) std::filesystem::remove_all(d, ec);
+    });
+  }
   std::error_code ec;
   std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                                                : std::filesystem::temp_directory_path();
   auto dir = base / (std::string("wf-fuzz-") + name + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir, ec);
+  made.push_back(dir);
   return dir;
 }
 
