@@ -31,6 +31,7 @@ void RegisterAll() {
   RegisterCompanyLogoScene();
   RegisterPlaceholderScenes();
   RegisterFieldScenes();
+  RegisterFieldCharScene();
 }
 
 }  // namespace content

@@ -12,6 +12,11 @@ void RegisterPlaceholderScenes();
 // The field's fixed scenes ("03_91_FieldBootMain", "03_91_FieldMain" and the stand-ins of
 // the character, field UI and treasure-box scenes); installs the field's system links.
 void RegisterFieldScenes();
+// The character scene "03_92_FieldChar", its tap-marker template and the layer "Player".
+void RegisterFieldCharScene();
+inline constexpr const char* kMoveTargetTemplate = "prf_03_92_MoveTarget";
+// The character's agent radius, which the stand-in stages build their nav meshes for.
+inline constexpr float kStandInAgentRadius = 0.25f;
 
 // The hub's text assets under assets/Field/.
 inline constexpr const char* kFieldSpriteList = "Field/FieldSpriteList";

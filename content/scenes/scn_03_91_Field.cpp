@@ -3,14 +3,13 @@
 // Registering them also installs the field's entries the system base calls.
 //   "03_91_FieldBootMain"        root "scr_03_91_FieldBootManagerCtrl": boot manager + its loader
 //   "03_91_FieldMain"            root "scr_03_91_FieldManagerCtrl": the hub ("mng_*" roots beside it)
-//   "03_92_FieldChar"            root "obj_Char": the character
+//   "03_92_FieldChar"            built in scn_03_92_FieldChar.cpp
 //   "scn_10_01_UI_Icn_Field_ex"  root "UI_Icn_Field_ex": the field HUD
 //   "scn_03_00_TreBox"           root "TreBoxMng": the treasure-box manager
 #include "content/scenes/Scenes.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
-#include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "platform/scene/Content.h"
@@ -42,8 +41,6 @@ void BuildFieldMain(engine::SceneBuilder& b) {
 void RegisterFieldScenes() {
   engine::Content::Scene("03_91_FieldBootMain", BuildBootMain);
   engine::Content::Scene("03_91_FieldMain", BuildFieldMain);
-  engine::Content::Scene("03_92_FieldChar",
-                         [](engine::SceneBuilder& b) { b.Root("obj_Char").Add<scr_03_92_FieldCharaCtrl>(); });
   engine::Content::Scene("scn_10_01_UI_Icn_Field_ex", [](engine::SceneBuilder& b) {
     b.Root("UI_Icn_Field_ex").Add<scr_03_00_FieldCmn_UIExMngCtrl>();
   });
