@@ -62,8 +62,30 @@ int DumpPrefs(const Options& o, std::ostream& out) {
 
 // Secrets never go to the plain store, whoever asks for them.
 void DeclareProtectedKeys() {
-  engine::Prefs::DeclareProtected("NCMBPassword");
-  engine::Prefs::DeclareProtected("InheritanceSaveData");
+  for (const auto& k : ProtectedPrefKeys()) engine::Prefs::DeclareProtected(k);
+}
+
+// --set-pref items, committed before the boot scene is opened.
+bool ApplySetPrefs(const Options& o) {
+  if (o.setPrefs.empty()) return true;
+  auto& prefs = engine::Prefs::Instance();
+  for (const auto& p : o.setPrefs) {
+    bool ok = false;
+    switch (p.kind) {
+      case PrefSetting::Kind::Int: ok = prefs.Put(p.key, p.intValue); break;
+      case PrefSetting::Kind::Float: ok = prefs.Put(p.key, p.floatValue); break;
+      case PrefSetting::Kind::String: ok = prefs.Put(p.key, std::string_view(p.stringValue)); break;
+    }
+    if (!ok) {
+      engine::Log::Error("--set-pref: the store refused the key '{}'", p.key);
+      return false;
+    }
+  }
+  if (!prefs.Commit()) {
+    engine::Log::Error("--set-pref: the preference store could not be written");
+    return false;
+  }
+  return true;
 }
 
 bool StartScript(const Options& o) {
@@ -106,6 +128,10 @@ int Run(const Options& o, std::ostream& out) {
   engine::Assets::SetRoot(AssetRoot());
   DeclareProtectedKeys();
   engine::Prefs::OpenInstance(o.dataDir);
+  if (!ApplySetPrefs(o)) {
+    engine::Prefs::CloseInstance();
+    return 2;
+  }
   engine::PackageCache::OpenInstance(o.dataDir);
   engine::net::InstallPackageFetcher();
   if (!o.network.empty()) engine::net::Network::SetOverride(engine::net::Network::ParseMode(o.network));

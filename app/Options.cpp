@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/storage/DataFolder.h"
@@ -29,13 +30,49 @@ bool ParseNumber(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
+
+// "KEY=int:N", "KEY=float:F" or "KEY=string:S"; the error names the item.
+std::string ParsePrefSetting(const std::string& v, PrefSetting& out) {
+  const auto bad = [&v](const char* why) { return "--set-pref '" + v + "': " + why; };
+  const auto eq = v.find('=');
+  if (eq == std::string::npos || eq == 0) return bad("needs KEY=int:N, KEY=float:F or KEY=string:S");
+  out.key = v.substr(0, eq);
+  for (const auto& p : ProtectedPrefKeys()) {
+    if (out.key == p) return "--set-pref: the key '" + out.key + "' is protected and cannot be set";
+  }
+  const std::string rest = v.substr(eq + 1);
+  const auto colon = rest.find(':');
+  if (colon == std::string::npos) return bad("needs a kind: int:N, float:F or string:S");
+  const std::string kind = rest.substr(0, colon), value = rest.substr(colon + 1);
+  if (kind == "int") {
+    out.kind = PrefSetting::Kind::Int;
+    if (!ParseNumber(value, out.intValue)) return bad("int needs a whole number in 32 bits");
+  } else if (kind == "float") {
+    out.kind = PrefSetting::Kind::Float;
+    if (!ParseNumber(value, out.floatValue) || !std::isfinite(out.floatValue)) return bad("float needs a finite number");
+  } else if (kind == "string") {
+    out.kind = PrefSetting::Kind::String;
+    out.stringValue = value;
+  } else {
+    return bad("the kind is int, float or string");
+  }
+  return {};
+}
 }  // namespace
+
+const std::vector<std::string>& ProtectedPrefKeys() {
+  static const std::vector<std::string> keys{"NCMBPassword", "InheritanceSaveData"};
+  return keys;
+}
 
 std::string Usage() {
   return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
-         "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n";
+         "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]
+"
+         "                [--set-pref KEY=int:N|float:F|string:S]...
+";
 }
 
 std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
@@ -118,6 +155,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                   v + "'";
         return r;
       }
+    } else if (a == "--set-pref") {
+      if (!value(v)) return r;
+      PrefSetting p;
+      if (r.error = ParsePrefSetting(v, p); !r.error.empty()) return r;
+      o.setPrefs.push_back(std::move(p));
     } else if (a == "--field-begin") {
       o.fieldBegin = true;
     } else if (a == "--extra-stages") {

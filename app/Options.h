@@ -7,6 +7,18 @@
 
 namespace app {
 
+// One --set-pref item: written to the preference store before the first frame.
+struct PrefSetting {
+  std::string key;
+  enum class Kind { Int, Float, String } kind = Kind::Int;
+  int32_t intValue = 0;
+  float floatValue = 0.0f;
+  std::string stringValue;
+};
+
+// Keys whose values never go to the plain store (see Prefs::DeclareProtected).
+const std::vector<std::string>& ProtectedPrefKeys();
+
 struct Options {
   bool headless = false;
   std::optional<long long> frames;  // run this many frames, then exit 0
@@ -28,6 +40,7 @@ struct Options {
   int fieldExStage = -1;          // its extra stage 0..3, -1 none
   bool fieldBegin = false;        // --field-begin: that record and play time reset first
   std::optional<int> extraStagePopup;  // --extra-stages: stage 0..8 whose pop-up opens in place of the title
+  std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
   bool help = false;
 };
 

@@ -99,6 +99,12 @@ ScriptParse ParseScript(std::string_view text, std::string_view source) {
       c.op = ScriptOp::TapNode;
       c.text = Rest(line, op);
       if (c.text.empty()) return fail("tap-node needs a node path");
+    } else if (op == "wait-node") {
+      // The frame count is the last word; the path is everything between.
+      c.op = ScriptOp::WaitNode;
+      if (w.size() < 3 || !Count(w.back(), c.frames, 0)) return fail("wait-node needs a node path and a frame count (wait-node PATH N)");
+      const std::string rest = Rest(line, op);
+      c.text = text::Trim(std::string_view(rest).substr(0, rest.size() - w.back().size()));
     } else if (op == "background") {
       c.op = ScriptOp::Background;
       if (w.size() != 2 || !Number(w[1], c.seconds) || c.seconds < 0.0f) return fail("background needs seconds (background S)");

@@ -60,6 +60,10 @@ void ScriptRunner::Tick() {
     }
     const ScriptCommand& c = m_script.commands[m_next++];
     if (Start(c)) return;
+    if (c.op == ScriptOp::WaitNode && m_nodeWait >= 0) {
+      --m_next;  // still waiting: the same line again next frame
+      return;
+    }
   }
 }
 
@@ -111,6 +115,17 @@ bool ScriptRunner::Start(const ScriptCommand& c) {
         return true;
       }
       m_host.screenshot(c.text);
+      return false;
+    case ScriptOp::WaitNode:
+      if (FindActiveByName(c.text)) {
+        m_nodeWait = -1;
+        return false;
+      }
+      if (++m_nodeWait > c.frames) {
+        m_nodeWait = -1;
+        Fail(c, fmt::format("no active node '{}' after {} frames", c.text, c.frames));
+        return true;
+      }
       return false;
     case ScriptOp::Quit:
       Engine::Current().Quit();

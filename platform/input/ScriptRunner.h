@@ -55,6 +55,7 @@ class ScriptRunner {
   Step m_step = Step::None;
   Vec2 m_from{0.0f}, m_to{0.0f};
   int m_dragFrames = 0, m_dragAt = 0;
+  int m_nodeWait = -1;  // frames waited for the current wait-node, -1 none
 };
 
 }  // namespace engine::input

@@ -41,3 +41,39 @@ TEST(OptionsTest, DataDirDefaultsToXdgFolder) {
   setenv("HOME", "/home/p", 1);
   EXPECT_EQ(ParseOptions({}).options.dataDir, "/home/p/.local/share/wispfell");
 }
+
+TEST(OptionsTest, SetPrefReadsEachKindInOrder) {
+  auto r = ParseOptions({"--set-pref", "A=int:-3", "--set-pref", "B=float:0.25", "--set-pref", "C=string:x=y:z"});
+  ASSERT_EQ(r.error, "");
+  const auto& s = r.options.setPrefs;
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].key, "A");
+  EXPECT_EQ(s[0].kind, app::PrefSetting::Kind::Int);
+  EXPECT_EQ(s[0].intValue, -3);
+  EXPECT_EQ(s[1].kind, app::PrefSetting::Kind::Float);
+  EXPECT_FLOAT_EQ(s[1].floatValue, 0.25f);
+  EXPECT_EQ(s[2].kind, app::PrefSetting::Kind::String);
+  EXPECT_EQ(s[2].stringValue, "x=y:z");
+}
+
+TEST(OptionsTest, SetPrefRefusesProtectedKeysAndBadItemsNamingThem) {
+  struct Case {
+    const char* item;
+    const char* error;
+  } cases[] = {
+      {"NCMBPassword=string:x", "--set-pref: the key 'NCMBPassword' is protected"},
+      {"InheritanceSaveData=int:1", "--set-pref: the key 'InheritanceSaveData' is protected"},
+      {"A", "--set-pref 'A': needs KEY="},
+      {"=int:1", "--set-pref '=int:1': needs KEY="},
+      {"A=1", "--set-pref 'A=1': needs a kind"},
+      {"A=int:1.5", "--set-pref 'A=int:1.5': int needs"},
+      {"A=int:99999999999", "--set-pref 'A=int:99999999999': int needs"},
+      {"A=float:nan", "--set-pref 'A=float:nan': float needs"},
+      {"A=bool:1", "--set-pref 'A=bool:1': the kind is"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    auto r = ParseOptions({"--set-pref", c.item});
+    EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << r.error;
+  }
+}

@@ -77,6 +77,40 @@ TEST(RunTest, ScriptQuitsTheRunAndABadLineStopsIt) {
   engine::Content::Clear();
 }
 
+TEST(RunTest, SetPrefIsCommittedBeforeTheFirstFrame) {
+  wftest::TempDir dir;
+  auto r = app::ParseOptions({"--headless", "--frames", "0", "--data-dir", dir.Str(), "--set-pref", "I=int:7",
+                              "--set-pref", "F=float:1.5", "--set-pref", "S=string:a b"});
+  ASSERT_EQ(r.error, "");
+  std::ostringstream out;
+  EXPECT_EQ(app::Run(r.options, out), 0);
+  engine::Content::Clear();
+  auto prefs = engine::Prefs::Open(dir.Path());
+  ASSERT_TRUE(prefs);
+  EXPECT_EQ(prefs->Int("I"), 7);
+  EXPECT_FLOAT_EQ(prefs->Float("F"), 1.5f);
+  EXPECT_EQ(prefs->String("S"), "a b");
+}
+
+TEST(RunTest, WaitNodeFindsTheBootSceneAndATimeoutStopsTheRunNamingTheLine) {
+  wftest::TempDir dir;
+  auto write = [&](const char* name, const std::string& text) {
+    std::string p = (dir.Path() / name).string();
+    std::ofstream(p) << text;
+    return p;
+  };
+  std::string found = write("found.txt", "wait-node /scr_00_00_SystemBaseControl 30\nquit\n");
+  auto r = app::ParseOptions({"--headless", "--frames", "100", "--data-dir", dir.Str(), "--script", found});
+  std::ostringstream out;
+  EXPECT_EQ(app::Run(r.options, out), 0);
+  engine::Content::Clear();
+
+  std::string missing = write("missing.txt", "wait 1\nwait-node Nowhere/At/All 5\n");
+  r = app::ParseOptions({"--headless", "--frames", "100", "--data-dir", dir.Str(), "--script", missing});
+  EXPECT_EQ(app::Run(r.options, out), 2);
+  engine::Content::Clear();
+}
+
 TEST(RunTest, TheDataFolderAndEverythingTheRunWritesInItAreOwnerOnly) {
   wftest::TempDir dir;
   const std::filesystem::path data = dir.Path() / "data";

@@ -58,6 +58,8 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"background -1", "s:1: background needs"},
       {"screenshot shot.jpg", "s:1: screenshot needs"},
       {"quit now", "s:1: quit takes"},
+      {"wait-node Canvas", "s:1: wait-node needs"},
+      {"wait-node Canvas x", "s:1: wait-node needs"},
   };
   for (const Case& c : cases) {
     auto r = ParseScript(c.text, "s");
@@ -148,6 +150,27 @@ TEST_F(ScriptRun, MissingNodeStopsTheScriptNamingTheLine) {
   bool logged = false;
   for (auto& l : LogLines()) logged = logged || l.find("t:2:") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+TEST_F(ScriptRun, WaitNodeHoldsTheScriptUntilTheNodeIsActive) {
+  auto run = Start("wait-node Canvas/Start Button 10\ntap 1 1");
+  RunFrames(3);
+  EXPECT_EQ(run->Next(), 0u);
+  EXPECT_EQ(Touches::Count(), 0);
+  Node::Create("Start Button", Node::Create("Canvas"));
+  RunFrames(1);
+  EXPECT_EQ(Phase(), "Began");
+  EXPECT_FALSE(run->Failed());
+}
+
+TEST_F(ScriptRun, WaitNodeTimesOutNamingTheLine) {
+  auto run = Start("wait 1\nwait-node Nowhere 4\ntap 1 1");
+  RunFrames(5);
+  EXPECT_FALSE(run->Failed());
+  RunFrames(2);
+  EXPECT_TRUE(run->Failed());
+  EXPECT_EQ(run->Error(), "t:2: no active node 'Nowhere' after 4 frames");
+  EXPECT_EQ(Touches::Count(), 0);
 }
 
 TEST_F(ScriptRun, BackgroundAdvancesRealTimeAndComesBack) {
