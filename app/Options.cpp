@@ -69,10 +69,8 @@ std::string Usage() {
   return "usage: wispfell [--headless] [--frames N] [--data-dir DIR] [--lang CODE] [--size WxH]\n"
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
-         "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]
-"
-         "                [--set-pref KEY=int:N|float:F|string:S]...
-";
+         "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
+         "                [--set-pref KEY=int:N|float:F|string:S]...\n";
 }
 
 std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
