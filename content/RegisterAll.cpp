@@ -7,6 +7,7 @@
 #include "content/templates/MessageWindows.h"
 #include "content/templates/NewsTopics.h"
 #include "content/templates/OverlayTemplates.h"
+#include "content/templates/ShutterTemplate.h"
 #include "content/templates/Templates.h"
 #include "content/templates/TutorialOverlays.h"
 
@@ -16,6 +17,7 @@ void RegisterAll() {
   RegisterFadeTemplates();
   RegisterPlayableDirectorTemplate();
   RegisterTranslucentBackTemplate();
+  RegisterShutterTemplate();
   RegisterMessageWindows();
   msgwin::RegisterConsentWindows();
   RegisterOverlayTemplates();

@@ -47,13 +47,15 @@ struct Entry {
   bool (*valid)(std::string_view);
 };
 
-const std::array<Entry, 5> kEntries{{
+const std::array<Entry, 7> kEntries{{
     {Settings::kCompanyName, "TAVRIX,INC.", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationName, "Lunafrey2", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationId, "wispfell", &IsIdText},
     {Settings::kPublicFilesUrlFormat, "https://mbaas.wispfell.local/2013-09-01/applications/{0}/publicFiles/",
      &IsAddressPattern},
     {Settings::kNetworkCheckUrl, "", &IsPageAddress},
+    {Settings::kShareMessage, "A moment from Wispfell", [](std::string_view v) { return IsPlainText(v, 512); }},
+    {Settings::kShareUrl, "https://www.wispfell.local/", &IsPageAddress},
 }};
 
 struct State {

@@ -101,6 +101,9 @@ struct ConstantDefines {
     static constexpr const char* kPublicFilesUrlFormat = "PUBLIC_FILES_URL_FORMAT";
     // The page a connection check asks for when its caller names none; no built-in value.
     static constexpr const char* kNetworkCheckUrl = "NETWORK_CHECK_URL";
+    // The message and link a shared screenshot goes out with.
+    static constexpr const char* kShareMessage = "SHARE_MESSAGE";
+    static constexpr const char* kShareUrl = "SHARE_URL";
 
     // The value in use; read from the settings file on first use of any setting.
     static const std::string& Get(std::string_view name);

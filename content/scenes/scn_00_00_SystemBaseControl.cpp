@@ -6,6 +6,7 @@
 #include "content/templates/MessageWindows.h"
 #include "content/templates/NewsTopics.h"
 #include "content/templates/OverlayTemplates.h"
+#include "content/templates/ShutterTemplate.h"
 #include "data/HintManager.h"
 #include "data/LangugeResourceManager.h"
 #include "data/scr_GameDataInfo.h"
@@ -93,6 +94,7 @@ void BuildSystemBase(engine::SceneBuilder& b) {
     r.m_InstancePrf_LoadMove01Ctrl = engine::TemplateRef{kLoadMove01Template};
     r.m_InstancePrf_LoadSealCtrl = engine::TemplateRef{kLoadSealTemplate};
     r.m_InstancePrf_Nikukyu = engine::TemplateRef{kNikukyuTemplate};
+    r.m_InstancePrf_ShutterON = engine::TemplateRef{kShutterONTemplate};
     r.m_InstancePrf_10_00_InterstatialControl = engine::TemplateRef{kInterstatialTemplate};
     r.m_InstancePrf_10_00_RewardViewControl = engine::TemplateRef{kRewardViewTemplate};
     r.m_InstancePrf_EventSkipBtn = engine::TemplateRef{kEventSkipBtnTemplate};
