@@ -7,12 +7,14 @@
 
 #include "content/models/CharaModels.h"
 #include "content/templates/ExtraStagePopup.h"
+#include "framework/zorvPadManager.h"
 #include "framework/zorvTouchPushActGroup.h"
 #include "framework/zorvTouchPushActObject.h"
 #include "framework/zorvTouchPushTransition.h"
 #include "framework/zorvTranslucentBack.h"
 #include "framework/zorvUtils.h"
 #include "platform/core/Node.h"
+#include "platform/input/Gamepad.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/Spawn.h"
@@ -243,6 +245,33 @@ TEST_F(WorldMapExtraStagePopup, CloseButtonPathAndWindowIdOfTheTemplate) {
   popup->m_AtachCloseButton->Click();
   RunToClosed();
   EXPECT_FALSE(Group()->_IsActive());
+}
+
+TEST_F(WorldMapExtraStagePopup, PadMovesTheFocusPastTheCloseButtonAndClicks) {
+  engine::Node::Create("zorvPadManager")->Add<zorvPadManager>();
+  Clears(0, {1, 1, 1, 1});
+  G()._order_SetExtraStageLastClear(0, 3);
+  Open(Stage::_01);
+  ASSERT_TRUE(RunUntil([this] { return Group()->m_TouchActionEnalbe; }, 10));
+  auto press = [this](engine::PadButton b) {
+    engine::Gamepad::Inject(engine::PadState{}.Hold(b));
+    RunFrames(1);
+    engine::Gamepad::Inject(engine::PadState{});
+    RunFrames(1);
+    auto* f = Group()->m_RefNowFocusObject();
+    return f ? f->m_CtrlName : std::string("none");
+  };
+  using engine::PadButton;
+  EXPECT_EQ(press(PadButton::DpadDown), "PlayExStage_2");
+  EXPECT_EQ(press(PadButton::DpadDown), "PlayExStage_3");
+  EXPECT_EQ(press(PadButton::DpadDown), "PlayExStage_4");
+  EXPECT_EQ(press(PadButton::DpadDown), "PlayExStage_1");  // past the close button
+  EXPECT_EQ(press(PadButton::DpadUp), "PlayExStage_4");
+  press(PadButton::South);
+  EXPECT_EQ(plays, (std::vector<int>{3}));
+  press(PadButton::East);  // B: the close button
+  EXPECT_FALSE(popup->m_IsActionEnable);
+  RunToClosed();
 }
 
 }  // namespace
