@@ -1,14 +1,44 @@
-// The stage record manager's requests and per-sub-stage reads.
+// The stage record manager: the record's fetch at boot, save requests served by snapshots,
+// the store into the owner's slot and the restore.
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 
+#include <string>
+
+#include "data/SaveDataManager.h"
+#include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 
 using M = scr_03_91_FieldSaveDataMngCtrl;
+using Q = scr_03_91_FieldQueStepMngCtrl;
 
-void M::CallUpdate() {
-  // Without a record there is nothing to snapshot; the request waits for one.
-  if (!m_pStgSaveData) return;
+namespace {
+std::string Ids(M::eFieldSTAGE stage, M::eFieldExStageID ex) {
+  return "stage " + std::to_string(static_cast<int>(stage)) + " ex " + std::to_string(static_cast<int>(ex));
+}
+}  // namespace
+
+bool M::LoadStageSaveData(eFieldSTAGE eStgID) { return LoadStageSaveData(eStgID, eFieldExStageID::_NONE); }
+
+bool M::LoadStageSaveData(eFieldSTAGE eStgID, eFieldExStageID eExStgID) {
+  m_eStageID = eStgID;
+  m_eExStageID = eExStgID;
+  m_pStgSaveData = nullptr;
+  if (scr_GameDataInfo* owner = scr_GameDataInfo::refacc.Get()) {
+    const int s = static_cast<int>(eStgID);
+    m_pStgSaveData = eExStgID == eFieldExStageID::_NONE ? owner->_order_field_GetFieldSaveData(s)
+                                                        : owner->_order_omake_GetFieldSaveData(s, static_cast<int>(eExStgID));
+  }
+  if (m_pStgSaveData) return m_pStgSaveData->IsPlaying();
+  CreateNewStageSaveData(eStgID, eExStgID);
+  return false;
+}
+
+void M::CreateNewStageSaveData(eFieldSTAGE eStgID, eFieldExStageID eExStgID) {
+  m_eStageID = eStgID;
+  m_eExStageID = eExStgID;
+  m_pStgSaveData = std::make_shared<scr_03_91_FieldStageSaveDataI>();
 }
 
 void M::ReqSaveData() {
@@ -18,8 +48,55 @@ void M::ReqSaveData() {
   m_bReqSaveData = true;
 }
 
+void M::Snapshot() {
+  if (m_pStgSaveData) m_pStgSaveData->TakeSnapshot(m_pFieldMngCtrl.Get());
+  m_bReqSaveData = false;
+}
+
+void M::CallUpdate() {
+  if (!m_bReqSaveData) return;
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (hub && hub->IsPlaySequence()) return;  // served on the first frame after it
+  Snapshot();
+}
+
+void M::ExecSaveData() { Snapshot(); }
+
 void M::SaveStageSaveData() {
-  if (!m_pStgSaveData) return;
+  scr_GameDataInfo* owner = scr_GameDataInfo::refacc.Get();
+  if (!owner || !m_pStgSaveData) return;
+  ReqSaveData();
+  CallUpdate();
+  m_pStgSaveData->m_IsPlaying = true;
+  const int s = static_cast<int>(m_eStageID);
+  if (m_eExStageID == eFieldExStageID::_NONE) {
+    owner->_order_field_SetFieldSaveData(s, m_pStgSaveData);
+  } else {
+    owner->_order_omake_SetFieldSaveData(s, static_cast<int>(m_eExStageID), m_pStgSaveData);
+  }
+  SaveDataManager::Save();
+  fieldcore::Trace("record saved " + Ids(m_eStageID, m_eExStageID) + " sub " +
+                   std::to_string(static_cast<int>(m_pStgSaveData->m_stStage.m_eSubStageID)) + " playing 1");
+}
+
+void M::RefSaveFieldData() {
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  Q* q = hub ? hub->m_pQueStepMngCtrl.get() : nullptr;
+  if (!m_pStgSaveData || !q) return;
+  m_bRefSaveData = true;
+  const scr_03_91_FieldStageSaveDataI::st_StepI& step = m_pStgSaveData->m_stStep;
+  for (std::size_t i = 0; i < scr_03_91_FieldStageSaveDataI::kQuestCount; ++i) {
+    q->LoadMainQueStep(static_cast<Q::MAIN_Q_TYPE>(i), step.m_aryMainQueStep[i]);
+  }
+  q->SetSubStepFlag(step.m_arySubStepFlags);
+  q->UpdateSubStageMax(step.m_eSubStageMax);
+  // The restored masks and the record's are one from here on.
+  q->AttachSubStepRecord(m_pStgSaveData);
+  // Held items and paints are given back by the field's items and paints, which keep
+  // them; the record keeps them meanwhile.
+  m_bRefSaveData = false;
+  fieldcore::Trace("record restored " + Ids(m_eStageID, m_eExStageID) + " sub " +
+                   std::to_string(static_cast<int>(m_pStgSaveData->m_stStage.m_eSubStageID)));
 }
 
 namespace {
@@ -44,4 +121,18 @@ std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> M::GetStageP
   if (!m_pStgSaveData || !SubStageIndex(eSubStgId, i)) return {};
   const auto& mng = m_pStgSaveData->m_aryStgPzlSaveDataMng[i];
   return mng ? mng->m_lstPzlSaveDatas : std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>{};
+}
+
+M::eSUB_STAGE M::GetLoadSubStageNo() const {
+  return m_pStgSaveData ? m_pStgSaveData->m_stStage.m_eSubStageID : eSUB_STAGE::_00;
+}
+
+engine::Vec3 M::GetCharPos() const { return m_pStgSaveData ? m_pStgSaveData->m_stChar.m_vPos : engine::Vec3(0.0f); }
+
+engine::Quat M::GetCharRot() const {
+  return m_pStgSaveData ? m_pStgSaveData->m_stChar.m_qRot : engine::QuatIdentity;
+}
+
+void M::ClearStageSaveData() {
+  if (m_pStgSaveData) m_pStgSaveData->Init();
 }

@@ -28,6 +28,10 @@ enum class scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP : int {
     STEP_26, STEP_27, STEP_28, STEP_29, STEP_30, STEP_31, STEP_32, nMAX,
 };
 
+class scr_03_91_FieldManagerCtrl;
+class scr_03_96_StgPlacementObjInfoI;
+class scr_03_96_StgPlacementObjMng;
+
 // The puzzle save record of the puzzle add-procedures: the puzzle node's path and the
 // puzzle's own values.
 class scr_03_95_PzlAddProc_SaveDataBaseCtrl {
@@ -62,6 +66,12 @@ class scr_03_91_StgPlaceObjUpdateInfoI {
   // How many values a change of that kind carries (SPR_NAME carries text instead).
   static int ValueCount(eUPDATE_TYPE type);
 
+  scr_03_91_StgPlaceObjUpdateInfoI() = default;
+  // One change per difference between an object as loaded and as it is now, with the
+  // values of now; a pair without a difference leaves no change list.
+  scr_03_91_StgPlaceObjUpdateInfoI(const scr_03_96_StgPlacementObjInfoI& before,
+                                   const scr_03_96_StgPlacementObjInfoI& after);
+
   void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::optional<std::string>& text);
   void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::vector<float>& values);
 
@@ -77,6 +87,10 @@ class scr_03_91_StgPlaceObjUpdateMng {
   void AddPlaceUpdateInfo(std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI> record) {
     m_lstInfos.push_back(std::move(record));
   }
+  // Appends a change record for every object of `before` that has changed in `after`:
+  // each is paired with the last entry of its path, so only an object that is gone
+  // drops out.
+  void AddChanges(const scr_03_96_StgPlacementObjMng& before, const scr_03_96_StgPlacementObjMng& after);
 
   std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> m_lstInfos;
 };
@@ -123,6 +137,13 @@ class scr_03_91_FieldStageSaveDataI {
 
   void Init();
   bool IsPlaying() const { return m_IsPlaying; }
+
+  // The field as it stands into this record: sub-stage, quest progress, the character's
+  // pose, the placed-object changes and puzzle states of the current sub-stage and the
+  // pigments. Changes of other sub-stages stay.
+  void TakeSnapshot(scr_03_91_FieldManagerCtrl* hub);
+  // The stage manager's name for the same refresh.
+  void Update(scr_03_91_FieldManagerCtrl* pFieldMngCtrl) { TakeSnapshot(pFieldMngCtrl); }
 
   // The JSON form followed by a line feed.
   std::string ToJsonText() const { return CurrentJsonText(); }

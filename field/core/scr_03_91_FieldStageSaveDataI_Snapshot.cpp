@@ -1,0 +1,121 @@
+// The field record's snapshot: the field as it stands into the record, and the change
+// records between the placement as loaded and as it is now.
+#include <string_view>
+#include <unordered_map>
+
+#include "field/core/scr_03_91_FieldDebugCtrl.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldPigmentManagerCtrl.h"
+#include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
+#include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
+#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "field/interaction/scr_03_96_StgPlacementObjMng.h"
+#include "platform/core/Node.h"
+
+using Info = scr_03_91_StgPlaceObjUpdateInfoI;
+using Type = Info::eUPDATE_TYPE;
+
+namespace {
+bool VecDiffers(engine::Vec3 a, engine::Vec3 b) {
+  const engine::Vec3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f;
+}
+bool VecDiffers(engine::Vec2 a, engine::Vec2 b) {
+  const engine::Vec2 d = a - b;
+  return d.x * d.x + d.y * d.y >= 1e-10f;
+}
+}  // namespace
+
+Info::scr_03_91_StgPlaceObjUpdateInfoI(const scr_03_96_StgPlacementObjInfoI& b,
+                                       const scr_03_96_StgPlacementObjInfoI& a) {
+  const std::string& path = a.m_strPath;
+  if (b.m_bIsEnable != a.m_bIsEnable) AddUpdate(path, Type::ENABLE, std::vector<float>{a.m_bIsEnable ? 1.0f : 0.0f});
+  if (VecDiffers(b.m_vPos, a.m_vPos)) AddUpdate(path, Type::POS, std::vector<float>{a.m_vPos.x, a.m_vPos.y, a.m_vPos.z});
+  if (engine::Dot(b.m_qRot, a.m_qRot) <= 0.999999f) {
+    AddUpdate(path, Type::ROT, std::vector<float>{a.m_qRot.x, a.m_qRot.y, a.m_qRot.z, a.m_qRot.w});
+  }
+  if (VecDiffers(b.m_vScal, a.m_vScal)) {
+    AddUpdate(path, Type::SCAL, std::vector<float>{a.m_vScal.x, a.m_vScal.y, a.m_vScal.z});
+  }
+  if (b.m_strSprName != a.m_strSprName) AddUpdate(path, Type::SPR_NAME, a.m_strSprName);
+  if (VecDiffers(b.m_vSprSize, a.m_vSprSize)) {
+    AddUpdate(path, Type::SPR_SIZE, std::vector<float>{a.m_vSprSize.x, a.m_vSprSize.y});
+  }
+  if (!(b.m_colSpr == a.m_colSpr)) {
+    AddUpdate(path, Type::SPR_COL, std::vector<float>{a.m_colSpr.r, a.m_colSpr.g, a.m_colSpr.b, a.m_colSpr.a});
+  }
+  if (b.m_fAcMaxDistance != a.m_fAcMaxDistance) {
+    AddUpdate(path, Type::AUDIO_MAXDISTANCE, std::vector<float>{a.m_fAcMaxDistance});
+  }
+  if (b.m_fAcMinDistance != a.m_fAcMinDistance) {
+    AddUpdate(path, Type::AUDIO_MINDISTANCE, std::vector<float>{a.m_fAcMinDistance});
+  }
+}
+
+void scr_03_91_StgPlaceObjUpdateMng::AddChanges(const scr_03_96_StgPlacementObjMng& before,
+                                                const scr_03_96_StgPlacementObjMng& after) {
+  std::unordered_map<std::string_view, const scr_03_96_StgPlacementObjInfoI*> now;
+  now.reserve(after.m_lstInfos.size());
+  for (const auto& a : after.m_lstInfos) {
+    if (a) now[a->m_strPath] = a.get();  // the last of a path wins
+  }
+  for (const auto& b : before.m_lstInfos) {
+    if (!b) continue;
+    auto it = now.find(b->m_strPath);
+    if (it == now.end()) {
+      scr_03_91_FieldDebugCtrl::printDbgMsg("UnKnown UnloadObject : " + b->m_strPath);
+      continue;
+    }
+    auto record = std::make_shared<Info>(*b, *it->second);
+    if (record->m_lstUpdates) AddPlaceUpdateInfo(std::move(record));
+  }
+}
+
+void scr_03_91_FieldStageSaveDataI::TakeSnapshot(scr_03_91_FieldManagerCtrl* hub) {
+  scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+  if (!stage) return;
+  const auto s = static_cast<std::size_t>(stage->SubStage);
+  if (s >= kSubStageCount) return;
+  m_stStage.m_eSubStageID = stage->SubStage;
+
+  if (scr_03_91_FieldQueStepMngCtrl* q = hub->m_pQueStepMngCtrl.get()) {
+    for (std::size_t i = 0; i < kQuestCount; ++i) {
+      m_stStep.m_aryMainQueStep[i] = q->GetMainQueStep(static_cast<scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE>(i));
+    }
+    m_stStep.m_arySubStepFlags = q->GetSubStepFlag();
+    m_stStep.m_eSubStageMax = q->GetSubStageMax();
+    // From now on a sub-step change reaches the record in use at once.
+    scr_03_91_FieldSaveDataMngCtrl* mng = hub->m_pSaveDataMngCtrl.get();
+    if (mng && mng->m_pStgSaveData.get() == this) q->AttachSubStepRecord(mng->m_pStgSaveData);
+  }
+
+  // Held items and paints are taken by the items and paints of the field, which keep
+  // them; until they do, the record keeps those it holds.
+
+  if (scr_03_92_FieldCharaCtrl* chara = hub->m_pCharCtrl.Get()) {
+    m_stChar.m_vPos = chara->node()->Position();
+    m_stChar.m_qRot = chara->node()->Rotation();
+  }
+
+  auto& changes = m_aryStgPlaceObjeUpdateMng[s];
+  if (!changes) changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
+  changes->Clear();
+  if (stage->m_pOnLoadPlaceObjMng) {
+    if (auto now = stage->GetPlaceObjeMng_ThisTime()) changes->AddChanges(*stage->m_pOnLoadPlaceObjMng, *now);
+  }
+
+  auto& puzzles = m_aryStgPzlSaveDataMng[s];
+  if (!puzzles) puzzles = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
+  puzzles->m_lstPzlSaveDatas.clear();
+  for (const auto& proc : stage->m_lstPzlAddProcs) {
+    if (!proc) continue;
+    if (auto saved = proc->SaveData()) puzzles->m_lstPzlSaveDatas.push_back(std::move(saved));
+  }
+
+  if (const scr_03_91_FieldPigmentManagerCtrl* pig = hub->m_pPigMngCtrl.get()) {
+    for (std::size_t i = 0; i < kPigmentCount; ++i) m_data_TempPigments[i] = pig->m_aryGetPigs[i];
+  }
+}
