@@ -1,7 +1,9 @@
 #include "platform/storage/Assets.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -98,7 +100,9 @@ std::shared_ptr<Asset> Assets::Load(std::string_view kind, std::string_view path
   auto file = LocateChecked(*k, *p);
   auto bytes = file ? files::ReadAll(*file, kMaxAssetBytes) : std::nullopt;
   if (!bytes) {
-    if (file) Log::Error("Assets: cannot read {}", file->string());
+    if (file) {
+      Log::Error("Assets: cannot read {}: {}", file->string(), std::strerror(errno));
+    }
     return k->placeholder ? k->placeholder(*p) : nullptr;
   }
   AssetSource src;

@@ -43,8 +43,15 @@ std::optional<Bytes> ReadAll(const fs::path& path, size_t maxBytes) {
   Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (f.fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return std::nullopt;
+  if (::fstat(f.fd, &st) != 0) return std::nullopt;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
   Bytes out;
   out.reserve(static_cast<size_t>(st.st_size));
   uint8_t buf[65536];
@@ -55,7 +62,10 @@ std::optional<Bytes> ReadAll(const fs::path& path, size_t maxBytes) {
       return std::nullopt;
     }
     if (r == 0) break;
-    if (out.size() + static_cast<size_t>(r) > maxBytes) return std::nullopt;
+    if (out.size() + static_cast<size_t>(r) > maxBytes) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
     out.insert(out.end(), buf, buf + r);
   }
   return out;

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 using crypto::Bytes;
 using crypto::ByteView;
 
-// nullopt when the file cannot be opened or read, or is larger than maxBytes.
+// nullopt when the file cannot be opened or read, or is larger than maxBytes; errno
+// then says why (EISDIR or EINVAL for what is not a file, EFBIG for the size).
 std::optional<Bytes> ReadAll(const fs::path& path, size_t maxBytes = size_t(1) << 31);
 
 // Writes a temporary file "<path>.tmp-<pid>" beside `path` with `mode`, fsyncs it,
