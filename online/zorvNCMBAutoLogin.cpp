@@ -39,6 +39,7 @@ void AutoLogin::ExecAutoLogin(LoginEndCallBack callBack) {
   }
   m_LoginEndcallBack = std::move(callBack);
   m_CreateRestartNum = 0;
+  m_IsExecLogin = true;
   Logout([self = engine::Ref<AutoLogin>(this)](eERROR_LIST e) {
     if (self) self->OnFirstLogout(e);
   });
@@ -64,6 +65,7 @@ void AutoLogin::LoginProper() {
 
 void AutoLogin::Login(const std::string& userName, const std::string& password) {
   m_CreateRestartNum = 0;
+  m_IsExecLogin = false;
   StartLogin(userName, password);
 }
 
@@ -108,6 +110,7 @@ void AutoLogin::RestartCreation() {
 }
 
 void AutoLogin::StartStatusCheck() {
+  if (!m_IsExecLogin) return;
   engine::Ref<AutoLogin> self(this);
   auto status = [self](bool isPlay, std::shared_ptr<InheritanceSaveData> saveData,
                        std::shared_ptr<ServerPlayerData> playerData, InheritanceManager::eERROR_LIST) {

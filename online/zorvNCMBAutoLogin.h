@@ -47,7 +47,7 @@ class AutoLogin : public SingletonComponent<AutoLogin> {
 
   // Switch off: calls back before it returns with (true, none, empty record, NONE).
   void ExecAutoLogin(LoginEndCallBack callBack);
-  // Logs in with these credentials and goes on as a login does.
+  // Logs in with these credentials and goes on as a login does, without the status check.
   void Login(const std::string& userName, const std::string& password);
   // Up to LOGOUT_RETRY_NUM attempts, a frame apart; NONE or LOGOUT.
   void Logout(LogOutCallBack callBack);
@@ -88,6 +88,9 @@ class AutoLogin : public SingletonComponent<AutoLogin> {
   engine::Task CreateUserDataTask();
 
   int m_CreateRestartNum = 0;
+  // Only a login of ExecAutoLogin ends with the status check: a login through Login
+  // (the take-over's) must not hand on or empty the pending take-over record.
+  bool m_IsExecLogin = false;
 };
 
 }  // namespace zorvNCMB
