@@ -112,7 +112,9 @@ void Cam::ReqDrawObj(engine::Node* obj, eBOUNDS_TYPE boundsType, bool bComp) {
     for (int moves = 0; moves < kDrawObjMovesPerPass && !IsObjAllInView(obj, boundsType); ++moves) {
       node()->SetPosition(node()->Position() + dir * step);
     }
-    node()->SetPosition(node()->Position() - dir * step);
+    // Back out so the next, finer pass approaches again; the last pass keeps the view
+    // that shows the whole object.
+    if (pass + 1 < kDrawObjPasses) node()->SetPosition(node()->Position() - dir * step);
     step *= 0.5f;
   }
   m_pReqObjDrawI->m_pTargetObject = obj;
