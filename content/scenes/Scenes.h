@@ -4,6 +4,8 @@ namespace content {
 void RegisterBootScene();
 // The system scene "scn_00_00_SystemBaseControl" and the menu-bar scene "scn_10_01_UI_Icn_Base".
 void RegisterSystemScenes();
+// The persistent menu bar "scn_10_01_UI_Icn_Base", its timelines and top-set templates.
+void RegisterMenuBarScene();
 // --use-server: the system scene built from now on turns the backend's server switch on.
 void SetUseServer(bool on);
 void RegisterCompanyLogoScene();

@@ -109,7 +109,6 @@ void SetUseServer(bool on) { g_useServer = on; }
 
 void RegisterSystemScenes() {
   engine::Content::Scene("scn_00_00_SystemBaseControl", BuildSystemBase);
-  // The menu bar of the screens subsystem fills this scene; until then it is empty.
-  engine::Content::Scene("scn_10_01_UI_Icn_Base", [](engine::SceneBuilder& b) { b.Root("UI_Icn_Base"); });
+  RegisterMenuBarScene();
 }
 }  // namespace content

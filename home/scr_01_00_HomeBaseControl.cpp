@@ -1,0 +1,19 @@
+#include "home/scr_01_00_HomeBaseControl.h"
+
+#include "data/scr_GameDataInfo.h"
+#include "platform/core/Statics.h"
+
+ENGINE_STATICS_RESET([] { scr_01_00_HomeBaseControl::s_NowRoomID = scr_01_00_HomeBaseControl::eROOMID::NONE; });
+
+scr_01_00_HomeBaseControl::eROOMID scr_01_00_HomeBaseControl::_GetNowRoomID() {
+  return s_NowRoomID == eROOMID::NONE ? eROOMID::No102 : s_NowRoomID;
+}
+
+engine::Component* scr_01_00_HomeBaseControl::_GetNowRoomBaselCtrl() { return nullptr; }
+
+bool scr_01_00_HomeBaseControl::IsQuestionRoom(eROOMID eRoomId) {
+  const scr_GameDataInfo* g = scr_GameDataInfo::refacc.Get();
+  if (!g) return false;
+  return g->IsOpenRoom(eRoomId) &&
+         g->_order_GetQuestionRoomState(eRoomId) == scr_GameDataInfo::eQROOM_STATE_LIST::LOCK;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The home screen's room queries the menu bar reads. The home screen itself completes
+// this class; until it exists the answers are those of a home without a room controller.
+#include "data/HomeEnums.h"
+#include "platform/core/Component.h"
+
+class scr_01_00_HomeBaseControl : public engine::Component {
+ public:
+  using eROOMID = scr_01_00_HomeBaseControl_eROOMID;
+
+  // The room now shown; No102 while no home controller or room exists.
+  static eROOMID _GetNowRoomID();
+  // Set by the room that is shown (NONE: no room), read by _GetNowRoomID.
+  inline static eROOMID s_NowRoomID = eROOMID::NONE;
+  // The current room's controller; none while no room exists.
+  static engine::Component* _GetNowRoomBaselCtrl();
+  // True when the room is open and its question is still LOCK (from the save record).
+  static bool IsQuestionRoom(eROOMID eRoomId);
+};
