@@ -16,6 +16,7 @@
 #include "framework/zorvUtilSoundManager.h"
 #include "online/BackendManager.h"
 #include "online/BackendUseServer.h"
+#include "online/NCMBPushNotification.h"
 #include "online/scr_00_10_BackEndAccessManager.h"
 #include "online/zorvNCMBAutoLogin.h"
 #include "online/zorvNCMBDataStoreManager.h"
@@ -69,6 +70,8 @@ void BuildSystemBase(engine::SceneBuilder& b) {
   backend.Add<BackendManager>();
   if (g_useServer) backend.Add<BackendUseServer>();
   backend.Add<zorvNCMB::InheritanceManager>();
+  // Listens from the start: with push on, the first registration ends a frame later.
+  b.Root("NCMBPushNotification").Add<NCMBPushNotification>();
   // The access sequencer drives the login, so it does not start by itself.
   b.Root("AutoLogin").Add<zorvNCMB::AutoLogin>([](zorvNCMB::AutoLogin& a) { a.m_IsAutoLogin = false; });
   b.Root("DataStoreManager").Add<zorvNCMB::DataStoreManager>();

@@ -20,6 +20,8 @@ Client& Backend::Instance() {
   return *g_client;
 }
 
+Client* Backend::Current() { return g_client.get(); }
+
 Client& Backend::Open(const std::filesystem::path& dataDir, ServerOptions options) {
   g_client.reset();  // the old server unregisters its public files first
   g_client = std::make_unique<Client>(Server::Open(dataDir, std::move(options)));

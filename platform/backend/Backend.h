@@ -12,6 +12,8 @@ class Backend {
  public:
   // The game's client (made on first use).
   static Client& Instance();
+  // The game's client if there is one; never makes one.
+  static Client* Current();
   // Puts the server on SQLite in the data folder and makes a fresh client over it.
   static Client& Open(const std::filesystem::path& dataDir, ServerOptions options = {});
   // Points the game's client at `server` (several devices on one server in tests); a
