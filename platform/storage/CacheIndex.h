@@ -13,6 +13,7 @@ namespace engine {
 struct CacheEntry {
   uint64_t size = 0;
   int64_t lastUsed = 0;  // seconds since the Unix epoch
+  bool operator==(const CacheEntry&) const = default;
 };
 
 using CacheKey = std::pair<std::string, std::string>;  // (name, lower-case hash)

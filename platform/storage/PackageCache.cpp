@@ -147,8 +147,10 @@ void PackageCache::Scan() {
   std::error_code ec;
   fs::create_directories(s.root, ec);
   CacheEntries indexed;
-  if (fs::exists(s.root / "index.json", ec) && !cache_index::Load(s.root / "index.json", indexed)) {
-    Log::Warning("Package cache: the index was unreadable; rebuilding it from the files");
+  bool indexUsable = false;
+  if (fs::exists(s.root / "index.json", ec)) {
+    indexUsable = cache_index::Load(s.root / "index.json", indexed);
+    if (!indexUsable) Log::Warning("Package cache: the index was unreadable; rebuilding it from the files");
   }
   s.entries.clear();
   for (auto dir = fs::directory_iterator(s.root, ec); !ec && dir != fs::directory_iterator(); dir.increment(ec)) {
@@ -170,7 +172,8 @@ void PackageCache::Scan() {
     }
   }
   s.Prune();
-  s.SaveIndex();
+  // Rewriting an unchanged index costs two fsyncs at every start.
+  if (!indexUsable || s.entries != indexed) s.SaveIndex();
   s.ready = true;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/crypto/Hash.h"
+#include "platform/storage/CacheIndex.h"
 #include "platform/storage/PackageCache.h"
 #include "tests/platform/storage/StorageTestUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -215,6 +216,30 @@ TEST_F(PackageCacheTest, ScanRebuildsALostIndexAndDropsLeftovers) {
   EXPECT_EQ(cache.CachedVersions("keep"), std::vector<std::string>{kH3});
   EXPECT_FALSE(fs::exists(root / "keep" / (kH4 + ".pkg.tmp-999")));
   ASSERT_TRUE(cache.Load("keep", kH3));
+}
+
+TEST_F(PackageCacheTest, ScanRewritesTheIndexOnlyWhenItsEntriesChanged) {
+  {
+    PackageCache cache(dir.path() / "data", options);
+    cache.Scan();
+    Download(cache, Serve("keep", "k"), "keep", kH3, 0)->package->Close(false);
+  }
+  const fs::path index = dir.path() / "data" / PackageCache::kFolder / "index.json";
+  // Same entries in other spacing: a rewrite would drop the trailing blanks.
+  const std::string marked = testing::ReadFile(index) + "\n\n  \n";
+  WriteFile(index, marked);
+  {
+    PackageCache cache(dir.path() / "data", options);
+    cache.Scan();
+    EXPECT_EQ(testing::ReadFile(index), marked);
+  }
+  fs::remove(dir.path() / "data" / PackageCache::kFolder / "keep" / (kH3 + ".pkg"));
+  PackageCache cache(dir.path() / "data", options);
+  cache.Scan();
+  EXPECT_NE(testing::ReadFile(index), marked);
+  CacheEntries entries;
+  ASSERT_TRUE(cache_index::Load(index, entries));
+  EXPECT_TRUE(entries.empty());
 }
 
 }  // namespace
