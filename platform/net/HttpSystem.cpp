@@ -1,10 +1,7 @@
 #include "platform/net/HttpSystem.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "platform/core/Engine.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace engine::net {
 
@@ -31,21 +28,19 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Only reached once a transfer exists, so the library is loaded.
+const CurlLibrary& Api() { return *Curl(); }
 }  // namespace
 
 HttpSystem::HttpSystem() = default;
 
 HttpSystem::~HttpSystem() {
   for (auto& t : m_transfers) {
-    curl_multi_remove_handle(Multi(m_multi), t->easy);
-    curl_easy_cleanup(t->easy);
+    Api().multi_remove_handle(Multi(m_multi), t->easy);
+    Api().easy_cleanup(t->easy);
   }
   m_transfers.clear();
-  if (m_multi) curl_multi_cleanup(Multi(m_multi));
+  if (m_multi) Api().multi_cleanup(Multi(m_multi));
 }
 
 void HttpSystem::StartLocal(const HttpOperationPtr& op, HostRequest request) {
@@ -53,9 +48,12 @@ void HttpSystem::StartLocal(const HttpOperationPtr& op, HostRequest request) {
 }
 
 void HttpSystem::StartRemote(const HttpOperationPtr& op) {
-  GlobalInit();
-  if (!m_multi) m_multi = curl_multi_init();
-  CURL* easy = m_multi ? curl_easy_init() : nullptr;
+  if (!Curl()) {
+    op->FailNetwork("the HTTP client could not start: libcurl cannot be loaded");
+    return;
+  }
+  if (!m_multi) m_multi = Api().multi_init();
+  CURL* easy = m_multi ? Api().easy_init() : nullptr;
   if (!easy) {
     op->FailNetwork("the HTTP client could not start");
     return;
@@ -65,24 +63,24 @@ void HttpSystem::StartRemote(const HttpOperationPtr& op) {
   t->easy = easy;
   t->cap = op->Options().maxBytes;
   const long timeout = op->Options().timeoutMs > 0 ? op->Options().timeoutMs : HttpOptions::kDefaultTimeoutMs;
-  curl_easy_setopt(easy, CURLOPT_URL, op->url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "wispfell");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-  if (curl_multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  Api().easy_setopt(easy, CURLOPT_URL, op->url.c_str());
+  Api().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  Api().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  Api().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Api().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  Api().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  Api().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  Api().easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+  Api().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Api().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  Api().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
+  Api().easy_setopt(easy, CURLOPT_USERAGENT, "wispfell");
+  Api().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
+  Api().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+  Api().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
+  Api().easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+  if (Api().multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
+    Api().easy_cleanup(easy);
     op->FailNetwork("the HTTP client could not start");
     return;
   }
@@ -133,22 +131,22 @@ void HttpSystem::ServeLocal() {
 void HttpSystem::PollRemote() {
   if (m_transfers.empty()) return;
   int running = 0;
-  curl_multi_perform(Multi(m_multi), &running);
+  Api().multi_perform(Multi(m_multi), &running);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(Multi(m_multi), &left)) {
+  while (CURLMsg* msg = Api().multi_info_read(Multi(m_multi), &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    Api().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
     if (!t) continue;
     CURLcode rc = msg->data.result;
     if (rc == CURLE_OK) {
       long code = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+      Api().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
       t->op->Answer(static_cast<int>(code), std::move(t->received));
     } else if (t->overCap || rc == CURLE_FILESIZE_EXCEEDED) {
       t->op->FailNetwork("body exceeds " + std::to_string(t->cap) + " bytes");
     } else {
-      t->op->FailNetwork(t->errorText[0] ? t->errorText : curl_easy_strerror(rc));
+      t->op->FailNetwork(t->errorText[0] ? t->errorText : Api().easy_strerror(rc));
     }
     Remove(*t);
   }
@@ -157,8 +155,8 @@ void HttpSystem::PollRemote() {
 
 void HttpSystem::Remove(Transfer& t) {
   if (!t.easy) return;
-  curl_multi_remove_handle(Multi(m_multi), t.easy);
-  curl_easy_cleanup(t.easy);
+  Api().multi_remove_handle(Multi(m_multi), t.easy);
+  Api().easy_cleanup(t.easy);
   t.easy = nullptr;
 }
 

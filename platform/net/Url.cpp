@@ -1,10 +1,10 @@
 #include "platform/net/Url.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <charconv>
 #include <memory>
+
+#include "platform/net/CurlLibrary.h"
 
 namespace engine::net {
 namespace {
@@ -27,14 +27,14 @@ bool PlainText(std::string_view text) {
 }
 
 struct Handle {
-  void operator()(CURLU* h) const { curl_url_cleanup(h); }
+  void operator()(CURLU* h) const { Curl()->url_cleanup(h); }
 };
 
 std::optional<std::string> Part(CURLU* h, CURLUPart part) {
   char* value = nullptr;
-  if (curl_url_get(h, part, &value, 0) != CURLUE_OK || !value) return std::nullopt;
+  if (Curl()->url_get(h, part, &value, 0) != CURLUE_OK || !value) return std::nullopt;
   std::string out(value);
-  curl_free(value);
+  Curl()->free(value);
   return out;
 }
 
@@ -59,10 +59,12 @@ bool IsValidHost(std::string_view host) {
 std::optional<Url> ParseUrl(std::string_view text) {
   if (text.empty() || text.size() > kMaxUrlLength || !PlainText(text)) return std::nullopt;
   if (!std::isalpha(static_cast<unsigned char>(text.front()))) return std::nullopt;
-  std::unique_ptr<CURLU, Handle> h(curl_url());
+  const CurlLibrary* curl = Curl();
+  if (!curl) return std::nullopt;
+  std::unique_ptr<CURLU, Handle> h(curl->url());
   if (!h) return std::nullopt;
   const std::string whole(text);
-  if (curl_url_set(h.get(), CURLUPART_URL, whole.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return std::nullopt;
+  if (curl->url_set(h.get(), CURLUPART_URL, whole.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return std::nullopt;
   auto scheme = Part(h.get(), CURLUPART_SCHEME);
   auto host = Part(h.get(), CURLUPART_HOST);
   if (!scheme || !host || !IsValidHost(*host)) return std::nullopt;

@@ -1,10 +1,11 @@
 #include "platform/render/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
+
+#include "platform/render/ImageLibrary.h"
 
 namespace engine::render {
 
@@ -52,12 +53,13 @@ SDL_RWops* VectorWriter(crypto::Bytes* out) {
 
 crypto::Bytes EncodePng(const Image& image) {
   crypto::Bytes out;
-  if (image.Empty()) return out;
+  const ImageLibrary* lib = Images();
+  if (image.Empty() || !lib) return out;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgb.data()), image.width,
                                                       image.height, 24, image.width * 3, SDL_PIXELFORMAT_RGB24);
   if (!s) return out;
   SDL_RWops* rw = VectorWriter(&out);
-  const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+  const bool ok = rw && lib->SavePNG_RW(s, rw, 1) == 0;
   SDL_FreeSurface(s);
   if (!ok) out.clear();
   return out;
@@ -81,9 +83,10 @@ bool WritePng(const Image& image, const std::filesystem::path& path) {
 }
 
 std::optional<Image> DecodeImage(crypto::ByteView bytes) {
-  if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return std::nullopt;
+  const ImageLibrary* lib = Images();
+  if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || !lib) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* loaded = rw ? lib->Load_RW(rw, 1) : nullptr;
   if (!loaded) return std::nullopt;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
   SDL_FreeSurface(loaded);

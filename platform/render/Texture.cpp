@@ -1,10 +1,11 @@
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
+
+#include "platform/render/ImageLibrary.h"
 
 namespace engine::render {
 namespace {
@@ -24,10 +25,11 @@ Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> r
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string name, crypto::ByteView bytes) {
-  if (bytes.empty() || bytes.size() > size_t(INT32_MAX)) return nullptr;
+  const ImageLibrary* img = Images();
+  if (bytes.empty() || bytes.size() > size_t(INT32_MAX) || !img) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  SDL_Surface* loaded = img->Load_RW(rw, 1);
   if (!loaded) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

@@ -1,0 +1,22 @@
+#include "platform/core/SharedLibrary.h"
+
+#include <dlfcn.h>
+
+namespace engine {
+
+SharedLibrary::SharedLibrary(const char* soname) : m_soname(soname) {
+  m_handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  if (!m_handle) {
+    const char* why = dlerror();
+    m_error = "cannot load " + m_soname + ": " + (why ? why : "not found");
+  }
+}
+
+void* SharedLibrary::Symbol(const char* name) {
+  if (!m_handle) return nullptr;
+  void* p = dlsym(m_handle, name);
+  if (!p && m_error.empty()) m_error = m_soname + " lacks " + name;
+  return p;
+}
+
+}  // namespace engine
