@@ -38,5 +38,7 @@ engine::Node* M::GetStageMovTransform(int idx) const {
 }
 
 std::shared_ptr<scr_03_96_StgPlacementObjMng> M::GetPlaceObjeMng_ThisTime() const {
-  return std::make_shared<scr_03_96_StgPlacementObjMng>();
+  auto mng = std::make_shared<scr_03_96_StgPlacementObjMng>();
+  CollectPlacementObjectInfo_Sub(*mng);
+  return mng;
 }

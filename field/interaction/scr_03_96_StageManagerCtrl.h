@@ -3,8 +3,10 @@
 // tutorial): the field hub finds it after the scene has loaded, steps it each frame and
 // pauses it with the field. Its load task comes with the stage-load issue; the frame's
 // step and the pause are here.
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
@@ -48,6 +50,21 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   using MAIN_Q_TYPE = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
   using LoadProgComp = std::function<void()>;
 
+  // One object of the stage scene with its path from the scene root and the kind of the
+  // root it lies under.
+  struct stStageObjectI {
+    enum class eOBJ_TYPE : int { NONE = -1, OBJ = 0, QUE = 1, TRE_BOX = 2, CAT = 3, MAP_SEQ = 4, BG = 5, nMAX = 6 };
+    engine::Ref<engine::Node> m_pNode;
+    std::string m_strFullPath;
+    eOBJ_TYPE m_eObjType = eOBJ_TYPE::NONE;
+  };
+  using eOBJ_TYPE = stStageObjectI::eOBJ_TYPE;
+  // The root names of the kinds, by kind.
+  static constexpr std::array<const char*, 6> ArrayStageObjectTypeKeywords = {"Obj",         "Question", "TreBox",
+                                                                               "Cat",         "MapSequence", "BG"};
+  // A root's kind: its exact keyword, else CAT for a name beginning with "Cat", else NONE.
+  static eOBJ_TYPE RootObjectType(const std::string& name);
+
   // Starts the stage's load task (LOADING until it completes).
   void LoadProcess(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
                    std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas,
@@ -66,6 +83,16 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   void CallOnUnload() {}
 
   std::vector<engine::Node*> GetRootObjs() const;
+  // Lists a root's subtree in m_lstAllStgObjI, inactive objects included; below a CAT
+  // root only its direct children, below an OBJ or QUE object tagged
+  // "Field_SaveObjTop" nothing. Siblings of one name under a classified root are reported,
+  // since saved changes find them by path and so only ever reach the first.
+  void ClassifyStageObjects(engine::Node* root);
+  // The on-load placement, taken once per load before saved changes are applied.
+  void CollectPlacementObjectsInfo_OnLoad();
+  // One placement entry per listed object of a kind OBJ to BG that still exists.
+  void CollectPlacementObjectInfo_Sub(scr_03_96_StgPlacementObjMng& mng) const;
+  std::shared_ptr<scr_03_96_StgPlacementObjMng> GetPlaceObjeMng_OnLoad() const { return m_pOnLoadPlaceObjMng; }
   engine::Node* GetPlayerStartTransform() const { return PlayerStartTransform.Get(); }
   engine::Node* GetStageMovTransform(int idx) const;
   std::shared_ptr<scr_03_96_StgPlacementObjMng> GetPlaceObjeMng_ThisTime() const;
@@ -99,6 +126,7 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   std::vector<engine::Ref<scr_03_00_FieldAudioClipLoader>> m_lstAudioClipLoaders;
   std::shared_ptr<scr_03_96_StgPlacementObjMng> m_pOnLoadPlaceObjMng;
   std::vector<engine::Ref<scr_03_95_PzlAddProcBaseCtrl>> m_lstPzlAddProcs;
+  std::vector<stStageObjectI> m_lstAllStgObjI;
 
  protected:
   void OnCreate() override;
