@@ -1,7 +1,9 @@
 // Stand-in screens: each scene below is only a root with a PlaceholderScreen that
-// releases the fade it is handed. The real screens replace them one by one:
-//   title "scn_40_00_Title" (releases the fade of scr_40_00_TitleController.m_AtachFadeCtrl),
-//   home "scn_01_00_HomeBaseControl" and room edit "scn_01_02_RoomEdit",
+// releases the fade it is handed; the pop-ups are stand-ins on the real pop-up base with
+// a close button. The real screens replace them one by one:
+//   title "scn_40_00_Title" (releases the fade of scr_40_00_TitleController.m_AtachFadeCtrl;
+//   a full-screen "Btn_TitleStart" requests home), home "scn_01_00_HomeBaseControl" (sets
+//   the menu bar's RoomIdle) and room edit "scn_01_02_RoomEdit",
 //   world map "scn_02_WorldMap", gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
 //   opening event "scn_10_07_00_Event_00", result "scn_10_12_Result_Boot",
@@ -10,10 +12,14 @@
 // The field's scenes are built in scn_03_91_Field.cpp.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
+#include "platform/core/Node.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
+#include "system/scr_10_00_PopUpWindowController.h"
 
 namespace content {
 namespace {
@@ -39,18 +45,51 @@ Ctl::ePOPUPWINDOWID PopupOf(const std::string& scene) {
   }
   return Ctl::ePOPUPWINDOWID::NONE;
 }
+
+namespace ub = engine::ui::build;
+using engine::ui::Anchors;
+constexpr int kPopupOrder = 200;
+constexpr engine::Color kPanel{0.93f, 0.89f, 0.80f, 1.0f};
+constexpr engine::Color kClose{0.35f, 0.35f, 0.40f, 1.0f};
+
+// A pop-up stand-in on the real pop-up base: a panel with its name and the standard
+// close button, so the opener's closed action runs when it is closed.
+void BuildPopupStandIn(engine::SceneBuilder& b, const std::string& name, Ctl::ePOPUPWINDOWID id) {
+  auto root = b.Root(name);
+  auto main = root.Child("Canvas_Main_Pup").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kPopupOrder))
+                  .With(ub::Fit(2048, 1152));
+  auto body = main.Path("RectMask/Canvas_Main_Pup_Ctrl").With(ub::Rect(Anchors::Center, {0, 0}, {1200, 700}))
+                  .With(ub::Image("", kPanel));
+  body.Child("Label").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text(name, 48));
+  auto ui = root.Child("Canvas_UI").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kPopupOrder + 1))
+                .With(ub::Fit(2048, 1152));
+  ui.Path("UI_Back/Icn").Child("prf_10_01_Icn_T_Batu").With(ub::Rect(Anchors::Center, {560, 310}, {140, 140}))
+      .With(ub::Image("", kClose)).With(ub::Button())
+      .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("X", 64));
+  root.Add<scr_10_00_PopUpWindowController>([id](scr_10_00_PopUpWindowController& c) { c.m_PopupWindowID = id; });
+}
+
+// The title stand-in's start: home with the title's wait check, no interstitial and no
+// native ad. The stand-in does no login, so its check is cleared at once.
+void StartFromTitle() {
+  auto check = std::make_shared<zorvFadeControl::InWaitCHECK_I>("BackEnd TitleSTART");
+  check->_CheckOK();
+  Ctl::_RequestToHome(check, false, false);
+}
 }  // namespace
 
 void PlaceholderScreen::OnStart() {
   if (m_SceneName == "scn_40_00_Title") {
     Release(Links::m_TitleAtachFadeCtrl);
+    if (engine::Node* start = node()->FindPath("Canvas/Btn_TitleStart")) {
+      if (auto* button = start->Get<engine::ui::Button>()) button->Clicked().Connect([] { StartFromTitle(); });
+    }
   } else if (m_SceneName == "scn_01_00_HomeBaseControl") {
     Links::HomeFadeInWaitCheckI()->_CheckOK();
+    // Home idle's mode (RoomIdle).
+    if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
   } else if (m_SceneName == "scn_02_WorldMap") {
     Links::WorldMapFadeInWaitCheckI()->_CheckOK();
-  } else if (auto id = PopupOf(m_SceneName); id != Ctl::ePOPUPWINDOWID::NONE) {
-    // A pop-up reports that it has opened; it has no fade.
-    if (Ctl* c = Ctl::refacc.Get()) c->_ppwctrl_SetNowPopupWindowId(id);
   } else {
     if (m_SceneName == "scn_10_12_Result_Boot") Links::HomeFadeInWaitCheckI()->_CheckOK();
     Release(Ctl::m_ref_FadeCtrl);
@@ -60,8 +99,18 @@ void PlaceholderScreen::OnStart() {
 void RegisterPlaceholderScenes() {
   for (const char* name : kPlaceholders) {
     std::string n = name;
+    if (auto id = PopupOf(n); id != Ctl::ePOPUPWINDOWID::NONE) {
+      engine::Content::Scene(n, [n, id](engine::SceneBuilder& b) { BuildPopupStandIn(b, n, id); });
+      continue;
+    }
     engine::Content::Scene(n, [n](engine::SceneBuilder& b) {
-      b.Root(n).Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
+      auto root = b.Root(n);
+      if (n == "scn_40_00_Title") {
+        root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 0)).With(ub::Fit(2048, 1152))
+            .Child("Btn_TitleStart").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
+            .With(ub::Image("", engine::Color{0.0f, 0.0f, 0.0f, 0.01f})).With(ub::Button());
+      }
+      root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });
   }
 }
