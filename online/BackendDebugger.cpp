@@ -48,9 +48,11 @@ void BackendDebugger::OnStart() {
 void BackendDebugger::OnActivate() {
   m_DebugLogger = std::make_unique<zorvUtilLogger>(kLogLines);
   m_DebugLogger->AttachLogger();
+  StartGui();
 }
 
 void BackendDebugger::OnDeactivate() {
+  StopGui();
   if (m_DebugLogger) m_DebugLogger->DetachLogger();
 }
 

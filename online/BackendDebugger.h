@@ -78,4 +78,11 @@ class BackendDebugger : public SingletonComponent<BackendDebugger> {
 
  private:
   void UploadFailed(const std::string& why);
+  // The interface pass: drawn only in debug-interface builds, a no-op elsewhere.
+  void StartGui();
+  void StopGui();
+  void OnGUI();
+  void InfoWindow();
+  void UploadWindow();
+  int m_GuiPass = -1;
 };

@@ -14,6 +14,7 @@
 #include "framework/zorvPadManager.h"
 #include "framework/zorvTouchPushTransition.h"
 #include "framework/zorvUtilSoundManager.h"
+#include "online/BackendDebugger.h"
 #include "online/BackendManager.h"
 #include "online/BackendUseServer.h"
 #include "online/NCMBPushNotification.h"
@@ -89,6 +90,10 @@ void BuildSystemBase(engine::SceneBuilder& b) {
   // After the language service, whose language the ads manager reads when it starts.
   BuildAdsManager(b.Root("AdsManagerRoot").Persistent());
   b.Root("zorvTouchPushTransition").Add<zorvTouchPushTransition>();
+#ifdef WF_DEBUG_UI
+  // The developer overlay of the backend account: debug-interface builds only.
+  b.Root("BackendDebugger").Add<BackendDebugger>();
+#endif
   b.Root("scr_SysCommonRsrcInfo").Add<scr_SysCommonRsrcInfo>([](scr_SysCommonRsrcInfo& r) {
     SetMessageWindowTemplates(r);
     r.m_InstancePrf_LoadBaseCtrl = engine::TemplateRef{kLoadBaseTemplate};
