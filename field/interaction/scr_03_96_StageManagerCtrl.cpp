@@ -14,18 +14,6 @@ void M::OnCreate() {
   m_eLoadProcState = eLOAD_PROC_STATE::NONE;
 }
 
-void M::LoadProcess(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>,
-                    std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>, LoadProgComp fpLoadProgComp) {
-  m_eLoadProcState = eLOAD_PROC_STATE::LOADING;
-  m_fpLoadProgComp = std::move(fpLoadProgComp);
-}
-
-void M::LoadProcessExStage(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>,
-                           LoadProgComp fpLoadProgComp) {
-  m_eLoadProcState = eLOAD_PROC_STATE::LOADING;
-  m_fpLoadProgComp = std::move(fpLoadProgComp);
-}
-
 std::vector<engine::Node*> M::GetRootObjs() const {
   engine::Node* n = node();
   engine::Scene* s = n ? n->GetScene() : nullptr;

@@ -13,6 +13,7 @@
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "online/AnalyticsSharedEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/Task.h"
 
 namespace engine {
 class Node;
@@ -71,6 +72,8 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
                    LoadProgComp fpLoadProgComp);
   void LoadProcessExStage(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
                           LoadProgComp fpLoadProgComp);
+  // Applies saved changes by path, one record after another; ends at once without any.
+  engine::Task PlaceObjUpdate(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryPlaceObjUpdateInfos);
 
   // Each frame: every loader's step, then the cat unless the field is paused.
   virtual void CallUpdate(float deltaTime);
@@ -130,4 +133,14 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  engine::Task LoadProcessTask(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
+                               std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas);
+  engine::Task LoadProcessExStageTask(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
+  // Steps 1 to 5.1 with their waits, shared by both tasks.
+  engine::Task LoadSteps(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
+  void ClassifyAllRoots();
+  void TakeOnLoadSnapshot();
+  void CompleteLoad();
 };

@@ -13,6 +13,7 @@
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
 #include "platform/math/Quat.h"
 #include "tests/field/FieldHubFixture.h"
+#include "tests/field/FieldTraceLines.h"
 
 namespace fieldtest {
 namespace {
@@ -167,11 +168,7 @@ class StageRecord : public FieldHubTest {
     stage->Stage = Hub::eFieldStageID::_02;
     q = hub->m_pQueStepMngCtrl.get();
   }
-  bool Traced(const std::string& tail) const {
-    for (const auto& l : trace)
-      if (l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0) return true;
-    return false;
-  }
+  bool Traced(const std::string& tail) const { return fieldtest::TraceHas(trace, tail); }
 
   std::vector<std::string> trace;
   engine::Ref<scr_GameDataInfo> owner;
