@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "screens/scr_10_01_MenuIconController.h"
+#include "screens/scr_10_03_HintController.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "system/scr_10_00_PopUpWindowController.h"
 #include "system/scr_10_00_TutorialLinks.h"
@@ -231,5 +232,17 @@ TEST_F(MenuBar, LinksReachTheBarAndGoWithIt) {
   RunFrames(1);
   EXPECT_FALSE(scr_00_00_SystemBaseLinks::_SetMenuMainMode);
   EXPECT_FALSE(scr_10_00_TutorialLinks::IsOpenMenu);
+}
+}  // namespace
+
+namespace {
+TEST_F(MenuBar, HintRecordsWhereItWasOpenedFrom) {
+  using Hint = scr_10_03_HintController;
+  bar->_SetMenuMainMode(Mode::Field);
+  bar->_OnClick_Hint();
+  EXPECT_EQ(Hint::m_CallPoint, Hint::eCallPOINT::FieldMenu);
+  bar->_SetMenuMainMode(Mode::RoomIdle);
+  bar->_OnClick_Hint();
+  EXPECT_EQ(Hint::m_CallPoint, Hint::eCallPOINT::HomeMenu);
 }
 }  // namespace
