@@ -3,12 +3,15 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <SDL.h>
+
 #include <map>
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Text.h"
 #include "platform/render/Texture.h"
 
 namespace engine::gui {
@@ -92,6 +95,26 @@ DebugGuiSystem::DebugGuiSystem() {
   io.IniFilename = nullptr;  // nothing written next to the game
   io.LogFilename = nullptr;
   io.Fonts->AddFontDefault();
+  // The overlay's labels are Japanese: merge the game's CJK face into the default one.
+  const std::string cjk = render::Fonts::Path();
+  if (!cjk.empty()) {
+    ImFontConfig merge;
+    merge.MergeMode = true;
+    merge.FontNo = 0;  // the Japanese face of the Noto collection
+    io.Fonts->AddFontFromFileTTF(cjk.c_str(), 13.0f, &merge, io.Fonts->GetGlyphRangesJapanese());
+  }
+  io.KeyMap[ImGuiKey_Backspace] = SDL_SCANCODE_BACKSPACE;
+  io.KeyMap[ImGuiKey_Delete] = SDL_SCANCODE_DELETE;
+  io.KeyMap[ImGuiKey_Enter] = SDL_SCANCODE_RETURN;
+  io.KeyMap[ImGuiKey_KeyPadEnter] = SDL_SCANCODE_KP_ENTER;
+  io.KeyMap[ImGuiKey_LeftArrow] = SDL_SCANCODE_LEFT;
+  io.KeyMap[ImGuiKey_RightArrow] = SDL_SCANCODE_RIGHT;
+  io.KeyMap[ImGuiKey_UpArrow] = SDL_SCANCODE_UP;
+  io.KeyMap[ImGuiKey_DownArrow] = SDL_SCANCODE_DOWN;
+  io.KeyMap[ImGuiKey_Home] = SDL_SCANCODE_HOME;
+  io.KeyMap[ImGuiKey_End] = SDL_SCANCODE_END;
+  io.KeyMap[ImGuiKey_Tab] = SDL_SCANCODE_TAB;
+  io.KeyMap[ImGuiKey_Escape] = SDL_SCANCODE_ESCAPE;
   unsigned char* px = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
@@ -103,6 +126,9 @@ DebugGuiSystem::DebugGuiSystem() {
 }
 
 DebugGuiSystem::~DebugGuiSystem() {
+  if (m_keyHook >= 0) {
+    if (auto* in = input::InputSystem::Find()) in->RemoveEventHook(m_keyHook);
+  }
   if (m_overlay >= 0) render::Overlays::Remove(m_overlay);
   ImGui::DestroyContext(m_ctx);
 }
@@ -116,6 +142,11 @@ int DebugGuiSystem::AddPass(Pass pass) {
   if (m_overlay < 0) {
     m_overlay = render::Overlays::Add(render::overlay_order::kDebug, [this](render::Painter& p) { Paint(p); });
   }
+  if (m_keyHook < 0) {
+    if (auto* in = input::InputSystem::Find()) {
+      m_keyHook = in->AddEventHook([this](const SDL_Event& e) { return OnWindowEvent(e); });
+    }
+  }
   m_passes.emplace_back(m_nextPass, std::move(pass));
   return m_nextPass++;
 }
@@ -125,6 +156,28 @@ void DebugGuiSystem::RemovePass(int id) {
 }
 
 void DebugGuiSystem::TypeText(std::string_view utf8) { m_typed += utf8; }
+
+// Keys and typed text from the window go to the interface only while one of its fields
+// is being edited, so the game's own text fields keep theirs otherwise.
+bool DebugGuiSystem::OnWindowEvent(const SDL_Event& e) {
+  if (!m_wantsText) return false;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(m_ctx);
+  ImGuiIO& io = ImGui::GetIO();
+  bool used = false;
+  if (e.type == SDL_TEXTINPUT) {
+    TypeText(e.text.text);
+    used = true;
+  } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+    const int code = e.key.keysym.scancode;
+    if (code >= 0 && code < IM_ARRAYSIZE(io.KeysDown)) {
+      io.KeysDown[code] = e.type == SDL_KEYDOWN;
+      used = true;
+    }
+  }
+  ImGui::SetCurrentContext(previous);
+  return used;
+}
 
 void DebugGuiSystem::UiDispatch() {
   m_framed = false;
@@ -149,6 +202,13 @@ void DebugGuiSystem::UiDispatch() {
   for (auto& [id, pass] : passes) Engine::Guard("debug interface", pass);
   ImGui::Render();
   m_framed = true;
+  if (io.WantTextInput != m_wantsText) {
+    m_wantsText = io.WantTextInput;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+      if (m_wantsText) SDL_StartTextInput();
+      else SDL_StopTextInput();
+    }
+  }
 }
 
 void DebugGuiSystem::Paint(render::Painter& p) {

@@ -13,6 +13,7 @@
 #include "platform/math/Rect.h"
 
 struct ImGuiContext;
+union SDL_Event;
 
 namespace engine::render {
 class Texture;
@@ -39,6 +40,7 @@ class DebugGuiSystem : public EngineSystem {
 
  private:
   void Paint(render::Painter& p);
+  bool OnWindowEvent(const SDL_Event& e);
 
   ImGuiContext* m_ctx = nullptr;
   std::shared_ptr<render::Texture> m_font;
@@ -47,6 +49,8 @@ class DebugGuiSystem : public EngineSystem {
   int m_overlay = -1;
   std::string m_typed;
   bool m_framed = false;  // a frame was built and not yet painted
+  bool m_wantsText = false;  // a field of the interface is being edited
+  int m_keyHook = -1;
 };
 
 // Widgets; call them from a pass. Returns are this frame's answers.

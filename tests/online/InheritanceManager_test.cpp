@@ -189,7 +189,9 @@ TEST_P(InheritanceManagerFault, FailuresGiveTheDeviceBackAndReportTheFirstError)
   client->ClearFaults();
   EXPECT_EQ(inh->m_eStep, Step::NONE);
   EXPECT_EQ(LiveJson(), liveB) << "nothing is live before the restart";
-  if (c.call == Call::DeleteFile) EXPECT_TRUE(HasLog("Log: del fail"));
+  if (c.call == Call::DeleteFile) {
+    EXPECT_TRUE(HasLog("Log: del fail"));
+  }
   if (c.confirmed) {
     EXPECT_EQ(Stored().user, a.user);
     EXPECT_FALSE(Inh::GetPendingRecord().empty());

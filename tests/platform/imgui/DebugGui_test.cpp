@@ -1,12 +1,16 @@
 // The debug interface: a window shows in offscreen frames inside its rectangle only,
 // buttons answer the pointer, typed text reaches a focused field, and a dragged window
 // reports where it went.
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <stdlib.h>
 
 #include <string>
 
 #include "platform/imgui/DebugGui.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Text.h"
 #include "tests/platform/render/RenderFixture.h"
 
 using namespace engine;
@@ -112,3 +116,70 @@ TEST_F(DebugGui, ADraggedWindowReportsItsNewPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's own events: SDL's dummy video driver carries them into phase 2.
+class DebugGuiWindowEvents : public DebugGui {
+ protected:
+  void SetUp() override {
+    DebugGui::SetUp();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    input::InputSystem::Get();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    DebugGui::TearDown();
+  }
+  static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+  static void Type(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+    Push(e);
+  }
+  static void Key(Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    Push(e);
+  }
+};
+
+}  // namespace
+
+TEST_F(DebugGuiWindowEvents, TypedTextAndBackspaceFromTheWindowEditTheFocusedField) {
+  std::string text = "77";
+  DebugGuiSystem::Get().AddPass([&] {
+    gui::Window(0, kWin, "upload window", [&] { gui::TextField({10, 40, 150, 20}, "name", text); });
+  });
+  RunFrames(1);
+  Type("x");  // no field of the interface is edited yet: not the interface's
+  RunFrames(2);
+  EXPECT_EQ(text, "77");
+  const Vec2 f = Screen(kWin.x + 60, kWin.y + 48);
+  input::Touches::InjectPress(0, f);
+  RunFrames(2);
+  input::Touches::InjectRelease(0, f);
+  RunFrames(2);
+  Type("4\xE5\x90\x8D");  // 4名
+  RunFrames(2);
+  EXPECT_EQ(text, "774\xE5\x90\x8D");
+  Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+  RunFrames(1);
+  Key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE);
+  RunFrames(1);
+  EXPECT_EQ(text, "774");
+}
+
+TEST_F(DebugGui, JapaneseLabelsHaveTheirGlyphs) {
+  if (render::Fonts::Path().empty()) GTEST_SKIP() << "no font file on this machine";
+  bool found = false;
+  DebugGuiSystem::Get().AddPass([&] {
+    found = ImGui::GetFont()->FindGlyphNoFallback(0x540D) != nullptr;  // 名
+  });
+  RunFrames(1);
+  EXPECT_TRUE(found);
+}
