@@ -12,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Text.h"
 #include "tests/platform/render/RenderFixture.h"
+#include "tests/support/SdlWindowEvents.h"
 
 using namespace engine;
 using engine::gui::DebugGuiSystem;
@@ -124,28 +125,15 @@ class DebugGuiWindowEvents : public DebugGui {
  protected:
   void SetUp() override {
     DebugGui::SetUp();
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(wftest::StartDummyVideo()) << SDL_GetError();
     input::InputSystem::Get();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   void TearDown() override {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    wftest::StopDummyVideo();
     DebugGui::TearDown();
   }
-  static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-  static void Type(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-    Push(e);
-  }
-  static void Key(Uint32 type, SDL_Scancode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.scancode = code;
-    Push(e);
-  }
+  static void Type(const char* utf8) { wftest::PushText(utf8); }
+  static void Key(Uint32 type, SDL_Scancode code) { wftest::PushKey(type, SDLK_UNKNOWN, code); }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SdlWindowEvents.h"
 
 using namespace engine;
 
@@ -17,27 +18,15 @@ class TextInputTest : public wftest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(wftest::StartDummyVideo()) << SDL_GetError();
     input::InputSystem::Get();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   void TearDown() override {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    wftest::StopDummyVideo();
     EngineTest::TearDown();
   }
-  static void Type(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
-    SDL_PushEvent(&e);
-  }
-  static void Key(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    SDL_PushEvent(&e);
-  }
+  static void Type(const char* utf8) { wftest::PushText(utf8); }
+  static void Key(SDL_Keycode k) { wftest::PushKey(SDL_KEYDOWN, k); }
 };
 
 }  // namespace
