@@ -136,8 +136,11 @@ int Run(const Options& o, std::ostream& out) {
   engine::net::InstallPackageFetcher();
   if (!o.network.empty()) engine::net::Network::SetOverride(engine::net::Network::ParseMode(o.network));
   auto& backend = engine::backend::Backend::Open(o.dataDir, BackendOptions());
-  // What the operator keeps on the server; a bad seed is logged and the game goes on.
-  engine::backend::Seed::ApplyFile(*backend.GetServer(), AssetRoot() / "backend" / "seed.json", AssetRoot());
+  // What the operator keeps on the server, applied before its first request is served;
+  // a bad seed is logged and the game goes on.
+  backend.GetServer()->WhenOpened([root = AssetRoot()](engine::backend::Server& server) {
+    engine::backend::Seed::ApplyFile(server, root / "backend" / "seed.json", root);
+  });
 
   auto& device = engine::device::DeviceSystem::Get();
   device.SetAppVersion(WF_VERSION);

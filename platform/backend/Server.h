@@ -4,6 +4,7 @@
 // memory), with access lists enforced here on every request. Requests are answered
 // at once; the client adds the delay and delivers on the main thread. Main thread only.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,9 @@ class Server {
   static constexpr const char* kDatabaseFile = "backend.sqlite";
 
   // On SQLite in the data folder; a damaged database is moved aside (Error) and a
-  // fresh one used; an unusable folder falls back to memory (Error).
+  // fresh one used; an unusable folder falls back to memory (Error). The file is opened
+  // by the first request (or IsPersistent), not here, so that a start-up that makes
+  // none does not pay for it.
   static std::shared_ptr<Server> Open(const std::filesystem::path& dataDir, ServerOptions options = {});
   static std::shared_ptr<Server> InMemory(ServerOptions options = {});
   ~Server();
@@ -48,6 +51,9 @@ class Server {
   Server& operator=(const Server&) = delete;
 
   bool IsPersistent() const;
+  // Runs `f` once the database is open, before the request that opens it (at once when
+  // it is): work for the server that no start-up needs to wait for, such as a seed.
+  void WhenOpened(std::function<void(Server&)> f);
   const ServerOptions& Options() const;
   std::string PublicFileUrl(std::string_view name) const;
 

@@ -1,6 +1,8 @@
 #pragma once
 // Inside the server: the database and helpers shared by its request files.
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,16 +17,26 @@ namespace engine::backend {
 struct Server::State {
   sql::Db db;
   ServerOptions options;
+  // The database opens at the first request rather than at start-up; until then no
+  // request has been able to see it. `file` empty: in memory.
+  std::filesystem::path file;
+  bool opened = false;
+  std::vector<std::function<void()>> whenOpened;
   bool persistent = false;
   std::string publicHost;
   std::string publicPath;  // the prefix's path, without a trailing "/"
   uint64_t hostToken = 0;
+  uint64_t deferredHost = 0;  // until the first lookup of any in-process host
   // By-name fetch misses per caller (user id, or "" for nobody), and until when a
   // caller is refused. Kept in memory: a restart forgives.
   std::map<std::string, std::deque<int64_t>, std::less<>> fetchMisses;
   std::map<std::string, int64_t, std::less<>> fetchBlockedUntil;
 
-  sqlite3* Handle() const { return db.get(); }
+  sqlite3* Handle() {
+    if (!opened) OpenNow();
+    return db.get();
+  }
+  void OpenNow();
   bool CreateSchema();
   // Logs what failed (never the values) and answers E500001.
   Error Failure(std::string_view what) const;

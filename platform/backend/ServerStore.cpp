@@ -3,6 +3,7 @@
 
 #include "platform/backend/ServerState.h"
 #include "platform/core/Log.h"
+#include "platform/net/Hosts.h"
 #include "platform/net/Http.h"
 #include "platform/crypto/Hash.h"
 #include "platform/crypto/Random.h"
@@ -65,46 +66,78 @@ bool IsFileName(std::string_view name) {
   return true;
 }
 
-Server::Server(std::shared_ptr<State> state) : m_state(std::move(state)) { m_state->ServePublicFiles(m_state); }
+Server::Server(std::shared_ptr<State> state) : m_state(std::move(state)) {
+  // Parsing the prefix loads the HTTP library: done when a host is first looked up.
+  if (m_state->options.publicFilesPrefix.empty()) return;
+  std::weak_ptr<State> weak = m_state;
+  m_state->deferredHost = net::hosts::Defer([weak] {
+    if (auto st = weak.lock()) {
+      st->deferredHost = 0;
+      st->ServePublicFiles(st);
+    }
+  });
+}
 
 Server::~Server() {
+  m_state->whenOpened.clear();
+  if (m_state->deferredHost) net::hosts::CancelDeferred(m_state->deferredHost);
   if (m_state->hostToken) net::Http::UnregisterHost(m_state->publicHost, m_state->hostToken);
 }
 
 std::shared_ptr<Server> Server::InMemory(ServerOptions options) {
   auto st = std::make_shared<State>();
   st->options = std::move(options);
-  if (st->db.Open(":memory:") != SQLITE_OK || !st->CreateSchema()) {
-    Log::Error("Backend: the in-memory database failed: {}", st->db.Error());
-  }
   return std::shared_ptr<Server>(new Server(std::move(st)));
 }
 
 std::shared_ptr<Server> Server::Open(const fs::path& dataDir, ServerOptions options) {
   auto st = std::make_shared<State>();
-  st->options = options;
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  const fs::path file = dataDir / kDatabaseFile;
-  OpenResult r = TryOpen(st->db, file);
-  if (r == OpenResult::Damaged) {
-    st->db.Close();
-    auto moved = files::MoveAside(file, "damaged");
-    Log::Error("Backend: {} is damaged; moved aside to {} and started afresh", file.string(),
-               moved ? moved->string() : std::string("(could not move)"));
-    for (const char* extra : {"-wal", "-shm"}) fs::remove(file.string() + extra, ec);
-    r = TryOpen(st->db, file);
-  }
-  if (r != OpenResult::Ok || !st->CreateSchema()) {
-    Log::Error("Backend: cannot use {} ({}); keeping the data in memory", file.string(), st->db.Error());
-    st->db.Close();
-    return InMemory(std::move(options));
-  }
-  st->persistent = true;
+  st->options = std::move(options);
+  st->file = dataDir / kDatabaseFile;
   return std::shared_ptr<Server>(new Server(std::move(st)));
 }
 
-bool Server::IsPersistent() const { return m_state->persistent; }
+void Server::State::OpenNow() {
+  opened = true;
+  if (!file.empty()) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    OpenResult r = TryOpen(db, file);
+    if (r == OpenResult::Damaged) {
+      db.Close();
+      auto moved = files::MoveAside(file, "damaged");
+      Log::Error("Backend: {} is damaged; moved aside to {} and started afresh", file.string(),
+                 moved ? moved->string() : std::string("(could not move)"));
+      for (const char* extra : {"-wal", "-shm"}) fs::remove(file.string() + extra, ec);
+      r = TryOpen(db, file);
+    }
+    persistent = r == OpenResult::Ok && CreateSchema();
+    if (!persistent) {
+      Log::Error("Backend: cannot use {} ({}); keeping the data in memory", file.string(), db.Error());
+      db.Close();
+    }
+  }
+  if (!persistent && (db.Open(":memory:") != SQLITE_OK || !CreateSchema())) {
+    Log::Error("Backend: the in-memory database failed: {}", db.Error());
+  }
+  // Their requests find the database open.
+  auto run = std::move(whenOpened);
+  whenOpened.clear();
+  for (auto& f : run) f();
+}
+
+void Server::WhenOpened(std::function<void(Server&)> f) {
+  if (m_state->opened) {
+    f(*this);
+    return;
+  }
+  m_state->whenOpened.push_back([this, f = std::move(f)] { f(*this); });
+}
+
+bool Server::IsPersistent() const {
+  m_state->Handle();
+  return m_state->persistent;
+}
 const ServerOptions& Server::Options() const { return m_state->options; }
 
 std::string Server::PublicFileUrl(std::string_view name) const {
@@ -114,6 +147,7 @@ std::string Server::PublicFileUrl(std::string_view name) const {
 void Server::Reset() {
   for (const char* sql : {"DELETE FROM users", "DELETE FROM sessions", "DELETE FROM roles", "DELETE FROM records",
                           "DELETE FROM files", "DELETE FROM installations"}) {
+    m_state->Handle();
     if (m_state->db.Exec(sql) != SQLITE_OK) m_state->Failure("reset");
   }
   m_state->fetchMisses.clear();

@@ -35,6 +35,11 @@ namespace hosts {
 uint64_t Register(std::string_view host, HostHandler handler);
 // Removes the host when `token` is its current registration (0 removes it whatever).
 void Unregister(std::string_view host, uint64_t token = 0);
+// A registration that needs work first (an address to parse, which loads the HTTP
+// library): `resolve` runs once, before the first lookup that follows, and registers
+// what it will. Returns a token for CancelDeferred.
+uint64_t Defer(std::function<void()> resolve);
+void CancelDeferred(uint64_t token);
 bool Has(std::string_view host);
 std::optional<HostHandler> Find(std::string_view host);
 void Clear();
