@@ -3,6 +3,9 @@
 // this class; until it exists the answers are those of a home without a room controller.
 #include "data/HomeEnums.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class scr_01_01_RoomBaseCtrl;
 
 class scr_01_00_HomeBaseControl : public engine::Component {
  public:
@@ -13,7 +16,9 @@ class scr_01_00_HomeBaseControl : public engine::Component {
   // Set by the room that is shown (NONE: no room), read by _GetNowRoomID.
   inline static eROOMID s_NowRoomID = eROOMID::NONE;
   // The current room's controller; none while no room exists.
-  static engine::Component* _GetNowRoomBaselCtrl();
+  static scr_01_01_RoomBaseCtrl* _GetNowRoomBaselCtrl();
+  // Set by the room that is attached, read by _GetNowRoomBaselCtrl.
+  inline static engine::Ref<scr_01_01_RoomBaseCtrl> s_NowRoomBaseCtrl;
   // True when the room is open and its question is still LOCK (from the save record).
   static bool IsQuestionRoom(eROOMID eRoomId);
 };

@@ -6,6 +6,8 @@
 #include "framework/zorvTouchPushActObject_Kinds.h"
 #include "framework/zorvTouchPushTransition.h"
 #include "framework/zorvUtilSoundManager.h"
+#include "framework/zorvUtils.h"
+#include "online/AdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
+#include "screens/scr_00_30_CameraShareControl.h"
 #include "screens/scr_10_03_HintController.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "system/scr_10_00_MessageWindowBaseCtrl.h"
@@ -119,9 +122,21 @@ void Ctl::OnStart() {
   CreateTopSet();
   using Handler = void (Ctl::*)();
   static constexpr Handler kHandlers[kIconCount] = {
-      nullptr,          &Ctl::_OnClick_TabMenu, nullptr, nullptr, nullptr, nullptr,
-      &Ctl::_OnClick_Option, nullptr,          &Ctl::_OnClick_Shop, &Ctl::_OnClick_Trophy,
-      &Ctl::_OnClick_PigList, &Ctl::_OnClick_HomeR, nullptr, nullptr, &Ctl::_OnClick_Hint,
+      nullptr,
+      &Ctl::_OnClick_TabMenu,
+      &Ctl::_OnClick_RoomSelect,
+      &Ctl::_OnClick_RoomEdit,
+      &Ctl::_OnClick_ScreenShot,
+      &Ctl::_OnClick_HomeT,
+      &Ctl::_OnClick_Option,
+      &Ctl::_OnClick_ScreenShot,
+      &Ctl::_OnClick_Shop,
+      &Ctl::_OnClick_Trophy,
+      &Ctl::_OnClick_PigList,
+      &Ctl::_OnClick_HomeR,
+      &Ctl::_OnClick_RoomEditQue,
+      &Ctl::_OnClick_ScreenShot,
+      &Ctl::_OnClick_Hint,
   };
   for (int i = 1; i < kIconCount; ++i) {
     engine::ui::Button* b = m_ArryButtons[static_cast<size_t>(i)].Get();
@@ -137,10 +152,16 @@ void Ctl::OnStart() {
     if (auto* g = m_AtachTouchPushActGrp_MenuRight.Get()) {
       tr->_SetFreeGroup(g);
       g->m_GroupName = "MenuRight";
+      g->m_AtachInputUpdateEvent.Connect([self = engine::Ref<Ctl>(this)](zorvTouchPushActGroup* grp) {
+        if (Ctl* c = self.Get()) c->_InputUpdate_MenuRight(grp);
+      });
     }
     if (auto* g = m_AtachTouchPushActGrp_MenuTop.Get()) {
       tr->_SetFreeGroup(g);
       g->m_GroupName = "MenuTop";
+      g->m_AtachInputUpdateEvent.Connect([self = engine::Ref<Ctl>(this)](zorvTouchPushActGroup* grp) {
+        if (Ctl* c = self.Get()) c->_InputUpdate_MenuTop(grp);
+      });
     }
   }
   m_RightIconsPosYList.clear();
@@ -158,9 +179,10 @@ void Ctl::ReqBlackBoardAlpha(float alpha) {
   img->SetColor(c);
 }
 
-// Algorithm 5. No screenshot overlay exists on this platform yet.
+// Algorithm 5.
 bool Ctl::IsClickEnable() const {
   if (!m_IsClickEnable) return false;
+  if (scr_00_30_CameraShareControl::refacc) return false;
   if (engine::Exists<zorvFadeControl>()) return false;
   if (zorvSceneManager* sm = zorvSceneManager::refacc.Get(); sm && sm->_Request_GetSceneI("scn_01_02_RoomEdit")) {
     return false;
@@ -175,6 +197,18 @@ void Ctl::SetEnable(Icon icon, bool isEnable) {
 void Ctl::PlaySelect() {
   if (m_SE_Itm_Select.empty()) return;
   if (auto* sound = zorvUtil::SoundManager::Instance()) sound->PlaySE(m_SE_Itm_Select);
+}
+
+void Ctl::SetBanner(bool show) {
+  zorvUtils* utils = zorvUtils::refacc.Get();
+  AdsManager* ads = utils ? utils->_GetAdsManager() : nullptr;
+  AdMobBanner* banner = ads ? ads->GetAdMobBanner() : nullptr;
+  if (!banner) return;
+  if (show) {
+    banner->ShowBanner();
+  } else {
+    banner->HideBanner();
+  }
 }
 
 void Ctl::SetGroupsEnabled(bool on) {

@@ -24,6 +24,10 @@ class Image;
 namespace engine::audio {
 class Source;
 }
+namespace engine {
+class AsyncOperation;
+}
+class scr_00_30_CameraShareControl;
 class zorvPlayableDirector;
 class zorvTouchPushActGroup;
 class zorvTouchPushActObject;
@@ -80,6 +84,7 @@ class scr_10_01_MenuIconController : public engine::Component {
   eOPCLStatus m_priv_opcl_Right = eOPCLStatus::CloseEnd;
   engine::Ref<zorvPlayableDirector> zorvPlayableDirector_;  // the right menu's close-end reporter
   engine::Ref<engine::timeline::Director> m_AtachPD_BottomOP, m_AtachPD_BottomCL, m_AtachPD_Flush;
+  engine::Ref<scr_00_30_CameraShareControl> m_AtachCameraShareCtrl;  // the overlay the bottom bar serves
 
   // --- called by other screens ---
   void _SetMenuMainMode(eMenuMainMode _mode);
@@ -101,6 +106,9 @@ class scr_10_01_MenuIconController : public engine::Component {
     return m_priv_opcl_Right == eOPCLStatus::OpenNow || m_priv_opcl_Right == eOPCLStatus::OpenEnd;
   }
   bool IsOpenMenu() const { return m_priv_opcl_Right == eOPCLStatus::OpenNow; }
+  void _ReqMenuTopSetSubGroup(zorvTouchPushActGroup* _SubGrp, bool IsMenuTopFocusClr);
+  void _ReqMenuTopClrSubGroup() { m_AtachTouchPushActGrp_MenuTopSubGrp = nullptr; }
+  bool _ReqMenuTopFocus(bool _ReqType);
   eMenuMainMode NowMode() const { return m_priv_NowMenuMeinMode; }
   bool IsFieldMode() const { return IsFieldMode(m_priv_NowMenuMeinMode); }
   static bool IsFieldMode(eMenuMainMode m) { return m == eMenuMainMode::Field || m == eMenuMainMode::Field_EX; }
@@ -115,9 +123,33 @@ class scr_10_01_MenuIconController : public engine::Component {
   void _OnClick_HomeR() { _OnClick_ButtonR(eMenuIcon::Home2); }
   void _OnClick_Hint() { _OnClick_ButtonR(eMenuIcon::Hint); }
   void _WindowClosedActionFunc();
+  void _WindowClosedActionFunc_BannerDispOn();
   void _WindowClosedActionFunc_Hint();
   void _GotoHomeDialogCallBackFunc(scr_10_00_MessageWindowBaseCtrl* _MsgWinCtrl,
                                    scr_10_00_MessageWindowBaseCtrl::eMsgWinRESID _result);
+
+  // --- top-set icons ---
+  void _OnClick_HomeT();
+  void _OnClick_RoomSelect();
+  void _OnClick_RoomEdit();
+  void _OnClick_RoomEditQue();
+  void _OnClick_RoomEditCommonQue();
+  void RoomEditLoadSceneEnd(engine::AsyncOperation& op);
+  void _OnClick_ScreenShot();
+  void _OnRelaseScreenShot();
+
+  // --- bottom bar of the screenshot overlay ---
+  void _BottomBar_ReqOpen(scr_00_30_CameraShareControl* _AtachCameraShareCtrl);
+  void _BottomBar_ReqClose();
+  void _BottomBar_onClick_Back();
+  void _BottomBar_onClick_Save();
+  void _BottomBar_onClick_Share();
+  void _BottomBar_ShutterON_IconViewOFF() { SetIconAreasVisible(false); }
+  void _BottomBar_ShutterON_IconViewON();
+
+  // --- pad, run each frame while the group is active ---
+  void _InputUpdate_MenuRight(zorvTouchPushActGroup* grp);
+  void _InputUpdate_MenuTop(zorvTouchPushActGroup* grp);
 
   // Algorithm of the badges: all shown or hidden together, all hidden when any badge's
   // button is missing, greyed or hidden.
@@ -138,6 +170,11 @@ class scr_10_01_MenuIconController : public engine::Component {
   void OnRightCloseEnd();
   void Play(engine::timeline::Director* pd, eAnimMode m);
   void SetGroupsEnabled(bool on);
+  void SetBanner(bool show);
+  void SetIconAreasVisible(bool on);
+  int FirstFocusableFrom1() const;
+  int LastFocusable() const;
+  void ClickIcon(eMenuIcon i);
   void PlaySelect();
   zorvTouchPushActObject* ActObj(eMenuIcon i) const;
   engine::ui::Button* Btn(eMenuIcon i) const;

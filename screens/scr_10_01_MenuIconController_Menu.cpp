@@ -5,6 +5,7 @@
 #include "framework/zorvPlayableDirector.h"
 #include "framework/zorvTouchPushActGroup.h"
 #include "platform/anim/timeline/Director.h"
+#include "online/AnalyticsController.h"
 #include "platform/core/Node.h"
 #include "screens/scr_10_01_MenuIconController.h"
 #include "screens/scr_10_03_HintController.h"
@@ -95,8 +96,12 @@ void Ctl::_OnClick_ButtonR(eMenuIcon _MenuIcon) {
       granted = sys && sys->_ppwctrl_ReqOpenWindow(Sys::ePOPUPWINDOWID::OPTION, [this] { _WindowClosedActionFunc(); });
       break;
     case Icon::Shop:
-      // The banner and the shop event come with the ads and analytics screens of the shop.
-      granted = sys && sys->_ppwctrl_ReqOpenWindow(Sys::ePOPUPWINDOWID::SHOP, [this] { _WindowClosedActionFunc(); });
+      granted = sys && sys->_ppwctrl_ReqOpenWindow(Sys::ePOPUPWINDOWID::SHOP,
+                                                   [this] { _WindowClosedActionFunc_BannerDispOn(); });
+      if (granted) {
+        SetBanner(false);
+        AnalyticsController::ShopWindowOpen(AnalyticsController::eShopPlaceID::Home);
+      }
       break;
     case Icon::Trophy:
       granted = sys && sys->_ppwctrl_ReqOpenWindow(Sys::ePOPUPWINDOWID::RECORD, [this] { _WindowClosedActionFunc(); });
@@ -139,6 +144,11 @@ void Ctl::_WindowClosedActionFunc() {
     _ReqClose_Right(eAnimMode::Ani);
     Sys::m_IsNotIntestartialStart = false;
   }
+}
+
+void Ctl::_WindowClosedActionFunc_BannerDispOn() {
+  SetBanner(true);
+  _WindowClosedActionFunc();
 }
 
 void Ctl::_WindowClosedActionFunc_Hint() {

@@ -87,7 +87,9 @@ void BuildMenuBar(engine::SceneBuilder& b) {
     anchors[size_t(i)] = base.Child("TopIconPos_" + std::to_string(i))
                              .With(ub::Rect(Anchors::TopLeft, {100.0f + 170.0f * float(i), -100}, {150, 150}));
   }
-  auto right = mask.Child("UI_Right").With(ub::Rect(Anchors::Right, {-100, 0}, {160, 1000})).Active(false);
+  // UI_Right stays shown (the capture hides it); its column slides in and out.
+  auto rightArea = mask.Child("UI_Right").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
+  auto right = rightArea.Child("RMenu").With(ub::Rect(Anchors::Right, {-100, 0}, {160, 1000})).Active(false);
   constexpr const char* kRightNames[] = {"Option", "ScreeShotFieldMenu", "Shop", "Trophy", "PigList"};
   std::array<NodeBuilder, 5> pos, rightIcons;
   for (size_t i = 0; i < 5; ++i) {
@@ -114,8 +116,17 @@ void BuildMenuBar(engine::SceneBuilder& b) {
   auto flush = Seq(seqs, "seq_10_01_Flush", flash.node());
   auto top = root.Child("MenuTop").Add<zorvTouchPushActGroup>();
   auto rightGrp = root.Child("MenuRight").Add<zorvTouchPushActGroup>();
-  (void)back, (void)save, (void)share;
   root.Add<Ctl>([&](Ctl& c) {
+    engine::Ref<Ctl> self(&c);
+    const auto bind = [self](NodeBuilder n, void (Ctl::*f)()) {
+      n.Get<engine::ui::Button>()->Clicked().Connect([self, f] {
+        if (Ctl* bar = self.Get()) (bar->*f)();
+      });
+    };
+    bind(back, &Ctl::_BottomBar_onClick_Back);
+    bind(save, &Ctl::_BottomBar_onClick_Save);
+    bind(share, &Ctl::_BottomBar_onClick_Share);
+    c.m_SE_Itm_Select = "snd_10_01_Se_Itm_Select";
     c.m_InstancePrf_10_01_Icn_T_RoomSelect = engine::TemplateRef{kTopSetTemplates[0]};
     c.m_InstancePrf_10_01_Icn_T_MakeSeal = engine::TemplateRef{kTopSetTemplates[1]};
     c.m_InstancePrf_10_01_Icn_T_MakeSealQue = engine::TemplateRef{kTopSetTemplates[2]};

@@ -3,7 +3,8 @@
 // a close button. The real screens replace them one by one:
 //   title "scn_40_00_Title" (releases the fade of scr_40_00_TitleController.m_AtachFadeCtrl;
 //   a full-screen "Btn_TitleStart" requests home), home "scn_01_00_HomeBaseControl" (sets
-//   the menu bar's RoomIdle) and room edit "scn_01_02_RoomEdit",
+//   the menu bar's RoomIdle), room edit "scn_01_02_RoomEdit" and room select
+//   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   world map "scn_02_WorldMap", gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
 //   opening event "scn_10_07_00_Event_00", result "scn_10_12_Result_Boot",
@@ -12,6 +13,7 @@
 // The field's scenes are built in scn_03_91_Field.cpp.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
+#include "framework/zorvSceneManager.h"
 #include "platform/core/Node.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
@@ -31,7 +33,7 @@ constexpr const char* kPlaceholders[] = {
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
     "scn_10_14_SketchBook", "scn_10_07_00_Event_00", "scn_10_12_Result_Boot", "scn_10_02_Option",
     "scn_10_03_Hint",      "scn_10_04_Shop",            "scn_10_05_Record",   "scn_10_06_PigList",
-    "Mg_BootMain",         "Mg_Common",
+    "Mg_BootMain",         "Mg_Common",                 "scn_01_03_RoomSelect",
 };
 
 void Release(const engine::Ref<zorvFadeControl>& fade) {
@@ -88,6 +90,17 @@ void PlaceholderScreen::OnStart() {
     Links::HomeFadeInWaitCheckI()->_CheckOK();
     // Home idle's mode (RoomIdle).
     if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
+  } else if (m_SceneName == "scn_01_03_RoomSelect") {
+    // Room select's mode; back in the room it came from, as choosing that room would.
+    if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(3);
+    if (engine::Node* back = node()->FindPath("Canvas/Btn_RoomSelectBack")) {
+      if (auto* button = back->Get<engine::ui::Button>()) {
+        button->Clicked().Connect([] {
+          if (zorvSceneManager* sm = zorvSceneManager::refacc.Get()) sm->_Request_UnloadScene("scn_01_03_RoomSelect");
+          if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
+        });
+      }
+    }
   } else if (m_SceneName == "scn_02_WorldMap") {
     Links::WorldMapFadeInWaitCheckI()->_CheckOK();
   } else {
@@ -109,6 +122,11 @@ void RegisterPlaceholderScenes() {
         root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 0)).With(ub::Fit(2048, 1152))
             .Child("Btn_TitleStart").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
             .With(ub::Image("", engine::Color{0.0f, 0.0f, 0.0f, 0.01f})).With(ub::Button());
+      } else if (n == "scn_01_03_RoomSelect") {
+        auto canvas = root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 100)).With(ub::Fit(2048, 1152));
+        canvas.Child("Btn_RoomSelectBack").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
+            .With(ub::Image("", engine::Color{0.85f, 0.80f, 0.70f, 1.0f})).With(ub::Button())
+            .Child("Label").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text(n, 48));
       }
       root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });

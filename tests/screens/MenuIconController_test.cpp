@@ -23,67 +23,10 @@
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "system/scr_10_00_PopUpWindowController.h"
 #include "system/scr_10_00_TutorialLinks.h"
-#include "tests/data/SaveDataFixture.h"
-
-namespace content {
-void RegisterPlayableDirectorTemplate();
-}
+#include "tests/screens/MenuBarFixture.h"
 
 namespace {
-using Ctl = scr_10_01_MenuIconController;
-using Mode = Ctl::eMenuMainMode;
-using Icon = Ctl::eMenuIcon;
-using Room = scr_01_00_HomeBaseControl::eROOMID;
-using QState = scr_GameDataInfo::eQROOM_STATE_LIST;
-
-class MenuBar : public savetest::SaveDataTest {
- protected:
-  void SetUp() override {
-    SaveDataTest::SetUp();
-    content::RegisterPlayableDirectorTemplate();
-    content::RegisterMenuBarScene();
-    auto u = engine::Node::Create("zorvUtils")->Add<zorvUtils>();
-    u->m_InstancePrf_PlayableDirector = {"prf_zorvPlayableDirector"};
-    engine::Node::Create("zorvTouchPushTransition")->Add<zorvTouchPushTransition>();
-    ASSERT_TRUE(engine::Scenes::Load("scn_10_01_UI_Icn_Base"));
-    RunFrames(2);
-    bar = Ctl::refacc.Get();
-    ASSERT_NE(bar, nullptr);
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    SaveDataTest::TearDown();
-  }
-  engine::ui::Button* B(Icon i) { return bar->m_ArryButtons[size_t(i)].Get(); }
-  // H hidden, G greyed, S shown and interactable, for slots 1 to 14.
-  std::string Slots() {
-    std::string s;
-    for (int i = 1; i < Ctl::kIconCount; ++i) {
-      engine::ui::Button* b = bar->m_ArryButtons[size_t(i)].Get();
-      const bool placed = b && b->node()->IsOwnActive() && b->node()->Parent();
-      s += !placed ? 'H' : b->Interactable() ? 'S' : 'G';
-    }
-    return s;
-  }
-  static std::vector<std::string> Names(zorvTouchPushActGroup* g) {
-    std::vector<std::string> out;
-    for (const auto& o : g->m_AtachActionObjects) out.push_back(o ? o->m_CtrlName : "?");
-    return out;
-  }
-  std::vector<std::string> TopSet() {
-    std::vector<std::string> out;
-    for (const auto& b : bar->m_ArryTopSetBtns) {
-      for (int i = 0; i < Ctl::kIconCount; ++i) {
-        if (b && bar->m_ArryButtons[size_t(i)] == b) out.push_back(std::string(engine::EnumName(Icon(i))));
-      }
-    }
-    return out;
-  }
-  float Y(size_t pos) {
-    return bar->m_ArryRightIconsPosObject[pos]->Get<engine::ui::RectLayout>()->AnchoredPosition().y;
-  }
-  Ctl* bar = nullptr;
-};
+using namespace menubartest;
 
 struct ModeCase {
   Mode mode;
