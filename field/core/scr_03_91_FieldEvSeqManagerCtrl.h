@@ -34,8 +34,8 @@ class scr_03_91_FieldEvSeqManagerCtrl {
   virtual bool IsPlaySequence() const { return false; }
   bool IsPlaySequence(const engine::Node* seqObj) const;
   bool IsPlaySequence(const std::string& seqObjName) const;
-  bool IsSequenceWaitTchEv() const { return true; }
-  bool IsSequenceCancelTchEv() const { return true; }
+  virtual bool IsSequenceWaitTchEv() const { return true; }
+  virtual bool IsSequenceCancelTchEv() const { return true; }
   scr_03_95_TouchEventBaseCtrl* GetNowPlayTchEvCtrl(const engine::Node* seqObj) const;
   void StopPlaySequence(const engine::Node* seqObj);
   void StopPlaySequence(bool IsTchCancel);

@@ -1,26 +1,32 @@
 #pragma once
-// The field's touch-event dispatch: what this frame's touch hits, sorted into lists, and
-// the one stage-object touch event that took the touch. Stepped once per frame by the
-// hub. The ray cast and the offer of the touch come with the touch issue; until then a
-// frame only clears the lists, as a frame without a touch does.
+// The field's touch-event dispatch: what this frame's touch hits, sorted into five lists,
+// and the one stage-object touch event that took the touch. Stepped once per frame by the
+// hub right after the touch poller. The pointer raycast runs only on frames with a
+// touch; on the press the touch is offered node by node (front-most first) to ON_CLICK
+// events, on the release to ON_RELEASE events of nodes that were also hit at the press.
+// At most one event runs per press and one per release; HUD events come before stage
+// events on a node. The lists stay filled for the rest of the frame (the move requests
+// and the outside tests read them).
 #include <vector>
 
+#include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "platform/core/Object.h"
 
 namespace engine {
 class Node;
 }
 class scr_03_91_FieldManagerCtrl;
-class scr_03_95_TouchEventBaseCtrl;
-class scr_03_95_TouchEventCtrl;
-class scr_03_95_TouchUIEventCtrl;
 
 class scr_03_91_FieldTchEvManagerCtrl {
  public:
-  // Five lists filled together from the nodes one touch hits.
+  using eTOUCH_REF_POINT = scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT;
+
+  // Five lists filled together from the nodes one touch hits; cleared, never rebuilt.
   class TchEvListI {
    public:
     void Clear();
+    // Lists an active node: its touch events by kind, or the node as one without any.
+    void AddTouchEvObject(engine::Node* obj);
     void CopyFrom(const TchEvListI& src);
 
     std::vector<engine::Ref<engine::Node>> m_aryObjList;
@@ -32,6 +38,8 @@ class scr_03_91_FieldTchEvManagerCtrl {
 
   virtual ~scr_03_91_FieldTchEvManagerCtrl() = default;
   virtual void CallUpdate(scr_03_91_FieldManagerCtrl* pFieldMngCtrl);
+  // Offers the touch at one hit node to that node's events; true when one took it.
+  bool CallTchEvent(scr_03_91_FieldManagerCtrl* pFieldMngCtrl, engine::Node* tchObj, eTOUCH_REF_POINT tchPoint);
 
   int GetTouchEvObjCnt() const { return static_cast<int>(m_pTchEvList.m_aryObjList.size()); }
   const std::vector<engine::Ref<engine::Node>>& GetTouchEvObjs() const { return m_pTchEvList.m_aryObjList; }

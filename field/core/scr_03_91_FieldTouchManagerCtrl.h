@@ -1,8 +1,7 @@
 #pragma once
 // The field's screen-touch poller: the device's first touch as a four-state phase with
 // its positions and the time it has been held. Stepped once per frame by its owner (the
-// hub, the tutorial guides, the closet, mini games). Reading the device comes with the
-// touch issue; until then the phase stays NONE and nothing is held.
+// hub, the tutorial guides, the closet, mini games); further fingers are ignored.
 #include <memory>
 
 #include "platform/math/Vec.h"
@@ -14,7 +13,8 @@ class scr_03_91_FieldTouchManagerCtrl {
     enum class eSTATE : int { NONE = 0, BEGAN = 1, MOVED = 2, ENDED = 3 };
 
     // Polls the device's first touch into the fields below and returns the phase.
-    eSTATE GetState() { return m_eState; }
+    // Stationary counts as MOVED, Canceled as ENDED; no touch is NONE at (0, 0).
+    eSTATE GetState();
 
     eSTATE m_eState = eSTATE::NONE;
     engine::Vec2 m_vPos{0.0f};
@@ -23,8 +23,9 @@ class scr_03_91_FieldTouchManagerCtrl {
   };
 
   virtual ~scr_03_91_FieldTouchManagerCtrl() = default;
-  // Polls the phase, then counts the held time.
-  virtual void CallUpdate() { Update_GetTchScrn(); }
+  // Polls the phase, then counts the held time: 0 on BEGAN, + the frame time on MOVED,
+  // kept as it was otherwise.
+  virtual void CallUpdate();
   // Polls the phase only.
   void Update_GetTchScrn() { m_pTchCtrl->GetState(); }
 

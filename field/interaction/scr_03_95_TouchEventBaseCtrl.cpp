@@ -1,15 +1,54 @@
-// The touch-event base: the touch state on a click and the cancel registration.
+// The touch-event base: its life, the touch state on a click, the outside test and the
+// cancel registration.
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "platform/core/Find.h"
 
-void scr_03_95_TouchEventBaseCtrl::OnClick() {
+using Base = scr_03_95_TouchEventBaseCtrl;
+
+void Base::OnCreate() {
+  if (!m_pFieldMngCtrl) m_pFieldMngCtrl = engine::FindFirst<scr_03_91_FieldManagerCtrl>();
+  ResetTouch();
+}
+
+void Base::OnActivate() {
+  m_bIsEnable = true;
+  ResetTouch();
+}
+
+void Base::OnDeactivate() {
+  m_bIsEnable = false;
+  m_bIsEnableTouch = false;
+}
+
+void Base::OnFrame() {
+  if (m_bIsEnableTouch && bIsNotTouch()) m_eTouchState = eTOUCH_STATE::TOUCH_OUTSIDE;
+}
+
+void Base::OnClick() {
   m_eTouchState = eTOUCH_STATE::TOUCH;
   m_bIsTouched = true;
 }
 
-void scr_03_95_TouchEventBaseCtrl::PostCacelTouchEvInSeq(engine::Node* seqObj) {
-  if (scr_03_91_FieldManagerCtrl* hub = scr_03_91_FieldManagerCtrl::m_pRefAcc.Get()) {
-    hub->ReqPostCancelTchEvInSeq(this, seqObj);
-  }
+void Base::ResetTouch() {
+  m_bIsEnableTouch = false;
+  m_bIsTouched = false;
+  m_eTouchState = eTOUCH_STATE::BEF_TOUCH;
+}
+
+bool Base::bIsNotTouch() {
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (!hub || hub->m_bPauseFlag) return false;
+  return hub->IsNotTouch_TouchEvent(this);
+}
+
+void Base::PostCacelTouchEvInSeq(engine::Node* seqObj) {
+  if (scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get()) hub->ReqPostCancelTchEvInSeq(this, seqObj);
+}
+
+bool scr_03_95_TouchUIEventCtrl::bIsNotTouch() {
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (hub && hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
+  return Base::bIsNotTouch();
 }

@@ -3,6 +3,7 @@
 // boot proxy, sound and sequence callers and move-at events (which do not cancel a move
 // request), and the HUD's get-item window.
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
+#include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "platform/core/Object.h"
 
@@ -21,14 +22,6 @@ class scr_03_95_TUEC_BalloonTreBoxCtrl : public scr_03_95_TouchUIEventCtrl {};
 
 // The touch proxy of an action icon.
 class scr_03_95_TEC_BootActIcnCtrl : public scr_03_95_TouchEventCtrl {};
-class scr_03_95_TEC_CallSECtrl : public scr_03_95_TouchEventCtrl {};
-class scr_03_95_TEC_CallSeqCtrl : public scr_03_95_TouchEventCtrl {};
-
-// Where the character walks when the event is tapped (TargetPos may be none).
-class scr_03_95_TEC_ReqMoveAtCtrl : public scr_03_95_TouchEventCtrl {
- public:
-  engine::Ref<engine::Node> TargetPos;
-};
 
 // The HUD's get-item window: a tap ends the get-item presentation.
 class scr_03_95_TUEC_WindowGetItemCtrl : public scr_03_95_TouchUIEventCtrl {};

@@ -45,6 +45,13 @@ struct RecSound : scr_03_91_FieldSoundMngCtrl {
 };
 struct RecEvSeq : scr_03_91_FieldEvSeqManagerCtrl {
   bool busy = false;
+  bool waitTchEv = true;    // every running sequence waits for a touch event
+  bool cancelTchEv = true;  // a touch event may cancel every running sequence
+  bool IsSequenceWaitTchEv() const override { return waitTchEv; }
+  bool IsSequenceCancelTchEv() const override { return cancelTchEv; }
+  void ReqPlaySequence(engine::Node* seq, scr_03_95_TouchEventBaseCtrl*, Callback, Callback, Callback, bool) override {
+    Note("evseq play " + (seq ? seq->Name() : std::string("none")));
+  }
   void CallUpdate() override { Note("evseq"); }
   void ReqPause() override { Note("evseq pause"); }
   void ReqReleasePause() override { Note("evseq release"); }

@@ -1,0 +1,42 @@
+// The first touch's phase and its held time.
+#include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+
+using TM = scr_03_91_FieldTouchManagerCtrl;
+
+TM::deviUtilTouchScrnCtrl::eSTATE TM::deviUtilTouchScrnCtrl::GetState() {
+  using engine::input::TouchPhase;
+  m_eState = eSTATE::NONE;
+  m_vPos = engine::Vec2(0.0f);
+  if (!engine::Engine::HasCurrent() || engine::input::Touches::Count() < 1) return m_eState;
+  const engine::input::Touch t = engine::input::Touches::At(0);
+  m_vPos = t.position;
+  switch (t.phase) {
+    case TouchPhase::Began:
+      m_eState = eSTATE::BEGAN;
+      m_vPos_Began = m_vPos;
+      break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+      m_eState = eSTATE::MOVED;
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      m_eState = eSTATE::ENDED;
+      m_vPos_Ended = m_vPos;
+      break;
+  }
+  return m_eState;
+}
+
+void TM::CallUpdate() {
+  using S = deviUtilTouchScrnCtrl::eSTATE;
+  const S s = m_pTchCtrl->GetState();
+  if (s == S::MOVED) {
+    m_fSwipeSec += engine::Engine::Current().Time().delta;
+  } else if (s == S::BEGAN) {
+    m_fSwipeSec = 0.0f;
+  }
+}
