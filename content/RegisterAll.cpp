@@ -1,6 +1,7 @@
 #include "content/RegisterAll.h"
 
 #include "content/models/CharaModels.h"
+#include "content/scenes/ResultScenes.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/ConsentWindows.h"
 #include "content/templates/ExtraStagePopup.h"
@@ -32,6 +33,8 @@ void RegisterAll() {
   RegisterSystemScenes();
   RegisterCompanyLogoScene();
   RegisterPlaceholderScenes();
+  RegisterResultScenes();
+  RegisterClearEventScenes();
   RegisterFieldScenes();
   RegisterFieldCharScene();
 }

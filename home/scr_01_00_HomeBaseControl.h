@@ -2,6 +2,7 @@
 // The home screen's room queries the menu bar reads. The home screen itself completes
 // this class; until it exists the answers are those of a home without a room controller.
 #include "data/HomeEnums.h"
+#include "framework/zorvFadeControl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -21,4 +22,10 @@ class scr_01_00_HomeBaseControl : public engine::Component {
   inline static engine::Ref<scr_01_01_RoomBaseCtrl> s_NowRoomBaseCtrl;
   // True when the room is open and its question is still LOCK (from the save record).
   static bool IsQuestionRoom(eROOMID eRoomId);
+
+  // Asks home to show the store-review request when it starts next; home clears it.
+  static void ReqShowRequestReview() { m_IsReqShowRequestReview = true; }
+  inline static bool m_IsReqShowRequestReview = false;
+  // Home's wait check: a fade into home holds until home marks it done.
+  static const zorvFadeControl::CheckPtr& ref_FadeInWaitCheckI();
 };

@@ -7,10 +7,10 @@
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   world map "scn_02_WorldMap", gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
-//   opening event "scn_10_07_00_Event_00", result "scn_10_12_Result_Boot",
+//   opening event "scn_10_07_00_Event_00",
 //   pop-ups "scn_10_02_Option", "scn_10_03_Hint", "scn_10_04_Shop", "scn_10_05_Record", "scn_10_06_PigList",
 //   mini games "Mg_BootMain", "Mg_Common".
-// The field's scenes are built in scn_03_91_Field.cpp.
+// The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "framework/zorvSceneManager.h"
@@ -31,7 +31,7 @@ using Links = scr_00_00_SystemBaseLinks;
 constexpr const char* kPlaceholders[] = {
     "scn_40_00_Title",     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit", "scn_02_WorldMap",
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
-    "scn_10_14_SketchBook", "scn_10_07_00_Event_00", "scn_10_12_Result_Boot", "scn_10_02_Option",
+    "scn_10_14_SketchBook", "scn_10_07_00_Event_00", "scn_10_02_Option",
     "scn_10_03_Hint",      "scn_10_04_Shop",            "scn_10_05_Record",   "scn_10_06_PigList",
     "Mg_BootMain",         "Mg_Common",                 "scn_01_03_RoomSelect",
 };
@@ -104,7 +104,6 @@ void PlaceholderScreen::OnStart() {
   } else if (m_SceneName == "scn_02_WorldMap") {
     Links::WorldMapFadeInWaitCheckI()->_CheckOK();
   } else {
-    if (m_SceneName == "scn_10_12_Result_Boot") Links::HomeFadeInWaitCheckI()->_CheckOK();
     Release(Ctl::m_ref_FadeCtrl);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "content/templates/MessageWindows.h"
 #include "content/templates/MsgWinFamily.h"
+#include "content/templates/NumberDisplay.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/UiBuilder.h"
 #include "system/scr_10_00_CmnNumImageControl.h"
@@ -19,23 +20,12 @@ using engine::Vec2;
 using engine::ui::Anchors;
 using NumRef = engine::Ref<scr_10_00_CmnNumImageControl>;
 
-constexpr const char* kDigits = "Sprites/Img/spr_10_00_Num_00";
 constexpr Color kBannerColor{0.35f, 0.35f, 0.35f, 1.0f};
 constexpr int kPigments = 9;
 
 // A centred number display of four digit slots.
 NumRef Number(engine::NodeBuilder parent, const std::string& name, Vec2 pos, float digitHeight) {
-  auto n = parent.Child(name).With(ub::Rect(Anchors::Center, pos, {digitHeight * 2.8f, digitHeight}));
-  auto digit = n.Child("Digit").With(ub::Rect(Anchors::Center, {0, 0}, {digitHeight * 0.66f, digitHeight}));
-  auto image = digit.With(ub::Image()).Get<engine::ui::Image>();
-  return n.Add<scr_10_00_CmnNumImageControl>([&](scr_10_00_CmnNumImageControl& c) {
-    c.ImageNumBase = image;
-    c.AlignLR = scr_10_00_CmnNumBaseControl::eALIGN_LR::CENTER;
-    for (int d = 0; d < 10; ++d) {
-      c.ArrayNumberSprite.push_back(engine::render::Sprites::FromSheet(kDigits, std::to_string(d)));
-    }
-    image->SetSprite(c.ArrayNumberSprite[0]);  // shows 0 until a number is set
-  });
+  return DigitNumber(parent, name, pos, digitHeight);
 }
 
 struct Column {

@@ -18,7 +18,8 @@ using CheckPtr = zorvFadeControl::CheckPtr;
 
 namespace {
 const Lines kHomeUnloads = {"unload scn_40_00_Title",     "unload scn_02_WorldMap",       "unload scn_10_07_00_Gallery_Entrance",
-                            "unload scn_10_08_Closet",    "unload scn_10_09_Gift",        "unload scn_10_12_Result_Boot",
+                            "unload scn_10_08_Closet",    "unload scn_10_09_Gift",        "unload scn_10_12_Result_StgClear",
+                            "unload scn_10_12_Result_Boot",
                             "unload scn_10_14_SketchBook", "unload scn_10_07_00_Event_00", "field shutdown"};
 
 Lines Join(Lines a, const Lines& b) {
@@ -49,7 +50,7 @@ const Row kRows[] = {
      "scn_01_00_HomeBaseControl", false, Links::HomeFadeInWaitCheckI, false, false, false},
     {"WorldMap", [] { return Ctl::_RequestToWorldMap(false, false); },
      {"check scr_02_WorldMapController cleared", "unload scn_01_00_HomeBaseControl", "unload scn_01_02_RoomEdit",
-      "unload scn_10_12_Result_Boot", "mini game unload", "load scn_02_WorldMap"},
+      "unload scn_10_12_Result_StgClear", "unload scn_10_12_Result_Boot", "mini game unload", "load scn_02_WorldMap"},
      "scn_02_WorldMap", true, Links::WorldMapFadeInWaitCheckI, std::nullopt, true, true},
     {"Gallery", [] { return Ctl::_RequestToGallery(); },
      {"unload scn_01_00_HomeBaseControl", "unload scn_10_07_01_Gallery_Main", "load scn_10_07_00_Gallery_Entrance"},
