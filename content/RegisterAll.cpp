@@ -35,6 +35,9 @@ void RegisterAll() {
   RegisterPlaceholderScenes();
   RegisterResultScenes();
   RegisterClearEventScenes();
+  RegisterWorldMapScene();
+  RegisterWorldMapEventScene();
+  RegisterHomeBgmTemplate();
   RegisterFieldScenes();
   RegisterFieldCharScene();
 }

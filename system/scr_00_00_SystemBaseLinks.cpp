@@ -10,12 +10,12 @@ Links::CheckPtr& Home() {
   return c;
 }
 Links::CheckPtr& WorldMap() {
-  static Links::CheckPtr c = NewCheck("scr_02_WorldMapController");
+  static Links::CheckPtr c = NewCheck("Worldmap to Field");
   return c;
 }
 ENGINE_STATICS_RESET([] {
   Home() = NewCheck("scr_01_00_HomeBaseControl");
-  WorldMap() = NewCheck("scr_02_WorldMapController");
+  WorldMap() = NewCheck("Worldmap to Field");
   Links::m_TitleAtachFadeCtrl = nullptr;
   Links::_SetMenuMainMode = nullptr;
   Links::ShutdownFieldMain = nullptr;

@@ -11,6 +11,13 @@ void SetUseServer(bool on);
 void RegisterCompanyLogoScene();
 // Stand-in screens of later subsystems, title included.
 void RegisterPlaceholderScenes();
+// The world map "scn_02_WorldMap" with its timelines; installs the map's links.
+void RegisterWorldMapScene();
+// The stage-9 appearance event "scn_10_07_09_Event_00".
+void RegisterWorldMapEventScene();
+// The home-music holder's template.
+void RegisterHomeBgmTemplate();
+inline constexpr const char* kHomeBgmTemplate = "prf_01_00_HomeBgmControl";
 // The field's fixed scenes ("03_91_FieldBootMain", "03_91_FieldMain" and the stand-ins of
 // the character, field UI and treasure-box scenes); installs the field's system links.
 void RegisterFieldScenes();

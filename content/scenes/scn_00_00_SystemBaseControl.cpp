@@ -106,6 +106,7 @@ void BuildSystemBase(engine::SceneBuilder& b) {
     r.m_InstancePrf_10_00_InterstatialControl = engine::TemplateRef{kInterstatialTemplate};
     r.m_InstancePrf_10_00_RewardViewControl = engine::TemplateRef{kRewardViewTemplate};
     r.m_InstancePrf_EventSkipBtn = engine::TemplateRef{kEventSkipBtnTemplate};
+    r.m_HomeBgmCntrol = engine::TemplateRef{kHomeBgmTemplate};
     r.m_InstancePrf_10_00_Pup_09_Topics = engine::TemplateRef{kNewsTopicsTemplate};
     SetGiftSprites(r);
     SetMaterials(r);

@@ -3,9 +3,10 @@
 // a close button. The real screens replace them one by one:
 //   title "scn_40_00_Title" (releases the fade of scr_40_00_TitleController.m_AtachFadeCtrl;
 //   a full-screen "Btn_TitleStart" requests home), home "scn_01_00_HomeBaseControl" (sets
-//   the menu bar's RoomIdle), room edit "scn_01_02_RoomEdit" and room select
+//   the menu bar's RoomIdle; "Btn_WorldMapCanvas" requests the world map as room 102's
+//   easel does), room edit "scn_01_02_RoomEdit" and room select
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
-//   world map "scn_02_WorldMap", gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
+//   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
 //   opening event "scn_10_07_00_Event_00",
 //   pop-ups "scn_10_02_Option", "scn_10_03_Hint", "scn_10_04_Shop", "scn_10_05_Record", "scn_10_06_PigList",
@@ -29,7 +30,7 @@ using Ctl = scr_00_00_SystemBaseControl;
 using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
-    "scn_40_00_Title",     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit", "scn_02_WorldMap",
+    "scn_40_00_Title",     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
     "scn_10_14_SketchBook", "scn_10_07_00_Event_00", "scn_10_02_Option",
     "scn_10_03_Hint",      "scn_10_04_Shop",            "scn_10_05_Record",   "scn_10_06_PigList",
@@ -90,6 +91,11 @@ void PlaceholderScreen::OnStart() {
     Links::HomeFadeInWaitCheckI()->_CheckOK();
     // Home idle's mode (RoomIdle).
     if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
+    if (engine::Node* easel = node()->FindPath("Canvas/Btn_WorldMapCanvas")) {
+      if (auto* button = easel->Get<engine::ui::Button>()) {
+        button->Clicked().Connect([] { Ctl::_RequestToWorldMap(false, false); });
+      }
+    }
   } else if (m_SceneName == "scn_01_03_RoomSelect") {
     // Room select's mode; back in the room it came from, as choosing that room would.
     if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(3);
@@ -101,8 +107,6 @@ void PlaceholderScreen::OnStart() {
         });
       }
     }
-  } else if (m_SceneName == "scn_02_WorldMap") {
-    Links::WorldMapFadeInWaitCheckI()->_CheckOK();
   } else {
     Release(Ctl::m_ref_FadeCtrl);
   }
@@ -126,6 +130,11 @@ void RegisterPlaceholderScenes() {
         canvas.Child("Btn_RoomSelectBack").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
             .With(ub::Image("", engine::Color{0.85f, 0.80f, 0.70f, 1.0f})).With(ub::Button())
             .Child("Label").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text(n, 48));
+      } else if (n == "scn_01_00_HomeBaseControl") {
+        root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 0)).With(ub::Fit(2048, 1152))
+            .Child("Btn_WorldMapCanvas").With(ub::Rect(Anchors::Center, {0, 0}, {360, 240}))
+            .With(ub::Image("", engine::Color{0.80f, 0.70f, 0.50f, 1.0f})).With(ub::Button())
+            .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("World map", 48));
       }
       root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });
