@@ -49,7 +49,7 @@ const Row kRows[] = {
      Join({"check scr_01_00_HomeBaseControl cleared"}, Join(kHomeUnloads, {"load scn_01_00_HomeBaseControl, packages kept"})),
      "scn_01_00_HomeBaseControl", false, Links::HomeFadeInWaitCheckI, false, false, false},
     {"WorldMap", [] { return Ctl::_RequestToWorldMap(false, false); },
-     {"check scr_02_WorldMapController cleared", "unload scn_01_00_HomeBaseControl", "unload scn_01_02_RoomEdit",
+     {"check Worldmap to Field cleared", "unload scn_01_00_HomeBaseControl", "unload scn_01_02_RoomEdit",
       "unload scn_10_12_Result_StgClear", "unload scn_10_12_Result_Boot", "mini game unload", "load scn_02_WorldMap"},
      "scn_02_WorldMap", true, Links::WorldMapFadeInWaitCheckI, std::nullopt, true, true},
     {"Gallery", [] { return Ctl::_RequestToGallery(); },
