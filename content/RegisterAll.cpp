@@ -40,6 +40,7 @@ void RegisterAll() {
   RegisterHomeBgmTemplate();
   RegisterFieldScenes();
   RegisterFieldCharScene();
+  RegisterStandInStageScenes();
 }
 
 }  // namespace content

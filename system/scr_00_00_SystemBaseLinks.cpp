@@ -39,6 +39,7 @@ ENGINE_STATICS_RESET([] {
   Links::ArrayGiftModelList = nullptr;
   Links::StartCheckCache = nullptr;
   Links::IsCacheReady = nullptr;
+  Links::IsDLAssetBundle = nullptr;
 });
 }  // namespace
 

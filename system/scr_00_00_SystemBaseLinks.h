@@ -56,6 +56,8 @@ struct scr_00_00_SystemBaseLinks {
   // scr_00_40_AssetBundleDLManager.StartCheckCache and IsCacheReady (ready when absent).
   inline static std::function<void()> StartCheckCache;
   inline static std::function<bool()> IsCacheReady;
+  // scr_00_40_AssetBundleDLManager.IsDLAssetBundle(name): a downloadable package (none when absent).
+  inline static std::function<bool(const std::string&)> IsDLAssetBundle;
 
   // scr_40_00_TitleController.m_AtachFadeCtrl: the fade the title releases when ready.
   inline static engine::Ref<zorvFadeControl> m_TitleAtachFadeCtrl;

@@ -23,6 +23,9 @@ inline constexpr const char* kHomeBgmTemplate = "prf_01_00_HomeBgmControl";
 void RegisterFieldScenes();
 // The character scene "03_92_FieldChar", its tap-marker template and the layer "Player".
 void RegisterFieldCharScene();
+// Every stage and extra-stage scene of the field's tables that no other content built
+// before, as a stand-in stage (content/stages/scn_03_StandInStages.cpp); registered last.
+void RegisterStandInStageScenes();
 inline constexpr const char* kMoveTargetTemplate = "prf_03_92_MoveTarget";
 // The character's agent radius, which the stand-in stages build their nav meshes for.
 inline constexpr float kStandInAgentRadius = 0.25f;

@@ -1,20 +1,25 @@
 #pragma once
 // The event-sequence queue: sequence requests of touch events, timelines and scripts,
 // played side by side, with the character and camera steps before and while they start.
-// Owned by the hub, stepped first every frame, paused with the field. Playing comes with
-// the sequence issue; an empty queue answers: nothing plays, every wait and cancel test
-// true (no controller), no booting touch event.
+// Owned by the hub, stepped first every frame, paused with the field. The character and
+// camera steps, waits and cancels come with the sequence issue; until then a request
+// plays its node's director once to its end (start, update and completion callbacks),
+// and every wait and cancel test answers true (no controller), no booting touch event.
 #include <functional>
-#include "platform/core/Lock.h"
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "platform/core/Lock.h"
 #include "platform/core/Object.h"
 
 namespace engine {
 class Node;
+namespace timeline {
+class Director;
 }
+}  // namespace engine
 class scr_03_95_TouchEventBaseCtrl;
 class scr_03_95_TEC_ActionIconCtrl;
 
@@ -25,13 +30,15 @@ class scr_03_91_FieldEvSeqManagerCtrl {
   virtual ~scr_03_91_FieldEvSeqManagerCtrl() = default;
 
   virtual void Init(scr_03_91_FieldManagerCtrl* pFieldMngCtrl) { m_pFieldMngCtrl = pFieldMngCtrl; }
-  virtual void CallUpdate() {}
+  virtual void CallUpdate();
   virtual void ReqPause() {}
   virtual void ReqReleasePause() {}
+  // The stage scene has loaded (held requests may go on).
+  virtual void CompleteLoadStageScene() {}
 
   virtual void ReqPlaySequence(engine::Node* seqObject, scr_03_95_TouchEventBaseCtrl* tchEvCtrl, Callback fpStart,
                                Callback fpUpdate, Callback fpComplete, bool bIsBootFrmBootAICtrl);
-  virtual bool IsPlaySequence() const { return false; }
+  virtual bool IsPlaySequence() const;
   bool IsPlaySequence(const engine::Node* seqObj) const;
   bool IsPlaySequence(const std::string& seqObjName) const;
   virtual bool IsSequenceWaitTchEv() const { return true; }
@@ -51,4 +58,13 @@ class scr_03_91_FieldEvSeqManagerCtrl {
 
  protected:
   mutable engine::Lock m_pLockObjBootInSeqActIcnsCtrls;
+
+ private:
+  struct PlayI {
+    engine::Ref<engine::Node> m_pObj;
+    Callback m_fpStart, m_fpUpdate, m_fpComplete;
+    bool m_bStarted = false;
+    bool m_bJumpToEnd = false;
+  };
+  std::vector<std::shared_ptr<PlayI>> m_lstPlay;
 };

@@ -12,6 +12,9 @@
 //   scr_03_91_FieldManagerCtrl_Hints.cpp    hint queries and view counts
 //   scr_03_91_FieldManagerCtrl_Requests.cpp sequence requests forwarded to the queue
 //   scr_03_91_FieldManagerCtrl_Stage.cpp    stage tables, boot entry and scene unload
+//   scr_03_91_FieldManagerCtrl_Switch.cpp   the sub-stage switch: fade-out, tear-down, gate, scenes
+//   scr_03_91_FieldManagerCtrl_StageStart.cpp the stage start and its fade-in
+//   scr_03_91_FieldManagerCtrl_StageEvent.cpp the story event in front of a sub-stage
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,7 +30,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/core/Task.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vec.h"
+#include "system/scr_10_00_InterstatialControl.h"
 
 namespace engine {
 class TextAsset;
@@ -110,6 +115,39 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   void BootStageScene(eFieldStageID stgID, eFieldExStageID exStageID);
   // The shutdown's unload of the field scenes; clears m_pRefAcc, also without a hub.
   static void UnLoadFieldScenes();
+  // Boot of a normal stage (restoring the record when asked and it is in progress) and
+  // of an extra stage; both load their first sub-stage under the caller's fade.
+  void BootStageScene(const std::string& strScnName) { BootStageScene(strScnName, true); }
+  void BootStageScene(const std::string& strScnName, bool bLoadSaveData);
+  void BootExStageScene();
+  void BootExStageScene(const std::string& strScnName);
+
+  // --- stage switching (scr_03_91_FieldManagerCtrl_Switch.cpp and the two beside it) ---
+  using eFadeEvent = zorvFadeControl::eFadeEvent;
+  using FadeHandler = void (scr_03_91_FieldManagerCtrl::*)(zorvFadeControl*, eFadeEvent);
+  // Switches to a sub-stage of the current stage (an extra stage goes to its own
+  // switch). Fade times in seconds; a negative one means the hub makes no fade of its
+  // own. Refused with a Warning while a switch runs.
+  void LoadStageScene(eSUB_STAGE eSubStageIdx, int transformIdx, float fadeOutTime, float fadeInTime,
+                      engine::Color fadeCol, bool bIsEnvFadeOut, bool isLoadedSaveData, bool bIsNeedInterstatial);
+  void LoadExStageScene(eSUB_STAGE eSubStageIdx, int transformIdx, float fadeOutTime, float fadeInTime,
+                        engine::Color fadeCol, bool bIsEnvFadeOut);
+  // The story event has finished or was skipped.
+  void LoadStageScene_StageEventCompCB();
+  // Starts the stage when it has loaded, no story event is in front and it has not started.
+  void CallOnStageStart();
+  // The loaded extra-stage scene shows the objects of the current extra stage.
+  void RefUseObjectExStage();
+  // The character wears the save owner's costume (model 0 without an owner).
+  void UpdateCharModel();
+  // From a switch's fade-out to the end of its fade-in.
+  bool IsSwitchingStage() const { return m_bIsSwitchingStage; }
+  void LoadStageScene_FadeCtrlCB(zorvFadeControl* fade, eFadeEvent e);
+  void LoadStageEventScene_FadeCtrlCB(zorvFadeControl* fade, eFadeEvent e);
+  void LoadStageScene_StageEventCompFadeCtrlCB(zorvFadeControl* fade, eFadeEvent e);
+  void LoadStageScene_LoadProgressCompCB();
+  void LoadStageScene_LoadExStageCompCB();
+  void LoadStageScene_InterstartialEndEventFunc(scr_10_00_InterstatialControl::eRESULT result);
 
   // --- creation ---
   // A new object named strName beside the hub (or among its scene's roots when the hub
@@ -241,6 +279,10 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   bool m_bPauseFlag = false;
   std::shared_ptr<scr_03_91_FieldTouchManagerCtrl> m_pTchMngCtrl;
   std::shared_ptr<scr_03_91_FieldTchEvManagerCtrl> m_pTchEvMngCtrl;
+  // The in-progress mark of the stage's record as the boot read it (before the start
+  // save marks it), for the start analytics' continue value.
+  bool m_bBootRecordWasPlaying = false;
+  bool m_bIsSwitchingStage = false;
 
   int ExecutionPriority() const override { return -100; }
 
@@ -261,6 +303,42 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   void FindBootSceneObjects();
   // The stage-6 / stage-7 gimmick flag of the busy test.
   bool IsGimmickBusy() const;
+
+  // The switch's parameters stored, its three flags cleared, its line traced.
+  void BeginSwitch(const st_03_91_FieldStageScnInfo& row, eSUB_STAGE sub, int transformIdx, float fadeOutTime,
+                   float fadeInTime);
+  // The switch's tasks, in the order they run.
+  engine::Task LoadStageScene_SubStage(st_03_91_FieldStageScnInfo row, engine::Color fadeCol, bool bIsEnvFadeOut);
+  engine::Task LoadStageScene_FadeOut(engine::Color fadeCol, FadeHandler handler, bool bIsEnvFadeOut);
+  engine::Task LoadStageScene_UnloadBefStgScn();
+  void LoadStageScene_ReqCallInterstatial();
+  engine::Task LoadStageScene_LoadScns(st_03_91_FieldStageScnInfo row);
+  engine::Task LoadStageScene_LoadStgEvScn(std::shared_ptr<scr_03_91_FieldStageEventInfo> ev,
+                                           st_03_91_FieldStageScnInfo row, engine::Color fadeCol, bool bIsEnvFadeOut);
+  engine::Task LoadExStageScene_Sub(st_03_91_FieldStageScnInfo row, engine::Color fadeCol, bool bIsEnvFadeOut);
+  engine::Task CallOnStageStart_Sub(bool bIsSave);
+  void CallOnStageStart_ReplaceChar();
+  void CallOnStageStart_FadeIn();
+  void SendStageStartAnalytics();
+  // The loaded stage scene's stage manager and camera into the hub; the queue and the
+  // quest manager are told.
+  void TakeLoadedStage(bool bRaiseSubStageMax);
+  // A new fade for the switch with both wait checks, cleared.
+  zorvFadeControl* MakeSwitchFade(engine::Color col, FadeHandler handler);
+  // The caller's fade over a boot: the tutorial's loading screen, else the world map's.
+  static void ReleaseBootFade();
+  // The stage has started: moves are processed again and the switch is over.
+  void MarkStageStarted();
+  // The row of the sub-stage being switched to or shown (the extra-stage table's on an
+  // extra stage); null outside the tables.
+  const st_03_91_FieldStageScnInfo* CurrentRow() const;
+  // Both fade times are set: the switch makes its own fade.
+  bool HasOwnFade() const { return m_fFadeOutTime >= 0.0f && m_fFadeInTime >= 0.0f; }
+  // The story event of the running switch, from its load to its scene's unload.
+  std::shared_ptr<scr_03_91_FieldStageEventInfo> m_pPlayStageEvent;
+  // The start task of this switch has been started (the story event and the load both
+  // ask for it).
+  bool m_bIsStageStartRun = false;
 };
 
 template <typename T>

@@ -1,14 +1,18 @@
-// The hub's stage entry: the stage tables it reads, the boot's hand-over and the
-// shutdown's unload of the field scenes.
+// The hub's stage entry: the stage tables it reads, the boot's hand-over with both
+// boots, and the shutdown's unload of the field scenes.
+#include "data/scr_GameDataInfo.h"
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "field/interaction/scr_03_96_StageEventCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "framework/zorvSceneManager.h"
 #include "platform/core/Find.h"
+#include "platform/core/Log.h"
 
 using Hub = scr_03_91_FieldManagerCtrl;
 
@@ -41,9 +45,90 @@ void Hub::FindBootSceneObjects() {
 void Hub::BootStageScene(eFieldStageID stgID, eFieldExStageID exStageID) {
   m_eStageID = stgID;
   m_eExStageID = exStageID;
-  // The stage scenes load from here with stage switching; until then the fade over the
-  // boot stays black. The boot's scenes are already there to be looked up.
+  // The computed names are not used by the boots themselves.
+  if (static_cast<int>(stgID) > 8 || exStageID == eFieldExStageID::_NONE) {
+    BootStageScene(GetStageStartSceneName(), true);
+  } else {
+    BootExStageScene(GetExStageStartSceneName().value_or(std::string()));
+  }
+}
+
+void Hub::UpdateCharModel() {
+  scr_03_92_FieldCharaCtrl* chara = m_pCharCtrl.Get();
+  if (!chara) return;
+  const scr_GameDataInfo* owner = scr_GameDataInfo::refacc.Get();
+  chara->SetModel(owner ? owner->_order_GetNowCharaModelID() : scr_CharaModelInfo::eCharaModelID::_00_Def);
+}
+
+namespace {
+// A record from another version of the stage may name a sub-stage the stage does not
+// have; the boot then starts at the beginning and keeps the rest of the record.
+bool KeepRestoredSubStage(const fieldtables::StageRows& table, int stage, Hub::eSUB_STAGE sub) {
+  if (fieldtables::Row(table, stage, static_cast<int>(sub))) return true;
+  engine::Log::Warning("field stage {}: the record's sub-stage {} is not one of its rows; starting at sub-stage 0",
+                       stage, static_cast<int>(sub));
+  return false;
+}
+}  // namespace
+
+void Hub::BootStageScene(const std::string& /*strScnName*/, bool bLoadSaveData) {
+  // 1.-3.
   FindBootSceneObjects();
+  if (m_eStageID == eFieldStageID::_Tutorial) {
+    if (scr_03_00_FieldCmn_UIExMngCtrl* ui = m_pUIMngCtrl.Get()) ui->m_IsClickEnable = false;
+  }
+  UpdateCharModel();
+  // 4.
+  eSUB_STAGE sub = eSUB_STAGE::_00;
+  int arrival = -1;
+  bool restored = false;
+  m_bBootRecordWasPlaying = false;
+  const int stage = static_cast<int>(m_eStageID);
+  if (stage >= 0 && stage <= 8) {
+    const auto id = static_cast<scr_GameDataInfo::eFieldSTAGE>(stage);
+    if (bLoadSaveData) {
+      if (m_pSaveDataMngCtrl->LoadStageSaveData(id)) {
+        m_bBootRecordWasPlaying = true;
+        restored = true;
+        sub = m_pSaveDataMngCtrl->GetLoadSubStageNo();
+        arrival = -2;
+        if (!KeepRestoredSubStage(ArrayStageScnInfoList(), stage, sub)) {
+          sub = eSUB_STAGE::_00;
+          arrival = -1;
+        }
+      }
+    } else {
+      m_pSaveDataMngCtrl->CreateNewStageSaveData(id);
+    }
+  }
+  // 5. Under the caller's fade.
+  LoadStageScene(sub, arrival, -1.0f, -1.0f, engine::Color::Black, false, restored, false);
+}
+
+void Hub::BootExStageScene() { BootExStageScene(GetExStageStartSceneName().value_or(std::string())); }
+
+void Hub::BootExStageScene(const std::string& /*strScnName*/) {
+  m_bClearExStage = false;
+  FindBootSceneObjects();
+  UpdateCharModel();
+  const int stage = static_cast<int>(m_eStageID);
+  eSUB_STAGE sub = eSUB_STAGE::_00;
+  int arrival = -1;
+  m_bBootRecordWasPlaying =
+      m_pSaveDataMngCtrl->LoadStageSaveData(static_cast<scr_GameDataInfo::eFieldSTAGE>(stage), m_eExStageID);
+  if (m_bBootRecordWasPlaying) {
+    sub = m_pSaveDataMngCtrl->GetLoadSubStageNo();
+    arrival = -2;
+    if (!KeepRestoredSubStage(ArrayExStageScnInfoList(), stage, sub)) {
+      sub = eSUB_STAGE::_00;
+      arrival = -1;
+    }
+  }
+  LoadExStageScene(sub, arrival, -1.0f, -1.0f, engine::Color::Black, false);
+}
+
+void Hub::RefUseObjectExStage() {
+  if (auto* ex = engine::FindFirst<scr_03_96_ExStageManagerCtrl>()) ex->RefUseObject();
 }
 
 namespace {

@@ -13,6 +13,15 @@ class scr_03_91_FieldPigmentReplaceMangerCtrl {
   virtual void CallUpdate() {}
   virtual void ReqPause() { m_bIsPause = true; }
   virtual void ReqReleasePause() { m_bIsPause = false; }
+  // A stage's pigments placed afresh, the common ones taken over, their places reset,
+  // and all of them dropped when the stage scene goes.
+  virtual void BootStageReplaceObj() {}
+  virtual void LoadStageReplaceObj_Cmn() {}
+  virtual void ResetPigmentPlace() {}
+  virtual void ClearStageReplaceObj() {}
+
+  int m_NormalPigmentNum = 0;
+  int m_RarePigmentNum = 0;
 
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
   bool m_bIsPause = false;

@@ -18,6 +18,7 @@
 #include "platform/math/Vec.h"
 #include "platform/scene/TemplateRef.h"
 #include "screens/CharaSharedEnums.h"
+#include "screens/scr_CharaModelInfo.h"
 
 namespace engine {
 class Node;
@@ -32,6 +33,7 @@ class CapsuleCollider3D;
 }  // namespace engine
 class scr_03_91_FieldManagerCtrl;
 class scr_03_92_FieldCharaMoveTargetCtrl;
+class scr_03_92_FieldCharFootStepEffCtrl;
 
 class scr_03_92_FieldCharaCtrl : public engine::Component {
  public:
@@ -85,6 +87,13 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   virtual void ReqPause();
   virtual void ReqReleasePause();
   void StageClear();
+  // The stage start's resets; model, animation, shadow and foot steps come with the
+  // character-animation issue.
+  void SetModel(scr_CharaModelInfo::eCharaModelID /*id*/) {}
+  void ResetAnimation() {}
+  void ResetShadowModel() {}
+  void SetFootStepEffList(const std::vector<engine::Ref<scr_03_92_FieldCharFootStepEffCtrl>>& /*list*/) {}
+  void DestroyFootEff() {}
   // Once per frame from the hub.
   virtual void CallUpdate(float deltaTime);
 

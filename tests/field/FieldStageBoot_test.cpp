@@ -1,0 +1,104 @@
+// The two boots of a stage: a continue restores the record's sub-stage and pose, a fresh
+// start does not; the start analytics' continue value; a restored sub-stage the stage
+// does not have; the tutorial's start.
+#include <gtest/gtest.h>
+
+#include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "field/stages/scr_03_10_TutorialMain.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/core/Log.h"
+#include "tests/field/FieldStageSwitchFixture.h"
+
+namespace fieldtest {
+namespace {
+using engine::analytics::EventKind;
+using engine::analytics::Params;
+using engine::analytics::Service;
+using Q = scr_03_91_FieldQueStepMngCtrl;
+
+std::vector<Params> StageStarts() {
+  std::vector<Params> out;
+  for (const auto& e : Service::Recorded())
+    if (e.kind == EventKind::LevelStart) out.push_back(e.params);
+  return out;
+}
+Params StartParams(bool firstClear, bool cont) { return Params{{"is_first_clear", firstClear}, {"is_continue", cont}}; }
+
+TEST_F(StageSwitchTest, AFreshStartReportsNoContinueOnceAndMarksTheRecordPlaying) {
+  BootToTitle();
+  Service::ClearRecorded();
+  StartStage(StageID::_02, ExID::_NONE, false);
+  EXPECT_EQ(StageStarts(), std::vector<Params>{StartParams(true, false)});
+  EXPECT_TRUE(info->_order_field_IsPlaying(1));
+  // A switch within the stay sends no second start.
+  H().LoadStageScene(Sub::_01, 0, 0.1f, 0.1f, engine::Color::Black, false, false, false);
+  ASSERT_TRUE(RunUntil([] { return Started(); }, 200));
+  EXPECT_EQ(StageStarts().size(), 1u);
+}
+
+TEST_F(StageSwitchTest, AContinueRestoresTheSubStageAndThePoseExactly) {
+  BootToTitle();
+  auto rec = PlayingRecord(1, Sub::_02);
+  rec->m_stChar.m_vPos = {1.25f, 0.75f, 3.5f};
+  rec->m_stChar.m_qRot = engine::QuatXYZW(0.0f, 0.38268343f, 0.0f, 0.92387953f);
+  rec->m_stStep.m_aryMainQueStep[0] = Q::MAIN_Q_STEP::STEP_03;
+  Service::ClearRecorded();
+  StartStage(StageID::_02, ExID::_NONE, false);
+  EXPECT_TRUE(Traced("field stage load scn_03_02_02_House_Kid sub 2 arrival -2"));
+  EXPECT_TRUE(Traced("field record restored stage 1 ex -1 sub 2"));
+  EXPECT_EQ(H().m_pCharCtrl->node()->Position(), rec->m_stChar.m_vPos);
+  EXPECT_EQ(H().m_pCharCtrl->node()->Rotation(), rec->m_stChar.m_qRot);
+  EXPECT_EQ(H().m_pQueStepMngCtrl->GetMainQueStep(Q::MAIN_Q_TYPE::NO_1), Q::MAIN_Q_STEP::STEP_03);
+  EXPECT_EQ(StageStarts(), std::vector<Params>{StartParams(true, true)});
+}
+
+TEST_F(StageSwitchTest, ARestoredSubStageBeyondTheRowsBootsSubStageZeroAndKeepsTheSteps) {
+  BootToTitle();
+  auto rec = PlayingRecord(1, Sub::_07);
+  rec->m_stStep.m_aryMainQueStep[1] = Q::MAIN_Q_STEP::STEP_02;
+  engine::Log::SetEnabled(true);  // the system boot switched the log off
+  StartStage(StageID::_02, ExID::_NONE, false);
+  EXPECT_TRUE(Traced("field stage load scn_03_02_00_House_Liv sub 0 arrival -1"));
+  EXPECT_EQ(H().m_pQueStepMngCtrl->GetMainQueStep(Q::MAIN_Q_TYPE::NO_2), Q::MAIN_Q_STEP::STEP_02);
+  const auto log = LogLines();
+  EXPECT_EQ(std::count(log.begin(), log.end(),
+                       "Warning: field stage 1: the record's sub-stage 7 is not one of its rows; starting at sub-stage 0"),
+            1);
+  // The start marker, not a saved pose.
+  EXPECT_EQ(H().m_pCharCtrl->node()->Position(), H().m_pStageMngCtrl->GetPlayerStartTransform()->Position());
+}
+
+TEST_F(StageSwitchTest, ContinuingStageFourAtSubStageZeroPlaysNoStoryEvent) {
+  BootToTitle();
+  PlayingRecord(3, Sub::_00);
+  StartStage(StageID::_04, ExID::_NONE, false);
+  EXPECT_FALSE(Traced("field event scn_10_07_04_Event_00"));
+  EXPECT_TRUE(Traced("field stage start scn_03_04_00_Train_Sta sub 0"));
+}
+
+class TutorialBoot : public StageSwitchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialBoot, LeavesTheMenuModeSwitchesHudClicksOffAndStartsTheScript) {
+  const bool seen = GetParam();
+  BootToTitle();
+  info->_order_SetFirstPlayFlag(seen ? 16 : 0);
+  Service::ClearRecorded();
+  RecordMenuModes();
+  Boot::BootTutorialFieldMain(nullptr);
+  ASSERT_TRUE(RunUntil([] { return Started(); }, 400));
+  EXPECT_TRUE(menuModes.empty());
+  EXPECT_FALSE(H().m_pUIMngCtrl->m_IsClickEnable);
+  auto* script = engine::FindFirst<scr_03_10_TutorialMain>();
+  ASSERT_TRUE(script);
+  EXPECT_TRUE(script->m_bIsStarted);
+  EXPECT_EQ(script->m_bIsNavi, !seen);
+  EXPECT_EQ(StageStarts(), std::vector<Params>{StartParams(true, seen)});
+  EXPECT_TRUE(RunUntil([] { return NoFade(); }, 60)) << "the tutorial's loading screen comes back in";
+}
+INSTANTIATE_TEST_SUITE_P(Bit16, TutorialBoot, ::testing::Bool());
+
+}  // namespace
+}  // namespace fieldtest
