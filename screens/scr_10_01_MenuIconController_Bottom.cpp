@@ -31,8 +31,11 @@ void PlayThenClicksOn(Ctl* bar, engine::timeline::Director* pd, bool whilePaused
 }
 }  // namespace
 
+// Open and close drive the same node: the other one is stopped so its held end does not
+// win over the new play.
 void Ctl::_BottomBar_ReqOpen(scr_00_30_CameraShareControl* _AtachCameraShareCtrl) {
   m_AtachCameraShareCtrl = _AtachCameraShareCtrl;
+  if (auto* close = m_AtachPD_BottomCL.Get()) close->Stop();
   PlayThenClicksOn(this, m_AtachPD_BottomOP.Get(), true);
   if (engine::timeline::Director* flash = m_AtachPD_Flush.Get()) {
     flash->Stop();
@@ -41,7 +44,10 @@ void Ctl::_BottomBar_ReqOpen(scr_00_30_CameraShareControl* _AtachCameraShareCtrl
   }
 }
 
-void Ctl::_BottomBar_ReqClose() { PlayThenClicksOn(this, m_AtachPD_BottomCL.Get(), false); }
+void Ctl::_BottomBar_ReqClose() {
+  if (auto* open = m_AtachPD_BottomOP.Get()) open->Stop();
+  PlayThenClicksOn(this, m_AtachPD_BottomCL.Get(), false);
+}
 
 void Ctl::_BottomBar_onClick_Back() {
   if (!m_IsClickEnable) return;

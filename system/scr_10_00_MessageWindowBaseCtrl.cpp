@@ -90,6 +90,7 @@ void scr_10_00_MessageWindowBaseCtrl::OnStart() {
   }
   // 8.
   m_IsClickEnable = true;
+  m_priv_IsPauseDisableOut = m_IsPauseDisable;
   m_IsPauseDisable = false;
 }
 
@@ -138,6 +139,7 @@ void scr_10_00_MessageWindowBaseCtrl::_ReqClose(eMsgWinRESID _resid) {
   m_priv_Result = _resid;
   if (engine::timeline::Director* out = m_AtachiSeq_OUT.Get()) {
     zorvPlayableDirector* wrapper = zorvPlayableDirector::_Create(out, true);
+    wrapper->m_IsPauseDisable = m_priv_IsPauseDisableOut;
     wrapper->m_PlayEndEventHandler += engine::Bind(this, &scr_10_00_MessageWindowBaseCtrl::_ReqClose_SeqEndFunc);
   } else {
     _CloseEnd();

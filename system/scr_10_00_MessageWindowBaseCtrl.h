@@ -252,5 +252,8 @@ class scr_10_00_MessageWindowBaseCtrl : public engine::Component {
 
   engine::Ref<zorvTouchPushActObject_Button> m_priv_TouchPushActObjBtn_Back;
   bool m_IsCloseRequested = false;
+  // The opening's pause-disable, kept for the closing: a window shown over the screenshot
+  // overlay must also close under it, or its result never comes.
+  bool m_priv_IsPauseDisableOut = false;
   bool m_IsCloseEnded = false;
 };
