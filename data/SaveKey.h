@@ -1,9 +1,10 @@
 #pragma once
 // Preference keys and short stored texts put together in a buffer of their own, so that
 // the 860 keys of a whole save or load cost no allocation and no format parsing.
-#include <fmt/format.h>
-
+#include <charconv>
 #include <concepts>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 class SaveKey {
@@ -11,20 +12,32 @@ class SaveKey {
   // The parts one after another; integers in decimal.
   template <typename... P>
   std::string_view operator()(const P&... parts) {
-    m_buf.clear();
+    m_size = 0;
+    m_long.clear();
     (Append(parts), ...);
-    return {m_buf.data(), m_buf.size()};
+    return m_long.empty() ? std::string_view(m_buf, m_size) : std::string_view(m_long);
   }
 
  private:
-  void Append(std::string_view s) { m_buf.append(s.data(), s.data() + s.size()); }
+  void Append(std::string_view s) {
+    if (m_long.empty() && m_size + s.size() <= sizeof(m_buf)) {
+      std::memcpy(m_buf + m_size, s.data(), s.size());
+      m_size += s.size();
+      return;
+    }
+    if (m_long.empty()) m_long.assign(m_buf, m_size);
+    m_long.append(s);
+  }
   template <std::integral I>
     requires(!std::same_as<I, bool>)
   void Append(I v) {
-    const fmt::format_int f(v);
-    m_buf.append(f.data(), f.data() + f.size());
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof(digits), v).ptr;
+    Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
 
   // Keys and texts fit in place; a longer one moves to the heap.
-  fmt::basic_memory_buffer<char, 96> m_buf;
+  char m_buf[96];
+  std::size_t m_size = 0;
+  std::string m_long;
 };

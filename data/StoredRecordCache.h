@@ -4,6 +4,10 @@
 // values again would write nothing new) and the record the last whole load produced
 // (loading again would give the same values). Stores that cannot tell their revision
 // are never skipped.
+//
+// The copies hold each stage record as that record's own snapshot of the values its
+// text stands for (shared and never changed, written through no copy), so that taking
+// a copy after a whole save or load allocates nothing for them.
 #include <cstdint>
 #include <optional>
 
@@ -14,18 +18,23 @@ class StoredRecordCache {
  public:
   using Record = scr_GameDataInfo::UserGameDataI;
   using Store = SaveDataManager::Store;
+  using FieldRecord = scr_GameDataInfo::FieldRecord;
 
   // The record whose whole save the store still holds, if the store has not changed
   // since; none otherwise. A caller that writes part of it anew brings that part of the
-  // record up to date and then calls Resaved.
+  // record up to date (stage records through HoldStage) and then calls Resaved.
   Record* SavedIn(Store& store) { return m_saved.In(store); }
   void Resaved(Store& store) { m_saved.revision = store.Revision(); }
   // Loading from the store would leave `record` as it is.
   bool LoadGives(Store& store, const Record& record) const { return m_loaded.Matches(store, record); }
   // After a whole save, and after a whole load.
-  void Saved(Store& store, const Record& record) { m_saved.Take(store, record); }
-  void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record); }
+  void Saved(Store& store, const Record& record) { m_saved.Take(store, record, true); }
+  void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record, false); }
   void Clear();
+
+  // Makes `held` stand for `live`. `justWritten`: live's text was made since it last
+  // changed, so its snapshot holds its values without a comparison.
+  static void HoldStage(FieldRecord& held, const FieldRecord& live, bool justWritten);
 
  private:
   struct Copy {
@@ -33,11 +42,11 @@ class StoredRecordCache {
     bool Holds(Store& store) const;
     Record* In(Store& store);
     bool Matches(Store& store, const Record& record) const;
-    void Take(Store& store, const Record& record);
+    void Take(Store& store, const Record& record, bool stagesJustWritten);
 
     const Store* store = nullptr;
     uint64_t revision = 0;
-    std::optional<Record> record;  // shares no holder with the live record
+    std::optional<Record> record;  // shares no holder with the live record but snapshots
   };
   Copy m_saved;
   Copy m_loaded;

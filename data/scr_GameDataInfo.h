@@ -360,6 +360,9 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
   void _order_Save_ExtraStagePlayTime(int _StageID, int _ExStageID);
   void _order_Save_FieldStageSaveData();
   void _order_Save_OmakeStageSaveData();
+  // One stage record's key, for the writer of what changed.
+  void SaveFieldStageText(int stgID);
+  void SaveOmakeStageText(int stgID, int exStageID);
   void _order_Save_ItemPurchasedFlag();
   void _order_Save_ClothesOpenFlag();
   void _order_Save_MotionsOpenFlag();

@@ -123,19 +123,23 @@ void scr_GameDataInfo::_order_Save_ExtraStagePlayTime(int s, int e) {
   SDM::SetFloat(SaveKey()("ExStagePlayTime_", s, "_", e), Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e]);
 }
 
+void scr_GameDataInfo::SaveFieldStageText(int s) {
+  if (s < 0 || s >= kFieldStageCount) return;
+  SDM::SetString(SaveKey()("FieldSaveData", s), FieldText(Rec().m_data_FieldSaveDatas[s]));
+}
+
+void scr_GameDataInfo::SaveOmakeStageText(int s, int e) {
+  if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
+  SDM::SetString(SaveKey()("OmakeSaveData", s, "_", e), FieldText(Rec().m_data_OmakeSaveDatas[s].m_Data[e]));
+}
+
 void scr_GameDataInfo::_order_Save_FieldStageSaveData() {
-  SaveKey key;
-  for (int s = 0; s < kFieldStageCount; ++s) {
-    SDM::SetString(key("FieldSaveData", s), FieldText(Rec().m_data_FieldSaveDatas[s]));
-  }
+  for (int s = 0; s < kFieldStageCount; ++s) SaveFieldStageText(s);
 }
 
 void scr_GameDataInfo::_order_Save_OmakeStageSaveData() {
-  SaveKey key;
   for (int s = 0; s < kFieldStageCount; ++s) {
-    for (int e = 0; e < kExtraStageCount; ++e) {
-      SDM::SetString(key("OmakeSaveData", s, "_", e), FieldText(Rec().m_data_OmakeSaveDatas[s].m_Data[e]));
-    }
+    for (int e = 0; e < kExtraStageCount; ++e) SaveOmakeStageText(s, e);
   }
 }
 

@@ -1,5 +1,7 @@
 // The writer of what changed: the groups of the whole-record writer whose values differ
-// from a record whose save the store already holds, in the same key order.
+// from a record whose save the store already holds, in the same key order; rooms and
+// stage records one by one.
+#include "data/StoredRecordCache.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_GameDataInfo_Json.h"
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
@@ -19,10 +21,14 @@ struct Fields {
   static void Copy(Record& d, const Record& s) { (engine::record::CopyInto(d.*Members, s.*Members), ...); }
 };
 
+// Rooms and stage records are compared and written one by one (below).
+enum class Each { None, Room, FieldStage, ExtraStage };
+
 struct Group {
   bool (*differ)(const Record& live, const Record& stored);
   void (*copy)(Record& stored, const Record& live);
   void (*write)(Info& g);
+  Each each = Each::None;
 };
 
 template <auto... Members>
@@ -30,13 +36,15 @@ constexpr Group G(void (*write)(Info&)) {
   return {Fields<Members...>::Differ, Fields<Members...>::Copy, write};
 }
 
+constexpr Group ByOne(Each each) { return {nullptr, nullptr, nullptr, each}; }
+
 // One entry per group of SetSaveData, in its order, with every field the group writes.
 constexpr Group kGroups[] = {
     G<&Record::m_IsAdsDisable>([](Info& g) { g._order_Save_AdsDisable(); }),
     G<&Record::m_LocalOptionSoundBgmValue, &Record::m_LocalOptionSoundSeValue>([](Info& g) { g._order_Save_OptionParam(); }),
     G<&Record::m_data_HaveGifts, &Record::m_IsNewMark>([](Info& g) { g._order_Save_HaveGifts(); }),
     G<&Record::m_data_SealHaveUsedInfos, &Record::m_data_MakeSealCount>([](Info& g) { g._order_Save_SealHaves(); }),
-    {nullptr, nullptr, nullptr},  // rooms, one by one (below)
+    ByOne(Each::Room),
     G<&Record::m_data_RecordItemGetParams, &Record::m_data_RecordCheckLv>([](Info& g) { g._order_Save_RecordItmGetParam(); }),
     G<&Record::m_data_ShareCount>([](Info& g) { g._order_Save_ShareCount(); }),
     G<&Record::m_data_StageClearCounts>([](Info& g) {
@@ -67,8 +75,8 @@ constexpr Group kGroups[] = {
          for (int e = 0; e < Info::kExtraStageCount; ++e) g._order_Save_ExtraStagePlayTime(s, e);
        }
      }),
-    G<&Record::m_data_FieldSaveDatas>([](Info& g) { g._order_Save_FieldStageSaveData(); }),
-    G<&Record::m_data_OmakeSaveDatas>([](Info& g) { g._order_Save_OmakeStageSaveData(); }),
+    ByOne(Each::FieldStage),
+    ByOne(Each::ExtraStage),
     G<&Record::m_data_ShopItem_Motions, &Record::m_data_ShopItem_Clothes, &Record::m_data_ShopItem_Options>([](Info& g) { g._order_Save_ItemPurchasedFlag(); }),
     G<&Record::m_data_ClothesOpenFlag>([](Info& g) { g._order_Save_ClothesOpenFlag(); }),
     G<&Record::m_data_MotionsOpenFlag>([](Info& g) { g._order_Save_MotionsOpenFlag(); }),
@@ -105,25 +113,54 @@ bool RoomDiffers(const Record& a, const Record& b, std::size_t r) {
          !Same(a.m_RoomsSetItrSealSettingIList[r], b.m_RoomsSetItrSealSettingIList[r]);
 }
 
+// A stage record whose values differ from the stored one is written, and the stored
+// copy takes the snapshot of what was written.
+template <typename Write>
+bool WriteStageIfChanged(Info::FieldRecord& stored, const Info::FieldRecord& live, Write&& write) {
+  if (Same(live, stored)) return false;
+  write();
+  StoredRecordCache::HoldStage(stored, live, true);
+  return true;
+}
+
 }  // namespace
 
 bool scr_GameDataInfo::SetSaveDataChangedFrom(UserGameDataI& stored) {
   const UserGameDataI& live = Rec();
   bool wrote = false;
   for (const Group& group : kGroups) {
-    if (!group.differ) {
-      for (int room = 0; room < kRoomCount; ++room) {
-        const auto r = static_cast<std::size_t>(room);
-        if (RoomDiffers(live, stored, r)) {
-          _order_Save_RoomEditData(room);
-          CopyRoom(stored, live, r);
+    switch (group.each) {
+      case Each::Room:
+        for (int room = 0; room < kRoomCount; ++room) {
+          const auto r = static_cast<std::size_t>(room);
+          if (RoomDiffers(live, stored, r)) {
+            _order_Save_RoomEditData(room);
+            CopyRoom(stored, live, r);
+            wrote = true;
+          }
+        }
+        break;
+      case Each::FieldStage:
+        for (int s = 0; s < kFieldStageCount; ++s) {
+          wrote |= WriteStageIfChanged(stored.m_data_FieldSaveDatas[s], live.m_data_FieldSaveDatas[s],
+                                       [&] { SaveFieldStageText(s); });
+        }
+        break;
+      case Each::ExtraStage:
+        for (int s = 0; s < kFieldStageCount; ++s) {
+          for (int e = 0; e < kExtraStageCount; ++e) {
+            wrote |= WriteStageIfChanged(stored.m_data_OmakeSaveDatas[s].m_Data[e],
+                                         live.m_data_OmakeSaveDatas[s].m_Data[e], [&] { SaveOmakeStageText(s, e); });
+          }
+        }
+        break;
+      case Each::None:
+        if (group.differ(live, stored)) {
+          group.write(*this);
+          group.copy(stored, live);
           wrote = true;
         }
-      }
-    } else if (group.differ(live, stored)) {
-      group.write(*this);
-      group.copy(stored, live);
-      wrote = true;
+        break;
     }
   }
   return wrote;

@@ -153,6 +153,11 @@ class scr_03_91_FieldStageSaveDataI {
   // gives false. A value out of range takes its fresh value and an unusable list entry
   // is dropped; the rest of the record is kept.
   bool FromJsonText(std::string_view text);
+  // The values the last CurrentJsonText or successful FromJsonText stood for, as a copy
+  // nobody changes (none before either); what this record holds now may differ.
+  std::shared_ptr<const scr_03_91_FieldStageSaveDataI> LastTextValues() const {
+    return m_cache ? m_cache->values : nullptr;
+  }
 
   // Every value that later indexes a table lies in its range and no holder is missing.
   bool IsWithinRanges() const;

@@ -123,6 +123,47 @@ TEST_F(StoredRecordCacheTest, AnotherWriterOfTheStoreMakesTheNextSaveWriteEveryK
   EXPECT_EQ(store.Prefs().Int("StageClear_0"), R().m_data_StageClearCounts[0]);
 }
 
+TEST_F(StoredRecordCacheTest, OfTheStageRecordsOnlyTheChangedOneIsWritten) {
+  SaveDataManager::Save();
+  struct Row {
+    const char* key;
+    void (*apply)(Held& h);
+  };
+  const Row rows[] = {
+      {"string FieldSaveData0", [](Held& h) { h.stage->m_stChar.m_vPos.y += 1.0f; }},
+      {"string OmakeSaveData4_1", [](Held& h) { h.extra->m_data_TempPigments[2] += 1; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    row.apply(held);
+    store.writes.clear();
+    SaveDataManager::Save();
+    EXPECT_EQ(store.writes, std::vector<std::string>{row.key});
+    EXPECT_TRUE(HoldsWhatFullSavesWrite());
+  }
+  store.writes.clear();
+  SaveDataManager::Save();
+  EXPECT_TRUE(store.writes.empty());
+}
+
+// A save of one changed stage record into a store on disk: what a second opening of
+// the folder reads (as after a crash right after the commit) holds every key.
+TEST_F(StoredRecordCacheTest, AChangedStageRecordIsDurableWithEveryOtherKey) {
+  auto disk = engine::Prefs::Open(DataDir());
+  SaveDataManager::PrefsStore onDisk(disk.get());
+  SaveDataManager::SetStore(&onDisk);
+  SaveDataManager::Save();
+  held.stage->m_stChar.m_vPos.z = 3.5f;
+  SaveDataManager::Save();
+  SaveDataManager::SetStore(&store);
+  auto reopened = engine::Prefs::Open(DataDir());
+  EXPECT_EQ(reopened->String("FieldSaveData0"), held.stage->CurrentJsonText());
+  SaveDataManager::Save();
+  const auto want = store.Prefs().Dump();
+  EXPECT_EQ(reopened->Dump(), want);
+  EXPECT_GT(want.size(), 865u);
+}
+
 TEST_F(StoredRecordCacheTest, LoadUndoesChangesThatWereNotSaved) {
   SaveDataManager::Save();
   SaveDataManager::Load();
