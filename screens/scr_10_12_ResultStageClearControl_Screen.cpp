@@ -44,11 +44,11 @@ engine::timeline::Director* DirectorIn(engine::Node* n) {
   return n ? n->FindInSubtree<engine::timeline::Director>(true) : nullptr;
 }
 
-// A copy of a timeline template beside it in the result scene, shown.
-engine::timeline::Director* CopyOf(const engine::Ref<engine::Node>& tmpl) {
+// A copy of a timeline template under the result control's node, shown.
+engine::timeline::Director* CopyOf(const engine::Ref<engine::Node>& tmpl, engine::Node* parent) {
   engine::Node* src = tmpl.Get();
   if (!src) return nullptr;
-  engine::Node* copy = engine::Clone(src, src->Parent());
+  engine::Node* copy = engine::Clone(src, parent);
   if (!copy) return nullptr;
   copy->Activate(true);
   return DirectorIn(copy);
@@ -75,7 +75,7 @@ scr_10_12_PigmentData* Ctl::CreatePigmentData(int pigment) {
 
 void Ctl::InitPigmentData(Display& display, int pigment) {
   engine::Ref<Ctl> self = this;
-  display.Init(static_cast<ePigmentID>(pigment), GainAt(pigment), CopyOf(m_CountSeqTemplate), CopyOf(m_CountEndSeqTemplate),
+  display.Init(static_cast<ePigmentID>(pigment), GainAt(pigment), CopyOf(m_CountSeqTemplate, node()), CopyOf(m_CountEndSeqTemplate, node()),
                m_MiniGameEffect.Get(), [self] {
                  if (Ctl* c = self.Get()) c->PlaySeReqest();
                });
@@ -99,7 +99,7 @@ scr_10_12_PigmentData* Ctl::CreateModelData(eCharaModelID modelId) {
 
 void Ctl::InitModelData(Display& display) {
   engine::Ref<Ctl> self = this;
-  display.Init(ePigmentID::_nMAX, 1, CopyOf(m_CountSeqTemplate), CopyOf(m_CountEndSeqTemplate), m_MiniGameEffect.Get(),
+  display.Init(ePigmentID::_nMAX, 1, CopyOf(m_CountSeqTemplate, node()), CopyOf(m_CountEndSeqTemplate, node()), m_MiniGameEffect.Get(),
                [self] {
                  if (Ctl* c = self.Get()) c->PlaySeReqest();
                });

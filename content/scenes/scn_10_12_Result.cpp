@@ -94,7 +94,7 @@ void RegisterResultTimelines() {
 // A timeline template: a holder node with the director on its child, so removing a display's
 // timeline removes the holder.
 engine::Ref<engine::Node> TimelineTemplate(NodeBuilder parent, const std::string& name, const char* timeline) {
-  auto holder = parent.Child(name);
+  auto holder = parent.Child(name).Active(false);
   holder.Child("PD").With(engine::timeline::DirectorSetup(timeline));
   return holder.node();
 }
@@ -116,7 +116,7 @@ ResultParts BuildResult(engine::SceneBuilder& b, const std::string& name, bool m
   p.effect.Child("Img_0").With(ub::Rect(Anchors::Center, {-60, 0}, {80, 80})).With(ub::Image());
   p.effect.Child("Img_1").With(ub::Rect(Anchors::Center, {60, 0}, {80, 80})).With(ub::Image());
   p.effect.Active(false);
-  auto templates = p.root.Child("Templates").Active(false);
+  auto templates = p.root.Child("Templates");
   auto count = TimelineTemplate(templates, "tmpl_Count", kResultCountSeq);
   auto countEnd = TimelineTemplate(templates, "tmpl_CountEnd", kResultCountEndSeq);
   engine::Ref<engine::Node> rare, rareEnd;

@@ -10,24 +10,14 @@
 #include "platform/scene/Content.h"
 #include "platform/scene/Scenes.h"
 #include "screens/scr_10_13_ResultEventControl.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/screens/ResultContentFixture.h"
 
 namespace {
 using Event = scr_10_13_ResultEventControl;
 using Lines = std::vector<std::string>;
 using engine::device::Device;
 
-class ResultEventControlTest : public wftest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    content::RegisterAll();
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    EngineTest::TearDown();
-  }
-};
+using ResultEventControlTest = resulttest::ContentTest;
 
 TEST_F(ResultEventControlTest, PackagesOfStagesSixEightAndNine) {
   EXPECT_EQ(Event::EventSceneName(5), "scn_10_07_06_Event_01");
