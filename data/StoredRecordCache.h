@@ -29,11 +29,13 @@ class StoredRecordCache {
   bool LoadGives(Store& store, const Record& record) const { return m_loaded.Matches(store, record); }
   // After a whole save, and after a whole load.
   void Saved(Store& store, const Record& record) { m_saved.Take(store, record, true); }
-  void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record, false); }
+  // A stage record whose text was read stands for its snapshot; one whose text could not
+  // be used is left as it is by every load, so whatever the copy holds for it is right.
+  void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record, true); }
   void Clear();
 
-  // Makes `held` stand for `live`. `justWritten`: live's text was made since it last
-  // changed, so its snapshot holds its values without a comparison.
+  // Makes `held` stand for `live`. `justWritten`: live's text was made or read since it
+  // last changed, so its snapshot holds its values without a comparison.
   static void HoldStage(FieldRecord& held, const FieldRecord& live, bool justWritten);
 
  private:

@@ -180,6 +180,26 @@ TEST_F(StoredRecordCacheTest, LoadUndoesChangesThatWereNotSaved) {
   }
 }
 
+// Loads leave a stage record whose text cannot be read as it is, and still undo the
+// changes of the others.
+TEST_F(StoredRecordCacheTest, AStageTextThatCannotBeReadKeepsItsRecordLoadAfterLoad) {
+  SaveDataManager::Save();
+  store.Prefs().Put("FieldSaveData1", std::string_view("{broken"));
+  SaveDataManager::Load();
+  Hold();
+  const float saved = held.stage->m_stChar.m_vPos.x;
+  auto unreadable = G()._order_field_GetFieldSaveData(1);
+  for (float x : {9.0f, -2.0f}) {
+    SCOPED_TRACE(x);
+    unreadable->m_stChar.m_vPos.x = x;
+    held.stage->m_stChar.m_vPos.x = saved + x;
+    SaveDataManager::Load();
+    Hold();
+    EXPECT_EQ(G()._order_field_GetFieldSaveData(1)->m_stChar.m_vPos.x, x);
+    EXPECT_EQ(held.stage->m_stChar.m_vPos.x, saved);
+  }
+}
+
 TEST_F(StoredRecordCacheTest, LoadReadsWhatAnotherWriterChanged) {
   SaveDataManager::Save();
   SaveDataManager::Load();
