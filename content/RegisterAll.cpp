@@ -38,6 +38,8 @@ void RegisterAll() {
   RegisterWorldMapScene();
   RegisterWorldMapEventScene();
   RegisterHomeBgmTemplate();
+  RegisterTitleScene();
+  RegisterOpeningEventScene();
   RegisterFieldScenes();
   RegisterFieldCharScene();
   RegisterStandInStageScenes();

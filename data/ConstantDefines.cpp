@@ -20,14 +20,18 @@ bool IsPlainText(std::string_view v, std::size_t maxBytes) {
   return true;
 }
 
-bool IsIdText(std::string_view v) {
-  if (v.empty() || v.size() > 64) return false;
+// Letters, digits and the given extra characters, at most maxBytes.
+bool IsIdChars(std::string_view v, std::size_t maxBytes, std::string_view extra) {
+  if (v.empty() || v.size() > maxBytes) return false;
   for (char c : v) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    extra.find(c) != std::string_view::npos;
     if (!ok) return false;
   }
   return true;
 }
+
+bool IsIdText(std::string_view v) { return IsIdChars(v, 64, "_-"); }
 
 // Downloads go over HTTPS only; the id goes in one place at most.
 bool IsAddressPattern(std::string_view v) {
@@ -36,6 +40,9 @@ bool IsAddressPattern(std::string_view v) {
   const std::size_t first = v.find("{0}");
   return first == std::string_view::npos || v.find("{0}", first + 1) == std::string_view::npos;
 }
+
+// A store application id: letters, digits, dots and underscores.
+bool IsStoreAppId(std::string_view v) { return IsIdChars(v, 255, "._"); }
 
 bool IsPageAddress(std::string_view v) {
   return IsPlainText(v, 512) && v.starts_with("https://") && v.find(' ') == std::string_view::npos;
@@ -47,7 +54,7 @@ struct Entry {
   bool (*valid)(std::string_view);
 };
 
-const std::array<Entry, 7> kEntries{{
+const std::array<Entry, 8> kEntries{{
     {Settings::kCompanyName, "TAVRIX,INC.", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationName, "Lunafrey2", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationId, "wispfell", &IsIdText},
@@ -56,6 +63,7 @@ const std::array<Entry, 7> kEntries{{
     {Settings::kNetworkCheckUrl, "", &IsPageAddress},
     {Settings::kShareMessage, "A moment from Wispfell", [](std::string_view v) { return IsPlainText(v, 512); }},
     {Settings::kShareUrl, "https://www.wispfell.local/", &IsPageAddress},
+    {Settings::kOtherProductAppId, "com.tavrix.Brasswick", &IsStoreAppId},
 }};
 
 struct State {

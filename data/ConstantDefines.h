@@ -104,6 +104,8 @@ struct ConstantDefines {
     // The message and link a shared screenshot goes out with.
     static constexpr const char* kShareMessage = "SHARE_MESSAGE";
     static constexpr const char* kShareUrl = "SHARE_URL";
+    // The store application id of the maker's other product the title links to.
+    static constexpr const char* kOtherProductAppId = "OTHER_PRODUCT_APPLICATION_ID";
 
     // The value in use; read from the settings file on first use of any setting.
     static const std::string& Get(std::string_view name);

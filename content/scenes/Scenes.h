@@ -9,7 +9,7 @@ void RegisterMenuBarScene();
 // --use-server: the system scene built from now on turns the backend's server switch on.
 void SetUseServer(bool on);
 void RegisterCompanyLogoScene();
-// Stand-in screens of later subsystems, title included.
+// Stand-in screens of later subsystems.
 void RegisterPlaceholderScenes();
 // The world map "scn_02_WorldMap" with its timelines; installs the map's links.
 void RegisterWorldMapScene();
@@ -18,6 +18,8 @@ void RegisterWorldMapEventScene();
 // The home-music holder's template.
 void RegisterHomeBgmTemplate();
 inline constexpr const char* kHomeBgmTemplate = "prf_01_00_HomeBgmControl";
+void RegisterTitleScene();
+void RegisterOpeningEventScene();
 // The field's fixed scenes ("03_91_FieldBootMain", "03_91_FieldMain" and the stand-ins of
 // the character, field UI and treasure-box scenes); installs the field's system links.
 void RegisterFieldScenes();

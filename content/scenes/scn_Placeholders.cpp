@@ -1,14 +1,12 @@
 // Stand-in screens: each scene below is only a root with a PlaceholderScreen that
 // releases the fade it is handed; the pop-ups are stand-ins on the real pop-up base with
 // a close button. The real screens replace them one by one:
-//   title "scn_40_00_Title" (releases the fade of scr_40_00_TitleController.m_AtachFadeCtrl;
-//   a full-screen "Btn_TitleStart" requests home), home "scn_01_00_HomeBaseControl" (sets
+//   home "scn_01_00_HomeBaseControl" (sets
 //   the menu bar's RoomIdle; "Btn_WorldMapCanvas" requests the world map as room 102's
 //   easel does), room edit "scn_01_02_RoomEdit" and room select
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
-//   opening event "scn_10_07_00_Event_00",
 //   pop-ups "scn_10_02_Option", "scn_10_03_Hint", "scn_10_04_Shop", "scn_10_05_Record", "scn_10_06_PigList",
 //   mini games "Mg_BootMain", "Mg_Common".
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp.
@@ -30,9 +28,9 @@ using Ctl = scr_00_00_SystemBaseControl;
 using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
-    "scn_40_00_Title",     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
+    "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
-    "scn_10_14_SketchBook", "scn_10_07_00_Event_00", "scn_10_02_Option",
+    "scn_10_14_SketchBook", "scn_10_02_Option",
     "scn_10_03_Hint",      "scn_10_04_Shop",            "scn_10_05_Record",   "scn_10_06_PigList",
     "Mg_BootMain",         "Mg_Common",                 "scn_01_03_RoomSelect",
 };
@@ -71,23 +69,10 @@ void BuildPopupStandIn(engine::SceneBuilder& b, const std::string& name, Ctl::eP
       .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("X", 64));
   root.Add<scr_10_00_PopUpWindowController>([id](scr_10_00_PopUpWindowController& c) { c.m_PopupWindowID = id; });
 }
-
-// The title stand-in's start: home with the title's wait check, no interstitial and no
-// native ad. The stand-in does no login, so its check is cleared at once.
-void StartFromTitle() {
-  auto check = std::make_shared<zorvFadeControl::InWaitCHECK_I>("BackEnd TitleSTART");
-  check->_CheckOK();
-  Ctl::_RequestToHome(check, false, false);
-}
 }  // namespace
 
 void PlaceholderScreen::OnStart() {
-  if (m_SceneName == "scn_40_00_Title") {
-    Release(Links::m_TitleAtachFadeCtrl);
-    if (engine::Node* start = node()->FindPath("Canvas/Btn_TitleStart")) {
-      if (auto* button = start->Get<engine::ui::Button>()) button->Clicked().Connect([] { StartFromTitle(); });
-    }
-  } else if (m_SceneName == "scn_01_00_HomeBaseControl") {
+  if (m_SceneName == "scn_01_00_HomeBaseControl") {
     Links::HomeFadeInWaitCheckI()->_CheckOK();
     // Home idle's mode (RoomIdle).
     if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
@@ -121,11 +106,7 @@ void RegisterPlaceholderScenes() {
     }
     engine::Content::Scene(n, [n](engine::SceneBuilder& b) {
       auto root = b.Root(n);
-      if (n == "scn_40_00_Title") {
-        root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 0)).With(ub::Fit(2048, 1152))
-            .Child("Btn_TitleStart").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
-            .With(ub::Image("", engine::Color{0.0f, 0.0f, 0.0f, 0.01f})).With(ub::Button());
-      } else if (n == "scn_01_03_RoomSelect") {
+      if (n == "scn_01_03_RoomSelect") {
         auto canvas = root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 100)).With(ub::Fit(2048, 1152));
         canvas.Child("Btn_RoomSelectBack").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
             .With(ub::Image("", engine::Color{0.85f, 0.80f, 0.70f, 1.0f})).With(ub::Button())

@@ -84,6 +84,7 @@ TEST(FieldOptionTest, AStageBootsInPlaceOfTheTitle) {
   wftest::TempDir dir;
   const std::string t = RunField(dir.Str(), {"--field", "1"});
   EXPECT_FALSE(Has(t, "scene request scn_40_00_Title"));
+  EXPECT_FALSE(Has(t, "scene activated scn_40_00_Title"));
   EXPECT_TRUE(Has(t, ": field boot stage 1 ex -1\n"));
   for (const char* scene : {"03_91_FieldBootMain", "03_91_FieldMain", "03_92_FieldChar", "scn_10_01_UI_Icn_Field_ex",
                             "scn_03_00_TreBox"}) {

@@ -20,7 +20,7 @@ const char* kMusic[] = {
     "snd_01_00_Bgm_00_Home",     "snd_01_00_Bgm_01_Home_Cmp", "snd_40_00_Bgm_00_Title",    "snd_10_13_bgm_00_opening",
     "snd_10_13_bgm_06_01_event", "snd_10_13_bgm_08_01_event", "snd_10_13_bgm_09_ending",
 };
-const char* kEffects[] = {"snd_10_13_me", "snd_10_01_Se_Itm_Select"};
+const char* kEffects[] = {"snd_10_13_me", "snd_10_01_Se_Itm_Select", "snd_40_00_se_Start"};
 
 }  // namespace
 
