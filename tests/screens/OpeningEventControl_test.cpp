@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/zorvPlayableDirector.h"
+#include "platform/input/InputSystem.h"
 #include "screens/scr_10_13_OpeningEventControl.h"
 #include "tests/screens/TitleFixture.h"
 
@@ -51,6 +52,20 @@ TEST_F(OpeningEventControlTest, TheTimelinesEndRequestsTheTutorialResultOnce) {
   EXPECT_TRUE(Traced("scene activated scn_10_12_Result_Boot"));
   EXPECT_TRUE(Traced("scene unloaded scn_10_07_00_Event_00"));
   EXPECT_EQ(engine::device::Device::SleepTimeout(), engine::device::kSystemSleepSetting);
+}
+
+TEST_F(OpeningEventControlTest, TheTutorialResultThenAddsSeventyOfPigmentZero) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(RunUntil([this] { return Traced("result start kind 4"); }, 300));
+  for (int i = 0; i < 5 && !Traced("result exit home"); ++i) {  // taps cut the count
+    RunFrames(20);
+    engine::input::Touches::InjectPress(0, {1024, 576});
+    RunFrames(1);
+    engine::input::Touches::InjectRelease(0, {1024, 576});
+  }
+  ASSERT_TRUE(RunUntil([this] { return Traced("result exit home"); }, 120));
+  EXPECT_EQ(info->_order_GetNowPigmentNum(0), 70);
+  for (int id = 1; id < 9; ++id) EXPECT_EQ(info->_order_GetNowPigmentNum(id), 0) << id;
 }
 
 TEST_F(OpeningEventControlTest, ACompletionBeforeTheEndIsTheOnlyOne) {
