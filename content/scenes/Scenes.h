@@ -23,11 +23,17 @@ void RegisterOpeningEventScene();
 // The field's fixed scenes ("03_91_FieldBootMain", "03_91_FieldMain" and the stand-ins of
 // the character, field UI and treasure-box scenes); installs the field's system links.
 void RegisterFieldScenes();
-// The character scene "03_92_FieldChar", its tap-marker template and the layer "Player".
+// The character scene "03_92_FieldChar", its tap-marker template and the layers "Player"
+// and "FieldStage".
 void RegisterFieldCharScene();
 // Every stage and extra-stage scene of the field's tables that no other content built
 // before, as a stand-in stage (content/stages/scn_03_StandInStages.cpp); registered last.
 void RegisterStandInStageScenes();
+// The character's layer, and the layer of stage geometry (ground, walls, far end,
+// touchable objects): touch rays meet both, the field camera's pointer raycaster neither,
+// so only touch events count as touched nodes.
+inline constexpr int kPlayerLayer = 8;
+inline constexpr int kFieldStageLayer = 9;
 inline constexpr const char* kMoveTargetTemplate = "prf_03_92_MoveTarget";
 // The character's agent radius, which the stand-in stages build their nav meshes for.
 inline constexpr float kStandInAgentRadius = 0.25f;

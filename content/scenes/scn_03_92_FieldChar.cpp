@@ -16,7 +16,6 @@
 namespace content {
 namespace {
 
-constexpr int kPlayerLayer = 8;
 constexpr float kMarkerPlaySec = 0.3f;
 
 // "Idle" until "triEnable", then a short pop that ends back in "Idle".
@@ -67,6 +66,7 @@ void BuildFieldChar(engine::SceneBuilder& b) {
 
 void RegisterFieldCharScene() {
   engine::Layers::Register(kPlayerLayer, "Player");
+  engine::Layers::Register(kFieldStageLayer, "FieldStage");
   engine::Content::Template(kMoveTargetTemplate, [](engine::TemplateBuilder& t) {
     t.Root().Add<engine::anim::Animator>([](engine::anim::Animator& a) { a.SetController(MarkerController()); });
   });

@@ -24,7 +24,7 @@ engine::Ref<engine::nav::NavMeshSource> AddGroundRamp(engine::SceneBuilder& b, c
   // Clockwise seen from above and from the front: the face looks up and towards -z.
   std::vector<Vec3> vertices{a, bb, c, d};
   std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
-  auto ground = b.Root("Field_Ground").Tag("Field_Ground");
+  auto ground = b.Root("Field_Ground").Tag("Field_Ground").Layer(kFieldStageLayer);
   ground.Add<engine::physics3d::MeshCollider3D>(
       [&](engine::physics3d::MeshCollider3D& m) { m.SetMesh(vertices, indices); });
   return ground.Add<engine::nav::NavMeshSource>([&](engine::nav::NavMeshSource& s) {
@@ -37,7 +37,7 @@ engine::Ref<engine::nav::NavMeshSource> AddGroundRamp(engine::SceneBuilder& b, c
 engine::NodeBuilder AddWall(engine::SceneBuilder& b, engine::nav::NavMeshSource* nav, const std::string& name,
                             const std::string& tag, const Box& box) {
   const Vec3 size = box.max - box.min;
-  auto wall = b.Root(name).Tag(tag).Pos((box.min + box.max) * 0.5f);
+  auto wall = b.Root(name).Tag(tag).Layer(kFieldStageLayer).Pos((box.min + box.max) * 0.5f);
   wall.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) { c.SetSize(size); });
   if (nav) nav->geometry.AddBox(box.min, box.max);
   return wall;
@@ -46,7 +46,7 @@ engine::NodeBuilder AddWall(engine::SceneBuilder& b, engine::nav::NavMeshSource*
 engine::NodeBuilder AddFarEnd(engine::SceneBuilder& b, const StageLayout& l) {
   const float z = l.z1 + l.strip + kFarEndThickness * 0.5f;
   const float y0 = GroundHeight(l, l.z0);
-  auto far = b.Root("Field_FarEnd").Tag("Field_FarEnd").Pos({(l.x0 + l.x1) * 0.5f, y0 + kFarEndHeight * 0.5f, z});
+  auto far = b.Root("Field_FarEnd").Tag("Field_FarEnd").Layer(kFieldStageLayer).Pos({(l.x0 + l.x1) * 0.5f, y0 + kFarEndHeight * 0.5f, z});
   far.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) {
     c.SetSize({l.x1 - l.x0 + 4.0f, kFarEndHeight + GroundHeight(l, l.z1), kFarEndThickness});
   });
@@ -59,6 +59,7 @@ engine::NodeBuilder AddFieldCamera(engine::SceneBuilder& b, const StageLayout& l
     c.SetOrthographic(true);
     c.SetMain(true);
     c.SetRaycasts3D(true);
+    c.SetRaycastMask(~((1u << kPlayerLayer) | (1u << kFieldStageLayer)));
   });
   // x within the view's half width of the ramp's sides; y from the front edge's view up to
   // the back edge's.
@@ -70,6 +71,19 @@ engine::NodeBuilder AddFieldCamera(engine::SceneBuilder& b, const StageLayout& l
     f.EnbaleMove_RightDown = {maxX, minY};
   });
   return cam;
+}
+
+engine::NodeBuilder AddTouchObject(engine::SceneBuilder& b, const std::string& name, const Box& box) {
+  const Vec3 size = box.max - box.min;
+  auto obj = b.Root(name).Tag("Field_TouchObejct").Layer(kFieldStageLayer).Pos((box.min + box.max) * 0.5f);
+  obj.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) { c.SetSize(size); });
+  return obj;
+}
+
+engine::NodeBuilder AddTouchEventBox(engine::SceneBuilder& b, const std::string& name, Vec3 centre, Vec3 size) {
+  auto obj = b.Root(name).Pos(centre);
+  obj.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) { c.SetSize(size); });
+  return obj;
 }
 
 void AddStandInStage(engine::SceneBuilder& b, const StageLayout& l) {

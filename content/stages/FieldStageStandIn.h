@@ -37,14 +37,20 @@ float GroundHeight(const StageLayout& l, float z);
 // "Field_Ground": a mesh collider of the ramp and the scene's nav-mesh source fed with
 // the same triangles; later pieces add their obstacles to that source.
 engine::Ref<engine::nav::NavMeshSource> AddGroundRamp(engine::SceneBuilder& b, const StageLayout& l);
-// A box collider standing on the ramp, tagged, and an obstacle of the nav mesh.
+// A box collider standing on the ramp, tagged, on the stage's layer, and an obstacle of
+// the nav mesh.
 engine::NodeBuilder AddWall(engine::SceneBuilder& b, engine::nav::NavMeshSource* nav, const std::string& name,
                             const std::string& tag, const Box& box);
 // "Field_FarEnd": an upright board across the back, behind the uncovered strip.
 engine::NodeBuilder AddFarEnd(engine::SceneBuilder& b, const StageLayout& l);
-// The field camera: orthographic, main, raycasting 3D, with its controller and limits
-// that keep the view over the ramp.
+// The field camera: orthographic, main, raycasting 3D past the character and the stage
+// geometry, with its controller and limits that keep the view over the ramp.
 engine::NodeBuilder AddFieldCamera(engine::SceneBuilder& b, const StageLayout& l);
+// "Field_TouchObejct": a box on the stage's layer that a tap walks to.
+engine::NodeBuilder AddTouchObject(engine::SceneBuilder& b, const std::string& name, const Box& box);
+// A box the field camera's pointer raycaster sees, for a touch event on it.
+engine::NodeBuilder AddTouchEventBox(engine::SceneBuilder& b, const std::string& name, engine::Vec3 centre,
+                                     engine::Vec3 size);
 // All of them: ramp, front wall "Field_Wall", not-over wall "Field_WallNotOver", far end
 // and camera.
 void AddStandInStage(engine::SceneBuilder& b, const StageLayout& l = {});

@@ -1,5 +1,8 @@
 // The hub's per-frame order: pause reconciliation, the queue and the sound, the stage's
 // managers while a stage manager is present, then the play time.
+#include <fmt/format.h>
+
+#include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
@@ -73,7 +76,11 @@ void Hub::ApplyMoveTarget() {
     chara->ReqMoveStop();
     return;
   }
-  const auto& req = CharMoveMngCtrl->m_pReqMoveAtI;
+  const auto& req = CharMoveMngCtrl->m_pReqMoveAt;
+  if (CharMoveMngCtrl->m_bTouchMoving) {
+    fieldcore::Trace(fmt::format("move {} {:.2f} {:.2f} {:.2f}", engine::EnumName(target->m_eType), target->m_vPos.x,
+                                 target->m_vPos.y, target->m_vPos.z));
+  }
   chara->ReqMoveAtPos(*target, req && req->m_bIsUseNav, req && req->m_bIsNeedTarget);
   chara->SetMoveType(CharMoveMngCtrl->m_bTouchMoving ? scr_03_92_FieldCharaCtrl::eMOVE_CTRL_LIST::TOUCH
                                                      : scr_03_92_FieldCharaCtrl::eMOVE_CTRL_LIST::SWIPE);

@@ -133,6 +133,8 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   eMOVE_TYPE_LIST m_eMoveType = eMOVE_TYPE_LIST::RUN;
   // The moving flag the animation reads (walking or running, turning in place included).
   bool bAnimPrm_IsMove = false;
+  // The action motion the animator plays next (1 after a short touch on an object).
+  int iAnimPrm_ActMotID = 0;
 
  protected:
   void OnStart() override;

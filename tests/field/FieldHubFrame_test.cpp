@@ -23,7 +23,7 @@ TEST_F(FieldHubTest, WithoutAStageManagerOnlyTheQueueTheSoundAndThePlayTimeRun) 
 TEST_F(FieldHubTest, WithAStageTheStepsRunInTheirOrderAndTheTargetGoesToTheCharacter) {
   LoadStage();
   charMove->target = std::make_shared<MoveAtPosI>(engine::Vec3(1, 0, 0), MoveType::GROUND, nullptr);
-  charMove->m_pReqMoveAtI->m_bIsUseNav = true;
+  charMove->m_pReqMoveAt->m_bIsUseNav = true;
   charMove->m_bTouchMoving = true;
   EXPECT_EQ(Frame(), Concat({{"evseq", "sound", "home on", "option on"},
                              kStageSteps,

@@ -108,6 +108,8 @@ const Row kRows[] = {
      {{Step::Press, kAtObj}, {Step::Release, kAtObj}}, {"StageObj ON_CLICK"}, {B, T}, {B, T}},
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
 class Dispatch : public fieldtest::FieldTouchTest, public ::testing::WithParamInterface<Row> {
  protected:
   Base* Make(const Ev& e) {

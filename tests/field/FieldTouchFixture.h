@@ -24,15 +24,35 @@ inline constexpr engine::Vec2 kAtObj{1024, 576};     // HudImage, StageObj, Grou
 inline constexpr engine::Vec2 kAtOther{1324, 576};   // OtherObj, Ground
 inline constexpr engine::Vec2 kAtNothing{100, 1100};
 
-class FieldTouchTest : public FieldHubTest {
+// Finger 0 through the input module, one frame per event, on any engine fixture.
+template <typename Fixture>
+class WithFinger : public Fixture {
+ protected:
+  void Touch(engine::input::TouchEventKind kind, engine::Vec2 p) {
+    engine::input::Touches::Inject({kind, 0, p});
+    this->RunFrames(1);
+  }
+  void Press(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Press, p); }
+  void Move(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Move, p); }
+  void Release(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Release, p); }
+};
+
+// The real touch poller and dispatch on a hub.
+inline void InstallTouchManagers(Hub& hub) {
+  hub.m_pTchMngCtrl = std::make_shared<scr_03_91_FieldTouchManagerCtrl>();
+  hub.m_pTchEvMngCtrl = std::make_shared<scr_03_91_FieldTchEvManagerCtrl>();
+}
+
+class FieldTouchTest : public WithFinger<FieldHubTest> {
  protected:
   void SetUp() override {
     FieldHubTest::SetUp();
     engine::ui::EventSystem::Current();
     engine::render::Screen::SetSize(2048, 1152);
     LoadStage();
-    hub->m_pTchMngCtrl = touch = std::make_shared<scr_03_91_FieldTouchManagerCtrl>();
-    hub->m_pTchEvMngCtrl = dispatch = std::make_shared<scr_03_91_FieldTchEvManagerCtrl>();
+    InstallTouchManagers(*hub);
+    touch = hub->m_pTchMngCtrl;
+    dispatch = hub->m_pTchEvMngCtrl;
     BuildWorld();
     E().SetTraceSink([this](const std::string& l) { trace.push_back(l); });
     RunFrames(1);
@@ -65,15 +85,6 @@ class FieldTouchTest : public FieldHubTest {
     return n;
   }
   static engine::Node* Find(const std::string& name) { return engine::FindActiveByName(name); }
-
-  // Finger 0, one frame per event.
-  void Touch(engine::input::TouchEventKind kind, engine::Vec2 p) {
-    engine::input::Touches::Inject({kind, 0, p});
-    RunFrames(1);
-  }
-  void Press(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Press, p); }
-  void Move(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Move, p); }
-  void Release(engine::Vec2 p) { Touch(engine::input::TouchEventKind::Release, p); }
 
   // The dispatch's "field touch ..." lines since the last call.
   std::vector<std::string> Clicks() {
