@@ -3,6 +3,7 @@
 // one report however often it is asked to close.
 #include <gtest/gtest.h>
 
+#include "framework/zorvPlayableDirector.h"
 #include "framework/zorvTouchPushActObject_Kinds.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/core/Engine.h"
@@ -213,4 +214,27 @@ TEST_F(MessageWindowLife, AFollowUpWindowFromTheResultHandlerTakesInputAfterItsO
   follow->m_AtachButton_Ok->Click();
   ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 30));
   EXPECT_EQ(Heard(), (std::vector<std::string>{"second:Ok"}));
+}
+
+// A window shown to be usable over the screenshot overlay opens and closes under it; an
+// ordinary one waits for the overlay to go.
+TEST_F(MessageWindowLife, APauseDisabledWindowAlsoClosesUnderTheShareOverlay) {
+  bool overlay = true;
+  zorvPlayableDirector::s_ShareOverlayQuery = [&overlay] { return overlay; };
+  for (bool pauseDisable : {true, false}) {
+    SCOPED_TRACE(pauseDisable);
+    heard.clear();
+    overlay = true;
+    Win* w = Win::ShowMessageWindow("Saved", Type::OkOnly, Note(), false, pauseDisable);
+    if (!pauseDisable) overlay = false;  // let an ordinary one open first
+    ASSERT_TRUE(Open(w));
+    overlay = true;
+    w->_ReqClose(Res::Ok);
+    const bool closed = RunUntil([&] { return !heard.empty(); }, 30);
+    EXPECT_EQ(closed, pauseDisable);
+    overlay = false;
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 30));
+    RunFrames(2);
+  }
+  zorvPlayableDirector::s_ShareOverlayQuery = nullptr;
 }
