@@ -121,7 +121,8 @@ void Ctl::_OnClick_ScreenShot() {
   scr_00_30_CameraShareControl::_ShutterON(nullptr, [self] {
     if (Ctl* c = self.Get()) c->_OnRelaseScreenShot();
   });
-  ReqBlackBoardAlpha(0.0f);
+  // The board clears for the capture; without an overlay nothing would bring it back.
+  if (scr_00_30_CameraShareControl::refacc) ReqBlackBoardAlpha(0.0f);
 }
 
 // Installed only in field modes; the other branch runs when the mode changed while the

@@ -200,3 +200,14 @@ TEST_F(MenuBarTopSet, ScreenshotReleaseRestoresTheBoardInTheFieldElseLiftsThePau
   EXPECT_FLOAT_EQ(bar->m_BlackBoard->Get<engine::ui::Image>()->GetColor().a, 0.0f);
 }
 }  // namespace
+
+namespace {
+// No overlay opens yet, so the field's screenshot icon must not clear the board for good.
+TEST_F(MenuBarTopSet, AFieldScreenshotThatOpensNoOverlayLeavesTheBoard) {
+  bar->_SetMenuMainMode(Mode::Field);
+  bar->_OnClick_TabMenu();
+  bar->_OnClick_ScreenShot();
+  EXPECT_FALSE(scr_00_30_CameraShareControl::refacc);
+  EXPECT_FLOAT_EQ(bar->m_BlackBoard->Get<engine::ui::Image>()->GetColor().a, bar->m_fDefBlackBoardAlpha);
+}
+}  // namespace
