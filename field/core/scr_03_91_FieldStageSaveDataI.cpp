@@ -264,14 +264,63 @@ void scr_03_91_FieldStageSaveDataI::Init() {
 }
 
 const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
-  const bool same = m_cache && engine::record::Same(*this, *m_cache->values);
-  if (same && !m_cache->written.empty()) return m_cache->written;
-  std::string out;
-  out.reserve(1024);
-  engine::json::WriteValue(out, *this);
+  using Self = scr_03_91_FieldStageSaveDataI;
+  constexpr auto kFields = EngineRecordFields(std::type_identity<Self>{});
+  static_assert(std::tuple_size_v<decltype(kFields)> == kMemberCount);
+  const TextCache* last = m_cache.get();
+  // Member by member, the values as they stand against those last written or read.
+  std::array<bool, kMemberCount> same{};
+  bool allSame = last != nullptr;
+  if (last) {
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... f) {
+          ((same[i] = engine::record::Same(this->*f.member, last->values.get()->*f.member), allSame &= same[i], ++i),
+           ...);
+        },
+        kFields);
+  }
+  if (allSame && !last->written.empty()) return last->written;
+  // The record form of the JSON writer, with the text of unchanged members taken from
+  // the last one.
+  const bool reuse = last && !last->written.empty();
+  auto next = std::make_shared<TextCache>();
+  std::string& out = next->written;
+  out.reserve(reuse ? last->written.size() + 64 : 1024);
+  out += '{';
+  // Every member of the copy is replaced below: by the last snapshot's or a deep copy.
+  auto values = std::make_shared<Self>(*this);
+  values->m_cache.reset();
+  std::size_t i = 0;
+  std::apply(
+      [&](const auto&... f) {
+        auto one = [&](const auto& field) {
+          if (i) out += ',';
+          const auto begin = static_cast<uint32_t>(out.size());
+          if (reuse && same[i]) {
+            const auto [from, to] = last->members[i];
+            out.append(last->written, from, to - from);
+          } else {
+            engine::json::WriteKey(out, field.name);
+            engine::json::WriteValue(out, this->*field.member);
+          }
+          next->members[i] = {begin, static_cast<uint32_t>(out.size())};
+          if (last && same[i]) {
+            values.get()->*field.member = last->values.get()->*field.member;
+          } else {
+            engine::record::Detach(values.get()->*field.member);
+          }
+          ++i;
+        };
+        (one(f), ...);
+      },
+      kFields);
+  out += '}';
   out += '\n';
   // Values parsed from a text stay what that text gives; new ones were parsed from none.
-  Remember(out, same ? m_cache->read : std::string());
+  if (allSame) next->read = last->read;
+  next->values = std::move(values);
+  m_cache = std::move(next);
   return m_cache->written;
 }
 

@@ -175,10 +175,15 @@ class scr_03_91_FieldStageSaveDataI {
   // The values last written or read, with the text written for them (empty until one
   // is) and the text they were parsed from (empty when they were not): every save
   // writes all stage records and every load reads them, and most have not changed since.
+  // `members[i]` is where member i's "name":value text lies in `written`, so that a
+  // record changed in a few members writes only those anew; the snapshot shares the
+  // holders of unchanged members with the last one (neither is ever changed).
+  static constexpr std::size_t kMemberCount = 8;
   struct TextCache {
     std::string written;
     std::string read;
     std::shared_ptr<const scr_03_91_FieldStageSaveDataI> values;
+    std::array<std::pair<uint32_t, uint32_t>, kMemberCount> members{};
   };
   void Remember(std::string written, std::string read) const;
   mutable std::shared_ptr<const TextCache> m_cache;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "platform/formats/RecordValues.h"
 #include "tests/data/SampleRecord.h"
 
 namespace {
@@ -72,6 +73,42 @@ TEST(FieldStageSaveDataTest, RoundTripIsByteIdentical) {
   EXPECT_EQ(b.ToJsonText(), text);
   EXPECT_EQ(b.m_stItem.m_lstHavItmCodes, a.m_stItem.m_lstHavItmCodes);
   EXPECT_TRUE(b.IsPlaying());
+}
+
+// Changes after a text was made, in some members or deep inside the shared lists: the
+// next text is the one a fresh write gives, and the values it stands for are a copy
+// that later changes do not reach.
+TEST(FieldStageSaveDataTest, TheTextAfterChangesIsThatOfAFreshWrite) {
+  struct Row {
+    const char* what;
+    void (*change)(Rec& r);
+  };
+  const Row rows[] = {
+      {"pose", [](Rec& r) { r.m_stChar.m_vPos.x += 1.0f; }},
+      {"paint flag and pigments", [](Rec& r) { r.m_stItem.m_iGetPaintFLAG ^= 4, r.m_data_TempPigments[8] += 1; }},
+      {"update value deep in a list", [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(2) = 2.0f; }},
+      {"puzzle removed", [](Rec& r) { r.m_aryStgPzlSaveDataMng[4]->m_lstPzlSaveDatas.clear(); }},
+      {"first and last member", [](Rec& r) { r.m_stStage.m_eSubStageID = scr_03_96_StageManagerCtrl_eSUB_STAGE::_03, r.m_IsPlaying = !r.m_IsPlaying; }},
+      {"nothing", [](Rec&) {}},
+  };
+  Rec r;
+  savetest::FillFieldRecord(r, 5, 12);
+  std::string before = r.CurrentJsonText();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.change(r);
+    const std::string& text = r.CurrentJsonText();
+    EXPECT_EQ(text, engine::json::ToJson(r) + "\n");
+    EXPECT_EQ(text == before, std::string(row.what) == "nothing");
+    ASSERT_TRUE(r.LastTextValues());
+    EXPECT_TRUE(engine::record::Same(*r.LastTextValues(), r));
+    before = text;
+  }
+  // The copy shares no holder with the record.
+  const auto values = r.LastTextValues();
+  r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_strPath += "x";
+  EXPECT_FALSE(engine::record::Same(*values, r));
+  EXPECT_NE(r.CurrentJsonText(), before);
 }
 
 TEST(FieldStageSaveDataTest, FloatsComeBackBitForBit) {
