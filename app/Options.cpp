@@ -70,6 +70,7 @@ std::string Usage() {
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
          "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
+         "                [--stage-clear STAGE]\n"
          "                [--set-pref KEY=int:N|float:F|string:S]...\n";
 }
 
@@ -160,15 +161,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.setPrefs.push_back(std::move(p));
     } else if (a == "--field-begin") {
       o.fieldBegin = true;
-    } else if (a == "--extra-stages") {
+    } else if (a == "--extra-stages" || a == "--stage-clear") {
       if (!value(v)) return r;
       int stage = -1;
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), stage);
-      if (v.empty() || ec != std::errc() || p != v.data() + v.size() || stage < 0 || stage > 8) {
-        r.error = "--extra-stages needs a stage 0 to 8, not '" + v + "'";
+      if (!ParseNumber(v, stage) || stage < 0 || stage > 8) {
+        r.error = a + " needs a stage 0 to 8, not '" + v + "'";
         return r;
       }
-      o.extraStagePopup = stage;
+      (a == "--extra-stages" ? o.extraStagePopup : o.stageClear) = stage;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
@@ -176,6 +176,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.extraStagePopup && o.fieldStage) {
     r.error = "--extra-stages and --field both replace the title; give one";
+    return r;
+  }
+  if (o.stageClear && (o.extraStagePopup || o.fieldStage)) {
+    r.error = "--stage-clear replaces the title as --field and --extra-stages do; give one";
     return r;
   }
   if (o.fieldBegin && !o.fieldStage) {

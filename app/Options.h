@@ -40,6 +40,7 @@ struct Options {
   int fieldExStage = -1;          // its extra stage 0..3, -1 none
   bool fieldBegin = false;        // --field-begin: that record and play time reset first
   std::optional<int> extraStagePopup;  // --extra-stages: stage 0..8 whose pop-up opens in place of the title
+  std::optional<int> stageClear;       // --stage-clear: stage 0..8 cleared in place of the title
   std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
   bool help = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/ui/UiBuilder.h"
 #include "screens/scr_02_WorldMapController.h"
+#include "screens/scr_10_13_EventSequenceCtrl.h"
 #include "screens/scr_10_13_WorldMapEventControl.h"
 
 namespace content {
@@ -30,6 +31,7 @@ void Build(engine::SceneBuilder& b) {
   auto pd = root.Child("PD_Event").With(tl::DirectorSetup(kTimeline).Bind("Caption", caption.node()))
                 .Get<tl::Director>();
   root.Add<scr_10_13_WorldMapEventControl>([&](scr_10_13_WorldMapEventControl& c) { c.m_AtachPD_Event = pd; });
+  root.Add<scr_10_13_EventSequenceCtrl>([&](scr_10_13_EventSequenceCtrl& s) { s.m_AtachPD_Event = pd; });
 }
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
+#include "screens/scr_02_WorldMapController.h"
 #include "screens/scr_10_13_ResultEventControl.h"
-#include "system/scr_00_00_SystemBaseLinks.h"
 #include "system/scr_10_00_EventSkipButtonControl.h"
 #include "system/scr_10_00_MessageWindowPigmentCtrl.h"
 #include "tests/screens/ResultFixture.h"
@@ -19,7 +19,6 @@
 namespace {
 using Event = scr_10_13_ResultEventControl;
 using Skip = scr_10_00_EventSkipButtonControl;
-using Links = scr_00_00_SystemBaseLinks;
 using engine::device::Device;
 
 class ResultEventControlFlow : public resulttest::ResultTest {
@@ -62,6 +61,7 @@ TEST_F(ResultEventControlFlow, ALaterClearShowsTheSkipButtonAndATapLeavesOnce) {
   EXPECT_TRUE(skip->node()->IsDescendantOf(e->node()));
   RunUntil([] { return !engine::Exists<zorvFadeControl>(); }, 60);
   const int before = NewFades();
+  // The button's own click: at its place the framework's top black bar takes the pointer.
   skip->m_AtachBtn_Skip->Click();
   skip->m_AtachBtn_Skip->Click();  // a second tap
   RunFrames(1);
@@ -86,10 +86,8 @@ TEST_F(ResultEventControlFlow, TheScreenNeverSleepsDuringTheEventAndGetsTheSyste
 }
 
 // One clear of stage 1 on a fresh save, through the access, the white fade, the event, the
-// boot and the result to the world map with the new road.
-TEST_F(ResultEventControlFlow, AStageClearOnAFreshSaveReachesTheWorldMapWithTheNewRoad) {
-  int mode = -1;
-  Links::SetWorldMapMode = [&](int m) { mode = m; };
+// boot and the result to the world map with the new road, and home after it.
+TEST_F(ResultEventControlFlow, AStageClearOnAFreshSaveReachesTheWorldMapWithTheNewRoadThenHome) {
   const auto giftsBefore = info->_order_GetNowOneGiftDataIList().size();
   scr_00_00_SystemBaseControl::_RequestCallBackStageClear(Stage::_01, 0, {12, 0, 0, 0, 0, 0, 0, 0, 2});
   ASSERT_TRUE(RunUntil([] { return engine::Scenes::Find("scn_10_07_01_Event_01") != nullptr; }, 300));
@@ -99,12 +97,15 @@ TEST_F(ResultEventControlFlow, AStageClearOnAFreshSaveReachesTheWorldMapWithTheN
   // The gains are positive: the doubling is offered (after the interstitial) and declined.
   ASSERT_TRUE(AnswerWindow<scr_10_00_MessageWindowPigmentCtrl>(R::Cancel, 1500));
   ASSERT_TRUE(RunUntil([] { return engine::Scenes::Find("scn_02_WorldMap") != nullptr; }, 300));
-  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(scr_02_WorldMapController::m_eNowMode, scr_02_WorldMapController::eMODE_LIST::NEW_ROAD);
   EXPECT_EQ(Pref("StageClear_0"), 1);
   EXPECT_EQ(Pref("PigmentNum0"), 12);
   EXPECT_EQ(Pref("PigmentNum8"), 2);
   EXPECT_EQ(info->_order_GetNowOneGiftDataIList().size(), giftsBefore + 1);
   EXPECT_FALSE(engine::Scenes::Find("scn_10_12_Result_StgClear"));
   EXPECT_FALSE(engine::Scenes::Find("scn_10_12_Result_Boot"));
+  // The world map plays the new road and goes home half a second after it.
+  ASSERT_TRUE(RunUntil([] { return engine::Scenes::Find("scn_01_00_HomeBaseControl") != nullptr; }, 900));
+  EXPECT_FALSE(engine::Scenes::Find("scn_02_WorldMap"));
 }
 }  // namespace

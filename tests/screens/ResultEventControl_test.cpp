@@ -35,14 +35,17 @@ TEST_F(ResultEventControlTest, PackagesOfStagesSixEightAndNine) {
 }
 
 TEST_F(ResultEventControlTest, ScreenNeverSleepsWhileAnEventSceneIsLoaded) {
-  ASSERT_EQ(Device::SleepTimeout(), engine::device::kSystemSleepSetting);
-  ASSERT_TRUE(engine::Scenes::Load("scn_10_07_03_Event_01"));
-  RunFrames(2);
-  EXPECT_EQ(Device::SleepTimeout(), engine::device::kNeverSleep);
-  // Unloaded by someone else's request, not by its own leaving step.
-  ASSERT_TRUE(engine::Scenes::Unload("scn_10_07_03_Event_01"));
-  RunFrames(2);
-  EXPECT_EQ(Device::SleepTimeout(), engine::device::kSystemSleepSetting);
+  for (const char* scene : {"scn_10_07_03_Event_01", "scn_10_07_09_Event_00"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_EQ(Device::SleepTimeout(), engine::device::kSystemSleepSetting);
+    ASSERT_TRUE(engine::Scenes::Load(scene));
+    RunFrames(2);
+    EXPECT_EQ(Device::SleepTimeout(), engine::device::kNeverSleep);
+    // Unloaded by someone else's request, not by its own leaving step.
+    ASSERT_TRUE(engine::Scenes::Unload(scene));
+    RunFrames(2);
+    EXPECT_EQ(Device::SleepTimeout(), engine::device::kSystemSleepSetting);
+  }
 }
 
 TEST_F(ResultEventControlTest, AStageIndexOutsideTheNineIsRefused) {
