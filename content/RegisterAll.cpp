@@ -42,6 +42,7 @@ void RegisterAll() {
   RegisterOpeningEventScene();
   RegisterFieldScenes();
   RegisterFieldCharScene();
+  RegisterStageEventScenes();
   RegisterStandInStageScenes();
 }
 

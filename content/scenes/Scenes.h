@@ -29,6 +29,9 @@ void RegisterFieldCharScene();
 // Every stage and extra-stage scene of the field's tables that no other content built
 // before, as a stand-in stage (content/stages/scn_03_StandInStages.cpp); registered last.
 void RegisterStandInStageScenes();
+// The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
+// (content/stages/scn_10_07_StageEvents.cpp).
+void RegisterStageEventScenes();
 // The character's layer, and the layer of stage geometry (ground, walls, far end,
 // touchable objects): touch rays meet both, the field camera's pointer raycaster neither,
 // so only touch events count as touched nodes.

@@ -3,12 +3,14 @@
 // the stage's manager (its Stage and SubStage), the start marker "Field_StartPos", two
 // arrival markers "Field_MovePos_00" and "_01", and root "Obj" with a sign (sprite view),
 // a sound post (audio source) and a box. The tutorial's scene "scn_03_10_Tutorial" adds
-// root "TutorialMain" with the tutorial script.
+// root "TutorialMain" with the tutorial script; extra-stage scenes add the extra-stage
+// manager with four object sets.
 #include <string>
 
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/stages/scr_03_10_TutorialMain.h"
 #include "platform/audio/Source.h"
@@ -30,6 +32,27 @@ struct StandInRow {
 engine::NodeBuilder Marker(engine::SceneBuilder& b, const char* name, float x, float z, float yawDeg) {
   const standin::StageLayout l;
   return b.Root(name).Pos({x, standin::GroundHeight(l, z), z}).Rot({0.0f, yawDeg, 0.0f});
+}
+
+// Root "ExStage" with one set per extra stage ("Set_00" to "Set_03", each with an object
+// "obj_ExStage_0N"); sets 1 and 3 have a start place of their own ("Field_ExStartPos"),
+// sets 0 and 2 keep the scene's.
+void AddExStageSets(engine::SceneBuilder& b) {
+  using Ex = scr_03_96_ExStageManagerCtrl;
+  const standin::StageLayout l;
+  std::vector<Ex::ExStageUseObject_I> sets(Ex::kExStageCount);
+  auto root = b.Root("ExStage");
+  for (int i = 0; i < Ex::kExStageCount; ++i) {
+    const std::string n = "0" + std::to_string(i);
+    auto set = root.Child("Set_" + n);
+    const float x = -4.5f + 3.0f * static_cast<float>(i);
+    sets[static_cast<size_t>(i)].m_aryUseObjects = {set.Child("obj_ExStage_" + n).Pos({x, 1.0f, 5.0f}).node()};
+    if (i % 2 == 1) {
+      sets[static_cast<size_t>(i)].m_CharaStartPlace =
+          set.Child("Field_ExStartPos").Pos({x, standin::GroundHeight(l, 2.5f), 2.5f}).node();
+    }
+  }
+  b.Root("ExStageManager").Add<Ex>([&](Ex& m) { m.ArrayExStageUseObj = sets; });
 }
 
 void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
@@ -57,6 +80,7 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
     m.ArrayPlayerMoveStageTransform = moves;
   });
   if (r.stage == static_cast<int>(Hub::eFieldStageID::_Tutorial)) b.Root("TutorialMain").Add<scr_03_10_TutorialMain>();
+  if (r.ex) AddExStageSets(b);
 }
 
 void RegisterTable(const fieldtables::StageRows& table, bool ex) {

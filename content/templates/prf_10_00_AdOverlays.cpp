@@ -79,7 +79,7 @@ void RegisterAdOverlayTemplates() {
     auto root = t.Root();
     auto btn = Canvas(root, "Canvas", kSkipOrder)
                    .Child("Btn_Skip")
-                   .With(ub::Rect(Anchors::TopRight, {-160, -80}, {240, 96}))
+                   .With(ub::Rect(Anchors::TopRight, {-200, -150}, {240, 96}))
                    .With(ub::Image())
                    .With(ub::Button());
     root.Add<scr_10_00_EventSkipButtonControl>(

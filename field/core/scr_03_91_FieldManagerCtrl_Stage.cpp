@@ -8,7 +8,7 @@
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
-#include "field/interaction/scr_03_96_StageEventCtrl.h"
+#include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "framework/zorvSceneManager.h"
 #include "platform/core/Find.h"

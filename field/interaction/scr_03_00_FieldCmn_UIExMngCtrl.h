@@ -33,6 +33,10 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   // Stops a running swipe and snaps the carousel to its base place; nothing while none runs.
   virtual void StopSwipe() { m_bIsSwipe = false; }
   virtual bool IsSwipe() const { return m_bIsSwipe; }
+  // Shows or hides the carousel (a story event hides it); its drawing comes with the
+  // carousel issue.
+  virtual void SetVisible(bool bFLAG) { m_bIsVisible = bFLAG; }
+  bool IsVisible() const { return m_bIsVisible; }
 
   // The carousel's slots and presentations come with the carousel issue; until then the
   // carousel holds no slot: nothing is selected (item 0, paint -1) and there is no
@@ -56,6 +60,7 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
 
  protected:
   bool m_bIsSwipe = false;
+  bool m_bIsVisible = true;
   fieldinteraction::AnimatorList m_lstPauseAnimators;
 };
 
