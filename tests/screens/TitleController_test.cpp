@@ -116,6 +116,7 @@ struct Route {
   int flags;
   const char* traced;
   bool tutorial;
+  bool holdsTitleCheck;  // the next screen's fade waits on the title's check
 };
 void PrintTo(const Route& r, std::ostream* os) { *os << "flags " << r.flags; }
 
@@ -130,6 +131,11 @@ TEST_P(TitleControllerRoute, TheLoginsSuccessLeadsByTheFirstPlayFlags) {
   EXPECT_TRUE(title->m_priv_FadeInWaitCheckI->m_IsCheckOK);
   EXPECT_EQ(title->m_bIsBootTutorial, r.tutorial);
   if (r.tutorial) EXPECT_TRUE(scr_03_91_FieldBootManagerCtrl::ref_FadeInWaitCheckI);
+  bool held = false;
+  for (zorvFadeControl* f : engine::FindAll<zorvFadeControl>()) {
+    for (const auto& c : f->m_ArryInWaitCheckIList) held = held || c == title->m_priv_FadeInWaitCheckI;
+  }
+  EXPECT_EQ(held, r.holdsTitleCheck);
   RunFrames(15);
   EXPECT_TRUE(MusicPlays());  // fading out over a second
   RunFrames(25);
@@ -139,8 +145,9 @@ TEST_P(TitleControllerRoute, TheLoginsSuccessLeadsByTheFirstPlayFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, TitleControllerRoute,
-    ::testing::Values(Route{0, "field boot stage 9 ex -1", true}, Route{1, "sysbase load scn_10_07_00_Event_00", false},
-                      Route{3, "sysbase check BackEnd TitleSTART", false}));
+    ::testing::Values(Route{0, "field boot stage 9 ex -1", true, true},
+                      Route{1, "sysbase load scn_10_07_00_Event_00", false, false},
+                      Route{3, "sysbase check BackEnd TitleSTART", false, true}));
 
 TEST_F(TitleControllerStart, HomeIsRequestedWithoutInterstitialOrNativeAd) {
   BootTitle(3, 0x30);
