@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Paired.h"
+#include "content/models/CharaModels.h"
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
@@ -31,6 +32,8 @@ const Vec3 kUnreachable{200.0f, 0.0f, 5.0f};
 struct Stage {
   Stage() {
     engine::Log::SetEcho(false);
+    content::RegisterCharaAnimator();
+    content::RegisterCharaModels();
     content::RegisterFieldCharScene();
     engine::Content::Scene("stage_standin", [](engine::SceneBuilder& b) { content::standin::AddStandInStage(b); });
     engine::Scenes::Load("stage_standin");

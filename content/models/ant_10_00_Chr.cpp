@@ -1,5 +1,7 @@
-// The character's animator: one idle state per idle motion chosen by "iIdlePtn", and a
-// walk whose clip raises the footsteps. The field character builds on this controller.
+// The character's animator, shared by every costume model: the standing idle "Idle_Def"
+// with the eleven idle motions on "iIdlePtn", walk and run blended by "Blend" while
+// "IsMove", the paint action on "iActPtn", the sequence motions on "iSeqMotPtn", and on
+// the face layers the wait and a blink on "iFaceAddPtn". Walk and run raise the steps.
 #include <string>
 
 #include "content/models/CharaModels.h"
@@ -16,39 +18,88 @@ using Idle = scr_03_92_FieldCharaCtrl_eIDOLING_MOTION;
 
 constexpr const char* kHead = "Skeleton/Hips/Spine/Neck/Head";
 constexpr const char* kHips = "Skeleton/Hips";
+constexpr const char* kHand = "Skeleton/Hips/Spine/Arm_R";
+constexpr float kBlend = 0.2f;
 
-std::shared_ptr<anim::Clip> IdleClip(const std::string& name, int n) {
-  // A head sway of its own size per motion, so the motions read apart on screen.
-  const float tilt = 4.0f + 2.0f * float(n);
-  anim::ClipBuilder k(2.0f, true);
-  k.Rotation(kHead, anim::Curve3::Linear(0.0f, {0, 0, -tilt}, 1.0f, {0, 0, tilt}));
+// The idle motions the idle-motion list gives loop times: they loop until the character
+// lets them go; the others play once and end by themselves.
+bool Loops(Idle m) {
+  return m == Idle::SLEEPY || m == Idle::TONTON || m == Idle::SONG || m == Idle::SAMUI || m == Idle::SLEEP;
+}
+
+std::shared_ptr<anim::Clip> Sway(const std::string& name, float seconds, bool loop, float tilt) {
+  anim::ClipBuilder k(seconds, loop);
+  k.Rotation(kHead, anim::Curve3::Linear(0.0f, {0, 0, -tilt}, seconds, {0, 0, tilt}));
   return k.Build(name);
 }
 
-std::shared_ptr<anim::Clip> WalkClip() {
-  anim::ClipBuilder k(1.0f, true);
-  k.Position(kHips, anim::Curve3::Linear(0.0f, {0, 0, 0}, 0.5f, {0, 0.05f, 0}));
-  k.Event(0.25f, "OnFootStep").Event(0.75f, "OnFootStep");
-  return k.Build("mot_10_00_Chr_Walk");
+// Steps at a quarter and three quarters of the cycle.
+std::shared_ptr<anim::Clip> StepClip(const std::string& name, float seconds, float bounce) {
+  anim::ClipBuilder k(seconds, true);
+  k.Position(kHips, anim::Curve3::Linear(0.0f, {0, 0.8f, 0}, seconds / 2.0f, {0, 0.8f + bounce, 0}));
+  k.Event(seconds * 0.25f, "OnFootStep", "L").Event(seconds * 0.75f, "OnFootStep", "R");
+  return k.Build(name);
+}
+
+std::shared_ptr<anim::Clip> ArmClip(const std::string& name, float seconds, bool loop, float lift) {
+  anim::ClipBuilder k(seconds, loop);
+  k.Rotation(kHand, anim::Curve3::Linear(0.0f, {0, 0, 0}, seconds, {-lift, 0, 0}));
+  return k.Build(name);
+}
+
+void BaseLayer(anim::ControllerBuilder& c) {
+  auto& base = c.Layer("BASE_LAYER");
+  base.State("Idle_Def", Sway("mot_10_00_Chr_Idle_Def", 2.0f, true, 2.0f)).Default();
+  for (const auto& [member, value] : engine::EnumMembers<Idle>()) {
+    if (value == 0) continue;
+    const std::string state = "Idle_" + member;
+    const bool loop = Loops(static_cast<Idle>(value));
+    // A sway of its own size per motion, so the motions read apart on screen.
+    base.State(state, Sway("mot_10_00_Chr_" + state, 2.0f + 0.1f * float(value), loop, 4.0f + 2.0f * float(value)));
+    base.Transition("Idle_Def", state).When("iIdlePtn", anim::Eq, float(value)).Duration(kBlend);
+    base.Transition(state, "Idle_Def").When("IdleCancel").Duration(0.1f);
+    base.Transition(state, "Idle_Def").When("iIdlePtn", anim::NotEq, float(value)).Duration(kBlend);
+    // At once, so the standing idle is seen before the request could enter it again.
+    if (!loop) base.Transition(state, "Idle_Def").ExitTime(1.0f);
+  }
+  base.State("Move").Blend("Blend", {{0.0f, StepClip("mot_10_00_Chr_Walk", 1.0f, 0.05f)},
+                                     {1.0f, StepClip("mot_10_00_Chr_Run", 0.6f, 0.1f)}});
+  base.AnyTransition("Move").When("IsMove").Duration(0.1f);
+  base.Transition("Move", "Idle_Def").When("IsMove", anim::IfNot).Duration(kBlend);
+
+  base.State("ACT_PAINT_IN", ArmClip("mot_10_00_Chr_Paint_In", 0.4f, false, 60.0f));
+  base.State("ACT_PAINT_LP", ArmClip("mot_10_00_Chr_Paint_Lp", 1.2f, false, 70.0f));
+  base.Transition("Idle_Def", "ACT_PAINT_IN").When("iActPtn", anim::Eq, float(kPaintActPtn)).Duration(0.1f);
+  base.Transition("ACT_PAINT_IN", "ACT_PAINT_LP").ExitTime(1.0f);
+  base.Transition("ACT_PAINT_LP", "Idle_Def").ExitTime(1.0f).Duration(kBlend);
+
+  // Sequence motion n is line n of the list; line 0 stands for none.
+  for (size_t n = 1; n < kCharaSeqMotions.size(); ++n) {
+    const std::string state(kCharaSeqMotions[n]);
+    base.State(state, ArmClip("mot_10_00_Chr_" + state, 1.0f, false, 30.0f + 10.0f * float(n)));
+    base.AnyTransition(state).When("iSeqMotPtn", anim::Eq, float(n)).Duration(0.1f);
+    base.Transition(state, "Idle_Def").ExitTime(1.0f).Duration(kBlend);
+  }
+}
+
+void FaceLayers(anim::ControllerBuilder& c) {
+  c.Layer("FACE_SYNC").State("FaceSync_Def").Default();
+  auto& add = c.Layer("FACE_ADD");
+  add.State("FaceAdd_Wait").Default();
+  anim::ClipBuilder blink(0.2f, false);
+  blink.Scale("Skeleton/Hips/Spine/Neck/Head", anim::Curve3::Linear(0.0f, {1, 1, 1}, 0.2f, {1, 0.97f, 1}));
+  add.State("FaceAdd_Blink", blink.Build("mot_10_00_Chr_Face_Blink"));
+  add.Transition("FaceAdd_Wait", "FaceAdd_Blink").When("iFaceAddPtn", anim::Eq, 1.0f);
+  add.Transition("FaceAdd_Blink", "FaceAdd_Wait").ExitTime(1.0f);
 }
 }  // namespace
 
 void RegisterCharaAnimator() {
   engine::Content::Controller(kCharaAnimator, [](anim::ControllerBuilder& c) {
-    c.Int("iIdlePtn", 0);
-    auto& base = c.Layer("Base Layer");
-    for (const auto& [member, value] : engine::EnumMembers<Idle>()) {
-      const std::string state = "Idle_" + member;
-      auto& s = base.State(state, IdleClip("mot_10_00_Chr_" + state, value));
-      if (value == 0) {
-        s.Default();
-        continue;
-      }
-      // Through the default idle both ways, so a state played from outside (the walk) stays.
-      base.Transition("Idle_DEF", state).When("iIdlePtn", anim::Eq, float(value)).Duration(0.2f);
-      base.Transition(state, "Idle_DEF").When("iIdlePtn", anim::NotEq, float(value)).Duration(0.2f);
-    }
-    base.State("Walk", WalkClip());
+    c.Float("Blend", 0.0f).Bool("IsMove").Int("iActPtn").Int("iSeqMotPtn").Trigger("IdleCancel");
+    c.Int("iIdlePtn", 0).Int("iFaceAddPtn", 0);
+    BaseLayer(c);
+    FaceLayers(c);
   });
 }
 

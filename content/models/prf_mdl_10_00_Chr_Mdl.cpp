@@ -48,6 +48,8 @@ const Model kModels[] = {
 void Skeleton(NodeBuilder root) {
   auto hips = root.Path("Skeleton/Hips").Pos({0, 0.8f, 0});
   hips.Path("Spine/Neck/Head").Pos({0, 0.7f, 0});
+  // The arm as the paint action lifts it; the hand at its end holds the brush.
+  hips.Path("Spine/Arm_R").Pos({0.3f, 0.5f, 0}).Child("Hand_R").Pos({0, -0.45f, 0});
   hips.Child("Leg_L").Pos({-0.15f, -0.4f, 0});
   hips.Child("Leg_R").Pos({0.15f, -0.4f, 0});
 }

@@ -46,6 +46,9 @@ inline constexpr const char* kFieldSpriteList = "Field/FieldSpriteList";
 inline constexpr const char* kFieldItemCodeList = "Field/FieldItemCodeList";
 inline constexpr const char* kFieldQueClearStepList = "Field/FieldQueClearStepList";
 inline constexpr const char* kFieldStageAssetBundleList = "Field/FieldStageAssetBundleList";
+// The character's sequence-motion names and idle-motion table.
+inline constexpr const char* kFieldCharSeqMotionList = "Field/FieldCharSeqMotionList";
+inline constexpr const char* kFieldCharIdlingMotionList = "Field/FieldCharIdlingMotionList";
 
 // The consent window templates the system base opens (built by the consent family).
 inline constexpr const char* kTermsOfServiceTemplate = "prf_MsgWin_10_00_PupMsg_TermsOfService";

@@ -4,6 +4,7 @@
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaMoveTargetCtrl.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
@@ -35,6 +36,7 @@ void Chara::OnStart() {
   m_bStageClear = false;
   m_SphereCollider = Get<p3::SphereCollider3D>();
   m_CapsuleCollider = Get<p3::CapsuleCollider3D>();
+  SetupPresentation();
 }
 
 void Chara::MakeMoveTargets() {
@@ -115,17 +117,39 @@ void Chara::PlaySequenceSetNavON() {
   if (auto* agent = m_pNavAgent.Get()) agent->SetEnabled(true);
 }
 
-void Chara::StartPlaySequence(bool /*bIsBindAnim*/) {
+void Chara::StartPlaySequence(bool bIsBindAnim) {
   m_bPlaySeq = true;
-  // The animator hand-over comes with the animation issue.
+  ResetBootIdleMotTime();
+  m_bAnimPrm_IdleCancel = true;
+  m_fIdlMotLoopSec = 0.0f;
+  engine::anim::Animator* animator = m_pAnimator.Get();
+  if (!animator) return;
+  if (bIsBindAnim) {
+    // The timeline drives the model's bones while the controller is off.
+    if (animator->GetController()) {
+      m_pRuntimeAnimCtrl = animator->GetController();
+      animator->SetController(nullptr);
+    }
+  } else if (m_pRuntimeAnimCtrl) {
+    animator->SetController(std::move(m_pRuntimeAnimCtrl));
+    m_pRuntimeAnimCtrl = nullptr;
+  }
 }
 
 void Chara::EndPlaySequence() {
   if (m_bStageClear) return;
+  m_pOverWriteFootStepEffCtrl = nullptr;
+  SetFootStepSEVol(1.0f);
   SetCollidersEnabled(true);
   PlaySequenceSetNavON();
   const int player = engine::Layers::NameToLayer("Player");
   if (node() && player >= 0) node()->SetLayer(player);
+  if (engine::anim::Animator* animator = m_pAnimator.Get(); animator && m_pRuntimeAnimCtrl) {
+    animator->SetController(std::move(m_pRuntimeAnimCtrl));
+  }
+  m_pRuntimeAnimCtrl = nullptr;
+  ResetBootIdleMotTime();
+  ResetBootBlinkMotTime();
   m_bPlaySeq = false;
 }
 
@@ -135,6 +159,7 @@ void Chara::ReqPause() {
   for (auto& m : m_aryMovTargetCtrls) {
     if (auto* t = m.Get()) t->ReqPause();
   }
+  PausePresentation(true);
 }
 
 void Chara::ReqReleasePause() {
@@ -142,9 +167,11 @@ void Chara::ReqReleasePause() {
   for (auto& m : m_aryMovTargetCtrls) {
     if (auto* t = m.Get()) t->ReqReleasePause();
   }
+  PausePresentation(false);
 }
 
 void Chara::StageClear() {
+  ResetAnimation();
   ReqMoveStop();
   DestroyBody();
   if (auto* agent = m_pNavAgent.Get()) agent->SetEnabled(false);

@@ -106,8 +106,21 @@ bool Chara::IsVertStage() const {
 
 void Chara::OnFixedStep() {
   if (HubPaused()) return;
+  const bool wasMoving = bAnimPrm_IsMove;
   bAnimPrm_IsMove = false;
   m_vMoveDir = Vec3(0.0f);
+  StepMove();
+  // A start or a stop ends the idle and face requests; standing starts both timers anew.
+  if (wasMoving == bAnimPrm_IsMove) return;
+  iAnimPrm_IdlePtn = 0;
+  iAnimPrm_FaceAddPtn = 0;
+  if (!bAnimPrm_IsMove) {
+    ResetBootIdleMotTime();
+    ResetBootBlinkMotTime();
+  }
+}
+
+void Chara::StepMove() {
   if (bIsArriveAtPos) return;
   p3::Body3D* body = m_pRigidBody();
   if (!body) return;
@@ -155,8 +168,9 @@ void Chara::StepMotion(p3::Body3D& body) {
   }
 }
 
-void Chara::CallUpdate(float /*deltaTime*/) {
+void Chara::CallUpdate(float deltaTime) {
   if (HubPaused() || !node()) return;
+  UpdateBlend();
   const Vec3 pos = node()->Position();
   // Stuck: ten frames in a row with too little progress once the turn is past its start.
   if (bAnimPrm_IsMove && m_fRotMoveDelta > MoveStartRotDelta && engine::Distance(pos, vBefPos) < StopMoveLength) {
@@ -174,6 +188,8 @@ void Chara::CallUpdate(float /*deltaTime*/) {
     fReqLookAtLerpCnt = std::min(fReqLookAtLerpCnt + ApplyRotSpeed, 1.0f);
     node()->SetRotation(engine::Slerp(node()->Rotation(), qReqLookAt, fReqLookAtLerpCnt));
   }
+  UpdateAnimator(deltaTime);
+  DropEndedFootStepSE();
 }
 
 void Chara::ReqRotate(engine::Quat qRot) {

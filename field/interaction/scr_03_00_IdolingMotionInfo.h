@@ -18,7 +18,8 @@ class scr_03_00_IdolingMotionInfo {
   explicit scr_03_00_IdolingMotionInfo(std::string_view line);
 
   // The weight of a stage's sub-stage; a sub-stage past the stage's last one reads the
-  // sub-stage minus the stage's count. 0 outside the stage, the table or the weights.
+  // sub-stage minus the stage's count. 0 outside the stage, the table or the weights; a
+  // sub-stage still outside after that one reduction also warns.
   int GetArrayRatio(int stageNo, int subStageNo) const;
 
   std::string m_strName;
@@ -30,6 +31,8 @@ class scr_03_00_IdolingMotionInfo {
 class scr_03_00_IdolingMotionInfoMng {
  public:
   // One entry a line, in line order, to the end of the text; none without a text asset.
+  // A non-empty line needs three fields, and a line with weights all of them as integers;
+  // a list with a line that breaks this is rejected whole with an Error naming the line.
   static std::vector<std::shared_ptr<scr_03_00_IdolingMotionInfo>> LoadIdolMotList(
       const std::shared_ptr<engine::TextAsset>& txtAsset);
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/CharaModels.h"
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
@@ -54,6 +55,8 @@ class FieldCharaTest : public FieldHubTest {
 
     FieldHubTest::SetUp();
     E().SetTraceSink([this](const std::string& l) { trace.push_back(l); });
+    content::RegisterCharaAnimator();
+    content::RegisterCharaModels();
     content::RegisterFieldCharScene();
     engine::Content::Scene("stage_standin", [](engine::SceneBuilder& b) { content::standin::AddStandInStage(b); });
     engine::Scenes::Load("stage_standin");

@@ -257,7 +257,7 @@ TEST_F(FieldContract, TheCharacterCameraAndFootStepsOutsideAStage) {
 
   auto steps = engine::Node::Create("FootStep")->Add<scr_03_92_FieldCharFootStepEffCtrl>();
   steps->SetFootStepSEList({nullptr, nullptr});
-  EXPECT_EQ(steps->m_arySEList.size(), 2u);
+  EXPECT_EQ(steps->GetFootStepSEList().size(), 2u);
 }
 
 TEST_F(FieldContract, TheBootWithoutTheSystemStoresTheIdsAndShutsDownSafely) {

@@ -95,7 +95,7 @@ TEST_F(CharaModelInfoContent, IdlePatternPicksTheIdleState) {
   engine::Node* model = Chara::CreateModel(M::_00_Def, nullptr);
   auto* animator = model->Get<engine::anim::Animator>();
   RunFrames(2);
-  EXPECT_TRUE(animator->Current(0).Is("Idle_DEF"));
+  EXPECT_TRUE(animator->Current(0).Is("Idle_Def"));
   animator->Set("iIdlePtn", static_cast<int>(Chara::GetCharaMotionDateInfo(Chara::eCharaMotionID::_01_WATCH)->m_eMotion));
   RunFrames(15);
   EXPECT_TRUE(animator->Current(0).Is("Idle_LOOK_B"));

@@ -1,0 +1,106 @@
+// Idle motions and blinks while the character stands: a blink every few seconds, and
+// after a longer wait an idle motion drawn by the stage's weights.
+#include <string>
+
+#include "field/core/FieldTrace.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_00_IdolingMotionInfo.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+
+using Chara = scr_03_92_FieldCharaCtrl;
+
+namespace {
+constexpr int kBase = static_cast<int>(Chara::eANIMATOR_LAYER::BASE_LAYER);
+constexpr int kFaceAdd = static_cast<int>(Chara::eANIMATOR_LAYER::FACE_ADD);
+constexpr int kLastIdle = Chara::kIdlingMotionCount - 1;
+}  // namespace
+
+void Chara::UpdateIdle(float deltaTime) {
+  if (m_bPlaySeq) {
+    iAnimPrm_IdlePtn = 0;
+    iAnimPrm_FaceAddPtn = 0;
+    return;
+  }
+  const engine::anim::Animator* a = m_pAnimator.Get();
+  // A blink is a one-shot request: once the face layer has taken it, it is cleared.
+  if (!a->Current(kFaceAdd).Is("FaceAdd_Wait")) iAnimPrm_FaceAddPtn = 0;
+  if (a->InTransition(kBase) || !a->Current(kBase).Is("Idle_Def")) {
+    if (m_fIdlMotLoopSec > 0.0f) {
+      m_fIdlMotLoopSec -= deltaTime;
+      if (m_fIdlMotLoopSec < 0.0f) {
+        m_fIdlMotLoopSec = 0.0f;
+        ResetBootIdleMotTime();
+      }
+    }
+    // A negative loop time leaves the motion to end by itself.
+    if (m_fIdlMotLoopSec == 0.0f) {
+      iAnimPrm_IdlePtn = 0;
+      iAnimPrm_FaceAddPtn = 0;
+    }
+    return;
+  }
+  iAnimPrm_IdlePtn = 0;
+  m_fBootBlinkMotTime -= deltaTime;
+  if (m_fBootBlinkMotTime <= 0.0f) {
+    iAnimPrm_FaceAddPtn = static_cast<int>(eFACE_ADD_MOTION::BLINK);
+    ResetBootBlinkMotTime();
+  }
+  m_fBootIdleMotTime -= deltaTime;
+  if (m_fBootIdleMotTime > 0.0f) return;
+
+  const int chosen = DrawIdleMotion();
+  iAnimPrm_IdlePtn = chosen;
+  const scr_03_00_IdolingMotionInfo* info =
+      static_cast<size_t>(chosen) < m_aryIdolMotInfos.size() ? m_aryIdolMotInfos[static_cast<size_t>(chosen)].get() : nullptr;
+  m_fIdlMotLoopSec = info ? engine::Random::Global().Float(info->m_fLoopSecMin, info->m_fLoopSecMax) : 0.0f;
+  if (m_fIdlMotLoopSec <= 0.0f) ResetBootIdleMotTime();
+  iAnimPrm_FaceAddPtn = 0;
+  ResetBootBlinkMotTime();
+  m_iBefIdlAnmPtn = chosen;
+}
+
+int Chara::DrawIdleMotion() {
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  const scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+  if (!stage) return 0;
+  auto released = [&](size_t i) { return i < m_aryIdleMotRelFlags.size() && m_aryIdleMotRelFlags[i]; };
+  engine::Random& rnd = engine::Random::Global();
+  int chosen = 0;
+  float sum = 0.0f;
+  if (!m_aryIdleMotRatio.empty()) {
+    const int stageNo = static_cast<int>(stage->Stage);
+    const int subNo = static_cast<int>(stage->SubStage);
+    for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
+      const auto& info = i < m_aryIdolMotInfos.size() ? m_aryIdolMotInfos[i] : nullptr;
+      m_aryIdleMotRatio[i] = released(i) && info ? static_cast<float>(info->GetArrayRatio(stageNo, subNo)) : 0.0f;
+      sum += m_aryIdleMotRatio[i];
+    }
+  }
+  if (sum > 0.0f) {
+    float acc = 0.0f;
+    for (float& w : m_aryIdleMotRatio) {
+      acc += w;
+      w = acc / sum * 100.0f;
+    }
+    const int r = rnd.Int(1, 100);
+    chosen = 0;
+    for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
+      if (m_aryIdleMotRatio[i] >= static_cast<float>(r)) {
+        chosen = static_cast<int>(i);
+        break;
+      }
+    }
+  } else {
+    // Neither the previous motion again nor one the player has not got.
+    chosen = rnd.Int(1, kLastIdle + 1);
+    for (int tries = 0; tries < kLastIdle && (chosen == m_iBefIdlAnmPtn || !released(static_cast<size_t>(chosen)));
+         ++tries) {
+      chosen = chosen % kLastIdle + 1;
+    }
+  }
+  fieldcore::Trace("char idle " + std::to_string(chosen));
+  return chosen;
+}
