@@ -88,7 +88,7 @@ TEST_F(ResultEventControlFlow, TheScreenNeverSleepsDuringTheEventAndGetsTheSyste
 // One clear of stage 1 on a fresh save, through the access, the white fade, the event, the
 // boot and the result to the world map with the new road, and home after it.
 TEST_F(ResultEventControlFlow, AStageClearOnAFreshSaveReachesTheWorldMapWithTheNewRoadThenHome) {
-  const auto giftsBefore = info->_order_GetNowOneGiftDataIList().size();
+  const int giftsBefore = Pref("GiftNum");
   scr_00_00_SystemBaseControl::_RequestCallBackStageClear(Stage::_01, 0, {12, 0, 0, 0, 0, 0, 0, 0, 2});
   ASSERT_TRUE(RunUntil([] { return engine::Scenes::Find("scn_10_07_01_Event_01") != nullptr; }, 300));
   EXPECT_TRUE(Traced("PlayerDataUplord SUCC"));
@@ -101,7 +101,7 @@ TEST_F(ResultEventControlFlow, AStageClearOnAFreshSaveReachesTheWorldMapWithTheN
   EXPECT_EQ(Pref("StageClear_0"), 1);
   EXPECT_EQ(Pref("PigmentNum0"), 12);
   EXPECT_EQ(Pref("PigmentNum8"), 2);
-  EXPECT_EQ(info->_order_GetNowOneGiftDataIList().size(), giftsBefore + 1);
+  EXPECT_EQ(Pref("GiftNum"), giftsBefore + 1);
   EXPECT_FALSE(engine::Scenes::Find("scn_10_12_Result_StgClear"));
   EXPECT_FALSE(engine::Scenes::Find("scn_10_12_Result_Boot"));
   // The world map plays the new road and goes home half a second after it.

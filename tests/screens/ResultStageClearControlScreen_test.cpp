@@ -46,7 +46,7 @@ class ResultStageClearControlScreen : public resulttest::ResultTest {
 TEST_F(ResultStageClearControlScreen, AMiniGameScoreOf250CountsDownAndStepsAt150And50) {
   AdsOff(true);
   scr_00_00_SystemBaseControl::m_RegNowClearStageID = Stage::_01;
-  Ctl::_SetMinigameGetPig(1, 250, 0);
+  Ctl::_SetMinigameGetPig(1, 250, 1);
   Boot::m_eKind = Kind::MINIGAME;
   zorvSceneManager::refacc->_Request_LoadScene("scn_10_12_Result_Boot", std::nullopt, nullptr, true, false, true);
   ASSERT_TRUE(RunUntil([this] { return (ctl = engine::FindFirst<Ctl>()) && ctl->HasStarted(); }, 60));
@@ -76,6 +76,13 @@ TEST_F(ResultStageClearControlScreen, AMiniGameScoreOf250CountsDownAndStepsAt150
   EXPECT_EQ(stepFrames, (std::vector<int>{6, 12}));
   EXPECT_EQ(colour->m_NowNum, 2);
   EXPECT_EQ(ctl->m_MiniGameNumCtrl->m_iNumber, 0);
+  // Then the rare display on the scene's own rare timelines, which go with it.
+  ASSERT_TRUE(At(S::RARE_COUTUP));
+  ASSERT_TRUE(RunTo(S::END, 120));
+  EXPECT_EQ(ctl->m_RareObj->m_NowNum, 1);
+  EXPECT_FALSE(ctl->m_RareCountSeqTemplate);
+  EXPECT_FALSE(ctl->m_RareCountEndSeqTemplate);
+  EXPECT_TRUE(ctl->m_CountSeqTemplate) << "the colour displays used copies";
 }
 
 TEST_F(ResultStageClearControlScreen, OnlyTheRareGainStillCountsAndOffersDoubling) {
@@ -153,6 +160,17 @@ TEST_F(ResultStageClearControlScreen, AdsOffNoInterstitialAndTheDoublingIsGrante
   EXPECT_EQ(Pigment(8), 1);
   EXPECT_EQ(SaveDataManager::GetInt("PigmentNum0"), 105);
   EXPECT_FALSE(engine::FindFirst<scr_10_00_InterstatialControl>());
+}
+
+TEST_F(ResultStageClearControlScreen, TheDoubledGainStopsAt9999Too) {
+  AdsOff(true);
+  info->_order_SetPigmentNum(0, 9995);  // the screen adds the doubled part once more: 9995 + 8
+  Open(Kind::STAGE_CLEAR, 0, 0, {8, 0, 0, 0, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(AnswerWindow<PigWin>(R::Ok));
+  ASSERT_TRUE(AnswerWindow<GetWin>(R::Ok));
+  ASSERT_TRUE(RunUntil([&] { return Left(); }, 300));
+  EXPECT_EQ(Pigment(0), 9999);
+  EXPECT_EQ(SaveDataManager::GetInt("PigmentNum0"), 9999);
 }
 
 TEST_F(ResultStageClearControlScreen, AFailedVideoOffersTheNetworkErrorWindowAndItsOkTheOfferAgain) {
