@@ -17,7 +17,7 @@ using engine::ui::Anchors;
 
 constexpr engine::Color kSky{0.55f, 0.72f, 0.86f, 1.0f};
 constexpr engine::Color kHill{0.42f, 0.62f, 0.38f, 1.0f};
-constexpr engine::Color kButton{0.96f, 0.93f, 0.84f, 1.0f};
+constexpr engine::Color kButton{0.30f, 0.40f, 0.58f, 1.0f};
 constexpr engine::Color kStore{0.86f, 0.74f, 0.46f, 1.0f};
 
 engine::NodeBuilder LabelledButton(engine::NodeBuilder parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
@@ -37,8 +37,8 @@ void BuildTitle(engine::SceneBuilder& b) {
   // Under the buttons, so a tap on them is theirs.
   auto start = canvas.Child("Btn_TitleStart").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
                    .With(ub::Image("", engine::Color{0.0f, 0.0f, 0.0f, 0.01f})).With(ub::Button());
-  auto option = LabelledButton(canvas, "Btn_Option", {860, 460}, {240, 120}, kButton, "Option");
-  auto store = LabelledButton(canvas, "Btn_Brasswick", {-780, 460}, {380, 120}, kStore, "More games");
+  auto option = LabelledButton(canvas, "Btn_Option", {740, 430}, {260, 110}, kButton, "Option");
+  auto store = LabelledButton(canvas, "Btn_Brasswick", {-700, 430}, {400, 110}, kStore, "More games");
   auto group = root.Child("TitleTop").Add<zorvTouchPushActGroup>();
 
   root.Add<scr_40_00_TitleController>([&](scr_40_00_TitleController& c) {

@@ -76,6 +76,9 @@ TEST_F(ConstantDefinesTest, SettingsAreOverridableAndCheckedValueByValue) {
       {Settings::kPublicFilesUrlFormat, "https://files.test/{0}/{0}/", false},
       {Settings::kPublicFilesUrlFormat, "https://files.test/pub", false},
       {Settings::kPublicFilesUrlFormat, "https://files.test/apps/{0}/", true},
+      {Settings::kOtherProductAppId, "com.example.Game_2", true},
+      {Settings::kOtherProductAppId, "com.example&x=1", false},
+      {Settings::kOtherProductAppId, "", false},
       {"NO_SUCH_SETTING", "x", false},
   };
   for (const auto& c : cases) {
