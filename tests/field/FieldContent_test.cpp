@@ -1,9 +1,11 @@
 // The field's stand-in content: the five fixed scenes with the objects the code looks
-// for, the hub's four text assets, and the entries the system base calls.
+// for, the hub's four text assets, the entries the system base calls, and the house
+// sub-stages' doors, touch events and music.
 #include <gtest/gtest.h>
 
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
+#include "content/stages/StandInDoorCtrl.h"
 #include "field/core/scr_03_91_FieldAssetBundleManagerCtrl.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
@@ -13,6 +15,10 @@
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "field/interaction/scr_03_00_FieldSpriteManager.h"
+#include "field/interaction/scr_03_95_TouchEventKinds.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/audio/Clip.h"
+#include "platform/render/Camera.h"
 #include "platform/core/Find.h"
 #include "platform/core/Scene.h"
 #include "platform/formats/Lines.h"
@@ -118,3 +124,54 @@ TEST_F(FieldContent, RegisteringInstallsTheFieldEntriesWhichAnswerNeutrallyWitho
 }
 
 }  // namespace
+
+TEST_F(FieldContent, TheHouseSubStagesCarryDoorsTouchEventsAndTheirMusic) {
+  using Door = content::standin::StandInDoorCtrl;
+  struct Row {
+    const char* scene;
+    std::vector<std::pair<const char*, int>> doors;  // door, sub-stage it leads to
+    bool music;
+  };
+  const Row rows[] = {
+      {"scn_03_02_00_House_Liv", {{"door_StandIn_01", 1}}, true},
+      {"scn_03_02_01_House_Kit", {{"door_StandIn_00", 0}, {"door_StandIn_02", 2}}, true},
+      {"scn_03_02_02_House_Kid", {{"door_StandIn_01", 1}}, false},
+  };
+  std::shared_ptr<engine::audio::Clip> shared;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.scene);
+    engine::Scene* s = Load(r.scene);
+    ASSERT_TRUE(s);
+    const auto root = [&](const char* name) -> engine::Node* {
+      for (engine::Node* n : s->RootNodes())
+        if (n->Name() == name) return n;
+      return nullptr;
+    };
+    for (const auto& [name, to] : r.doors) {
+      engine::Node* door = root("Obj") ? root("Obj")->FindPath(name) : nullptr;
+      ASSERT_TRUE(door && door->Get<Door>()) << name;
+      EXPECT_EQ(static_cast<int>(door->Get<Door>()->SubStage), to);
+      EXPECT_EQ(door->Get<Door>()->TouchPoint, scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_RELEASE);
+    }
+    auto* moveAt = root("Obj")->FindPath("obj_StandIn_MoveAt")->Get<scr_03_95_TEC_ReqMoveAtCtrl>();
+    ASSERT_TRUE(moveAt);
+    EXPECT_EQ(moveAt->GetTargetPosObj(), root("obj_StandIn_MoveAt_Target"));
+    ASSERT_TRUE(root("obj_StandIn_TouchObj"));
+    EXPECT_EQ(root("obj_StandIn_TouchObj")->Tag(), "Field_TouchObejct");
+    EXPECT_TRUE(root("tap_StandIn_Ground_A") && root("tap_StandIn_Ground_B"));
+    const uint32_t mask = root("Main Camera")->Get<engine::render::Camera>()->RaycastMask();
+    EXPECT_EQ(mask & ((1u << content::kPlayerLayer) | (1u << content::kFieldStageLayer)), 0u);
+
+    const auto* mgr = root("StageManager")->Get<scr_03_96_StageManagerCtrl>();
+    ASSERT_TRUE(mgr);
+    EXPECT_TRUE(mgr->AudioMixerGrp);
+    EXPECT_EQ(bool(mgr->BGMAudioClip), r.music);
+    EXPECT_EQ(bool(mgr->BGMEnvAudioClip), r.music);
+    if (r.music && shared) {
+      EXPECT_EQ(mgr->BGMAudioClip, shared);  // one clip across the two
+    }
+    if (r.music) shared = mgr->BGMAudioClip;
+    engine::Scenes::Unload(r.scene);
+    RunFrames(1);
+  }
+}
