@@ -14,7 +14,7 @@ ENGINE_STATICS_RESET([] {
   zorvPlayableDirector::s_ShareOverlayQuery = nullptr;
 });
 
-// No shutter template in the common resources yet: nothing to open.
+// The shutter template holds no overlay steps yet: nothing to open.
 void Share::_ShutterON(Action, Action) {}
 
 void Share::OnCreate() {

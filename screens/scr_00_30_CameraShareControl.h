@@ -1,8 +1,8 @@
 #pragma once
 // The screenshot overlay. So far what the menu bar and the click checks of other screens
 // ask of it: whether one is up (refacc), the start request, the bottom bar's save and
-// share and the end. The capture steps come with the overlay's own screen; until its
-// shutter template exists a start request opens nothing.
+// share and the end. The capture steps come with the overlay's own screen; until the
+// shutter template carries them a start request opens nothing.
 #include <functional>
 
 #include "platform/core/Component.h"

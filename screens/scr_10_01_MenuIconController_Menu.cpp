@@ -2,6 +2,7 @@
 // closed actions and the go-home window.
 #include "data/LangugeResourceManager.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIMngCtrl.h"
 #include "framework/zorvPlayableDirector.h"
 #include "framework/zorvTouchPushActGroup.h"
 #include "platform/anim/timeline/Director.h"
@@ -158,11 +159,11 @@ void Ctl::_WindowClosedActionFunc_Hint() {
   Sys::m_IsNotIntestartialStart = false;
 }
 
-// Leaving the field for home is the stage switcher's; until it exists Ok only hides the
-// board and the bar stays locked.
+// Ok leaves the bar locked: the field's way home ends with home's own mode.
 void Ctl::_GotoHomeDialogCallBackFunc(scr_10_00_MessageWindowBaseCtrl*, Win::eMsgWinRESID _result) {
   if (_result == Win::eMsgWinRESID::Ok) {
     if (m_BlackBoard) m_BlackBoard->Activate(false);
+    scr_03_00_FieldCmn_UIMngCtrl::_Field_to_Home();
     return;
   }
   _WindowClosedActionFunc();

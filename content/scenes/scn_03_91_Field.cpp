@@ -4,8 +4,8 @@
 //   "03_91_FieldBootMain"        root "scr_03_91_FieldBootManagerCtrl": boot manager + its loader
 //   "03_91_FieldMain"            root "scr_03_91_FieldManagerCtrl": the hub ("mng_*" roots beside it)
 //   "03_92_FieldChar"            built in scn_03_92_FieldChar.cpp
-//   "scn_10_01_UI_Icn_Field_ex"  root "UI_Icn_Field_ex": the field HUD, with the stand-in
-//                                of the go-home window "Canvas_StandIn/btn_StandIn_Home"
+//   "scn_10_01_UI_Icn_Field_ex"  root "UI_Icn_Field_ex": the field HUD (the way home is the
+//                                menu bar's HomeR and its window)
 //   "scn_03_00_TreBox"           root "TreBoxMng": the treasure-box manager
 #include "content/scenes/Scenes.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
@@ -13,12 +13,9 @@
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
-#include "field/interaction/scr_03_00_FieldCmn_UIMngCtrl.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/storage/Assets.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UiBuilder.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 
 namespace content {
@@ -40,27 +37,7 @@ void BuildFieldMain(engine::SceneBuilder& b) {
     h.StageAssetBundleList = engine::Assets::LoadText(kFieldStageAssetBundleList);
   });
 }
-namespace ub = engine::ui::build;
-using engine::ui::Anchors;
-constexpr int kHudOrder = 20;
-
-// The HUD with a stand-in of the menu bar's go-home window: "btn_StandIn_Home" leaves
-// the field for home.
-void BuildFieldHud(engine::SceneBuilder& b) {
-  auto root = b.Root("UI_Icn_Field_ex");
-  root.Add<scr_03_00_FieldCmn_UIExMngCtrl>();
-  auto home = root.Child("Canvas_StandIn")
-                  .With(ub::Canvas(engine::ui::CanvasMode::Overlay, kHudOrder))
-                  .With(ub::Fit(2048, 1152))
-                  .Child("btn_StandIn_Home")
-                  .With(ub::Rect(Anchors::TopLeft, {200, -160}, {180, 110}))
-                  .With(ub::Image("", engine::Color{0.30f, 0.45f, 0.70f, 1.0f}))
-                  .With(ub::Button());
-  home.Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("Home", 40));
-  if (auto* button = home.Get<engine::ui::Button>().Get()) {
-    button->Clicked().Connect([] { scr_03_00_FieldCmn_UIMngCtrl::_Field_to_Home(); });
-  }
-}
+void BuildFieldHud(engine::SceneBuilder& b) { b.Root("UI_Icn_Field_ex").Add<scr_03_00_FieldCmn_UIExMngCtrl>(); }
 }  // namespace
 
 void RegisterFieldScenes() {

@@ -83,12 +83,14 @@ TEST_F(MenuBarField, CancellingGoHomeGivesTheBarBackAndClosesTheMenu) {
   EXPECT_FALSE(Board());
 }
 
-TEST_F(MenuBarField, ConfirmingGoHomeHidesTheBoard) {
+TEST_F(MenuBarField, ConfirmingGoHomeHidesTheBoardAndLeavesTheFieldForHome) {
   bar->_OnClick_TabMenu();
   bar->_OnClick_HomeR();
   Answer(kGoHomeTemplate, R::Ok);
   ASSERT_TRUE(RunUntil([] { return scr_10_00_TutorialLinks::FindMessageWindow() == nullptr; }, 60));
   EXPECT_FALSE(Board());
+  EXPECT_TRUE(Traced("field home"));
+  EXPECT_TRUE(engine::Exists<zorvFadeControl>());  // the way home has begun
 }
 
 TEST_F(MenuBarField, TheHintKeepsTheFieldPausedUntilItsPopupHasClosed) {
