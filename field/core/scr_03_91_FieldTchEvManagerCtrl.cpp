@@ -62,6 +62,7 @@ void TE::CallUpdate(scr_03_91_FieldManagerCtrl* pFieldMngCtrl) {
   for (const engine::ui::PointerHit& hit : engine::ui::PointerRouter::HitAll(tch.m_vPos)) {
     m_pTchEvList.AddTouchEvObject(hit.node.Get());
   }
+  if (tch.m_eState == eSTATE::MOVED) return;  // the lists stay filled for the frame
   // A click may change the lists' nodes (a balloon closing itself): walk copies.
   const std::vector<engine::Ref<engine::Node>> objs = m_pTchEvList.m_aryObjList;
   if (tch.m_eState == eSTATE::ENDED) {
