@@ -8,6 +8,9 @@
 
 namespace fieldcore {
 
+// Whether field lines are written: a caller that builds its line per item asks first.
+inline bool Tracing() { return engine::Engine::HasCurrent() && engine::Engine::Current().Tracing(); }
+
 inline void Trace(const std::string& text) {
   if (!engine::Engine::HasCurrent()) return;
   engine::Engine& e = engine::Engine::Current();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
@@ -141,6 +142,13 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   // Steps 1 to 5.1 with their waits, shared by both tasks.
   engine::Task LoadSteps(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
   void ClassifyAllRoots();
+  // The replay's object by saved path: from the object list, else by path search.
+  engine::Node* FindReplayObject(const std::string& path, std::vector<engine::Node*>& roots, bool& rootsTaken);
+  void BuildObjByPath();
+  // Listed objects by path, without root paths and without paths listed twice or below
+  // one listed twice (those are searched, which finds the first of a name as saving did).
+  std::unordered_map<std::string, engine::Ref<engine::Node>> m_mapObjByPath;
+  bool m_bObjByPathDirty = true;
   void TakeOnLoadSnapshot();
   void CompleteLoad();
 };

@@ -39,6 +39,7 @@ void M::LoadProcessExStage(Records aryProgPlaceObjInfos, LoadProgComp fpLoadProg
 
 void M::ClassifyAllRoots() {
   m_lstAllStgObjI.clear();
+  m_bObjByPathDirty = true;
   for (engine::Node* root : GetRootObjs()) ClassifyStageObjects(root);
 }
 
@@ -149,12 +150,13 @@ void Apply(engine::Node& obj, const Info& record) {
 engine::Task M::PlaceObjUpdate(Records aryPlaceObjUpdateInfos) {
   if (aryPlaceObjUpdateInfos.empty()) co_return;
   // 2-3. The wait for the field sprite cache comes with the stage load.
-  const std::vector<engine::Node*> roots = GetRootObjs();
+  std::vector<engine::Node*> roots;
+  bool rootsTaken = false;
   for (const auto& record : aryPlaceObjUpdateInfos) {
     if (!record || !record->m_lstUpdates) continue;
-    engine::Node* obj = fieldinteraction::FindStageObject(roots, record->m_strPath);
+    engine::Node* obj = FindReplayObject(record->m_strPath, roots, rootsTaken);
     if (!obj) continue;
     Apply(*obj, *record);
-    fieldcore::Trace("replay " + record->m_strPath);
+    if (fieldcore::Tracing()) fieldcore::Trace("replay " + record->m_strPath);
   }
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "field/interaction/scr_03_96_StagePath.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -39,7 +40,43 @@ M::eOBJ_TYPE M::RootObjectType(const std::string& name) {
 }
 
 void M::ClassifyStageObjects(engine::Node* root) {
+  m_bObjByPathDirty = true;
   if (root) Walk(m_lstAllStgObjI, root, root->Name(), RootObjectType(root->Name()), 0);
+}
+
+void M::BuildObjByPath() {
+  m_bObjByPathDirty = false;
+  m_mapObjByPath.clear();
+  std::unordered_map<std::string_view, int> count;
+  count.reserve(m_lstAllStgObjI.size());
+  for (const stStageObjectI& o : m_lstAllStgObjI) ++count[o.m_strFullPath];
+  const auto twice = [&](std::string_view p) {
+    auto it = count.find(p);
+    return it != count.end() && it->second > 1;
+  };
+  m_mapObjByPath.reserve(m_lstAllStgObjI.size());
+  for (const stStageObjectI& o : m_lstAllStgObjI) {
+    const std::string_view path = o.m_strFullPath;
+    if (path.find('/') == std::string_view::npos || twice(path)) continue;
+    bool below = false;
+    for (size_t cut = path.find('/'); cut != std::string_view::npos && !below; cut = path.find('/', cut + 1)) {
+      below = twice(path.substr(0, cut));
+    }
+    if (!below) m_mapObjByPath.emplace(o.m_strFullPath, o.m_pNode);
+  }
+}
+
+engine::Node* M::FindReplayObject(const std::string& path, std::vector<engine::Node*>& roots, bool& rootsTaken) {
+  if (m_bObjByPathDirty) BuildObjByPath();
+  if (auto it = m_mapObjByPath.find(path); it != m_mapObjByPath.end()) {
+    engine::Node* n = it->second.Get();
+    if (n && !n->IsDestroyed()) return n;
+  }
+  if (!rootsTaken) {
+    roots = GetRootObjs();
+    rootsTaken = true;
+  }
+  return fieldinteraction::FindStageObject(roots, path);
 }
 
 void M::CollectPlacementObjectsInfo_OnLoad() {
@@ -48,6 +85,7 @@ void M::CollectPlacementObjectsInfo_OnLoad() {
 }
 
 void M::CollectPlacementObjectInfo_Sub(scr_03_96_StgPlacementObjMng& mng) const {
+  mng.m_lstInfos.reserve(mng.m_lstInfos.size() + m_lstAllStgObjI.size());
   for (const stStageObjectI& obj : m_lstAllStgObjI) {
     if (obj.m_eObjType == eOBJ_TYPE::NONE) continue;
     const engine::Node* node = obj.m_pNode.Get();

@@ -39,12 +39,24 @@ TEST_F(StageSwitchTest, AFreshStartReportsNoContinueOnceAndMarksTheRecordPlaying
   EXPECT_EQ(StageStarts().size(), 1u);
 }
 
-TEST_F(StageSwitchTest, AContinueRestoresTheSubStageAndThePoseExactly) {
+TEST_F(StageSwitchTest, AContinueGivesBackSubStageStepsMasksHighestSubStagePoseAndObjectChanges) {
   BootToTitle();
   auto rec = PlayingRecord(1, Sub::_02);
   rec->m_stChar.m_vPos = {1.25f, 0.75f, 3.5f};
   rec->m_stChar.m_qRot = engine::QuatXYZW(0.0f, 0.38268343f, 0.0f, 0.92387953f);
   rec->m_stStep.m_aryMainQueStep[0] = Q::MAIN_Q_STEP::STEP_03;
+  rec->m_stStep.m_arySubStepFlags[4] = 0b1001;
+  rec->m_stStep.m_eSubStageMax = Sub::_02;
+  // The box of the kid's room was moved and the sign switched off.
+  using Info = scr_03_91_StgPlaceObjUpdateInfoI;
+  auto changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
+  auto moved = std::make_shared<Info>();
+  moved->AddUpdate("Obj/obj_StandIn_Box", Info::eUPDATE_TYPE::POS, {1.0f, 2.0f, 3.0f});
+  auto off = std::make_shared<Info>();
+  off->AddUpdate("Obj/obj_StandIn_Sign", Info::eUPDATE_TYPE::ENABLE, {0.0f});
+  changes->AddPlaceUpdateInfo(moved);
+  changes->AddPlaceUpdateInfo(off);
+  rec->m_aryStgPlaceObjeUpdateMng[2] = changes;
   Service::ClearRecorded();
   StartStage(StageID::_02, ExID::_NONE, false);
   EXPECT_TRUE(Traced("field stage load scn_03_02_02_House_Kid sub 2 arrival -2"));
@@ -52,6 +64,16 @@ TEST_F(StageSwitchTest, AContinueRestoresTheSubStageAndThePoseExactly) {
   EXPECT_EQ(H().m_pCharCtrl->node()->Position(), rec->m_stChar.m_vPos);
   EXPECT_EQ(H().m_pCharCtrl->node()->Rotation(), rec->m_stChar.m_qRot);
   EXPECT_EQ(H().m_pQueStepMngCtrl->GetMainQueStep(Q::MAIN_Q_TYPE::NO_1), Q::MAIN_Q_STEP::STEP_03);
+  EXPECT_EQ(H().m_pQueStepMngCtrl->GetSubStepFlag(Q::MAIN_Q_TYPE::CAT), 0b1001);
+  EXPECT_EQ(H().m_pQueStepMngCtrl->GetSubStageMax(), Sub::_02);
+  EXPECT_TRUE(Traced("field replay Obj/obj_StandIn_Box"));
+  engine::Node* obj = H().m_pStageMngCtrl->node()->GetScene()->RootNodes()[0];
+  for (engine::Node* r : obj->GetScene()->RootNodes())
+    if (r->Name() == "Obj") obj = r;
+  ASSERT_EQ(obj->Name(), "Obj");
+  EXPECT_EQ(obj->FindPath("obj_StandIn_Box")->LocalPosition(), engine::Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_FALSE(obj->FindPath("obj_StandIn_Sign")->IsOwnActive());
+  EXPECT_TRUE(obj->FindPath("obj_StandIn_Sound")->IsOwnActive());
   EXPECT_EQ(StageStarts(), std::vector<Params>{StartParams(true, true)});
 }
 

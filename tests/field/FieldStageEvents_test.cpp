@@ -54,6 +54,7 @@ TEST_F(StageEvents, AFreshBootOfStageFourPlaysItsEventThenStartsTheStationOnceAf
   ASSERT_TRUE(RunUntil([&] { return H().m_bIsLoadStageScn; }, 120));
   EXPECT_FALSE(Traced("field stage start scn_03_04_00_Train_Sta sub 0"));
   EXPECT_FALSE(info->_order_GetShowStageEvent(0));
+  EXPECT_EQ(store.GetInt("ShowStageEvent_0", 0), 0);
   // The three-second sequence completes; the white fade goes out in one frame.
   ASSERT_TRUE(RunUntil([this] { return Traced("field event scn_10_07_04_Event_00 complete"); }, 200));
   zorvFadeControl* fade = engine::FindFirst<zorvFadeControl>();
@@ -61,6 +62,7 @@ TEST_F(StageEvents, AFreshBootOfStageFourPlaysItsEventThenStartsTheStationOnceAf
   EXPECT_EQ(fade->m_FadeSpeedOUT, 1.0f);
   EXPECT_EQ(fade->m_FadeSpeedIN, 0.1f);
   EXPECT_TRUE(info->_order_GetShowStageEvent(0)) << "seen once its sequence completed";
+  EXPECT_EQ(store.GetInt("ShowStageEvent_0", 0), 1) << "and saved with the whole record";
   EXPECT_FALSE(scr_00_00_SystemBaseControl::m_IsNotIntestartialStart);
   ASSERT_TRUE(RunUntil([] { return Started() && NoFade(); }, 120));
   EXPECT_LT(FieldFrame("event end scn_10_07_04_Event_00"), FieldFrame("stage start scn_03_04_00_Train_Sta sub 0"));

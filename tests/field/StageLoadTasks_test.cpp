@@ -101,6 +101,21 @@ TEST_F(StageLoad, OfTwoRootsOfOneNameOnlyTheLastIsSearched) {
   EXPECT_EQ(inSecond->LocalScale(), engine::Vec3(2, 2, 2));
 }
 
+TEST_F(StageLoad, UnderTwoSiblingsOfOneNameTheFirstIsFoundAsSavingWouldNameIt) {
+  engine::Node* obj = engine::Node::Create("Obj");
+  engine::Node* firstDoor = engine::Node::Create("Door", obj);
+  firstDoor->SetTag("Field_SaveObjTop");  // its knob is not listed
+  engine::Node* firstKnob = engine::Node::Create("Knob", firstDoor);
+  engine::Node* secondKnob = engine::Node::Create("Knob", engine::Node::Create("Door", obj));
+  engine::Node* lamp = engine::Node::Create("Lamp", obj);
+  stage->LoadProcessExStage({Record("Obj/Door/Knob", Type::SCAL, {2, 2, 2}), Record("Obj/Lamp", Type::SCAL, {3, 3, 3})},
+                            nullptr);
+  ASSERT_EQ(FramesToComplete(), 4);
+  EXPECT_EQ(firstKnob->LocalScale(), engine::Vec3(2, 2, 2));
+  EXPECT_EQ(secondKnob->LocalScale(), engine::Vec3(1, 1, 1));
+  EXPECT_EQ(lamp->LocalScale(), engine::Vec3(3, 3, 3));
+}
+
 TEST_F(StageLoad, DestroyingTheStageDuringItsLoadEndsTheTask) {
   engine::Node::Create("Obj");
   stage->LoadProcess({}, {}, [this] { ++done; });
