@@ -10,6 +10,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/FieldStandInCharaPieces.h"
 #include "content/stages/HouseStandIn.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
@@ -75,7 +76,11 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
   obj.Child("obj_StandIn_Box").Pos({0.0f, 1.0f, 6.0f});
   auto startNode = start.node();
   auto moves = std::vector<engine::Ref<engine::Node>>{move0.node(), move1.node()};
+  const auto footSteps = standin::AddStandInFootSteps(b);
+  if (r.stage != static_cast<int>(Hub::eFieldStageID::_Tutorial)) standin::AddStandInTreBox(b);
   auto manager = b.Root("StageManager").Add<Stage>([&](Stage& m) {
+    m.PlayerFootStepEffList = footSteps;
+    m.CharNotDoorOpenBalloonSprite = standin::StandInNotDoorOpenSprite();
     m.Stage = static_cast<Stage::eFieldStageID>(r.stage);
     m.SubStage = static_cast<Stage::eSUB_STAGE>(r.sub);
     m.PlayerStartTransform = startNode;

@@ -145,6 +145,9 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   void OnStartNotDoorOpenSeq() {}
   // Called by the feet trigger.
   void AddOnTriStayObj(engine::Node* obj);
+  // One draw of the idle lottery of the current stage and sub-stage (the random pick
+  // without weights); 0 without a stage manager.
+  int DrawIdleMotion();
 
   // The body on the character's node; one is added (mass 1, no drag, angular drag 1,
   // no gravity, dynamic, every rotation frozen) when there is none.
@@ -240,7 +243,6 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   void UpdateAnimator(float deltaTime);
   void DropEndedFootStepSE();
   void UpdateIdle(float deltaTime);
-  int DrawIdleMotion();
   void UpdateBrush();
   void PausePresentation(bool pause);
   // The volume a foot-step player takes: min(v, field effect volume) times the option's.
