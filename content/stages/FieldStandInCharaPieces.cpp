@@ -70,7 +70,7 @@ std::vector<engine::Ref<StepSet>> AddStandInFootSteps(engine::SceneBuilder& b) {
     }));
   }
   const StageLayout l;
-  const float x0 = 1.0f, x1 = 4.0f, z0 = 0.5f, z1 = 3.0f;
+  const float x0 = 1.0f, x1 = 3.0f, z0 = 1.2f, z1 = 3.0f;
   const float zm = (z0 + z1) / 2.0f;
   auto patch = b.Root("obj_StandIn_Sand").Tag(kSandTag).Layer(kFieldStageLayer).Pos({(x0 + x1) / 2.0f, GroundHeight(l, zm), zm});
   patch.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) {

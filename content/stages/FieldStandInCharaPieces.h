@@ -19,7 +19,7 @@ namespace content::standin {
 inline constexpr const char* kSandTag = "Field_Sand";
 
 // Root "FootStep" with the sets "Untagged" and kSandTag (each an effect and two clips),
-// and the sand patch, a trigger lying on the ramp at x 1 to 4, depth 0.5 to 3.
+// and the sand patch, a trigger lying on the ramp at x 1 to 3, depth 1.2 to 3.
 std::vector<engine::Ref<scr_03_92_FieldCharFootStepEffCtrl>> AddStandInFootSteps(engine::SceneBuilder& b);
 // Root "TreBox" with the treasure box and, under "Sequence", the five sequences its
 // paint and completion tracks are re-pointed at.
