@@ -10,6 +10,7 @@
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "screens/scr_10_13_EventSequenceCtrl.h"
 #include "screens/scr_10_13_ResultEventControl.h"
@@ -34,6 +35,7 @@ void BuildEvent(engine::SceneBuilder& b, int stage) {
   canvas.Child("Back").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Image("", kBack));
   auto caption = canvas.Child("Txt_Caption").With(ub::Rect(Anchors::Center, {0, 0}, {1600, 200}))
                      .With(ub::Text("STAGE " + std::to_string(stage + 1) + " CLEAR", 110)).Active(false);
+  if (auto* text = caption.Get<engine::ui::Text>().Get()) text->SetColor(kCaption);
   // The gallery's replay takes its input through this button; the clear event does not use it.
   auto button = canvas.Child("Btn_Event").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
                     .With(ub::Image("", Color{0, 0, 0, 0})).With(ub::Button()).Active(false);

@@ -38,6 +38,7 @@ constexpr Color kBack{0.16f, 0.22f, 0.30f, 1.0f};
 constexpr Color kEffect{1.0f, 0.95f, 0.55f, 0.8f};
 constexpr const char* kCountSe = "Sounds/snd_10_12_Se_CountUp";
 constexpr const char* kItemSprites = "Sprites/Img/spr_10_12_Img_MgItem";
+constexpr const char* kEffectSprite = "Sprites/Img/spr_10_12_Img_Eff_Star";
 
 float DisplayX(int pigment) { return -840.0f + kDisplayStep * float(pigment); }
 
@@ -79,15 +80,16 @@ void RegisterResultTimelines() {
   engine::Content::Timeline(kResultCountSeq, [](engine::timeline::TimelineBuilder& t) {
     t.Duration(kResultCountSeconds);
     t.Animation("PigmentObj").Clip(0.0, kResultCountSeconds, Pulse("mot_10_12_Pig_Step", float(kResultCountSeconds), 1.15f));
-    t.Activation("Effect").Clip(0.0, kResultCountSeconds);
+    // Activation clips end before their timeline, so the effects are off when it holds its end.
+    t.Activation("Effect").Clip(0.0, kResultCountSeconds * 0.6).After(engine::timeline::AfterPlay::Inactive);
   });
   engine::Content::Timeline(kResultCountEndSeq, [](engine::timeline::TimelineBuilder& t) {
     using engine::timeline::AfterPlay;
     t.Duration(kResultCountEndSeconds);
     t.Animation("PigmentObj").Clip(0.0, 0.3, Pulse("mot_10_12_Pig_End", 0.3f, 1.3f));
-    t.Activation("Effect").Clip(0.0, 0.3);
+    t.Activation("Effect").Clip(0.0, 0.3).After(AfterPlay::Inactive);
     t.Animation("EffectAnim").Clip(0.0, kResultCountEndSeconds, Pulse("mot_10_12_Eff_End", float(kResultCountEndSeconds), 1.6f));
-    t.Activation("Activation Track").Clip(0.0, kResultCountEndSeconds).After(AfterPlay::Inactive);
+    t.Activation("Activation Track").Clip(0.0, kResultCountEndSeconds * 0.8).After(AfterPlay::Inactive);
   });
 }
 
@@ -113,8 +115,8 @@ ResultParts BuildResult(engine::SceneBuilder& b, const std::string& name, bool m
                    .With(ub::Text("RESULT", 96));
   p.displays = p.canvas.Child("Displays").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
   p.effect = p.canvas.Child("Eff_Item").With(ub::Rect(Anchors::Center, {0, -320}, {200, 200}));
-  p.effect.Child("Img_0").With(ub::Rect(Anchors::Center, {-60, 0}, {80, 80})).With(ub::Image());
-  p.effect.Child("Img_1").With(ub::Rect(Anchors::Center, {60, 0}, {80, 80})).With(ub::Image());
+  p.effect.Child("Img_0").With(ub::Rect(Anchors::Center, {-60, 0}, {80, 80})).With(ub::Image(kEffectSprite));
+  p.effect.Child("Img_1").With(ub::Rect(Anchors::Center, {60, 0}, {80, 80})).With(ub::Image(kEffectSprite));
   p.effect.Active(false);
   auto templates = p.root.Child("Templates");
   auto count = TimelineTemplate(templates, "tmpl_Count", kResultCountSeq);
