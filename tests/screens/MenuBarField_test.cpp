@@ -3,7 +3,11 @@
 // hint keeps the pause until its pop-up has closed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "online/AnalyticsController.h"
 #include "framework/zorvTouchPushActGroup.h"
 #include "platform/core/Find.h"
 #include "platform/ui/Button.h"
@@ -110,5 +114,27 @@ TEST_F(MenuBarField, EveryModeChangeIntoTheFieldLiftsItsPause) {
   hub->m_bReqPauseFlag = true;
   bar->_SetMenuMainMode(Mode::Field_EX);
   ASSERT_TRUE(RunUntil([this] { return !Paused(); }, 5));
+}
+}  // namespace
+
+namespace {
+// Outside the field: the shop hides the banner while it is open and reports where it was
+// opened from; its close shows the banner again.
+TEST_F(MenuBarField, TheShopHidesTheBannerWhileOpenAndReportsItsPlace) {
+  bar->_SetMenuMainMode(Mode::RoomIdle);
+  AdMobBanner* banner = ads->GetAdMobBanner();
+  ASSERT_NE(banner, nullptr);
+  banner->ShowBanner();
+  ASSERT_TRUE(banner->m_IsVisible);
+  bar->_OnClick_TabMenu();
+  bar->_OnClick_Shop();
+  EXPECT_FALSE(banner->m_IsVisible);
+  const auto* place = AnalyticsController::m_ParametersShop.Find("shop_place");
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(std::get<std::string>(*place), "Home");
+  ASSERT_TRUE(PopupOpen(ID::SHOP));
+  ASSERT_TRUE(ClosePopup());
+  EXPECT_TRUE(banner->m_IsVisible);
+  EXPECT_TRUE(GroupsOn());
 }
 }  // namespace
