@@ -131,6 +131,8 @@ class scr_02_WorldMapController : public engine::Component {
   int m_priv_AddLRScrollStatus = 0;  // shoulder bits; nothing reads them
   float m_priv_AddLRScrollMovePerSec = 0.0f;
 
+  // What the leaving fade starts (NextI::mode and m_NextMode).
+  static constexpr int kNextField = 0, kNextBonus = 1, kNextExStage = 2;
   // What the leaving fade starts, captured when it is made.
   struct NextI {
     int mode = 0;

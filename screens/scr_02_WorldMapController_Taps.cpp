@@ -31,8 +31,6 @@ using Pad = zorvPadManager;
 using worldmap::Info;
 
 namespace {
-enum Next : int { kNextField = 0, kNextBonus = 1, kNextExStage = 2 };
-
 bool FadePresent() { return engine::Exists<zorvFadeControl>(); }
 
 void RequestHome() { scr_00_00_SystemBaseControl::_RequestToHome(false, false); }

@@ -35,7 +35,13 @@ Engine::~Engine() {
   m_scenes.clear();
   m_persistent.reset();
   m_operations.clear();
-  m_systems.clear();
+  // Last made first, each out of the list before it goes: a destructor that looks up
+  // another system finds a live one or none, never one half destroyed.
+  while (!m_systems.empty()) {
+    std::shared_ptr<EngineSystem> last = std::move(m_systems.back().second);
+    m_systems.pop_back();
+    last.reset();
+  }
   if (g_current == this) g_current = nullptr;
 }
 

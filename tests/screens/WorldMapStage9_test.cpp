@@ -2,6 +2,7 @@
 // room's paint. The event scene hands a black fade back and is unloaded from inside its
 // own call; the balloon then gives the map back to the player.
 #include "platform/ui/Image.h"
+#include "framework/zorvPlayableDirector.h"
 #include "screens/scr_10_13_WorldMapEventControl.h"
 #include "tests/screens/WorldMapFixture.h"
 
@@ -62,6 +63,25 @@ TEST_F(WorldMapStage9, AfterStage8sFirstClearTheEventAndTheBalloonPlay) {
   RunToNormalUse();
   EXPECT_EQ(Steps(), (std::vector<std::string>{"scene activated scn_10_07_09_Event_00",
                                                "scene unload scn_10_07_09_Event_00", "world map balloon"}));
+  ExpectNormalUseOnStage9("snd_01_00_Bgm_00_Home");
+}
+
+// The event's end hands its fade to the map, whose unload of the event scene waits for the
+// scene manager; a second end starts nothing.
+TEST_F(WorldMapStage9, TheEventEndsOnceAndItsSceneGoesAfterTheCall) {
+  Enter([](Record& g) {
+    ClearStagesOf(g, 8);
+    g._order_SetStage8ClearState(S8::PLAY);
+  }, false, std::nullopt, false);
+  scr_10_13_WorldMapEventControl* ev = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (ev = engine::FindFirst<scr_10_13_WorldMapEventControl>()) && ev->m_Ppd; }, 60));
+  ev->Complete();
+  EXPECT_TRUE(engine::Exists<scr_10_13_WorldMapEventControl>());
+  const size_t fades = engine::FindAll<zorvFadeControl>().size();
+  ev->Complete();
+  EXPECT_EQ(engine::FindAll<zorvFadeControl>().size(), fades);
+  ASSERT_TRUE(RunUntil([] { return !engine::Exists<scr_10_13_WorldMapEventControl>(); }, 30));
+  RunToNormalUse();
   ExpectNormalUseOnStage9("snd_01_00_Bgm_00_Home");
 }
 
