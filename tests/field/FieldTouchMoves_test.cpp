@@ -274,6 +274,68 @@ TEST_F(Moves, ObjectTouchPolicies) {
   EXPECT_EQ(req.m_aryMoveAtPosList.size(), 1u);
 }
 
+// The schemes other than SWIPE are never chosen by the game; each keeps the effect its
+// row of the scheme table gives a tap (2 frames) and a hold (8 frames) released in place.
+struct SchemeRow {
+  const char* name;
+  M::eCHAR_MOVE_KEY_TYPE scheme;
+  int frames;
+  bool movingAfter;
+  MoveCtrl type = MoveCtrl::SWIPE;
+};
+void PrintTo(const SchemeRow& r, std::ostream* os) { *os << r.name; }
+
+using K = M::eCHAR_MOVE_KEY_TYPE;
+const SchemeRow kSchemes[] = {
+    {"SwipeTapWalks", K::SWIPE, 2, true, MoveCtrl::TOUCH},
+    {"SwipeHoldStops", K::SWIPE, 8, false},
+    {"NoSwipeMoveTapWalks", K::NO_SWIPE_MOVE, 2, true, MoveCtrl::TOUCH},
+    {"NoSwipeMoveHoldWalksOnAfterTheRelease", K::NO_SWIPE_MOVE, 8, true},
+    {"OnlySwipeTapStops", K::ONLY_SWIPE, 2, false},
+    {"OnlySwipeHoldStops", K::ONLY_SWIPE, 8, false},
+    {"VirtualKeypadTapWalks", K::VIRTUAL_KEYPAD, 2, true, MoveCtrl::TOUCH},
+    {"VirtualKeypadHoldStops", K::VIRTUAL_KEYPAD, 8, false},
+    {"OnlyVirtualKeypadTapDoesNothing", K::ONLY_VIRTUAL_KEYPAD, 2, false},
+    {"OnlyVirtualKeypadHoldInItsDeadZoneDoesNothing", K::ONLY_VIRTUAL_KEYPAD, 8, false},
+};
+
+class Schemes : public Moves, public ::testing::WithParamInterface<SchemeRow> {};
+
+TEST_P(Schemes, ATapAndAHold) {
+  const SchemeRow& r = GetParam();
+  moves->SetMoveKeyType(r.scheme);
+  Press(Screen(kTapAt));
+  RunFrames(r.frames);
+  Release(Screen(kTapAt));
+  EXPECT_EQ(chara->m_pReqMoveAtPosI != nullptr, r.movingAfter);
+  EXPECT_EQ(!chara->IsArriveAtPos(), r.movingAfter);
+  if (r.movingAfter) {
+    EXPECT_EQ(chara->m_eMoveCtrlType, r.type);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, Schemes, ::testing::ValuesIn(kSchemes),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Moves, TheVirtualKeypadMovesByTheFingersOffsetFromItsCentre) {
+  moves->SetMoveKeyType(K::ONLY_VIRTUAL_KEYPAD);
+  const Vec2 centre = Screen(kTapAt);
+  Press(centre);
+  RunFrames(8);
+  EXPECT_EQ(moves->m_vVirKPCenterPos, centre);
+  EXPECT_EQ(chara->m_pReqMoveAtPosI, nullptr);
+  Move(centre + Vec2(3.0f, 0.0f));  // inside the dead zone of 5 pixels
+  EXPECT_EQ(chara->m_pReqMoveAtPosI, nullptr);
+  const Vec2 offset{-150.0f, 40.0f};
+  Move(centre + offset);
+  ASSERT_NE(chara->m_pReqMoveAtPosI, nullptr);
+  // The ground under the character's screen point moved by the offset.
+  const Vec2 at = hub->GetCharScrnPos() + offset;
+  const Vec3 w = engine::render::Camera::Main()->ToWorld(Vec3(at.x, at.y, 0.0f));
+  EXPECT_NEAR(chara->m_pReqMoveAtPosI->m_vPos.x, w.x, 0.1f);
+  EXPECT_EQ(chara->m_pReqMoveAtPosI->m_eType, T::GROUND);
+}
+
 TEST(MovePlaneTest, CheckPlaneHalfLineHit) {
   struct Case {
     const char* name;
