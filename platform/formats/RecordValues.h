@@ -143,14 +143,15 @@ template <typename T>
 constexpr bool kSameByBytes = std::is_integral_v<T> || std::is_enum_v<T> || std::is_floating_point_v<T>;
 
 // Element by element, for the arrays and vectors of the records; one comparison of the
-// bytes for plain numbers.
+// bytes for long runs of plain numbers.
 template <typename C>
 struct SequenceOps {
   static bool Same(const C& a, const C& b) {
     if (a.size() != b.size()) return false;
     using E = std::remove_cvref_t<decltype(*a.data())>;
     if constexpr (kSameByBytes<E> && !std::is_same_v<E, bool>) {
-      return a.size() == 0 || std::memcmp(a.data(), b.data(), a.size() * sizeof(E)) == 0;
+      // Short ones (most) element by element: cheaper than the library call.
+      if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size() * sizeof(E)) == 0;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (!record::Same(a[i], b[i])) return false;
