@@ -1,16 +1,20 @@
 // Foot steps: which set a step takes, when its effect is made, which clip sounds and at
-// what volume, and the feet trigger on the stand-in stage.
+// what volume, the feet trigger on the stand-in stage and the door balloon.
 #include <string>
 #include <vector>
 
 #include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldSoundMngCtrl.h"
 #include "field/core/scr_03_92_FieldCharFootStepEffCtrl.h"
+#include "field/core/scr_03_92_FieldCharaFootCtrl.h"
+#include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "framework/zorvUtilSoundManager.h"
 #include "framework/zorvUtilSoundPlayer.h"
 #include "platform/anim/fx/Particles.h"
 #include "platform/audio/Source.h"
 #include "platform/physics3d/Collider3D.h"
+#include "platform/render/SpriteView.h"
+#include "platform/render/Sprites.h"
 #include "tests/field/FieldCharaFixture.h"
 #include "tests/support/TestClips.h"
 
@@ -168,6 +172,46 @@ TEST_F(FieldCharaFootStep, WalkingOntoAnotherGroundSwitchesTheEffectAtTheFirstSt
   EXPECT_NE(std::find_if(steps.begin(), steps.end(),
                          [](const std::string& s) { return s.rfind("field footstep Field_Sand", 0) == 0; }),
             steps.end());
+}
+
+struct CountingPigment : scr_03_00_BasePigmentCtrl {
+  int taken = 0;
+  void GetFromContact() override { ++taken; }
+};
+
+TEST_F(FieldCharaFootStep, TheFeetListWhatTheyStandOnButPigmentsAndPickPigmentsUp) {
+  auto* foot = chara->node()->FindPath("obj_CharFoot")->Get<scr_03_92_FieldCharaFootCtrl>();
+  ASSERT_NE(foot, nullptr);
+  EXPECT_EQ(foot->m_FieldCharaCtrl.Get(), chara.Get());
+  engine::Node* pigment = engine::Node::Create("pigment");
+  pigment->SetTag("Field_Pigment");
+  auto counter = pigment->Add<CountingPigment>();
+  engine::Node* pigmentBody = engine::Node::Create("body", pigment);
+  auto pigmentCol = pigmentBody->Add<engine::physics3d::SphereCollider3D>();
+  auto tagged = pigment->Add<engine::physics3d::SphereCollider3D>();
+  engine::Node* ground = GroundOf("Field_Sand");
+  auto groundCol = ground->Add<engine::physics3d::BoxCollider3D>();
+
+  chara->m_lstOnTriStayObjs.clear();
+  foot->OnOverlapStay(*groundCol);
+  foot->OnOverlapStay(*groundCol);
+  foot->OnOverlapStay(*tagged);
+  ASSERT_EQ(chara->m_lstOnTriStayObjs.size(), 1u);
+  EXPECT_EQ(chara->m_lstOnTriStayObjs[0].Get(), ground);
+  foot->OnOverlapBegin(*pigmentCol);
+  foot->OnOverlapBegin(*groundCol);
+  EXPECT_EQ(counter->taken, 1);
+  RunFrames(1);
+  EXPECT_TRUE(chara->m_lstOnTriStayObjs.empty());  // cleared after the frame
+}
+
+TEST_F(FieldCharaFootStep, TheDoorBalloonShowsTheStagesSprite) {
+  auto sprite = engine::render::Sprites::Load("Sprites/Test/spr_not_open");
+  stage->CharNotDoorOpenBalloonSprite = sprite;
+  engine::Node* seq = chara->GetNotDoorOpenSeqObj();
+  ASSERT_NE(seq, nullptr);
+  EXPECT_EQ(seq->Name(), "seq_03_00_Que_Tre_Dor_NoCat_00");
+  EXPECT_EQ(chara->node()->FindPath("bln_03_00_Que_Catdoor")->Get<engine::render::SpriteView>()->GetSprite(), sprite);
 }
 
 }  // namespace

@@ -27,36 +27,12 @@
 #include "platform/storage/Asset.h"
 #include "platform/storage/Assets.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/field/FieldContentFixture.h"
 
 namespace {
 using Hub = scr_03_91_FieldManagerCtrl;
 
-class FieldContent : public wftest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
-    content::RegisterAll();
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
-  }
-  engine::Scene* Load(const std::string& name) {
-    EXPECT_TRUE(engine::Scenes::Load(name)) << name;
-    RunFrames(1);
-    for (engine::Scene* s : E().Scenes())
-      if (s->Name() == name) return s;
-    return nullptr;
-  }
-  std::string Text(const char* path) {
-    auto t = engine::Assets::LoadText(path);
-    EXPECT_TRUE(t) << path;
-    return t ? std::string(t->text()) : std::string();
-  }
-};
+class FieldContent : public fieldtest::FieldContentTest {};
 
 TEST_F(FieldContent, TheFixedScenesCarryWhatTheCodeLooksFor) {
   engine::Scene* boot = Load("03_91_FieldBootMain");
