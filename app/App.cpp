@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/ExtraStagePopupStart.h"
-#include "app/StageClearStart.h"
+#include "app/ResultStart.h"
 #include "app/FieldStart.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
@@ -161,7 +161,7 @@ int Run(const Options& o, std::ostream& out) {
   content::RegisterAll();
   InstallFieldStart(o);
   InstallExtraStagePopupStart(o);
-  InstallStageClearStart(o);
+  InstallResultStart(o);
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {
     engine::Log::Error("no boot scene to open");

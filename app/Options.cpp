@@ -70,7 +70,7 @@ std::string Usage() {
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
          "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
-         "                [--stage-clear STAGE]\n"
+         "                [--stage-clear STAGE] [--minigame-result SCORE]\n"
          "                [--set-pref KEY=int:N|float:F|string:S]...\n";
 }
 
@@ -169,6 +169,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       (a == "--extra-stages" ? o.extraStagePopup : o.stageClear) = stage;
+    } else if (a == "--minigame-result") {
+      if (!value(v)) return r;
+      int score = -1;
+      if (!ParseNumber(v, score) || score < 0 || score > 99999) {
+        r.error = "--minigame-result needs a score 0 to 99999, not '" + v + "'";
+        return r;
+      }
+      o.miniGameResult = score;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
@@ -180,6 +188,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.stageClear && (o.extraStagePopup || o.fieldStage)) {
     r.error = "--stage-clear replaces the title as --field and --extra-stages do; give one";
+    return r;
+  }
+  if (o.miniGameResult && (o.stageClear || o.extraStagePopup || o.fieldStage)) {
+    r.error = "--minigame-result replaces the title as --field, --extra-stages and --stage-clear do; give one";
     return r;
   }
   if (o.fieldBegin && !o.fieldStage) {

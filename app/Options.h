@@ -41,6 +41,7 @@ struct Options {
   bool fieldBegin = false;        // --field-begin: that record and play time reset first
   std::optional<int> extraStagePopup;  // --extra-stages: stage 0..8 whose pop-up opens in place of the title
   std::optional<int> stageClear;       // --stage-clear: stage 0..8 cleared in place of the title
+  std::optional<int> miniGameResult;   // --minigame-result: a score 0..99999 handed to the result in its place
   std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
   bool help = false;
 };

@@ -1,16 +1,16 @@
-// The development entry of the result screen as the executable reads it.
+// The development entry of the result screen as the executable reads them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
-#include "app/StageClearStart.h"
+#include "app/ResultStart.h"
 
 namespace {
 using app::ParseOptions;
 
-TEST(StageClearOptionTest, StagesOneToNineOthersAUsageError) {
+TEST(ResultStartOptionTest, StagesOneToNineOthersAUsageError) {
   for (const char* arg : {"0", "8"}) {
     SCOPED_TRACE(arg);
     auto p = ParseOptions({"--stage-clear", arg});
@@ -27,7 +27,17 @@ TEST(StageClearOptionTest, StagesOneToNineOthersAUsageError) {
             "--stage-clear replaces the title as --field and --extra-stages do; give one");
 }
 
-TEST(StageClearOptionTest, GainsOfTheStagesColourOrOfAllForTheNinth) {
+TEST(ResultStartOptionTest, AMiniGameScoreInPlaceOfTheTitle) {
+  auto p = ParseOptions({"--minigame-result", "250"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.miniGameResult, 250);
+  EXPECT_EQ(ParseOptions({"--minigame-result", "100000"}).error,
+            "--minigame-result needs a score 0 to 99999, not '100000'");
+  EXPECT_EQ(ParseOptions({"--minigame-result", "1", "--stage-clear", "0"}).error,
+            "--minigame-result replaces the title as --field, --extra-stages and --stage-clear do; give one");
+}
+
+TEST(ResultStartOptionTest, GainsOfTheStagesColourOrOfAllForTheNinth) {
   EXPECT_EQ(app::StageClearGains(0), (std::vector<int>{12, 0, 0, 0, 0, 0, 0, 0, 2}));
   EXPECT_EQ(app::StageClearGains(5), (std::vector<int>{0, 0, 0, 0, 0, 12, 0, 0, 2}));
   EXPECT_EQ(app::StageClearGains(8), (std::vector<int>{3, 3, 3, 3, 3, 3, 3, 3, 2}));
