@@ -20,12 +20,14 @@
 #include "field/core/scr_03_92_FieldCharFootStepEffCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
+#include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "field/interaction/scr_03_95_GetItemCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/stages/scr_03_06_PhantomForestMng.h"
 #include "field/stages/scr_03_07_Que01_PotMng.h"
+#include "platform/audio/Source.h"
 #include "platform/core/Node.h"
 #include "platform/core/Task.h"
 #include "tests/support/EngineFixture.h"
@@ -224,6 +226,30 @@ TEST_F(FieldContract, TheSubManagersAnswerAsAnEmptyField) {
   EXPECT_FALSE(h.SoundMngCtrl->IsPlaySE(nullptr));
   h.SoundMngCtrl->PlayBGM();
   h.SoundMngCtrl->StopBGM_ALL();
+  // No sound manager in the scenes: nothing plays, nothing is listed.
+  auto* clipData = engine::Node::Create("SE")->Add<scr_03_00_FieldAudioClipData>().Get();
+  EXPECT_EQ(h.SoundMngCtrl->PlaySE(clipData, false), nullptr);
+  EXPECT_EQ(h.SoundMngCtrl->PlaySE(engine::Node::Create("Src")->Add<engine::audio::Source>().Get()), nullptr);
+  h.SoundMngCtrl->SetSEVol(0.0f, 0.5f);
+  h.SoundMngCtrl->SetBGMVol(0.5f);
+  h.SoundMngCtrl->SetBGMEnvVol(0.5f, 0.3f);
+  h.SoundMngCtrl->ClearSE();
+  EXPECT_EQ(h.SoundMngCtrl->GetStageAudioMixerGroup(), nullptr);
+  EXPECT_TRUE(h.SoundMngCtrl->m_arySndPlayerSE.empty());
+
+  // A touch event of an empty field: found its hub, not touchable until asked, never
+  // touched outside without a touch.
+  auto* tch = engine::Node::Create("Switch")->Add<scr_03_95_TouchEventCtrl>().Get();
+  EXPECT_EQ(tch->m_pFieldMngCtrl.Get(), hub.Get());
+  EXPECT_FALSE(tch->m_bIsEnableTouch);
+  tch->SetEnableTouch();
+  EXPECT_FALSE(tch->bIsNotTouch());
+  EXPECT_EQ(tch->GetTouchRefPoint(), scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_RELEASE);
+  tch->PostCacelTouchEvInSeq(engine::Node::Create("seq_03_00_Cancel"));
+  tch->ResetTouch();
+  EXPECT_EQ(tch->m_eTouchState, scr_03_95_TouchEventBaseCtrl::eTOUCH_STATE::BEF_TOUCH);
+  EXPECT_EQ(static_cast<int>(scr_03_95_TouchEventBaseCtrl::eTOUCH_STATE::nMAX), 3);
+  EXPECT_FLOAT_EQ(engine::Node::Create("Target")->Add<scr_03_95_TouchEventMoveTargetCtrl>()->GetCharMoveOffs(), 0.4f);
 
   h.m_pTchMngCtrl->CallUpdate();
   EXPECT_EQ(h.m_pTchMngCtrl->m_pTchCtrl->m_eState, scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::eSTATE::NONE);
