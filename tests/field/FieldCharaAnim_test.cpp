@@ -84,6 +84,18 @@ TEST_F(FieldCharaAnim, ASwapKeepsTheScaleAndFindsTheHandByItsPath) {
   EXPECT_EQ(chara->node()->FindAllInSubtree<engine::anim::Animator>().size(), 1u);  // the old one is gone
 }
 
+TEST_F(FieldCharaAnim, ASwapWithoutAModelBeforeGivesTheNewOneScaleOneAndNoHand) {
+  engine::Destroy(chara->GetModelObject());
+  chara->ModelObject = nullptr;
+  chara->m_pAnimator = nullptr;
+  chara->SetModel(Model::_05_Win);
+  ASSERT_NE(chara->GetModelObject(), nullptr);
+  EXPECT_EQ(chara->GetModelObject()->LocalScale(), engine::Vec3(1.0f));
+  EXPECT_EQ(chara->TransRightHand.Get(), nullptr);
+  ASSERT_NE(chara->m_pAnimator.Get(), nullptr);
+  EXPECT_NE(Anim().GetController(), nullptr);  // its own, with none to hand on
+}
+
 TEST_F(FieldCharaAnim, AnIdTheCatalogueCannotBuildLeavesTheOldModel) {
   engine::Node* before = chara->GetModelObject();
   chara->SetModel(static_cast<Model>(200));
