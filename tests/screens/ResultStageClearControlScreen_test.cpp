@@ -95,6 +95,23 @@ TEST_F(ResultStageClearControlScreen, OnlyTheRareGainStillCountsAndOffersDoublin
   EXPECT_FALSE(Left());
 }
 
+TEST_F(ResultStageClearControlScreen, ATapDuringTheCountCutsEveryCountToItsEnd) {
+  AdsOff(true);
+  Open(Kind::STAGE_CLEAR, 0, 0, {10, 0, 0, 0, 0, 0, 0, 0, 4});
+  ASSERT_TRUE(RunTo(S::COUTUP, 5));
+  RunFrames(8);
+  ASSERT_LT(ctl->m_PigmentObjList[0]->m_NowNum, 10);
+  engine::input::Touches::InjectPress(0, {1024, 576});
+  RunFrames(1);
+  engine::input::Touches::InjectRelease(0, {1024, 576});
+  EXPECT_TRUE(At(S::END));
+  for (scr_10_12_PigmentData* d : {ctl->m_PigmentObjList[0].Get(), ctl->m_RareObj.Get()}) {
+    EXPECT_EQ(d->m_eStep, scr_10_12_PigmentData::eSTEP_LIST::END);
+    EXPECT_EQ(d->m_NowNum, d->m_Num);
+  }
+  EXPECT_TRUE(Traced("result cut"));
+}
+
 TEST_F(ResultStageClearControlScreen, NoGainLeavesAfterTheHalfSecondWait) {
   AdsOff(true);
   Open(Kind::STAGE_CLEAR, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0});
