@@ -69,8 +69,9 @@ void scr_03_91_StgPlaceObjUpdateMng::AddChanges(const scr_03_96_StgPlacementObjM
       scr_03_91_FieldDebugCtrl::printDbgMsg("UnKnown UnloadObject : " + b->m_strPath);
       continue;
     }
-    auto record = std::make_shared<Info>(*b, *it->second);
-    if (record->m_lstUpdates) AddPlaceUpdateInfo(std::move(record));
+    // Built in place first: most objects have not changed and need no record.
+    Info record(*b, *it->second);
+    if (record.m_lstUpdates) AddPlaceUpdateInfo(std::make_shared<Info>(std::move(record)));
   }
 }
 

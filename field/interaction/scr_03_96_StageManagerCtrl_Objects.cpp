@@ -85,11 +85,17 @@ void M::CollectPlacementObjectsInfo_OnLoad() {
 }
 
 void M::CollectPlacementObjectInfo_Sub(scr_03_96_StgPlacementObjMng& mng) const {
-  mng.m_lstInfos.reserve(mng.m_lstInfos.size() + m_lstAllStgObjI.size());
+  // The entries share one block: a snapshot of a whole stage is then one allocation
+  // (with the paths) instead of one per object.
+  auto block = std::make_shared<std::vector<scr_03_96_StgPlacementObjInfoI>>();
+  block->reserve(m_lstAllStgObjI.size());
   for (const stStageObjectI& obj : m_lstAllStgObjI) {
     if (obj.m_eObjType == eOBJ_TYPE::NONE) continue;
     const engine::Node* node = obj.m_pNode.Get();
     if (!node || node->IsDestroyed()) continue;  // gone since the load: nothing to compare
-    mng.AddPlacementObj(obj.m_strFullPath, *node);
+    block->emplace_back(obj.m_strFullPath, *node);
   }
+  mng.m_lstInfos.reserve(mng.m_lstInfos.size() + block->size());
+  for (auto& entry : *block) mng.m_lstInfos.emplace_back(block, &entry);
+  mng.m_iInfoCnt = static_cast<int>(mng.m_lstInfos.size());
 }
