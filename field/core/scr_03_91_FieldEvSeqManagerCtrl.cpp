@@ -1,103 +1,202 @@
-// The event-sequence queue's requests and queries: each request plays its node's
-// director once to its end.
+// The event-sequence queue's frame, requests, stops and queries.
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 
 #include <algorithm>
 
+#include "field/core/FieldTrace.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/core/scr_03_93_FieldCameraCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
-#include "platform/anim/timeline/Director.h"
-#include "platform/core/Log.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/core/Node.h"
 
 using Q = scr_03_91_FieldEvSeqManagerCtrl;
-using engine::timeline::Director;
+using Step = Q::ProcessPlaySeqI;
 
-void Q::ReqPlaySequence(engine::Node* seqObject, scr_03_95_TouchEventBaseCtrl*, Callback fpStart, Callback fpUpdate,
-                        Callback fpComplete, bool) {
+namespace {
+// Callbacks may change the active list: every walk goes over a copy.
+template <typename F>
+void ForEachCtrl(const std::vector<std::shared_ptr<Q::PlaySeqCtrlI>>& list, F&& fn) {
+  const std::vector<std::shared_ptr<Q::PlaySeqCtrlI>> copy = list;
+  for (const auto& c : copy) fn(*c);
+}
+}  // namespace
+
+Q::scr_03_91_FieldEvSeqManagerCtrl() = default;
+Q::~scr_03_91_FieldEvSeqManagerCtrl() = default;
+
+void Q::Init(scr_03_91_FieldManagerCtrl* pFieldMngCtrl) {
+  m_pFieldMngCtrl = pFieldMngCtrl;
+  m_aryPlaySeqCtrls.clear();
+  m_aryReqPlaySeqCtrls.clear();
+  m_pProcBefPlaySeqMng = std::make_shared<ProcessPlaySeqMng>(pFieldMngCtrl, nullptr, nullptr);
+  m_pProcWithPlaySeqMng =
+      std::make_shared<ProcessPlaySeqMng>(pFieldMngCtrl, [this] { CharProcWithPlaySeq_Complete(); }, nullptr);
+  m_lstBootInSeqActIcnsCtrls.clear();
+}
+
+void Q::CharProcWithPlaySeq_Complete() {
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (scr_03_92_FieldCharaCtrl* chara = hub ? hub->m_pCharCtrl.Get() : nullptr) chara->PlaySequenceSetNavOFF();
+}
+
+void Q::ReqPlaySequence(engine::Node* seqObject, scr_03_95_TouchEventBaseCtrl* tchEvCtrl, Callback fpStart,
+                        Callback fpUpdate, Callback fpComplete, bool bIsBootFrmBootAICtrl) {
   if (!seqObject) return;
-  auto p = std::make_shared<PlayI>();
-  p->m_pObj = seqObject;
-  p->m_fpStart = std::move(fpStart);
-  p->m_fpUpdate = std::move(fpUpdate);
-  p->m_fpComplete = std::move(fpComplete);
-  m_lstPlay.push_back(std::move(p));
+  if (!m_pProcBefPlaySeqMng) Init(m_pFieldMngCtrl.Get());
+  fieldcore::Trace("seq request " + seqObject->Name());
+  auto ctrl = std::make_shared<PlaySeqCtrlI>(m_pFieldMngCtrl.Get());
+  const bool bIsPlaySeq = IsPlaySequence();
+  ctrl->ReqPlaySequence(seqObject, tchEvCtrl, std::move(fpStart), std::move(fpUpdate), std::move(fpComplete),
+                        bIsBootFrmBootAICtrl);
+  const PlaySeqI req = *ctrl->m_pReqPlaySeqI;
+  {
+    engine::LockGuard lock(m_pLockObj);
+    m_aryReqPlaySeqCtrls.push_back(ctrl);
+  }
+  const bool stayBef = ProcBefPlaySeq(req, bIsPlaySeq);
+  const bool stayWith = ProcWithStartPlaySeq(req, bIsPlaySeq, bIsBootFrmBootAICtrl);
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  scr_03_92_FieldCharaCtrl* chara = hub ? hub->m_pCharCtrl.Get() : nullptr;
+  if (!chara) return;
+  if (stayBef && stayWith) chara->ReqMoveStop();
+  chara->PlaySequenceSetNavOFF();
 }
 
 void Q::CallUpdate() {
-  // A copy: callbacks may request, stop or end the field.
-  const std::vector<std::shared_ptr<PlayI>> list = m_lstPlay;
-  for (const auto& p : list) {
-    if (std::find(m_lstPlay.begin(), m_lstPlay.end(), p) == m_lstPlay.end()) continue;
-    engine::Node* obj = p->m_pObj.Get();
-    Director* dir = obj ? obj->Get<Director>() : nullptr;
-    if (!dir) {
-      // Nothing could ever end it, and it would keep the field busy.
-      engine::Log::Warning("field sequence dropped: {} has no director", obj ? obj->Name() : std::string("(gone)"));
-      std::erase(m_lstPlay, p);
-      continue;
-    }
-    if (!p->m_bStarted) {
-      p->m_bStarted = true;
-      dir->SetTime(0.0);
-      dir->Play();
-      if (p->m_fpStart) p->m_fpStart();
-      continue;
-    }
-    if (p->m_bJumpToEnd || !dir->IsPlaying() || dir->Time() >= dir->Duration()) {
-      dir->Stop();
-      std::erase(m_lstPlay, p);
-      if (p->m_fpComplete) p->m_fpComplete();
-      continue;
-    }
-    if (p->m_fpUpdate) p->m_fpUpdate();
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (!hub || hub->m_bPauseFlag || !m_pProcBefPlaySeqMng) return;
+  {
+    engine::LockGuard lock(m_pLockObj);
+    m_aryPlaySeqCtrls.insert(m_aryPlaySeqCtrls.end(), m_aryReqPlaySeqCtrls.begin(), m_aryReqPlaySeqCtrls.end());
+    m_aryReqPlaySeqCtrls.clear();
+  }
+  const size_t before = m_aryPlaySeqCtrls.size();
+  for (size_t i = m_aryPlaySeqCtrls.size(); i-- > 0;) {
+    if (!m_aryPlaySeqCtrls[i]->IsPlaySequence()) m_aryPlaySeqCtrls.erase(m_aryPlaySeqCtrls.begin() + i);
+  }
+  if (before > 0 && m_aryPlaySeqCtrls.empty()) EndOfQueue();
+
+  // Held: a callback may end the field's queue pairs with it.
+  const std::shared_ptr<ProcessPlaySeqMng> bef = m_pProcBefPlaySeqMng;
+  const std::shared_ptr<ProcessPlaySeqMng> with = m_pProcWithPlaySeqMng;
+  bef->CallUpdate(hub);
+  if (!bef->IsProcessing()) {
+    ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.CallUpdate(); });
+    with->CallUpdate(hub);
+  }
+  engine::LockGuard lock(m_pLockObjBootInSeqActIcnsCtrls);
+  for (size_t i = m_lstBootInSeqActIcnsCtrls.size(); i-- > 0;) {
+    const scr_03_95_TEC_ActionIconCtrl* icon = m_lstBootInSeqActIcnsCtrls[i].Get();
+    if (!icon || !icon->m_bIsEnable) m_lstBootInSeqActIcnsCtrls.erase(m_lstBootInSeqActIcnsCtrls.begin() + i);
   }
 }
 
-bool Q::IsPlaySequence() const { return !m_lstPlay.empty(); }
+void Q::EndOfQueue() {
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  fieldcore::Trace("seq idle");
+  if (scr_03_92_FieldCharaCtrl* chara = hub->m_pCharCtrl.Get()) {
+    chara->ReqMoveStop();
+    chara->EndPlaySequence();
+  }
+  if (const scr_03_96_StageManagerCtrl* stage = hub->m_pStageMngCtrl.Get()) {
+    if (scr_03_00_FieldCmn_CatCtrl* cat = stage->m_pCatCtrl.Get()) cat->EndPlaySequence();
+  }
+  if (scr_03_93_FieldCameraCtrl* cam = hub->m_pCameraCtrl.Get()) cam->ReqWaitFollowChar();
+}
+
+void Q::ReqPause() {
+  ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.ReqPause(); });
+}
+
+void Q::ReqReleasePause() {
+  ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.ReqReleasePause(); });
+}
+
+void Q::ReqWaitTchEv(scr_03_95_TouchEventBaseCtrl* pTchEvCtrl, const engine::Node* seqObject) {
+  for (const auto& c : m_aryPlaySeqCtrls) {
+    if (c->IsExecSeqObj(seqObject)) c->ReqWaitTchEvSequence(pTchEvCtrl);
+  }
+}
+
+void Q::ReqPostCancelTchEvInSeq(scr_03_95_TouchEventBaseCtrl* pTchEvCtrl, const engine::Node* seqObject) {
+  for (const auto& c : m_aryPlaySeqCtrls) {
+    if (c->IsExecSeqObj(seqObject)) c->ReqPostCancelTchEvSequence(pTchEvCtrl);
+  }
+}
+
+void Q::ReqCharLookAtInSeq(engine::Node* trans) {
+  if (!trans || !m_pProcWithPlaySeqMng) return;
+  m_pProcWithPlaySeqMng->ReqCharRotateAt(trans->Rotation());
+}
+
+void Q::ReqLoadStageScene() {
+  for (const auto& c : m_aryPlaySeqCtrls) {
+    if (c->m_pExecPlaySeqI) c->ReqLoadStageScene();
+  }
+}
+
+void Q::CompleteLoadStageScene() {
+  ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.CompleteLoadStageScene(); });
+}
+
+bool Q::IsPlaySequence() const {
+  for (const auto& c : m_aryPlaySeqCtrls) {
+    if (c->IsPlaySequence()) return true;
+  }
+  if (m_pProcBefPlaySeqMng && m_pProcBefPlaySeqMng->IsProcessing()) return true;
+  if (m_pProcWithPlaySeqMng && m_pProcWithPlaySeqMng->IsProcessing()) return true;
+  return !m_aryReqPlaySeqCtrls.empty();
+}
 
 bool Q::IsPlaySequence(const engine::Node* seqObj) const {
-  return seqObj && std::any_of(m_lstPlay.begin(), m_lstPlay.end(),
-                               [&](const auto& p) { return p->m_pObj.Get() == seqObj; });
+  return std::any_of(m_aryPlaySeqCtrls.begin(), m_aryPlaySeqCtrls.end(),
+                     [&](const auto& c) { return c->IsExecSeqObj(seqObj); });
 }
 
 bool Q::IsPlaySequence(const std::string& seqObjName) const {
-  return std::any_of(m_lstPlay.begin(), m_lstPlay.end(),
-                     [&](const auto& p) { return p->m_pObj && p->m_pObj->Name() == seqObjName; });
-}
-
-scr_03_95_TouchEventBaseCtrl* Q::GetNowPlayTchEvCtrl(const engine::Node*) const { return nullptr; }
-
-void Q::StopPlaySequence(const engine::Node* seqObj) {
-  std::erase_if(m_lstPlay, [&](const std::shared_ptr<PlayI>& p) {
-    if (p->m_pObj.Get() != seqObj) return false;
-    if (Director* dir = p->m_pObj->Get<Director>()) dir->Stop();
-    return true;
+  return std::any_of(m_aryPlaySeqCtrls.begin(), m_aryPlaySeqCtrls.end(), [&](const auto& c) {
+    const engine::Node* obj = c->m_pExecPlaySeqI ? c->m_pExecPlaySeqI->m_pPlaySeqObj.Get() : nullptr;
+    return obj && obj->Name() == seqObjName;
   });
 }
 
-// With a touch cancel the sequences complete through their callbacks at the next
-// update; otherwise they are dropped without them.
-void Q::StopPlaySequence(bool IsTchCancel) {
-  if (IsTchCancel) {
-    for (const auto& p : m_lstPlay) p->m_bJumpToEnd = p->m_bStarted;
-    return;
-  }
-  for (const auto& p : m_lstPlay) {
-    if (Director* dir = p->m_pObj ? p->m_pObj->Get<Director>() : nullptr) dir->Stop();
-  }
-  m_lstPlay.clear();
+bool Q::IsSequenceWaitTchEv() const {
+  return std::all_of(m_aryPlaySeqCtrls.begin(), m_aryPlaySeqCtrls.end(),
+                     [](const auto& c) { return c->IsSequenceWaitTchEv(); });
 }
 
-void Q::ReqWaitTchEv(scr_03_95_TouchEventBaseCtrl*, const engine::Node*) {}
-void Q::ReqPostCancelTchEvInSeq(scr_03_95_TouchEventBaseCtrl*, const engine::Node*) {}
-void Q::ReqCharLookAtInSeq(engine::Node*) {}
+bool Q::IsSequenceCancelTchEv() const {
+  return std::all_of(m_aryPlaySeqCtrls.begin(), m_aryPlaySeqCtrls.end(),
+                     [](const auto& c) { return c->IsSequenceCancelTchEv(); });
+}
+
+scr_03_95_TouchEventBaseCtrl* Q::GetNowPlayTchEvCtrl(const engine::Node* seqObj) const {
+  for (const auto& c : m_aryPlaySeqCtrls) {
+    if (c->IsExecSeqObj(seqObj)) return c->m_pExecPlaySeqI->m_pBootTchEvCtrl.Get();
+  }
+  return nullptr;
+}
+
+void Q::StopPlaySequence(const engine::Node* seqObj) {
+  ForEachCtrl(m_aryPlaySeqCtrls, [&](PlaySeqCtrlI& c) {
+    if (c.IsExecSeqObj(seqObj)) c.Stop();
+  });
+}
+
+void Q::StopPlaySequence(bool IsTchCancel) {
+  if (IsTchCancel) {
+    ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.StopSeq(); });
+    return;
+  }
+  ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.Stop(); });
+  m_aryPlaySeqCtrls.clear();
+}
 
 void Q::AddBootInSeqActIcnCtrl(scr_03_95_TEC_ActionIconCtrl* actIcnCtrl) {
   engine::LockGuard lock(m_pLockObjBootInSeqActIcnsCtrls);
   m_lstBootInSeqActIcnsCtrls.emplace_back(actIcnCtrl);
 }
 
-int Q::GetBootInSeqActIcnCtrlCnt() const {
-  engine::LockGuard lock(m_pLockObjBootInSeqActIcnsCtrls);
-  return static_cast<int>(m_lstBootInSeqActIcnsCtrls.size());
-}
+int Q::GetBootInSeqActIcnCtrlCnt() const { return static_cast<int>(m_lstBootInSeqActIcnsCtrls.size()); }

@@ -1,10 +1,13 @@
 #pragma once
-// The event-sequence queue: sequence requests of touch events, timelines and scripts,
-// played side by side, with the character and camera steps before and while they start.
-// Owned by the hub, stepped first every frame, paused with the field. The character and
-// camera steps, waits and cancels come with the sequence issue; until then a request
-// plays its node's director once to its end (start, update and completion callbacks),
-// and every wait and cancel test answers true (no controller), no booting touch event.
+// The event-sequence queue: sequence requests of touch events, timelines and scripts.
+// Each request gets a controller with its own sequence player, so sequences play side
+// by side. Before a sequence starts, two small step queues bring the character and the
+// camera into place; when the last sequence has ended the character, the cat and the
+// camera go back to normal play. Owned by the hub, stepped first every frame.
+//   scr_03_91_FieldEvSeqManagerCtrl.cpp        requests, the frame, stops, queries
+//   scr_03_91_FieldEvSeqManagerCtrl_Steps.cpp  before-start and with-start steps
+//   scr_03_91_FieldEvSeqPlaySeqCtrlI.cpp       one request's controller
+//   scr_03_91_FieldEvSeqProcessPlaySeq.cpp     the step queues and their steps
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,55 +19,68 @@
 
 namespace engine {
 class Node;
-namespace timeline {
-class Director;
 }
-}  // namespace engine
 class scr_03_95_TouchEventBaseCtrl;
 class scr_03_95_TEC_ActionIconCtrl;
 
 class scr_03_91_FieldEvSeqManagerCtrl {
  public:
   using Callback = std::function<void()>;
+  class PlaySeqI;
+  class PlaySeqCtrlI;
+  class ProcessPlaySeqI;
+  class ProcessPlaySeqCtrl;
+  class ProcessPlaySeqMng;
 
-  virtual ~scr_03_91_FieldEvSeqManagerCtrl() = default;
+  scr_03_91_FieldEvSeqManagerCtrl();
+  virtual ~scr_03_91_FieldEvSeqManagerCtrl();
 
-  virtual void Init(scr_03_91_FieldManagerCtrl* pFieldMngCtrl) { m_pFieldMngCtrl = pFieldMngCtrl; }
+  virtual void Init(scr_03_91_FieldManagerCtrl* pFieldMngCtrl);
   virtual void CallUpdate();
-  virtual void ReqPause() {}
-  virtual void ReqReleasePause() {}
-  // The stage scene has loaded (held requests may go on).
-  virtual void CompleteLoadStageScene() {}
-
+  virtual void ReqPause();
+  virtual void ReqReleasePause();
   virtual void ReqPlaySequence(engine::Node* seqObject, scr_03_95_TouchEventBaseCtrl* tchEvCtrl, Callback fpStart,
                                Callback fpUpdate, Callback fpComplete, bool bIsBootFrmBootAICtrl);
-  virtual bool IsPlaySequence() const;
-  bool IsPlaySequence(const engine::Node* seqObj) const;
-  bool IsPlaySequence(const std::string& seqObjName) const;
-  virtual bool IsSequenceWaitTchEv() const { return true; }
-  virtual bool IsSequenceCancelTchEv() const { return true; }
-  scr_03_95_TouchEventBaseCtrl* GetNowPlayTchEvCtrl(const engine::Node* seqObj) const;
-  void StopPlaySequence(const engine::Node* seqObj);
-  void StopPlaySequence(bool IsTchCancel);
   void ReqWaitTchEv(scr_03_95_TouchEventBaseCtrl* pTchEvCtrl, const engine::Node* seqObject);
   void ReqPostCancelTchEvInSeq(scr_03_95_TouchEventBaseCtrl* pTchEvCtrl, const engine::Node* seqObject);
   void ReqCharLookAtInSeq(engine::Node* trans);
+  void ReqLoadStageScene();
+  // The stage scene has loaded: sequences held for it end now.
+  virtual void CompleteLoadStageScene();
+
+  virtual bool IsPlaySequence() const;
+  // Started sequences only, not queued ones.
+  bool IsPlaySequence(const engine::Node* seqObj) const;
+  bool IsPlaySequence(const std::string& seqObjName) const;
+  virtual bool IsSequenceWaitTchEv() const;
+  virtual bool IsSequenceCancelTchEv() const;
+  scr_03_95_TouchEventBaseCtrl* GetNowPlayTchEvCtrl(const engine::Node* seqObj) const;
+
+  void StopPlaySequence(const engine::Node* seqObj);
+  void StopPlaySequence(bool IsTchCancel);
+
   void AddBootInSeqActIcnCtrl(scr_03_95_TEC_ActionIconCtrl* actIcnCtrl);
   int GetBootInSeqActIcnCtrlCnt() const;
 
-  engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
   float MoveCharLengthBefSeqStart = 1.0f;
+  engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
+  std::vector<std::shared_ptr<PlaySeqCtrlI>> m_aryPlaySeqCtrls;
+  std::vector<std::shared_ptr<PlaySeqCtrlI>> m_aryReqPlaySeqCtrls;
+  std::shared_ptr<ProcessPlaySeqMng> m_pProcBefPlaySeqMng;
+  std::shared_ptr<ProcessPlaySeqMng> m_pProcWithPlaySeqMng;
   std::vector<engine::Ref<scr_03_95_TEC_ActionIconCtrl>> m_lstBootInSeqActIcnsCtrls;
 
  protected:
+  mutable engine::Lock m_pLockObj;
   mutable engine::Lock m_pLockObjBootInSeqActIcnsCtrls;
 
  private:
-  struct PlayI {
-    engine::Ref<engine::Node> m_pObj;
-    Callback m_fpStart, m_fpUpdate, m_fpComplete;
-    bool m_bStarted = false;
-    bool m_bJumpToEnd = false;
-  };
-  std::vector<std::shared_ptr<PlayI>> m_lstPlay;
+  // Each reports whether the character is left standing.
+  bool ProcBefPlaySeq(const PlaySeqI& req, bool bIsPlaySeq);
+  bool ProcWithStartPlaySeq(const PlaySeqI& req, bool bIsPlaySeq, bool bIsBootFrmBootAICtrl);
+  void CharProcWithPlaySeq_Complete();
+  void EndOfQueue();
 };
+
+#include "field/core/scr_03_91_FieldEvSeqPlaySeqCtrlI.h"
+#include "field/core/scr_03_91_FieldEvSeqProcessPlaySeq.h"
