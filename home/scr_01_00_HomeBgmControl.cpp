@@ -43,12 +43,20 @@ void Ctl::OnCreate() {
 
 void Ctl::OnStart() {
   m_eNowBgm = SavedChoice();
-  const eBGM_LIST choice = AllStagesCleared() ? m_eNowBgm : eBGM_LIST::NORMAL;
+  LoadEndCallback(AssetBundleManager::eERROR_LIST::NONE, nullptr);
+}
+
+void Ctl::LoadEndCallback(AssetBundleManager::eERROR_LIST /*error*/, AssetBundleManager::Bundle /*bundle*/) {
+  const eBGM_LIST choice = AllStagesCleared() ? SavedChoice() : eBGM_LIST::NORMAL;
   m_Bgm = LoadAudioClip(choice);
   if (m_IsLoadWait) {
     m_IsLoadWait = false;
     PlayBgm(0.0f);
   }
+  PlayEnv();
+}
+
+void Ctl::EnvLoadEndCallback(AssetBundleManager::eERROR_LIST /*error*/, AssetBundleManager::Bundle /*bundle*/) {
   PlayEnv();
 }
 

@@ -6,6 +6,7 @@
 // home area. Its destruction stops nothing: the sound manager plays on.
 #include <memory>
 
+#include "data/AssetBundleManager.h"
 #include "data/HomeEnums.h"
 #include "framework/SingletonComponent.h"
 
@@ -38,6 +39,11 @@ class scr_01_00_HomeBgmControl : public SingletonComponent<scr_01_00_HomeBgmCont
   // The loop on ENVIRONMENT; never restarts one that plays.
   void PlayEnv();
   ClipPtr GetBgmAudioClip() const { return m_Bgm; }
+
+  // The start-up load: the track by the save, then a waiting play and the loop. The
+  // music is packaged, so the start calls it at once; neither argument is read.
+  void LoadEndCallback(AssetBundleManager::eERROR_LIST error, AssetBundleManager::Bundle bundle);
+  void EnvLoadEndCallback(AssetBundleManager::eERROR_LIST error, AssetBundleManager::Bundle bundle);
 
   // The live holder, or none (without the singleton's warning).
   static scr_01_00_HomeBgmControl* Live();

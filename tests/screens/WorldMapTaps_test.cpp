@@ -115,6 +115,38 @@ TEST_F(WorldMapTaps, CancellingTheDeleteQuestionKeepsTheRecord) {
   EXPECT_TRUE(Leaves().empty());
 }
 
+// An extra stage in progress asks again once the pop-up has closed: its own window, titled
+// with the stage and extra stage, and Beginning deletes its record after a question.
+TEST_F(WorldMapTaps, AnExtraStageInProgressAsksOnceThePopUpHasClosed) {
+  Enter([](Record& g) {
+    ClearStagesOf(g, 3);
+    g._order_SetExtraStageClearParam(2, 0, 1);
+    g._order_SetExtraStageLastClear(2, 0);  // already shown: no unlock to wait for
+    g._order_omake_GetFieldSaveData(2, 1)->m_IsPlaying = true;
+    g._order_SetExStagePlayTime(2, 1, 50.0f);
+    g._order_SetLastPlayStageId(2);
+  });
+  Tap(StageIcon(2));
+  Answer(OpenWindow<StartWin>(), Res::opt10_ExtraStage);
+  auto* pop = M().m_ExPopCtrl.Get();
+  ASSERT_TRUE(RunUntil([pop] { return pop->m_CtrlStatus == 33; }, 60));
+  Tap(pop->m_AtachBTN_PlayExStage_2->node());
+  EXPECT_TRUE(M().m_IsExPopupClose);
+  StartWin* w = OpenWindow<StartWin>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(pop->IsActive());
+  EXPECT_EQ(w->m_AtachText_Title->GetText(),
+            LangugeResourceManager::GetCommonMessage(LanguageCommonData::eMSG_LIST::WORLDMAP_EX_STAGE_TITLE) + "3-2");
+  EXPECT_FALSE(w->m_AtachBtn_ExtraStage->node()->Parent()->IsOwnActive());
+  EXPECT_TRUE(w->m_AtachBtn_Continue->Interactable());
+  Answer(w, Res::opt10_Beginning);
+  RunFrames(1);
+  Answer(OpenWindow<scr_10_00_MessageWindowBaseCtrl>(), Res::Ok);
+  EXPECT_FALSE(G()._order_omake_IsPlaying(2, 1));
+  EXPECT_EQ(G()._order_GetExStagePlayTime(2, 1), 0.0f);
+  EXPECT_EQ(Leaves(), (std::vector<std::string>{"world map leave 2 stage 2 ex 1 bonus -1"}));
+}
+
 // During a leaving fade a tap that reaches the bonus icon starts no second fade.
 TEST_F(WorldMapTaps, ABonusTapDuringALeavingFadeStartsNothing) {
   Enter([](Record& g) {
