@@ -20,6 +20,7 @@
 #include "screens/scr_02_WorldMapController.h"
 #include "screens/scr_02_WorldMapExtraStagePoupCtrl.h"
 #include "screens/scr_02_WorldMapIcons.h"
+#include "system/scr_10_00_TutorialLinks.h"
 #include "tests/support/SourceAssetsFixture.h"
 
 namespace {
@@ -38,10 +39,13 @@ class WorldMapScene : public wftest::SourceAssetsTest {
 };
 
 TEST_F(WorldMapScene, HoldsWhatTheMapReads) {
+  using Tutorial = scr_10_00_TutorialLinks;
+  EXPECT_FALSE(Tutorial::Ask(Tutorial::IsWorldMapPresent));
   ASSERT_TRUE(engine::Scenes::Load(Map::kSceneName));
   RunFrames(1);
   Map* m = engine::FindFirst<Map>();
   ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(Tutorial::Ask(Tutorial::IsWorldMapPresent));
   for (int i = 0; i < Map::kStageCount; ++i) {
     SCOPED_TRACE(i);
     auto* icon = m->m_StageIconList[static_cast<size_t>(i)].Get();
