@@ -143,11 +143,14 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   engine::Task LoadSteps(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
   void ClassifyAllRoots();
   // The replay's object by saved path: from the object list, else by path search.
-  engine::Node* FindReplayObject(const std::string& path, std::vector<engine::Node*>& roots, bool& rootsTaken);
+  // `cursor` follows the list from one record to the next (records keep its order).
+  engine::Node* FindReplayObject(const std::string& path, size_t& cursor, std::vector<engine::Node*>& roots,
+                                 bool& rootsTaken);
   void BuildObjByPath();
   // Listed objects by path, without root paths and without paths listed twice or below
   // one listed twice (those are searched, which finds the first of a name as saving did).
   std::unordered_map<std::string, engine::Ref<engine::Node>> m_mapObjByPath;
+  std::vector<bool> m_aryObjByPathKept;  // per listed object: in the map
   bool m_bObjByPathDirty = true;
   void TakeOnLoadSnapshot();
   void CompleteLoad();

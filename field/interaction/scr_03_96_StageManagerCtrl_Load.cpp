@@ -152,9 +152,10 @@ engine::Task M::PlaceObjUpdate(Records aryPlaceObjUpdateInfos) {
   // 2-3. The wait for the field sprite cache comes with the stage load.
   std::vector<engine::Node*> roots;
   bool rootsTaken = false;
+  size_t cursor = 0;
   for (const auto& record : aryPlaceObjUpdateInfos) {
     if (!record || !record->m_lstUpdates) continue;
-    engine::Node* obj = FindReplayObject(record->m_strPath, roots, rootsTaken);
+    engine::Node* obj = FindReplayObject(record->m_strPath, cursor, roots, rootsTaken);
     if (!obj) continue;
     Apply(*obj, *record);
     if (fieldcore::Tracing()) fieldcore::Trace("replay " + record->m_strPath);

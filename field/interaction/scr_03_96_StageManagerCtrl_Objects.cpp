@@ -1,5 +1,6 @@
 // The stage manager's object list: each root's subtree classified by the root's kind,
 // and the placement entries taken from it.
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -55,19 +56,34 @@ void M::BuildObjByPath() {
     return it != count.end() && it->second > 1;
   };
   m_mapObjByPath.reserve(m_lstAllStgObjI.size());
-  for (const stStageObjectI& o : m_lstAllStgObjI) {
+  m_aryObjByPathKept.assign(m_lstAllStgObjI.size(), false);
+  for (size_t i = 0; i < m_lstAllStgObjI.size(); ++i) {
+    const stStageObjectI& o = m_lstAllStgObjI[i];
     const std::string_view path = o.m_strFullPath;
     if (path.find('/') == std::string_view::npos || twice(path)) continue;
     bool below = false;
     for (size_t cut = path.find('/'); cut != std::string_view::npos && !below; cut = path.find('/', cut + 1)) {
       below = twice(path.substr(0, cut));
     }
-    if (!below) m_mapObjByPath.emplace(o.m_strFullPath, o.m_pNode);
+    if (below) continue;
+    m_mapObjByPath.emplace(o.m_strFullPath, o.m_pNode);
+    m_aryObjByPathKept[i] = true;
   }
 }
 
-engine::Node* M::FindReplayObject(const std::string& path, std::vector<engine::Node*>& roots, bool& rootsTaken) {
+engine::Node* M::FindReplayObject(const std::string& path, size_t& cursor, std::vector<engine::Node*>& roots,
+                                  bool& rootsTaken) {
   if (m_bObjByPathDirty) BuildObjByPath();
+  // Records of a snapshot follow the list: a few entries past the last hit come first.
+  constexpr size_t kLookAhead = 8;
+  const size_t end = std::min(cursor + kLookAhead, m_lstAllStgObjI.size());
+  for (size_t i = cursor; i < end; ++i) {
+    if (m_lstAllStgObjI[i].m_strFullPath != path) continue;
+    cursor = i + 1;
+    engine::Node* n = m_aryObjByPathKept[i] ? m_lstAllStgObjI[i].m_pNode.Get() : nullptr;
+    if (n && !n->IsDestroyed()) return n;
+    break;
+  }
   if (auto it = m_mapObjByPath.find(path); it != m_mapObjByPath.end()) {
     engine::Node* n = it->second.Get();
     if (n && !n->IsDestroyed()) return n;
