@@ -67,6 +67,17 @@ void DeclareProtectedKeys() {
 }
 
 // --set-pref items, committed before the boot scene is opened.
+// Values are not logged: settings may hold keys.
+bool ApplySettings(const Options& o) {
+  for (const auto& [name, value] : o.settings) {
+    if (!ConstantDefines::Settings::Set(name, value)) {
+      engine::Log::Error("--setting: '{}' is not a setting or the value is refused", name);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ApplySetPrefs(const Options& o) {
   if (o.setPrefs.empty()) return true;
   auto& prefs = engine::Prefs::Instance();
@@ -128,6 +139,7 @@ int Run(const Options& o, std::ostream& out) {
   engine::PrepareDataFolder(o.dataDir);
   engine::Assets::SetRoot(AssetRoot());
   DeclareProtectedKeys();
+  if (!ApplySettings(o)) return 2;
   engine::Prefs::OpenInstance(o.dataDir);
   if (!ApplySetPrefs(o)) {
     engine::Prefs::CloseInstance();

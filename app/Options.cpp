@@ -71,7 +71,7 @@ std::string Usage() {
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
          "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
          "                [--stage-clear STAGE] [--minigame-result SCORE]\n"
-         "                [--set-pref KEY=int:N|float:F|string:S]...\n";
+         "                [--set-pref KEY=int:N|float:F|string:S]... [--setting NAME=VALUE]...\n";
 }
 
 std::string DefaultDataDir() { return engine::DefaultDataFolder().string(); }
@@ -159,6 +159,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       PrefSetting p;
       if (r.error = ParsePrefSetting(v, p); !r.error.empty()) return r;
       o.setPrefs.push_back(std::move(p));
+    } else if (a == "--setting") {
+      if (!value(v)) return r;
+      const auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        r.error = "--setting needs NAME=VALUE, not '" + v + "'";
+        return r;
+      }
+      o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
     } else if (a == "--field-begin") {
       o.fieldBegin = true;
     } else if (a == "--extra-stages" || a == "--stage-clear") {

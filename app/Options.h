@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -43,6 +44,7 @@ struct Options {
   std::optional<int> stageClear;       // --stage-clear: stage 0..8 cleared in place of the title
   std::optional<int> miniGameResult;   // --minigame-result: a score 0..99999 handed to the result in its place
   std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
+  std::vector<std::pair<std::string, std::string>> settings;  // --setting NAME=VALUE, in order
   bool help = false;
 };
 

@@ -99,7 +99,7 @@ engine::Task AssetBundleManager::LoadFromDownloadCache(std::string name, std::sh
   }
   flight->result = eERROR_LIST::NETWORK;
   if (!cache) co_return;
-  auto request = cache->DownloadAndCache(PublicPath() + "/" + name, data.m_CachedAssetBundle.name,
+  auto request = cache->DownloadAndCache(PublicPath() + "/" + data.m_CachedAssetBundle.name, data.m_CachedAssetBundle.name,
                                          data.m_CachedAssetBundle.hash, data.m_Crc);
   co_await request;
   // Any download without a package (network, status, CRC) is a failure, never NONE.

@@ -54,7 +54,7 @@ struct Entry {
   bool (*valid)(std::string_view);
 };
 
-const std::array<Entry, 8> kEntries{{
+const std::array<Entry, 9> kEntries{{
     {Settings::kCompanyName, "TAVRIX,INC.", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationName, "Lunafrey2", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationId, "wispfell", &IsIdText},
@@ -64,6 +64,7 @@ const std::array<Entry, 8> kEntries{{
     {Settings::kShareMessage, "A moment from Wispfell", [](std::string_view v) { return IsPlainText(v, 512); }},
     {Settings::kShareUrl, "https://www.wispfell.local/", &IsPageAddress},
     {Settings::kOtherProductAppId, "com.tavrix.Brasswick", &IsStoreAppId},
+    {Settings::kDlAssetBundleList, "DLAssetBundleList", &IsIdText},
 }};
 
 struct State {

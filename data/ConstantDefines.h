@@ -106,6 +106,8 @@ struct ConstantDefines {
     static constexpr const char* kShareUrl = "SHARE_URL";
     // The store application id of the maker's other product the title links to.
     static constexpr const char* kOtherProductAppId = "OTHER_PRODUCT_APPLICATION_ID";
+    // The packaged list (under "download/") of the content packages fetched from the backend.
+    static constexpr const char* kDlAssetBundleList = "DL_ASSETBUNDLE_LIST";
 
     // The value in use; read from the settings file on first use of any setting.
     static const std::string& Get(std::string_view name);

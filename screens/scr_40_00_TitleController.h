@@ -11,6 +11,7 @@
 #include "online/scr_00_10_BackEndAccessManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Task.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "system/scr_10_00_MessageWindowInfoCtrl.h"
 
@@ -21,6 +22,7 @@ namespace engine::ui {
 class Button;
 }
 class zorvTouchPushActGroup;
+class scr_10_00_LoadBase01Control;
 
 class scr_40_00_TitleController : public engine::Component {
  public:
@@ -74,4 +76,8 @@ class scr_40_00_TitleController : public engine::Component {
   void AllowStartAndOption();
   // Starts the automatic login; false, with nothing changed, when another access runs.
   bool _StartAutoLogin();
+  // The listed packages not yet cached are offered for download first; the player passes
+  // the title only once every one of them is in the cache.
+  engine::Task _DownloadStepTask();
+  engine::Ref<scr_10_00_LoadBase01Control> m_DLProgress;
 };

@@ -5,6 +5,7 @@
 #include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "framework/zorvUtilSoundManager.h"
+#include "online/scr_00_40_AssetBundleDLManager.h"
 #include "screens/scr_40_00_TitleController.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 
@@ -70,9 +71,14 @@ void Ctl::_NewsWindowResultCallBackFunc(scr_10_00_MessageWindowBaseCtrl* win,
 
 void Ctl::_OnClick_Start() {
   if (!m_IsShowNews || m_IsTouchStart) return;
-  // A step that must come before the login (a package download, say) goes here and
-  // calls _StartAutoLogin when it is through.
-  _StartAutoLogin();
+  using DL = scr_00_40_AssetBundleDLManager;
+  DL* dl = DL::refacc.Get();
+  if (!dl || (dl->m_eState >= DL::eSTATE::CACHE_CHECKED && !dl->IsNeedDownload())) {
+    _StartAutoLogin();
+    return;
+  }
+  m_IsTouchStart = true;
+  StartTask(_DownloadStepTask());
 }
 
 bool Ctl::_StartAutoLogin() {

@@ -1,13 +1,18 @@
 // The boot scene: the first scene the application opens. It holds the framework service
 // with its common canvas (start-up white screen, black bars) and the 2D util camera, the
-// content-package cache and the boot step with its camera.
+// content-package cache, the download manager of fetched packages and the boot step
+// with its camera.
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
 #include "data/AssetBundleManager.h"
+#include "data/ConstantDefines.h"
+#include "online/scr_00_40_AssetBundleDLManager.h"
 #include "framework/zorvUtils.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
+#include "platform/storage/Asset.h"
+#include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/UiBuilder.h"
@@ -58,6 +63,11 @@ void BuildUtils(engine::SceneBuilder& b) {
 void BuildBootScene(engine::SceneBuilder& b) {
   BuildUtils(b);
   b.Root("AssetBundleManager").Add<AssetBundleManager>();
+  // Which packaged list names the downloaded packages is a setting.
+  b.Root("AssetBundleDLManager").Add<scr_00_40_AssetBundleDLManager>([](scr_00_40_AssetBundleDLManager& m) {
+    using Settings = ConstantDefines::Settings;
+    m.DLAssetBundleListFile = engine::Assets::LoadText("download/" + Settings::Get(Settings::kDlAssetBundleList));
+  });
   auto boot = b.Root("SystemBoot");
   boot.Child("BootCamera").Add<engine::render::Camera>([](engine::render::Camera& c) {
     c.SetOrthographic(true);

@@ -142,6 +142,15 @@ PackageCache::PackageCache(const fs::path& dataDir, PackageCacheOptions options)
 
 PackageCache::~PackageCache() = default;
 
+void PackageCache::SetLimits(int64_t expirySeconds, uint64_t maxBytes) {
+  State& s = *m_state;
+  s.options.expirySeconds = expirySeconds;
+  s.options.maxBytes = maxBytes;
+  if (!s.ready) return;
+  s.Prune();
+  s.SaveIndex();
+}
+
 void PackageCache::Scan() {
   State& s = *m_state;
   std::error_code ec;

@@ -45,6 +45,9 @@ class PackageCache {
   // enforces the cap. Ready afterwards.
   void Scan();
   bool IsReady() const;
+  // The expiry after last use and the size cap for what is stored from now on; entries
+  // over the new limits go at once (loaded ones stay until unloaded).
+  void SetLimits(int64_t expirySeconds, uint64_t maxBytes);
 
   // Version hashes of a name, most recently used first.
   std::vector<std::string> CachedVersions(std::string_view name) const;

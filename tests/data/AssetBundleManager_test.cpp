@@ -175,7 +175,7 @@ TEST_F(AssetBundleManagerTest, PackageOnlyInDownloadCacheIsLoadedByItsEntry) {
   ASSERT_NE(r->bundle, nullptr);
   EXPECT_NE(r->bundle->GetText("Table"), nullptr);
   EXPECT_TRUE(engine::PackageCache::Instance()->IsCached("pkg_dl_android", kHash));
-  EXPECT_EQ(urls, std::vector<std::string>{"https://files.test/publicFiles//pkg_dl"});
+  EXPECT_EQ(urls, std::vector<std::string>{"https://files.test/publicFiles//pkg_dl_android"});
   EXPECT_EQ(mgr->Load("pkg_dl"), r->bundle);
 }
 
