@@ -59,8 +59,9 @@ void Mgr::OnDestroyed() {
 }
 
 bool Mgr::IsCacheReady() const {
+  // Without a cache there is nothing to wait for: every download then fails.
   const engine::PackageCache* cache = engine::PackageCache::Instance();
-  return cache && cache->IsReady();
+  return !cache || cache->IsReady();
 }
 
 bool Mgr::IsBusy() const { return m_IsChecking || m_eState == eSTATE::DOWNLOAING; }

@@ -39,7 +39,7 @@ size_t GameSettings(const fs::path& dataDir) {
 TEST(UseServerTest, TheSwitchIsOnOnlyWithTheOptionAndTheSeedOnceForTwoStarts) {
   wftest::TempDir dir;
   std::string trace = RunGame(dir.Str(), false);
-  EXPECT_NE(trace.find("backend seed: 0 role members, 1 records, 6 files"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("backend seed: 0 role members, 1 records, 7 files"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("backend: server switch on"), std::string::npos);
   trace = RunGame(dir.Str(), true);
   EXPECT_NE(trace.find("backend: server switch on"), std::string::npos) << trace;
