@@ -1,10 +1,10 @@
 #pragma once
 // The field's item catalogue and the items held during a visit, with the get-item and
-// get-paint presentations. A component beside the hub ("mng_Item"). Reading the item
-// list, holding, using and the presentations come with the items issue; an empty field
-// holds nothing and every key answers STAGE00_NONE.
+// get-paint presentations. A component beside the hub ("mng_Item"). The get
+// presentations come with the get-item sequences; until then a get request changes nothing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
@@ -15,6 +15,15 @@ class TextAsset;
 class scr_03_91_FieldManagerCtrl;
 class scr_03_95_GetItemCtrl;
 class scr_03_95_GetPaintCtrl;
+
+// One row of the item list.
+struct scr_03_91_FieldItemI {
+  std::string m_strStageCode;
+  std::string m_strExStageCode;
+  std::string m_strCode;
+  std::string m_strName;
+  int m_iUseCnt = 1;
+};
 
 class scr_03_91_FieldItemMngCtrl : public engine::Component {
  public:
@@ -46,6 +55,9 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
 
   void Init(scr_03_91_FieldManagerCtrl* pFieldMngCtrl, std::shared_ptr<engine::TextAsset> itemCodeListFile);
 
+  // One row a line, in file order; a line that is no JSON object is skipped with a Warning.
+  static std::vector<scr_03_91_FieldItemI> LoadFromResources(const engine::TextAsset* asset);
+
   ITEM_CODE GetItemCode(const std::string& keyWord) const;
   ITEM_CODE GetSelItemCode() const;
   bool IsHaveItem(ITEM_CODE itemCode) const;
@@ -55,9 +67,20 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
   void CallOnGetItem(ITEM_CODE itemCode);
   // The uses left after this one.
   int CallOnUseItem(ITEM_CODE itemCode);
+  int GetEnableUseCnt(ITEM_CODE itemCode) const;
+  void SetEnableUseCnt(ITEM_CODE itemCode, int count);
+  void SelectItemCode(ITEM_CODE itemCode);
+  void SelectItemCode_EX(ITEM_CODE itemCode);
   // Empties the carousel's selected slot; the code is not consulted.
   void UseItem(ITEM_CODE itemCode);
 
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
   std::shared_ptr<engine::TextAsset> m_pItemCodeListFile;
+  std::vector<scr_03_91_FieldItemI> m_lstItems;
+  std::vector<bool> m_aryHaveItemFLAG;
+  std::vector<int> m_aryEnableUseCnt;
+
+ private:
+  bool InRange(ITEM_CODE itemCode) const;
+  void ReqSnapshot() const;
 };

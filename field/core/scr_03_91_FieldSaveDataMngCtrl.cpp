@@ -7,6 +7,8 @@
 #include "data/SaveDataManager.h"
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldItemMngCtrl.h"
+#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 
@@ -92,8 +94,23 @@ void M::RefSaveFieldData() {
   q->UpdateSubStageMax(step.m_eSubStageMax);
   // The restored masks and the record's are one from here on.
   q->AttachSubStepRecord(m_pStgSaveData);
-  // Held items and paints are given back by the field's items and paints, which keep
-  // them; the record keeps them meanwhile.
+  // Items in list order (each re-added to the store), then paints: drawn before got, so
+  // a drawn paint takes no store slot.
+  const scr_03_91_FieldStageSaveDataI::st_ItemI& held = m_pStgSaveData->m_stItem;
+  if (scr_03_91_FieldItemMngCtrl* items = hub->m_pItemMngCtrl.Get()) {
+    using Code = scr_03_91_FieldItemMngCtrl::ITEM_CODE;
+    for (std::size_t i = 0; i < held.m_lstHavItmCodes.size(); ++i) {
+      const Code code = static_cast<Code>(held.m_lstHavItmCodes[i]);
+      items->CallOnGetItem(code);
+      if (i < held.m_lstHavItmEnableUseCnts.size()) items->SetEnableUseCnt(code, held.m_lstHavItmEnableUseCnts[i]);
+    }
+  }
+  if (scr_03_91_FieldPaintMngCtrl* paints = hub->m_pPaintMngCtrl.Get()) {
+    for (int n = 0; n < 4; ++n) {
+      if (held.m_iDrawPaintFLAG & (1 << n)) paints->DrawPaint(n);
+      if (held.m_iGetPaintFLAG & (1 << n)) paints->GetPaint(n);
+    }
+  }
   m_bRefSaveData = false;
   fieldcore::Trace("record restored " + Ids(m_eStageID, m_eExStageID) + " sub " +
                    std::to_string(static_cast<int>(m_pStgSaveData->m_stStage.m_eSubStageID)));

@@ -4,12 +4,15 @@
 #include <unordered_map>
 
 #include "field/core/scr_03_91_FieldDebugCtrl.h"
+#include "field/core/scr_03_91_FieldItemMngCtrl.h"
+#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldPigmentManagerCtrl.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
@@ -93,8 +96,24 @@ void scr_03_91_FieldStageSaveDataI::TakeSnapshot(scr_03_91_FieldManagerCtrl* hub
     if (mng && mng->m_pStgSaveData.get() == this) q->AttachSubStepRecord(mng->m_pStgSaveData);
   }
 
-  // Held items and paints are taken by the items and paints of the field, which keep
-  // them; until they do, the record keeps those it holds.
+  // Held items in store order with their uses left, and both paint masks.
+  scr_03_91_FieldItemMngCtrl* items = hub->m_pItemMngCtrl.Get();
+  if (const scr_03_00_FieldCmn_UIExMngCtrl* ui = hub->m_pUIMngCtrl.Get(); ui && items) {
+    m_stItem.m_lstHavItmCodes.clear();
+    m_stItem.m_lstHavItmEnableUseCnts.clear();
+    for (const auto& slot : ui->GetStoreObjects()) {
+      if (!slot || slot->m_eType != scr_03_00_FieldCmn_UIExMngCtrl::StoreObjectI::TYPE::ITEM || slot->m_iCode == 0) {
+        continue;
+      }
+      m_stItem.m_lstHavItmCodes.push_back(slot->m_iCode);
+      m_stItem.m_lstHavItmEnableUseCnts.push_back(
+          items->GetEnableUseCnt(static_cast<scr_03_91_FieldItemMngCtrl::ITEM_CODE>(slot->m_iCode)));
+    }
+  }
+  if (const scr_03_91_FieldPaintMngCtrl* paints = hub->m_pPaintMngCtrl.Get()) {
+    m_stItem.m_iGetPaintFLAG = paints->GetGetPaintBit();
+    m_stItem.m_iDrawPaintFLAG = paints->GetDrawBit();
+  }
 
   if (scr_03_92_FieldCharaCtrl* chara = hub->m_pCharCtrl.Get()) {
     m_stChar.m_vPos = chara->node()->Position();
