@@ -2,7 +2,7 @@
 // The touch-event kinds the field core tells apart: balloons (the cursor's target), the
 // boot proxy, sound and sequence callers and move-at events (which do not cancel a move
 // request), and the HUD's get-item window.
-#include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
+#include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "platform/core/Object.h"
@@ -10,12 +10,6 @@
 namespace engine {
 class Node;
 }
-
-// A balloon over a stage object.
-class scr_03_95_TEC_BalloonCtrl : public scr_03_95_TouchEventCtrl {
- public:
-  scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE MainQueType = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE::NONE;
-};
 
 // The treasure box's balloon, a HUD element.
 class scr_03_95_TUEC_BalloonTreBoxCtrl : public scr_03_95_TouchUIEventCtrl {};

@@ -1,0 +1,98 @@
+#include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+
+#include <string>
+
+#include "field/core/FieldTrace.h"
+#include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/QuestAdvance.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "platform/core/Node.h"
+
+using Bln = scr_03_95_TEC_BalloonCtrl;
+using UI = scr_03_00_FieldCmn_UIExMngCtrl;
+
+void Bln::Trace(const char* what) const {
+  if (fieldcore::Tracing() && node()) fieldcore::Trace("balloon " + node()->FullPath() + " " + what);
+}
+
+void Bln::OnActivate() {
+  scr_03_95_TouchEventCtrl::OnActivate();
+  SetEnableTouch();
+  Trace("open");
+}
+
+void Bln::OnDeactivate() {
+  scr_03_95_TouchEventCtrl::OnDeactivate();
+  Trace("close");
+}
+
+void Bln::OnClick() {
+  scr_03_95_TouchEventCtrl::OnClick();
+  Trace("tap");
+}
+
+void Bln::OnFrame() {
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (hub && hub->m_pUIMngCtrl) {
+    const UI* ui = hub->m_pUIMngCtrl.Get();
+    if (hub->IsPlaySequence(ui->GetItemSeqObj(UI::GET_ITEM_SEQ_TYPE::GET_ITEM_IN)) ||
+        hub->IsPlaySequence(ui->GetItemSeqObj(UI::GET_ITEM_SEQ_TYPE::GET_ITEM_OUT))) {
+      return;
+    }
+  }
+  if (m_bIsEnableTouch && bIsNotTouch()) m_eTouchState = eTOUCH_STATE::TOUCH_OUTSIDE;
+  ReqBootTouchEvent(false);
+}
+
+bool Bln::bIsNotTouch() {
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (hub && hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
+  if (!scr_03_95_TouchEventCtrl::bIsNotTouch()) return false;
+  const auto hits = hub->GetTouchEvObjs();
+  if (hits.empty()) return true;
+  // A touch that ends on the HUD never closes a balloon.
+  const engine::Node* hud = hub->m_pUIMngCtrl ? hub->m_pUIMngCtrl->node() : nullptr;
+  if (!hud) return true;
+  for (const auto& n : hits) {
+    if (n && n->IsActiveInTree() && n->GetScene() == hud->GetScene()) return false;
+  }
+  return true;
+}
+
+void Bln::ReqBootTouchEvent(bool bFLAG) {
+  const bool outside = m_eTouchState == eTOUCH_STATE::TOUCH_OUTSIDE;
+  if (!outside && !bFLAG) return;
+  if (outside) Trace("outside");
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (PlaySequence_TouchOutside && hub) {
+    hub->ReqBootTouchEvent_CallSeq(PlaySequence_TouchOutside.Get(), this, nullptr, nullptr, nullptr);
+  } else {
+    Close();
+  }
+  ResetTouch();
+}
+
+void Bln::Close() {
+  if (node()) node()->Activate(false);
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (hub && hub->EventSequenceMngCtrl) hub->EventSequenceMngCtrl->StopPlaySequence(true);
+}
+
+void scr_03_95_TEC_BalloonCallSeqCtrl::OnClick() {
+  Bln::OnClick();
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (!hub || !BootSequenceObject) return;
+  hub->ReqBootTouchEvent_CallSeq(BootSequenceObject.Get(), this, nullptr, nullptr, [ref = engine::Ref(this)] {
+    if (auto* self = ref.Get()) self->OnCompleteSeq();
+  });
+}
+
+void scr_03_95_TEC_BalloonCallSeqStepCtrl::OnCompleteSeq() {
+  fieldinteraction::AdvanceQuest(m_pFieldMngCtrl.Get(), MainQueType, Achieve_MainQueStep, SubStepAchieveInfo);
+}
+
+void scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl::OnClick() {
+  scr_03_95_TEC_BalloonCallSeqCtrl::OnClick();
+  fieldinteraction::AdvanceQuest(m_pFieldMngCtrl.Get(), MainQueType, Achieve_MainQueStep, SubStepAchieveInfo);
+}
