@@ -63,6 +63,7 @@ class FieldBalloons : public FieldTouchTest {
     FieldTouchTest::SetUp();
     g_trace = &trace;
     hub->EventSequenceMngCtrl = queue = std::make_shared<BootRecQueue>();
+    queue->Init(hub.Get());
     // The HUD lives in a scene of its own, with an image in the top-right corner.
     engine::Scene* hudScene = E().CreateScene("hud");
     hub->m_pUIMngCtrl = engine::Node::CreateIn(hudScene, "UIEx")->Add<scr_03_00_FieldCmn_UIExMngCtrl>();
@@ -129,10 +130,15 @@ TEST_F(FieldBalloons, ATapIsDispatchedThenReadInTheBalloonsFrameThenResetAfterTh
 TEST_F(FieldBalloons, AnOutsideTouchWithoutClosingSequenceClosesAndEndsEverySequence) {
   auto* b = Balloon();
   int completed = 0;
+  std::vector<engine::Node*> seqs;
   for (const char* name : {"seq_A", "seq_B"}) {
-    hub->ReqBootTouchEvent_CallSeq(Sequence(name, 5.0), nullptr, nullptr, nullptr, [&] { ++completed; });
+    seqs.push_back(Sequence(name, 5.0));
+    hub->ReqBootTouchEvent_CallSeq(seqs.back(), nullptr, nullptr, nullptr, [&] { ++completed; });
   }
   RunFrames(2);  // both started
+  // Both may be cancelled by a touch event that is never touched, so touches go on.
+  auto* canceller = Find("StageObj")->Add<scr_03_95_TouchEventCtrl>().Get();
+  for (engine::Node* seq : seqs) hub->ReqPostCancelTchEvInSeq(canceller, seq);
   trace.clear();
   Tap(kAtNothing);
   EXPECT_FALSE(b->node()->IsOwnActive());
@@ -216,6 +222,7 @@ TEST_F(FieldBalloons, StepAtTapRaisesInTheTapsFrameStepAtCompletionInTheCompleti
       EXPECT_FALSE(dir->IsPlaying());  // requested, not started
     }
     EXPECT_EQ(Lines().back(), "advance 1 2 3");
+    while (hub->IsPlaySequence()) RunFrames(1);
     engine::Destroy(static_cast<engine::Component*>(b));
     RunFrames(1);
   }
