@@ -1,5 +1,6 @@
 #include "content/RegisterAll.h"
 
+#include "content/animators/PzlAnimators.h"
 #include "content/models/CharaModels.h"
 #include "content/scenes/ResultScenes.h"
 #include "content/scenes/Scenes.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
   RegisterNewsTopicsTemplate();
   RegisterTutorialOverlays();
   RegisterCharaAnimator();
+  RegisterPzlAnimators();
   RegisterCharaModels();
   RegisterCharaTextures();
   RegisterCharaIconSheets();
