@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/HouseStandInSequence.h"
 #include "content/stages/StandInDoorCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -54,6 +55,7 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
 
   b.Root("tap_StandIn_Ground_A").Pos(OnGround(2.0f, 2.0f));
   b.Root("tap_StandIn_Ground_B").Pos(OnGround(-0.5f, 2.2f));
+  if (sub == 0) AddHouseStandInSequences(b);
 
   if (sub < kLastSub) {
     mgr.BGMAudioClip = engine::audio::Clips::Load(kHouseBgm);

@@ -7,6 +7,7 @@
 //   obj_StandIn_MoveAt              a move-at event, its target "obj_StandIn_MoveAt_Target"
 //   obj_StandIn_TouchObj            tagged "Field_TouchObejct"
 //   tap_StandIn_Ground_A, _B        points on the ground in front of the wall
+//   tch_StandIn_Seq, _SeqStuck      event sequences, sub-stage 0 (HouseStandInSequence.h)
 #include "platform/core/Object.h"
 #include "platform/scene/SceneBuilder.h"
 

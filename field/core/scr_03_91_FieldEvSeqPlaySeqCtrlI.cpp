@@ -24,13 +24,13 @@ void Run(const Q::Callback& fn) {
   if (fn) fn();
 }
 
-// The two binding flags of a timeline: does it take over the character's animation
-// (bound to the model other than through the motion track), and does it bind the cat.
-struct BindFlags {
-  bool chara = false;
-  bool cat = false;
-};
-BindFlags BindingsOf(tl::Director* d) {
+scr_03_00_FieldCmn_CatCtrl* CatOf(const scr_03_91_FieldManagerCtrl* hub) {
+  const scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+  return stage ? stage->m_pCatCtrl.Get() : nullptr;
+}
+}  // namespace
+
+Ctl::BindFlags Ctl::BindingsOf(const tl::Director* d) {
   BindFlags f;
   if (!d || !d->Asset()) return f;
   bool viaOther = false;
@@ -50,12 +50,6 @@ BindFlags BindingsOf(tl::Director* d) {
   f.chara = viaOther && !viaMotion;
   return f;
 }
-
-scr_03_00_FieldCmn_CatCtrl* CatOf(const scr_03_91_FieldManagerCtrl* hub) {
-  const scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
-  return stage ? stage->m_pCatCtrl.Get() : nullptr;
-}
-}  // namespace
 
 Q::PlaySeqI::PlaySeqI(engine::Node* seqObj, scr_03_95_TouchEventBaseCtrl* bootTchEv, Callback fpOnStart,
                       Callback fpOnUpdate, Callback fpOnComplete)

@@ -8,6 +8,9 @@
 #include "platform/core/Object.h"
 
 class scr_03_94_FieldSequenceManagerCtrl;
+namespace engine::timeline {
+class Director;
+}
 class scr_03_91_ProcAftSeqMng;
 
 class scr_03_91_FieldEvSeqManagerCtrl::PlaySeqI {
@@ -25,6 +28,14 @@ class scr_03_91_FieldEvSeqManagerCtrl::PlaySeqI {
 
 class scr_03_91_FieldEvSeqManagerCtrl::PlaySeqCtrlI : public std::enable_shared_from_this<PlaySeqCtrlI> {
  public:
+  // What a timeline's bindings take over: the character's animation (bound to
+  // "obj_CharModel" other than through the motion track) and the cat's.
+  struct BindFlags {
+    bool chara = false;
+    bool cat = false;
+  };
+  static BindFlags BindingsOf(const engine::timeline::Director* d);
+
   explicit PlaySeqCtrlI(scr_03_91_FieldManagerCtrl* pFieldMngCtrl);
   ~PlaySeqCtrlI();
 

@@ -5,6 +5,7 @@
 #include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
 #include "field/core/scr_03_91_ProcAftSeqMng.h"
 #include "field/core/scr_03_94_CharPosBefSeqStart.h"
+#include "field/tracks/tlt_03_94_ChageReqCharMot.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "framework/zorvFadeControl.h"
@@ -269,6 +270,48 @@ TEST_F(EvSeqTest, ARequestWithoutADirectorIsDroppedWithAWarningAndTheQueueIsIdle
   EXPECT_FALSE(Queue().IsPlaySequence());
   EXPECT_EQ(Count("start seq_NoDirector"), 0);
 }
+
+}  // namespace
+}  // namespace evseqtest
+
+namespace evseqtest {
+namespace {
+
+// Which tracks bind "obj_CharModel" decides whether the sequence takes over the
+// character's animation; a binding to the cat's model takes over the cat's.
+struct BindCase {
+  const char* name;
+  bool motionTrack;
+  bool animationTrack;
+  bool catTrack;
+  bool charaBound;
+  bool catBound;
+};
+class EvSeqBindings : public wftest::EngineTest, public ::testing::WithParamInterface<BindCase> {};
+
+TEST_P(EvSeqBindings, TheCharacterAndCatFlagsFollowTheBoundTracks) {
+  const BindCase& c = GetParam();
+  engine::Node* model = engine::Node::Create("obj_CharModel");
+  engine::Node* catModel = engine::Node::Create("mdl_10_00_Cat_Mdl");
+  tl::TimelineBuilder t(1.0);
+  if (c.motionTrack) t.Custom<tlt_03_94_ChageReqCharMotTrack>("Motion").Clip(0.0, 1.0);
+  if (c.animationTrack) t.Animation("Anim").Clip(0.0, 1.0);
+  if (c.catTrack) t.Activation("Cat").Clip(0.0, 1.0);
+  auto* d = engine::Node::Create("seq_Bind")->Add<tl::Director>().Get();
+  d->SetAsset(t.Build("tl_bind"));
+  if (c.motionTrack) d->SetBinding("Motion", model);
+  if (c.animationTrack) d->SetBinding("Anim", model);
+  if (c.catTrack) d->SetBinding("Cat", catModel);
+  const auto flags = Q::PlaySeqCtrlI::BindingsOf(d);
+  EXPECT_EQ(flags.chara, c.charaBound);
+  EXPECT_EQ(flags.cat, c.catBound);
+}
+INSTANTIATE_TEST_SUITE_P(Table, EvSeqBindings,
+                         ::testing::Values(BindCase{"MotionTrackOnly", true, false, false, false, false},
+                                           BindCase{"MotionAndAnimation", true, true, false, false, false},
+                                           BindCase{"AnimationOnly", false, true, false, true, false},
+                                           BindCase{"CatModel", false, false, true, false, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace evseqtest
