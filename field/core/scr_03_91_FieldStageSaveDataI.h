@@ -36,6 +36,8 @@ class scr_03_96_StgPlacementObjMng;
 // puzzle's own values.
 class scr_03_95_PzlAddProc_SaveDataBaseCtrl {
  public:
+  void AddIntVal(int32_t val) { m_lstIntVal.push_back(val); }
+
   std::string m_strPath;
   std::vector<int32_t> m_lstIntVal;
 };

@@ -14,6 +14,7 @@
 #include "platform/math/Quat.h"
 #include "tests/field/FieldHubFixture.h"
 #include "tests/field/FieldTraceLines.h"
+#include "tests/field/TestPuzzle.h"
 
 namespace fieldtest {
 namespace {
@@ -148,7 +149,7 @@ TEST(ChangePairing, TheLastCurrentEntryOfAPathIsTheOneCompared) {
 }
 
 // A puzzle that hands over one save record.
-struct SavingPuzzle : scr_03_95_PzlAddProcBaseCtrl {
+struct SavingPuzzle : fieldtest::TestPuzzle {
   std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl> SaveData() override {
     auto r = std::make_shared<scr_03_95_PzlAddProc_SaveDataBaseCtrl>();
     r->m_strPath = "Obj/Puzzle";
@@ -309,6 +310,23 @@ TEST_F(StageRecord, ARestoreGivesBackStepsMasksAndTheHighestSubStageAndAsksNoSav
   EXPECT_TRUE(Traced("field record restored stage 1 ex -1 sub 2"));
   q->SetSubStepFlagON(T::NO_1, 1);  // the restored masks and the record's are one
   EXPECT_EQ(rec->m_stStep.m_arySubStepFlags[0], 3);
+}
+
+TEST_F(StageRecord, AStageWithoutPuzzlesSavesAnEmptyListAndAnInactivePuzzleIsSavedLikeAnyOther) {
+  mng->LoadStageSaveData(Mng::eFieldSTAGE::_02);
+  auto rec = mng->m_pStgSaveData;
+  rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.push_back(std::make_shared<scr_03_95_PzlAddProc_SaveDataBaseCtrl>());
+  mng->ExecSaveData();
+  EXPECT_TRUE(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.empty());
+  engine::Node* off = engine::Node::Create("Off", engine::Node::Create("Obj"));
+  off->Activate(false);
+  auto* puzzle = off->Add<fieldtest::TestPuzzle>().Get();
+  puzzle->values = {3, 1, 4};
+  stage->m_lstPzlAddProcs = {puzzle};
+  mng->ExecSaveData();
+  ASSERT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.size(), 1u);
+  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0]->m_strPath, "Obj/Off");
+  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0]->m_lstIntVal, (std::vector<int32_t>{3, 1, 4}));
 }
 
 }  // namespace
