@@ -38,6 +38,7 @@ class Director;
 class scr_03_91_FieldManagerCtrl;
 class scr_03_92_FieldCharFootStepEffCtrl;
 class scr_03_95_PzlAddProcBaseCtrl;
+class scr_03_96_StageLoadProgAddProc_BaseCtrl;
 class scr_03_96_StageItemSprListCtrl;
 class scr_03_96_StgPlacementObjMng;
 class scr_03_00_FieldCmn_CatCtrl;
@@ -117,6 +118,8 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   float RarePigmentArriveRatio = 5.0f;
   std::vector<engine::Ref<engine::timeline::Director>> ArrayMapObjectPlayables;
   std::shared_ptr<engine::render::Sprite> CharNotDoorOpenBalloonSprite;
+  // May be empty; its end-of-load action runs once per load.
+  engine::Ref<scr_03_96_StageLoadProgAddProc_BaseCtrl> AddProcLoadProgress;
 
   // At run time.
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
@@ -154,4 +157,5 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   bool m_bObjByPathDirty = true;
   void TakeOnLoadSnapshot();
   void CompleteLoad();
+  void RunLoadProgAddProc();
 };

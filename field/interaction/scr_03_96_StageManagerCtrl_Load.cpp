@@ -3,6 +3,7 @@
 // eight of them after a field-stage load and four after an extra-stage load.
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldAssetBundleManagerCtrl.h"
+#include "field/interaction/scr_03_96_StageLoadProgAddProc.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StagePath.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
@@ -57,6 +58,11 @@ void M::CompleteLoad() {
   if (done) done();
 }
 
+void M::RunLoadProgAddProc() {
+  scr_03_96_StageLoadProgAddProc_BaseCtrl* proc = AddProcLoadProgress.Get();
+  if (proc && proc->m_fpOnEndLoadProgress) proc->m_fpOnEndLoadProgress();
+}
+
 engine::Task M::LoadSteps(Records aryProgPlaceObjInfos) {
   // 1. Hint reset, cat and treasure-box set-up come with the stage load.
   co_await engine::EndOfFrame{};
@@ -78,6 +84,7 @@ engine::Task M::LoadProcessTask(Records aryProgPlaceObjInfos,
   // 5.2 Puzzle records are restored by the stage load.
   co_await engine::EndOfFrame{};
   // 5.3 The load add-procedure's end-of-load action.
+  RunLoadProgAddProc();
   co_await engine::EndOfFrame{};
   // 5.4 Assets are freed with their last holder here, so releasing unused ones is
   // only its two frames.
@@ -89,6 +96,7 @@ engine::Task M::LoadProcessTask(Records aryProgPlaceObjInfos,
 engine::Task M::LoadProcessExStageTask(Records aryProgPlaceObjInfos) {
   co_await LoadSteps(std::move(aryProgPlaceObjInfos));
   // The load add-procedure's end-of-load action, then complete in the same frame.
+  RunLoadProgAddProc();
   CompleteLoad();
 }
 

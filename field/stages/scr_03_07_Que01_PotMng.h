@@ -5,6 +5,8 @@
 
 class scr_03_07_Que01_PotMng : public engine::Component {
  public:
+  enum class ePOT : int { L = 0, R = 1, nMAX = 2 };
+  enum class ePUT_GOODS : int { GROUND_L = 0, IVY_R = 1, KEY = 2, SMALL_ICE = 3, BIG_ICE = 4 };
   bool m_bMovePot = false;
 
  protected:
