@@ -78,12 +78,17 @@ void Q::CallUpdate() {
   }
   if (before > 0 && m_aryPlaySeqCtrls.empty()) EndOfQueue();
 
-  // Held: a callback may end the field's queue pairs with it.
-  const std::shared_ptr<ProcessPlaySeqMng> bef = m_pProcBefPlaySeqMng;
-  const std::shared_ptr<ProcessPlaySeqMng> with = m_pProcWithPlaySeqMng;
+  ProcessPlaySeqMng* bef = m_pProcBefPlaySeqMng.get();
+  ProcessPlaySeqMng* with = m_pProcWithPlaySeqMng.get();
   bef->CallUpdate(hub);
   if (!bef->IsProcessing()) {
-    ForEachCtrl(m_aryPlaySeqCtrls, [](PlaySeqCtrlI& c) { c.CallUpdate(); });
+    // A copy, as callbacks may change the list; its storage is kept from frame to frame
+    // (a nested update finds it taken and makes its own).
+    std::vector<std::shared_ptr<PlaySeqCtrlI>> copy = std::move(m_aryUpdateCopy);
+    copy.assign(m_aryPlaySeqCtrls.begin(), m_aryPlaySeqCtrls.end());
+    for (const auto& c : copy) c->CallUpdate();
+    copy.clear();
+    m_aryUpdateCopy = std::move(copy);
     with->CallUpdate(hub);
   }
   engine::LockGuard lock(m_pLockObjBootInSeqActIcnsCtrls);

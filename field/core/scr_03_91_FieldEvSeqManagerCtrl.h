@@ -80,6 +80,8 @@ class scr_03_91_FieldEvSeqManagerCtrl {
   bool ProcWithStartPlaySeq(const PlaySeqI& req, bool bIsPlaySeq, bool bIsBootFrmBootAICtrl);
   void CharProcWithPlaySeq_Complete();
   void EndOfQueue();
+
+  std::vector<std::shared_ptr<PlaySeqCtrlI>> m_aryUpdateCopy;
 };
 
 #include "field/core/scr_03_91_FieldEvSeqPlaySeqCtrlI.h"

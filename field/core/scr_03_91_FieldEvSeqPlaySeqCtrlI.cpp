@@ -86,9 +86,8 @@ bool Ctl::DropUnplayable() {
   return true;
 }
 
+// The caller holds this controller: a callback may drop it from the queue's list.
 void Ctl::CallUpdate() {
-  // Held: a callback may drop this controller from the queue.
-  std::shared_ptr<Ctl> self = shared_from_this();
   m_pSeqMngCtrl->CallUpdate();
 
   bool skipCancel = false;

@@ -26,7 +26,7 @@ class scr_03_91_FieldEvSeqManagerCtrl::PlaySeqI {
   Callback m_fpOnComplete;
 };
 
-class scr_03_91_FieldEvSeqManagerCtrl::PlaySeqCtrlI : public std::enable_shared_from_this<PlaySeqCtrlI> {
+class scr_03_91_FieldEvSeqManagerCtrl::PlaySeqCtrlI {
  public:
   // What a timeline's bindings take over: the character's animation (bound to
   // "obj_CharModel" other than through the motion track) and the cat's.

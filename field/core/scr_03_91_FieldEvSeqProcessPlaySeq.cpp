@@ -231,11 +231,8 @@ void Q::ProcessPlaySeqMng::Reset() {
 }
 
 void Q::ProcessPlaySeqMng::CallUpdate(scr_03_91_FieldManagerCtrl*) {
-  // Held: a completion callback may reset the queues.
-  const std::shared_ptr<ProcessPlaySeqCtrl> chara = m_pCharProcCtrl;
-  const std::shared_ptr<ProcessPlaySeqCtrl> cam = m_pCamProcCtrl;
-  chara->CallUpdate();
-  cam->CallUpdate();
+  m_pCharProcCtrl->CallUpdate();
+  m_pCamProcCtrl->CallUpdate();
 }
 
 bool Q::ProcessPlaySeqMng::IsExistRequest(TYPE type) const {
