@@ -1,0 +1,104 @@
+#include "content/stages/ParkBalloons.h"
+
+#include <string>
+
+#include "content/stages/FieldStageStandIn.h"
+#include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "platform/anim/ClipBuilder.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/anim/timeline/TimelineBuilder.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteView.h"
+
+namespace content::standin {
+namespace {
+using engine::Vec3;
+namespace tl = engine::timeline;
+using Q = scr_03_91_FieldQueStepMngCtrl;
+
+constexpr engine::Vec2 kBalloonSize{1.0f, 0.6f};
+
+Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
+
+// The balloon's node above its object: a panel and a 2D box of the same size.
+engine::NodeBuilder BalloonNode(engine::NodeBuilder obj, const std::string& name, engine::Color color) {
+  auto bln = obj.Child(name).Pos({0.0f, 1.6f, -0.2f});
+  bln.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
+    v.SetSize(kBalloonSize);
+    v.SetColor(color);
+  });
+  bln.Add<engine::physics2d::BoxCollider2D>([](engine::physics2d::BoxCollider2D& c) { c.SetSize(kBalloonSize); });
+  return bln;
+}
+
+// A sequence object under the scene's "Sequence" root with one bound track.
+engine::NodeBuilder Sequence(engine::NodeBuilder root, const std::string& name, std::shared_ptr<tl::TimelineAsset> asset,
+                             const char* track, engine::Node* bound) {
+  auto seq = root.Child(name);
+  seq.Add<tl::Director>([&](tl::Director& d) {
+    d.SetAsset(std::move(asset));
+    if (bound) d.SetBinding(track, bound);
+  });
+  return seq;
+}
+
+void Signpost(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
+  auto post = obj.Child("Signpost").Pos(OnGround(-3.0f, 1.0f, 0.6f));
+  auto lamp = obj.Child("Lamp").Pos(OnGround(-1.6f, 1.4f, 1.2f)).Active(false);
+  lamp.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
+    v.SetSize({0.4f, 0.4f});
+    v.SetColor({1.0f, 0.9f, 0.4f, 1.0f});
+  });
+  tl::TimelineBuilder t(1.0);
+  t.Activation("Lamp").Clip(0.0, 1.0).After(tl::AfterPlay::Active);
+  auto seq = Sequence(seqRoot, "seq_03_01_Signpost", t.Build("Sequence/seq_03_01_Signpost"), "Lamp", lamp.node());
+  auto bln = BalloonNode(post, "bln_Signpost", {0.95f, 0.95f, 0.85f, 1.0f});
+  bln.Add<scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl>([&](scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl& c) {
+    c.MainQueType = Q::MAIN_Q_TYPE::NO_1;
+    c.Achieve_MainQueStep = Q::MAIN_Q_STEP::STEP_01;
+    c.SubStepAchieveInfo.Achieve_MainQueSubStep = 0;
+    c.BootSequenceObject = seq.node();
+  });
+}
+
+void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
+  auto bench = obj.Child("Bench").Pos(OnGround(0.0f, 3.5f, 0.4f));
+  auto bln = BalloonNode(bench, "bln_Bench", {0.85f, 0.95f, 1.0f, 1.0f});
+  tl::TimelineBuilder boot(2.0);
+  auto bootSeq = Sequence(seqRoot, "seq_03_01_Bench", boot.Build("Sequence/seq_03_01_Bench"), "", nullptr);
+  tl::TimelineBuilder close(0.3);
+  engine::anim::ClipBuilder shrink(0.3f, false);
+  shrink.Scale("", engine::anim::Curve3::Linear(0.0f, Vec3(1.0f), 0.3f, Vec3(0.2f)));
+  close.Animation("Balloon").Clip(0.0, 0.3, shrink.Build("mot_03_01_Bln_Bench_Close"));
+  close.Activation("Balloon Off").Clip(0.0, 0.3).After(tl::AfterPlay::Inactive);
+  auto closeSeq = Sequence(seqRoot, "seq_03_01_Bench_Close", close.Build("Sequence/seq_03_01_Bench_Close"), "Balloon",
+                           bln.node());
+  closeSeq.Get<tl::Director>()->SetBinding("Balloon Off", bln.node());
+  bln.Add<scr_03_95_TEC_BalloonCallSeqStepCtrl>([&](scr_03_95_TEC_BalloonCallSeqStepCtrl& c) {
+    c.MainQueType = Q::MAIN_Q_TYPE::NO_1;
+    c.Achieve_MainQueStep = Q::MAIN_Q_STEP::STEP_02;
+    c.SubStepAchieveInfo.Achieve_MainQueSubStep = 1;
+    c.BootSequenceObject = bootSeq.node();
+    c.PlaySequence_TouchOutside = closeSeq.node();
+  });
+}
+
+void Well(engine::NodeBuilder obj) {
+  auto well = obj.Child("Well").Pos(OnGround(3.0f, 1.5f, 0.6f));
+  BalloonNode(well, "bln_Well", {0.9f, 1.0f, 0.85f, 1.0f}).Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
+}
+}  // namespace
+
+void AddParkBalloons(engine::SceneBuilder& b) {
+  // The balloons carry 2D boxes only.
+  if (auto cam = b.Node("Main Camera").Get<engine::render::Camera>()) cam->SetRaycasts2D(true);
+  auto obj = b.Node("Obj");
+  auto seqRoot = b.Root("Sequence");
+  Signpost(obj, seqRoot);
+  Bench(obj, seqRoot);
+  Well(obj);
+  b.Root("tap_Park_Ground").Pos(OnGround(-4.5f, 2.5f));
+}
+
+}  // namespace content::standin

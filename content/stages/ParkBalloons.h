@@ -1,0 +1,16 @@
+#pragma once
+// The Park's balloons (stage id 0, first sub-stage), all open at load, each drawn as a
+// small panel with a 2D box the field camera casts at:
+//   Obj/Signpost/bln_Signpost   advances quest 0 to step 1 and sub-step 0 at the tap;
+//                               its sequence "seq_03_01_Signpost" switches Obj/Lamp on
+//   Obj/Bench/bln_Bench         advances quest 0 to step 2 and sub-step 1 when its 2 s
+//                               sequence completes; closes with a 0.3 s shrink
+//   Obj/Well/bln_Well           a plain balloon without sequences
+//   tap_Park_Ground             a point on the ground away from every balloon
+#include "platform/scene/SceneBuilder.h"
+
+namespace content::standin {
+
+void AddParkBalloons(engine::SceneBuilder& b);
+
+}  // namespace content::standin
