@@ -185,6 +185,18 @@ TEST_F(FieldBalloons, ATouchEndingOnTheHudLeavesTheBalloonOpenAndUntouched) {
   EXPECT_FALSE(b->node()->IsOwnActive());
 }
 
+TEST_F(FieldBalloons, WhileASequenceThatNoTouchEventMayEndPlaysATouchOutsideChangesNothing) {
+  auto* b = Balloon();
+  engine::Node* seq = Sequence("seq_Plain", 2.0);
+  hub->ReqBootTouchEvent_CallSeq(seq, nullptr, nullptr, nullptr, nullptr);
+  RunFrames(2);
+  ASSERT_TRUE(hub->IsPlaySequence(seq));
+  Tap(kAtNothing);
+  EXPECT_TRUE(b->node()->IsOwnActive());
+  EXPECT_EQ(b->m_eTouchState, State::BEF_TOUCH);
+  EXPECT_TRUE(b->m_bIsEnableTouch);
+}
+
 TEST_F(FieldBalloons, StepAtTapRaisesInTheTapsFrameStepAtCompletionInTheCompletionFrame) {
   struct Row {
     bool atTap;
