@@ -14,6 +14,7 @@
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
 #include "data/ConstantDefines.h"
+#include "platform/ads/NastHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Seed.h"
@@ -147,6 +148,7 @@ int Run(const Options& o, std::ostream& out) {
   }
   engine::PackageCache::OpenInstance(o.dataDir);
   engine::net::InstallPackageFetcher();
+  engine::ads::NastHost::Install(o.dataDir);
   if (!o.network.empty()) engine::net::Network::SetOverride(engine::net::Network::ParseMode(o.network));
   auto& backend = engine::backend::Backend::Open(o.dataDir, BackendOptions());
   // What the operator keeps on the server, applied before its first request is served;

@@ -54,7 +54,7 @@ struct Entry {
   bool (*valid)(std::string_view);
 };
 
-const std::array<Entry, 9> kEntries{{
+const std::array<Entry, 12> kEntries{{
     {Settings::kCompanyName, "TAVRIX,INC.", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationName, "Lunafrey2", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationId, "wispfell", &IsIdText},
@@ -65,6 +65,9 @@ const std::array<Entry, 9> kEntries{{
     {Settings::kShareUrl, "https://www.wispfell.local/", &IsPageAddress},
     {Settings::kOtherProductAppId, "com.tavrix.Brasswick", &IsStoreAppId},
     {Settings::kDlAssetBundleList, "DLAssetBundleList", &IsIdText},
+    {Settings::kNativeAdHost, "", [](std::string_view v) { return IsIdChars(v, 253, ".-"); }},
+    {Settings::kNativeAdSdkKey, "", [](std::string_view v) { return IsIdChars(v, 128, "_-"); }},
+    {Settings::kNativeAdPackageName, "", &IsStoreAppId},
 }};
 
 struct State {

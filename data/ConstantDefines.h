@@ -108,6 +108,11 @@ struct ConstantDefines {
     static constexpr const char* kOtherProductAppId = "OTHER_PRODUCT_APPLICATION_ID";
     // The packaged list (under "download/") of the content packages fetched from the backend.
     static constexpr const char* kDlAssetBundleList = "DL_ASSETBUNDLE_LIST";
+    // The ad network's native-ad endpoint host, this application's key there and the
+    // package name sent with each request; no built-in values.
+    static constexpr const char* kNativeAdHost = "NATIVE_AD_HOST";
+    static constexpr const char* kNativeAdSdkKey = "NATIVE_AD_SDK_KEY";
+    static constexpr const char* kNativeAdPackageName = "NATIVE_AD_PACKAGE_NAME";
 
     // The value in use; read from the settings file on first use of any setting.
     static const std::string& Get(std::string_view name);

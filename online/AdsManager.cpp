@@ -1,6 +1,7 @@
 // The ads manager's life: wrappers made at construction, wired and started when it
 // starts, driven every frame once the ads service has started.
 #include "online/AdsManager.h"
+#include "online/AppLovinNative.h"
 
 #include "data/SaveDataManager.h"
 #include "online/AdmobNativeImage.h"
@@ -74,6 +75,9 @@ void AdsManager::OnStart() {
     m_AdMobNative->SetNativeImage(node()->FindInSubtree<AdmobNativeImage>(true));
   }
 
+  // The source must be waiting for the consent before the stored one is pushed, or the
+  // push finds it unstarted and it never asks for an ad.
+  if (AppLovinNative* source = GetAppLovinNative()) source->StartOnce();
   const int saved = SaveDataManager::GetInt(kAdsGdprKey, 0);
   if (saved != 0) {
     m_IsGdprAgree = (saved & 2) != 0;

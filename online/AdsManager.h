@@ -103,8 +103,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
   // There is no video-interstitial wrapper.
   std::nullptr_t GetAdMobInterstitialMov() const { return nullptr; }
   IAdNative* GetAdNative() const;
-  // The ad network's own native source is not part of the game yet: always none.
-  AppLovinNative* GetAppLovinNative() const { return nullptr; }
+  // The ad network's own native source on this object, when there is one.
+  AppLovinNative* GetAppLovinNative() const;
 
   void ChangeNativeAd();
   void NativeAdShow();

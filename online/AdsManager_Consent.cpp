@@ -2,6 +2,7 @@
 // ads service's start-up and the ads' volume.
 #include "data/SaveDataManager.h"
 #include "online/AdsManager.h"
+#include "online/AppLovinNative.h"
 #include "platform/core/Log.h"
 
 bool AdsManager::IsChildAge(eCOUNTRY_LIST eCountry, int age) {
@@ -39,7 +40,7 @@ void AdsManager::SetGDPRSetting() {
   m_AdMobInterstitial->m_IsChild = m_IsChild;
   m_AdMobNative->m_IsGdpr = m_IsGdprAgree;
   m_AdMobNative->m_IsChild = m_IsChild;
-  // The ad network's own native source would get both flags here (not in the game yet).
+  if (AppLovinNative* source = GetAppLovinNative()) source->SetSetting(m_IsGdprAgree, m_IsChild);
   const bool adult = m_IsGdprAgree && !m_IsChild;
   engine::ads::Sdk::SetMediationConsent("tapjoy", "user_consent", adult ? "1" : "0");
   engine::ads::Sdk::SetMediationConsent("applovin", "has_user_consent", m_IsGdprAgree ? "true" : "false");

@@ -1,6 +1,12 @@
 // Native-ad routing: with the second source in use the sources take turns, and the
 // AdMob native ad is acted on only while it is the current one.
 #include "online/AdsManager.h"
+#include "online/AppLovinNative.h"
+#include "platform/core/Node.h"
+
+AppLovinNative* AdsManager::GetAppLovinNative() const {
+  return node() ? node()->FindInSubtree<AppLovinNative>(true) : nullptr;
+}
 
 IAdNative* AdsManager::GetAdNative() const {
   return m_eNowNative == eNATIVE_LIST::ADMOB ? m_AdMobNative.get() : nullptr;

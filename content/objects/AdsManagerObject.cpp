@@ -4,7 +4,12 @@
 // the choices logo and the badge are children of "Canvas_Main/ImageMain").
 #include "content/objects/AdsManagerObject.h"
 
+#include "data/ConstantDefines.h"
 #include "online/AdsManager.h"
+#include "online/AppLovinNative.h"
+#include "online/AppLovinNativeImage.h"
+#include "platform/anim/video/Player.h"
+#include "platform/ui/PointerHooks.h"
 #include "online/AdsSettings.h"
 #include "online/AdmobNativeImage.h"
 #include "platform/render/Sprites.h"
@@ -79,12 +84,47 @@ void BuildNativePanel(NodeBuilder manager) {
   });
 }
 
+// The ad network's own source: its video player and its panel (picture with a tap
+// trigger, headline strip). Nothing shows it; the endpoint, key and package are settings.
+void BuildAppLovinNative(NodeBuilder manager) {
+  auto root = manager.Child("AppLovinNative");
+  auto player = root.Child("VideoPlayer").Add<engine::video::Player>([](engine::video::Player& p) {
+    p.m_Width = 540;
+    p.m_Height = 304;
+  });
+  auto panelNode = root.Child("AppLovinNativeImage")
+                       .With(ub::Canvas(engine::ui::CanvasMode::Overlay, kNativeCanvasOrder))
+                       .With(ub::Fit(2048, 1152));
+  auto image = panelNode.Child("RawImage").With(ub::Rect(Anchors::Center, {0, 60}, AdMobNative::kImageBox)).With(ub::TextureImage());
+  image.Add<engine::ui::PointerHooks>();
+  auto strip = panelNode.Child("HeadlineStrip")
+                   .With(ub::Rect(Anchors::Center, {0, -170}, {600, 48}))
+                   .With(ub::Image("", Color{0.1f, 0.1f, 0.1f, 0.85f}));
+  auto headline = Label(strip, "HeadlineText", {0, 0}, {600, 48}, 30.0f, engine::ui::TextAlign::MiddleLeft);
+  if (auto* t = headline.Get()) t->SetWrap(false);
+  auto panel = panelNode.Add<AppLovinNativeImage>([&](AppLovinNativeImage& p) {
+    p.m_HeadlineText = headline;
+    p.m_RawImage = image.Get<engine::ui::TextureImage>();
+    p.m_VideoPlayer = player;
+  });
+  root.Add<AppLovinNative>([&](AppLovinNative& n) {
+    using Settings = ConstantDefines::Settings;
+    n.m_EndpointHost = Settings::Get(Settings::kNativeAdHost);
+    n.m_SDKKey = Settings::Get(Settings::kNativeAdSdkKey);
+    n.m_PackageName = Settings::Get(Settings::kNativeAdPackageName);
+    n.m_IsVideo = false;
+    n.m_VideoPlayer = player;
+    n.SetNativeImage(panel.Get());
+  });
+}
+
 }  // namespace
 
 engine::Ref<AdsManager> BuildAdsManager(NodeBuilder parent) {
   auto node = parent.Child(kAdsManagerName);
   auto back = BuildBannerBack(node);
   BuildNativePanel(node);
+  BuildAppLovinNative(node);
   return node.Add<AdsManager>([&](AdsManager& m) {
     // Unit ids and test devices are configuration (test ids: the stand-in serves any id).
     AdsSettings::ApplyTo(m);
