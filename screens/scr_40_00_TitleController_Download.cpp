@@ -65,8 +65,12 @@ engine::Task Ctl::_DownloadStepTask() {
     auto question = std::make_shared<Answer>();
     const std::string size = std::to_string(dl->m_iDLSizeMax);
     Trace("question " + std::to_string(dl->m_iDLCntMax) + " packages " + size + " bytes");
-    Win::ShowMessageWindow_IsDownLoadData(
-        LangugeResourceManager::GetCommonMessage(Msg::POPUP_DATADL_SIZE) + " : " + size + "Byte", Into(question));
+    if (!Win::ShowMessageWindow_IsDownLoadData(
+            LangugeResourceManager::GetCommonMessage(Msg::POPUP_DATADL_SIZE) + " : " + size + "Byte", Into(question))) {
+      // No window to ask with: the title stays, without spinning within the frame.
+      co_await engine::Seconds{1.0};
+      continue;
+    }
     co_await waitFor(question);
     if (question->result != Res::Ok) {
       co_await disabled();
@@ -88,10 +92,11 @@ engine::Task Ctl::_DownloadStepTask() {
     if (dl->IsNeedDownload()) {
       auto retry = std::make_shared<Answer>();
       Trace("retry " + std::to_string(dl->m_iDLCntMax) + " packages");
-      AboveOverlay(Win::ShowMessageWindow(LangugeResourceManager::GetCommonMessage(Msg::POPUP_DATADL_RETRY_TEXT),
-                                          Win::eWindowTYPE::OkCancel, Into(retry)));
-      co_await waitFor(retry);
-      if (retry->result == Res::Ok) {
+      Win* w = Win::ShowMessageWindow(LangugeResourceManager::GetCommonMessage(Msg::POPUP_DATADL_RETRY_TEXT),
+                                      Win::eWindowTYPE::OkCancel, Into(retry));
+      AboveOverlay(w);
+      if (w) co_await waitFor(retry);
+      if (!w || retry->result == Res::Ok) {
         if (auto* p = m_DLProgress.Get()) p->SetProgress(0.0f);
         dl->StartCheckCache();
       } else {
@@ -102,9 +107,10 @@ engine::Task Ctl::_DownloadStepTask() {
     if (auto* p = m_DLProgress.Get()) p->SetProgress(100.0f);
     Trace("progress 100 complete");
     auto done = std::make_shared<Answer>();
-    AboveOverlay(Win::ShowMessageWindow_DownLoadDataComplete(
-        LangugeResourceManager::GetCommonMessage(Msg::POPUP_DATADL_COMPLETE), Into(done)));
-    co_await waitFor(done);
+    Win* w = Win::ShowMessageWindow_DownLoadDataComplete(
+        LangugeResourceManager::GetCommonMessage(Msg::POPUP_DATADL_COMPLETE), Into(done));
+    AboveOverlay(w);
+    if (w) co_await waitFor(done);
     break;
   }
   // The overlay clears as the login starts.

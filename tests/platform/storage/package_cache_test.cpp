@@ -178,6 +178,24 @@ TEST_F(PackageCacheTest, OverTheCapLeastRecentlyUsedEntriesGo) {
   EXPECT_FALSE(fs::exists(dir.path() / "data" / PackageCache::kFolder / "p2"));
 }
 
+TEST_F(PackageCacheTest, NewLimitsApplyAtOnceAndToLaterStores) {
+  const std::string urls[] = {Serve("p1", "one", 3000), Serve("p2", "two", 3000), Serve("p3", "three", 3000)};
+  const uint64_t size = fs::file_size(urls[0].substr(7));
+  PackageCache cache(dir.path() / "data", options);
+  cache.Scan();
+  ++now;
+  Download(cache, urls[0], "p1", kH1, 0)->package->Close(false);
+  ++now;
+  Download(cache, urls[1], "p2", kH1, 0)->package->Close(false);
+  cache.SetLimits(100, size + size / 2);  // room for one: the older goes now
+  EXPECT_FALSE(cache.IsCached("p1", kH1));
+  EXPECT_TRUE(cache.IsCached("p2", kH1));
+  now += 101;
+  EXPECT_FALSE(cache.IsCached("p2", kH1)) << "the shorter expiry holds";
+  EXPECT_TRUE(Download(cache, urls[2], "p3", kH1, 0)->package);
+  EXPECT_LE(cache.TotalBytes(), size + size / 2);
+}
+
 TEST_F(PackageCacheTest, ClearingRefusesWhileACachedPackageIsLoaded) {
   PackageCache cache(dir.path() / "data", options);
   cache.Scan();
