@@ -1,19 +1,35 @@
 #pragma once
 // The field HUD with the item and paint carousel (scene "scn_10_01_UI_Icn_Field_ex"):
 // the hub steps it each frame, pauses it with the field and asks whether it is swiped.
-// The store ring (insertion, use and compaction) is here; the carousel's drawing,
-// swiping and effects come with the carousel issue.
+// The store ring (insertion, use and compaction) is in _Store.cpp; the motion, drawing
+// and start in _Motion.cpp and _Draw.cpp.
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "field/interaction/FieldAnimatorPause.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExSwipeCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/math/Vec.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace engine {
 class Node;
+namespace anim {
+class Animator;
 }
+namespace render {
+class Sprite;
+}
+namespace ui {
+class Image;
+}
+}  // namespace engine
+class scr_03_00_FieldAudioClipData;
 class scr_03_91_FieldManagerCtrl;
 
 class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
@@ -44,16 +60,17 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   scr_03_00_FieldCmn_UIExMngCtrl();
   void OnStart() override;
 
-  virtual void CallUpdate() {}
+  // The motion and drawing, then the use-item effects, then the paint-get effect.
+  virtual void CallUpdate();
   // Its animators to speed 0 and the use-item pause on; the release undoes both.
   virtual void ReqPause();
   virtual void ReqReleasePause();
-  // Stops a running swipe and snaps the carousel to its base place; nothing while none runs.
-  virtual void StopSwipe() { m_bIsSwipe = false; }
-  virtual bool IsSwipe() const { return m_bIsSwipe; }
-  // Shows or hides the carousel (a story event hides it); its drawing comes with the
-  // carousel issue.
-  virtual void SetVisible(bool bFLAG) { m_bIsVisible = bFLAG; }
+  // Stops the drag area and sets the carousel at rest on its base place.
+  virtual void StopSwipe();
+  // A drag on the drag area is in progress.
+  virtual bool IsSwipe() const;
+  // Shows or hides the carousel (a story event hides it).
+  virtual void SetVisible(bool bFLAG);
   bool IsVisible() const { return m_bIsVisible; }
 
   // The store operations. Adds follow the hub's m_eStoreItemType (LEFT_INSERT without a
@@ -74,7 +91,8 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   int GetSelStoreObjIdx() const { return m_iSelStoreObjIdx; }
   // The one setter of the selection (the carousel's motion uses it too).
   void SetSelStoreObjIdx(int idx);
-  void PauseSwipeProc() { StopSwipe(); }
+  // Stops the drag area and refuses drags until PlaySwipeProc or the next add.
+  void PauseSwipeProc();
   engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE /*type*/, int /*itemCodeOrPaintIdx*/) const { return nullptr; }
   engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE /*type*/) const { return nullptr; }
 
@@ -97,12 +115,108 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   int StoreType() const;
   void CheckRing() const;
 
-  bool m_bIsSwipe = false;
   bool m_bIsVisible = true;
   fieldinteraction::AnimatorList m_lstPauseAnimators;
+
+  // ---- motion, drawing and effects (the _Motion, _Draw and _Effects files) ----
+ public:
+  enum class eICON_PLACE_IDX : int { _M1 = 0, _00 = 1, _01 = 2, _02 = 3, _03 = 4, _04 = 5, _P1 = 6, nMAX = 7 };
+  enum class eICON_MOVE : int { NONE = 0, LEFT = 1, RIGHT = 2, nMAX = 3 };
+  static constexpr int DRAW_ITEM_ICON_MAX = 6;
+  static constexpr int PLACE_CNT = static_cast<int>(eICON_PLACE_IDX::nMAX);
+  static constexpr int ANCHOR_CNT = 5;
+
+  // One icon view: an instance of the icon template standing on a place.
+  class DrawItemIcnCtrlI {
+   public:
+    using Func_CallOnClickIcon = std::function<void(int icnIdx)>;
+    // Stores the place and the draw order it gives (the main place over all others).
+    void SetPlaceIdx(eICON_PLACE_IDX idx);
+    static int DrawOrderOf(eICON_PLACE_IDX idx);
+    void SetPosX(float x);
+    float GetPosX() const;
+    void SetScal(const engine::Vec3& scale);
+    void SetSprite(const std::shared_ptr<engine::render::Sprite>& sprite);
+    std::shared_ptr<engine::render::Sprite> GetSprite() const;
+    void OnStartClickMove(engine::Node* clickEffObj);
+    void OnEndCompMove();
+    void CallOnUpdate();
+    void CallOnClick();
+
+    engine::Ref<engine::Node> m_pRootObj;
+    engine::Ref<engine::Node> m_pIcnObj;
+    engine::Ref<engine::Node> m_pEffObj;
+    engine::Ref<engine::ui::Image> m_pImage;
+    int m_iIdx = 0;
+    Func_CallOnClickIcon m_fpCallOnClick;
+    eICON_PLACE_IDX m_ePlaceIdx = eICON_PLACE_IDX::nMAX;
+    engine::Ref<engine::Node> m_pClickEffObj;
+  };
+
+  bool IsIconMove() const;
+  void PlaySwipeProc();
+  void CallOnClickIcon_DrawIcons(int icnIdx);
+  void CallOnClickIcon_ForceDrawIcons(int icnIdx);
+  void ReqMoveDrawIcon_DrawIcons(int iDelta, eICON_MOVE move);
+  void CallOnClickSwipeObj_DrawIcons();
+  void SetIsEnableCtrl(bool flag) { m_bIsEnableCtrl = flag; }
+  // BlackIconSprite for an empty slot, the hub's item picture for an item; none past the
+  // end or without a hub.
+  std::shared_ptr<engine::render::Sprite> GetStoreObjectImage_StoreObject(int storeIdx) const;
+  const std::array<DrawItemIcnCtrlI, DRAW_ITEM_ICON_MAX>& GetDrawItemIcnCtrls() const { return m_aryDrawItemIcnCtrls; }
+
+  // Scene references and settings.
+  std::array<engine::Ref<engine::Node>, ANCHOR_CNT> ArrayItemPlaceAnchor;
+  engine::TemplateRef Template_ItemIcon;
+  engine::Ref<scr_03_00_FieldCmn_UIExSwipeCtrl> SwipeCtrl;
+  engine::Ref<engine::Node> SelectEffectObject;
+  engine::Ref<engine::Node> IconClickEffectObject;
+  engine::Ref<scr_03_00_FieldAudioClipData> SEData_SelectItem;
+  std::shared_ptr<engine::render::Sprite> BlackIconSprite;
+  float CompMoveStartVelMulti = 0.007f;
+  float SelPlaceWaitSec = 0.08f;
+
+  // Motion state.
+  std::array<float, PLACE_CNT> m_aryPlaceItemPos{};
+  float m_fDeltaMain = 0.0f;
+  float m_fDeltaSub = 0.0f;
+  float m_fDeltaMultiMain = 1.0f;
+  float m_fDeltaMultiSub = 1.0f;
+  engine::Vec3 m_vScalMain{1.0f};
+  engine::Vec3 m_vScalSub{1.0f};
+  float m_fBasePosX = 0.0f;
+  eICON_PLACE_IDX m_eBasePlaceIdx = eICON_PLACE_IDX::_00;
+  float m_fBasePlaceOfsX = 0.0f;
+  eICON_MOVE m_eBaseMove = eICON_MOVE::NONE;
+  eICON_PLACE_IDX m_eBasePlaceIdx_Bef = eICON_PLACE_IDX::_00;
+  int m_iBasePlaceIdx_Next = -1;
+  float m_fBasePlaceWaitSec = 0.0f;
+  int m_iBaseCompTaregetPlaceIdx = -1;
+  float m_fBaseCompVelX = 0.0f;
+  int m_iSelDrawIcnIdx_Bef = 0;
+
+ protected:
+  // The carousel node, then the motion start (part of the component's start).
+  void StartCarousel();
+  // The motion start: places, icon views, selection 0 and the selection frame's animator.
+  void StartMotion();
+  // The per-frame motion (when allowed), selection and drawing.
+  void UpdateMotionAndDraw();
+  void CalcPlacePos();
+  void CalcBasePlace();
+  // Moves the carousel; false when it stands still this frame.
+  void UpdateMovement(float T);
+  void UpdateSelection();
+  void DrawItemIcons(eICON_PLACE_IDX basePlace, float ofsX);
+  void SetAtRestOnBasePlace();
+  bool IsPaused() const;
+  float PlaceX(int place) const { return m_aryPlaceItemPos[static_cast<size_t>(place)]; }
+  // The select sound of a place passed (a hook so the motion can be watched).
+  virtual void PlaySE_SelectItem();
+  void MoveSelection(int delta);
+
+  std::array<DrawItemIcnCtrlI, DRAW_ITEM_ICON_MAX> m_aryDrawItemIcnCtrls;
+  engine::Ref<engine::anim::Animator> m_pSelEffAnimator;
+  engine::Ref<engine::Node> m_FieldUINode;
 };
 
-// The carousel's swipe tracker and the tappable HUD icon: HUD kinds that take touches
-// even during a sequence.
-class scr_03_00_FieldCmn_UIExSwipeCtrl : public scr_03_95_TouchUIEventCtrl {};
-class scr_03_00_FieldCmn_UIExIcnCtrl : public scr_03_95_TouchUIEventCtrl {};

@@ -17,6 +17,7 @@ void M::OnStart() {
   if (!m_pFieldMngCtrl) m_pFieldMngCtrl = scr_03_91_FieldManagerCtrl::m_pRefAcc.Get();
   m_IsClickEnable = true;
   m_bIsEnableCtrl = true;
+  StartCarousel();
   ResetStore();
 }
 
