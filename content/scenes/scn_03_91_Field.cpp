@@ -4,10 +4,11 @@
 //   "03_91_FieldBootMain"        root "scr_03_91_FieldBootManagerCtrl": boot manager + its loader
 //   "03_91_FieldMain"            root "scr_03_91_FieldManagerCtrl": the hub ("mng_*" roots beside it)
 //   "03_92_FieldChar"            built in scn_03_92_FieldChar.cpp
-//   "scn_10_01_UI_Icn_Field_ex"  root "UI_Icn_Field_ex": the field HUD (the way home is the
-//                                menu bar's HomeR and its window)
+//   "scn_10_01_UI_Icn_Field_ex"  roots "Canvas_UI" and "UI_Icn_Field_ex": the field HUD with
+//                                the carousel, built in field/scn_10_01_UI_Icn_Field_ex.cpp
 //   "scn_03_00_TreBox"           root "TreBoxMng": the treasure-box manager
 #include "content/scenes/Scenes.h"
+#include "content/scenes/field/scn_10_01_UI_Icn_Field_ex.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
@@ -37,13 +38,13 @@ void BuildFieldMain(engine::SceneBuilder& b) {
     h.StageAssetBundleList = engine::Assets::LoadText(kFieldStageAssetBundleList);
   });
 }
-void BuildFieldHud(engine::SceneBuilder& b) { b.Root("UI_Icn_Field_ex").Add<scr_03_00_FieldCmn_UIExMngCtrl>(); }
 }  // namespace
 
 void RegisterFieldScenes() {
   engine::Content::Scene("03_91_FieldBootMain", BuildBootMain);
   engine::Content::Scene("03_91_FieldMain", BuildFieldMain);
-  engine::Content::Scene("scn_10_01_UI_Icn_Field_ex", BuildFieldHud);
+  RegisterFieldItemHudTemplates();
+  engine::Content::Scene("scn_10_01_UI_Icn_Field_ex", BuildFieldItemHud);
   engine::Content::Scene("scn_03_00_TreBox",
                          [](engine::SceneBuilder& b) { b.Root("TreBoxMng").Add<scr_03_00_FieldCmn_TreBoxMngCtrl>(); });
 
