@@ -171,6 +171,12 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   void SetPlayTime(float time) { m_fTotalPlayTime = time; }
   float GetPlayTime() const { return m_fTotalPlayTime; }
 
+  // --- ending a stage (scr_03_91_FieldManagerCtrl_Clear.cpp) ---
+  void CallClearStage();
+  void CallClearExStage();
+  void CallClearExStage_FadeEventCallBack(zorvFadeControl* fade, zorvFadeControl::eFadeEvent eEvent);
+  static void _BackEndAccessStageResultCallBackFunc(int _result);
+
   // --- sequence requests, forwarded to the queue (scr_03_91_FieldManagerCtrl_Requests.cpp) ---
   void ReqBootTouchEvent_CallSeq(engine::Node* seqObject, scr_03_95_TouchEventBaseCtrl* tchEvCtrl, SeqCallback fpStart,
                                  SeqCallback fpUpdate, SeqCallback fpComplete, bool bIsBootFrmBootAICtrl);
@@ -339,6 +345,10 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   // The start task of this switch has been started (the story event and the load both
   // ask for it).
   bool m_bIsStageStartRun = false;
+ private:
+  // The clear's music stop and character clear, and the reset of the record in use.
+  void StopAndPlayClear();
+  void ResetStageRecord();
 };
 
 template <typename T>

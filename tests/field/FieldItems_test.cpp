@@ -3,19 +3,16 @@
 
 #include <string>
 
-#include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "platform/storage/Asset.h"
-#include "tests/field/FieldHubFixture.h"
-#include "tests/field/FieldTraceLines.h"
+#include "tests/field/FieldOwnerFixture.h"
 
 namespace fieldtest {
 namespace {
 
 using Items = scr_03_91_FieldItemMngCtrl;
 using Code = Items::ITEM_CODE;
-using Mng = scr_03_91_FieldSaveDataMngCtrl;
 using Slot = scr_03_00_FieldCmn_UIExMngCtrl::StoreObjectI;
 
 std::shared_ptr<engine::TextAsset> List(const std::string& s) {
@@ -31,14 +28,10 @@ const char* kList =
     "{\"m_strStageCode\":\"STAGE02\",\"m_strExStageCode\":\"\",\"m_strCode\":\"FOLK\",\"m_strName\":\"fork\"}\n"
     "{\"m_strStageCode\":\"STAGE02\",\"m_strExStageCode\":\"\",\"m_strCode\":\"COIN\",\"m_strName\":\"coin\",\"m_iUseCnt\":2}\n";
 
-class FieldItems : public FieldHubTest {
+class FieldItems : public FieldOwnerTest {
  protected:
   void SetUp() override {
-    FieldHubTest::SetUp();
-    E().SetTraceSink([this](const std::string& l) { trace.push_back(l); });
-    owner = engine::Node::Create("GameDataInfo")->Add<scr_GameDataInfo>();
-    hub->m_pSaveDataMngCtrl = mng = std::make_shared<Mng>(hub.Get());
-    LoadStage();
+    FieldOwnerTest::SetUp();
     stage->Stage = Hub::eFieldStageID::_02;
     ui->m_pFieldMngCtrl = hub;
     items = hub->m_pItemMngCtrl.Get();
@@ -51,9 +44,6 @@ class FieldItems : public FieldHubTest {
     return out;
   }
 
-  std::vector<std::string> trace;
-  engine::Ref<scr_GameDataInfo> owner;
-  std::shared_ptr<Mng> mng;
   Items* items = nullptr;
   scr_03_91_FieldPaintMngCtrl* paints = nullptr;
 };
