@@ -58,8 +58,8 @@ void L::Deliver() {
       if (auto* stage = Get<scr_03_96_StageManagerCtrl>()) {
         for (size_t i = 0; i < n; ++i) {
           const eAUDIO_TYPE kind = m_lstAudioClipInfoI[i].m_eAudioType;
-          if (kind == eAUDIO_TYPE::BGM) stage->BGMAudioClip = LoadAudioClip_GetAudioClip(i);
-          if (kind == eAUDIO_TYPE::BGM_ENV) stage->BGMEnvAudioClip = LoadAudioClip_GetAudioClip(i);
+          if (kind == eAUDIO_TYPE::BGM) stage->SetBgmClip(LoadAudioClip_GetAudioClip(i));
+          if (kind == eAUDIO_TYPE::BGM_ENV) stage->SetBgmEnvClip(LoadAudioClip_GetAudioClip(i));
         }
       }
       break;

@@ -29,6 +29,7 @@ namespace fx {
 class Particles;
 }
 namespace render {
+class Material;
 class Sprite;
 }
 namespace timeline {
@@ -39,7 +40,9 @@ class scr_03_91_FieldManagerCtrl;
 class scr_03_92_FieldCharFootStepEffCtrl;
 class scr_03_95_PzlAddProcBaseCtrl;
 class scr_03_96_StageLoadProgAddProc_BaseCtrl;
+class scr_03_96_StageInfoCtrl;
 class scr_03_96_StageItemSprListCtrl;
+class scr_03_00_FieldCmn_TreBoxCtrl;
 class scr_03_96_StgPlacementObjMng;
 class scr_03_00_FieldCmn_CatCtrl;
 class scr_03_00_FieldSpriteLoader;
@@ -102,6 +105,31 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   engine::Node* GetStageMovTransform(int idx) const;
   std::shared_ptr<scr_03_96_StgPlacementObjMng> GetPlaceObjeMng_ThisTime() const;
   std::shared_ptr<engine::render::Sprite> GetCharNotDoorOpenSprite() const { return CharNotDoorOpenBalloonSprite; }
+  eFieldStageID GetStageNo() const { return Stage; }
+  eSUB_STAGE GetSubStageNo() const { return SubStage; }
+  void SetCharaTrans(engine::Node* charaplace) { PlayerStartTransform = charaplace; }
+  const std::shared_ptr<engine::audio::Clip>& GetBgmClip() const { return BGMAudioClip; }
+  const std::shared_ptr<engine::audio::Clip>& GetBgmEnvClip() const { return BGMEnvAudioClip; }
+  void SetBgmClip(std::shared_ptr<engine::audio::Clip> audioClip) { BGMAudioClip = std::move(audioClip); }
+  void SetBgmEnvClip(std::shared_ptr<engine::audio::Clip> audioClip) { BGMEnvAudioClip = std::move(audioClip); }
+  void ResetBgmClip() { BGMAudioClip = nullptr; }
+  void ResetBgmEnvClip() { BGMEnvAudioClip = nullptr; }
+  const std::vector<engine::Ref<scr_03_92_FieldCharFootStepEffCtrl>>& GetFootStepEffList() const {
+    return PlayerFootStepEffList;
+  }
+  engine::Node* GetDoorOpenSeqObj() const { return DoorOpenSequenceObject.Get(); }
+  float GetRarePigArriveRatio() const { return RarePigmentArriveRatio; }
+  bool GetIsExitStageStopBGM() const { return is_ExitStage_StopBGM; }
+  bool GetIsExitStageStopBGMEnv() const { return is_ExitStage_BGMEnv; }
+  // The stage art; none (or an empty slot) when the stage has none.
+  std::shared_ptr<engine::render::Material> GetCatMaterial() const;
+  std::shared_ptr<engine::render::Sprite> GetTreBoxBGSprite() const;
+  std::shared_ptr<engine::render::Sprite> GetGetTreSprite() const;
+  std::shared_ptr<engine::render::Sprite> GetPaintSprite(int idx) const;
+  std::shared_ptr<engine::render::Material> GetPaintMaterial(int idx) const;
+  std::shared_ptr<engine::render::Material> GetTreBoxMaterial(int idx) const;
+  std::vector<std::shared_ptr<engine::render::Sprite>> GetTresureBoxLockOpenSprite_InBln() const;
+  std::shared_ptr<engine::render::Sprite> GetTresureBoxLockOpenSprite_InBln(int idx) const;
 
   // Set in the stage scene.
   eFieldStageID Stage = eFieldStageID::_01;
@@ -120,11 +148,15 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   std::shared_ptr<engine::render::Sprite> CharNotDoorOpenBalloonSprite;
   // May be empty; its end-of-load action runs once per load.
   engine::Ref<scr_03_96_StageLoadProgAddProc_BaseCtrl> AddProcLoadProgress;
+  engine::Ref<engine::Node> DoorOpenSequenceObject;
+  engine::Ref<scr_03_96_StageInfoCtrl> StageCommonInfo;
+  std::vector<int> ArrayCatIdolingMotionRatio;
 
   // At run time.
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
   engine::Ref<scr_03_96_StageItemSprListCtrl> m_pItemSprListCtrl;
   engine::Ref<scr_03_00_FieldCmn_CatCtrl> m_pCatCtrl;
+  engine::Ref<scr_03_00_FieldCmn_TreBoxCtrl> m_pTreBoxCtrl;
   std::vector<engine::Ref<engine::anim::Animator>> m_lstAnimators;
   std::vector<engine::Ref<engine::fx::Particles>> m_lstParticles;
   eLOAD_PROC_STATE m_eLoadProcState = eLOAD_PROC_STATE::NONE;
@@ -137,13 +169,25 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
 
  protected:
   void OnCreate() override;
+  // The item sprite list, the puzzles gathered and initialised, an empty art holder when
+  // none is set, an active "Dummy_Chara" switched off, the rare-pigment ratio 5.
+  void OnStart() override;
 
  private:
+  // Load step 1: the hint's question number (field stages), the cat, the treasure box and
+  // (field stages) the treasure-box manager get the stage art.
+  void StageInitCatAndBox(bool bIsFieldStage);
+  // Load steps 2 and 3: a root's loaders, inactive included; every loader asked to load.
+  void CollectLoaders(engine::Node* root);
+  void ReqLoadLoaders();
+  bool IsSprLoadersLoading() const;
+  bool IsAudioClipLoadersLoading() const;
   engine::Task LoadProcessTask(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
                                std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas);
   engine::Task LoadProcessExStageTask(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
   // Steps 1 to 5.1 with their waits, shared by both tasks.
-  engine::Task LoadSteps(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
+  engine::Task LoadSteps(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
+                         bool bIsFieldStage);
   void ClassifyAllRoots();
   // The replay's object by saved path: from the object list, else by path search.
   // `cursor` follows the list from one record to the next (records keep its order).

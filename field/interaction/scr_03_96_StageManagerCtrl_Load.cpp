@@ -3,6 +3,9 @@
 // eight of them after a field-stage load and four after an extra-stage load.
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldAssetBundleManagerCtrl.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_00_FieldSpriteManager.h"
+#include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
 #include "field/interaction/scr_03_96_StageLoadProgAddProc.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StagePath.h"
@@ -40,8 +43,13 @@ void M::LoadProcessExStage(Records aryProgPlaceObjInfos, LoadProgComp fpLoadProg
 
 void M::ClassifyAllRoots() {
   m_lstAllStgObjI.clear();
+  m_lstSprLoaders.clear();
+  m_lstAudioClipLoaders.clear();
   m_bObjByPathDirty = true;
-  for (engine::Node* root : GetRootObjs()) ClassifyStageObjects(root);
+  for (engine::Node* root : GetRootObjs()) {
+    CollectLoaders(root);
+    ClassifyStageObjects(root);
+  }
 }
 
 void M::TakeOnLoadSnapshot() {
@@ -63,13 +71,17 @@ void M::RunLoadProgAddProc() {
   if (proc && proc->m_fpOnEndLoadProgress) proc->m_fpOnEndLoadProgress();
 }
 
-engine::Task M::LoadSteps(Records aryProgPlaceObjInfos) {
-  // 1. Hint reset, cat and treasure-box set-up come with the stage load.
+engine::Task M::LoadSteps(Records aryProgPlaceObjInfos, bool bIsFieldStage) {
+  // 1.
+  StageInitCatAndBox(bIsFieldStage);
   co_await engine::EndOfFrame{};
-  // 2. The stage object list (the scene's loaders are gathered with it by the stage load).
+  // 2. The stage object list with the scene's loaders.
   ClassifyAllRoots();
   co_await engine::EndOfFrame{};
-  // 3. Sprite and audio-clip loaders: none wait yet.
+  // 3. Without loaders there is nothing to wait for.
+  ReqLoadLoaders();
+  while (IsSprLoadersLoading()) co_await engine::EndOfFrame{};
+  while (IsAudioClipLoadersLoading()) co_await engine::EndOfFrame{};
   // 4.
   TakeOnLoadSnapshot();
   co_await engine::EndOfFrame{};
@@ -79,9 +91,10 @@ engine::Task M::LoadSteps(Records aryProgPlaceObjInfos) {
 }
 
 engine::Task M::LoadProcessTask(Records aryProgPlaceObjInfos,
-                                std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> /*aryPzlSaveDatas*/) {
-  co_await LoadSteps(std::move(aryProgPlaceObjInfos));
-  // 5.2 Puzzle records are restored by the stage load.
+                                std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas) {
+  co_await LoadSteps(std::move(aryProgPlaceObjInfos), true);
+  // 5.2
+  fieldinteraction::RestorePuzzles(GetRootObjs(), aryPzlSaveDatas);
   co_await engine::EndOfFrame{};
   // 5.3 The load add-procedure's end-of-load action.
   RunLoadProgAddProc();
@@ -94,7 +107,7 @@ engine::Task M::LoadProcessTask(Records aryProgPlaceObjInfos,
 }
 
 engine::Task M::LoadProcessExStageTask(Records aryProgPlaceObjInfos) {
-  co_await LoadSteps(std::move(aryProgPlaceObjInfos));
+  co_await LoadSteps(std::move(aryProgPlaceObjInfos), false);
   // The load add-procedure's end-of-load action, then complete in the same frame.
   RunLoadProgAddProc();
   CompleteLoad();
@@ -106,7 +119,7 @@ using Type = Info::eUPDATE_TYPE;
 
 bool Has(const Info::st_UpdateI& u, size_t n) { return u.m_aryVal && u.m_aryVal->size() >= n; }
 
-void Apply(engine::Node& obj, const Info& record) {
+void Apply(engine::Node& obj, const Info& record, const scr_03_00_FieldSpriteManager* sprites) {
   engine::render::SpriteView* view = nullptr;
   engine::audio::Source* source = nullptr;
   bool viewLooked = false, sourceLooked = false;
@@ -146,9 +159,8 @@ void Apply(engine::Node& obj, const Info& record) {
         if (Has(u, 2) && View()) view->SetSize({(*v)[0], (*v)[1]});
         break;
       case Type::SPR_NAME:
-        // The sprite by name comes from the field sprite cache with the stage load; a
-        // removed sprite is removed now.
-        if (!u.m_strVal && View()) view->SetSprite(nullptr);
+        // From the field sprite cache; a name it does not hold leaves no sprite.
+        if (View()) view->SetSprite(u.m_strVal && sprites ? sprites->GetSprite(*u.m_strVal) : nullptr);
         break;
     }
   }
@@ -157,7 +169,19 @@ void Apply(engine::Node& obj, const Info& record) {
 
 engine::Task M::PlaceObjUpdate(Records aryPlaceObjUpdateInfos) {
   if (aryPlaceObjUpdateInfos.empty()) co_return;
-  // 2-3. The wait for the field sprite cache comes with the stage load.
+  // 2. Every named sprite's asset from the field sprite cache; 3. wait for it.
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  scr_03_00_FieldSpriteManager* sprites = hub ? hub->m_pSpriteMngCtrl.Get() : nullptr;
+  if (sprites) {
+    for (const auto& record : aryPlaceObjUpdateInfos) {
+      if (!record || !record->m_lstUpdates) continue;
+      for (const Info::st_UpdateI& u : *record->m_lstUpdates) {
+        if (u.m_eType != Type::SPR_NAME || !u.m_strVal) continue;
+        if (auto info = sprites->GetSpriteInfo(*u.m_strVal)) sprites->ReqLoadSprite(*info);
+      }
+    }
+    while (sprites->IsLoading()) co_await engine::EndOfFrame{};
+  }
   std::vector<engine::Node*> roots;
   bool rootsTaken = false;
   size_t cursor = 0;
@@ -165,7 +189,7 @@ engine::Task M::PlaceObjUpdate(Records aryPlaceObjUpdateInfos) {
     if (!record || !record->m_lstUpdates) continue;
     engine::Node* obj = FindReplayObject(record->m_strPath, cursor, roots, rootsTaken);
     if (!obj) continue;
-    Apply(*obj, *record);
+    Apply(*obj, *record, sprites);
     if (fieldcore::Tracing()) fieldcore::Trace("replay " + record->m_strPath);
   }
 }
