@@ -28,6 +28,8 @@
 #include "field/stages/scr_03_06_PhantomForestMng.h"
 #include "field/stages/scr_03_07_Que01_PotMng.h"
 #include "platform/audio/Source.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/core/Node.h"
 #include "platform/core/Task.h"
 #include "tests/support/EngineFixture.h"
@@ -296,6 +298,39 @@ TEST_F(FieldContract, TheBootWithoutTheSystemStoresTheIdsAndShutsDownSafely) {
   Boot::ShutdownFieldMain(true);
   EXPECT_FALSE(Hub::m_pRefAcc);
   EXPECT_FALSE(Hub::IsPlayFieldSequence());
+}
+
+// The sequence operations as field interaction uses them: a queued sequence is not yet
+// playing by object; a stop by object ends it without its completion; a touch-cancel
+// stop lets it complete through its player on the next update.
+TEST_F(FieldContract, SequenceRequestsQueriesAndStopsByObject) {
+  Hub& h = *hub;
+  auto seqObj = [](const char* name) {
+    engine::Node* n = engine::Node::Create(name);
+    engine::timeline::TimelineBuilder t(5.0);
+    t.Activation("Activation Track").Clip(0.0, 5.0);
+    n->Add<engine::timeline::Director>()->SetAsset(t.Build(name));
+    return n;
+  };
+  engine::Node* a = seqObj("seq_Contract_A");
+  engine::Node* b = seqObj("seq_Contract_B");
+  int completeA = 0, completeB = 0;
+  h.ReqBootTouchEvent_CallSeq(a, nullptr, nullptr, nullptr, [&] { ++completeA; });
+  h.ReqBootTouchEvent_CallSeq(b, nullptr, nullptr, nullptr, [&] { ++completeB; });
+  EXPECT_TRUE(h.IsPlaySequence());
+  EXPECT_FALSE(h.IsPlaySequence(a)) << "queued, not started";
+  RunFrames(1);
+  EXPECT_TRUE(h.IsPlaySequence(a));
+  EXPECT_TRUE(h.IsPlaySequence(std::string("seq_Contract_B")));
+  h.StopPlaySequence(a);
+  EXPECT_FALSE(h.IsPlaySequence(a));
+  h.EventSequenceMngCtrl->StopPlaySequence(true);
+  EXPECT_EQ(completeB, 0);
+  RunFrames(1);
+  EXPECT_EQ(completeB, 1);
+  EXPECT_EQ(completeA, 0);
+  RunFrames(1);
+  EXPECT_FALSE(h.IsPlaySequence());
 }
 
 }  // namespace

@@ -315,3 +315,46 @@ INSTANTIATE_TEST_SUITE_P(Table, EvSeqBindings,
 
 }  // namespace
 }  // namespace evseqtest
+
+namespace evseqtest {
+namespace {
+
+// Booted through the boot proxy, the with-start steps follow the hub's move type.
+using MoveType = Hub::eBOOT_ActIcn_MOVE_TYPE;
+struct ProxyCase {
+  const char* name;
+  MoveType type;
+  Step::TYPE camera;  // NONE: no camera step
+  Step::TYPE chara;   // NONE: no character step
+};
+class EvSeqProxy : public EvSeqTest, public ::testing::WithParamInterface<ProxyCase> {};
+
+TEST_P(EvSeqProxy, TheCameraAndCharacterStepsFollowTheMoveType) {
+  const ProxyCase& c = GetParam();
+  hub->m_eBootActIcnMoveType = c.type;
+  auto* ev = engine::Node::Create("Icon")->Add<scr_03_95_TEC_ActionIconCtrl>().Get();
+  Request(Seq("seq_Proxy"), {}, ev, true);
+  const auto& with = *Queue().m_pProcWithPlaySeqMng;
+  const auto& cam = with.m_pCamProcCtrl->m_aryReqProcessList;
+  const auto& ch = with.m_pCharProcCtrl->m_aryReqProcessList;
+  ASSERT_EQ(cam.size(), c.camera == Step::TYPE::NONE ? 0u : 1u);
+  if (!cam.empty()) EXPECT_EQ(cam[0]->m_eType, c.camera);
+  ASSERT_EQ(ch.size(), c.chara == Step::TYPE::NONE ? 0u : 1u);
+  if (!ch.empty()) {
+    EXPECT_EQ(ch[0]->m_eType, c.chara);
+    if (c.chara == Step::TYPE::CHAR_JUMP) EXPECT_EQ(ch[0]->m_iOptionFlag, Step::OPT_FLAG_JUMP_FADE);
+  }
+  EXPECT_EQ(Count("chara stop"), c.type == MoveType::BootActIcn_CharMOVE ? 0 : 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, EvSeqProxy,
+    ::testing::Values(ProxyCase{"CharMove", MoveType::BootActIcn_CharMOVE, Step::TYPE::CAM_STAY, Step::TYPE::CHAR_MOVE},
+                      ProxyCase{"None", MoveType::BootActIcn_NONE, Step::TYPE::NONE, Step::TYPE::NONE},
+                      ProxyCase{"CharNotMove", MoveType::BootActIcn_CharNOT_MOVE, Step::TYPE::CAM_STAY,
+                                Step::TYPE::NONE},
+                      ProxyCase{"FadeJump", MoveType::BootActIcn_CharFadeJUMP, Step::TYPE::CAM_STAY,
+                                Step::TYPE::CHAR_JUMP}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace evseqtest
