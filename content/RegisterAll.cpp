@@ -45,6 +45,7 @@ void RegisterAll() {
   RegisterFieldScenes();
   RegisterFieldCharScene();
   RegisterStageEventScenes();
+  RegisterParkScene();
   RegisterStandInStageScenes();
 }
 

@@ -29,6 +29,8 @@ void RegisterFieldCharScene();
 // Every stage and extra-stage scene of the field's tables that no other content built
 // before, as a stand-in stage (content/stages/scn_03_StandInStages.cpp); registered last.
 void RegisterStandInStageScenes();
+// Before the stand-ins, which skip it.
+void RegisterParkScene();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

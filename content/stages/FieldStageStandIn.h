@@ -55,4 +55,8 @@ engine::NodeBuilder AddTouchEventBox(engine::SceneBuilder& b, const std::string&
 // and camera.
 void AddStandInStage(engine::SceneBuilder& b, const StageLayout& l = {});
 
+// The whole stand-in stage scene of a stage, sub-stage or extra stage, for a scene that
+// adds its own pieces to it.
+void BuildStandInStageScene(engine::SceneBuilder& b, int stage, int sub, bool ex);
+
 }  // namespace content::standin

@@ -108,6 +108,10 @@ void RegisterTable(const fieldtables::StageRows& table, bool ex) {
 }
 }  // namespace
 
+void standin::BuildStandInStageScene(engine::SceneBuilder& b, int stage, int sub, bool ex) {
+  BuildStandInStage(b, StandInRow{stage, sub, ex});
+}
+
 void RegisterStandInStageScenes() {
   RegisterTable(Hub::ArrayStageScnInfoList(), false);
   RegisterTable(Hub::ArrayExStageScnInfoList(), true);
