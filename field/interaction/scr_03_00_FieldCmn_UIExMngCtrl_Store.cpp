@@ -17,8 +17,16 @@ void M::OnStart() {
   if (!m_pFieldMngCtrl) m_pFieldMngCtrl = scr_03_91_FieldManagerCtrl::m_pRefAcc.Get();
   m_IsClickEnable = true;
   m_bIsEnableCtrl = true;
+  // A restore may have filled the ring (made with the component: 5 empty slots, slot 0
+  // selected) before this start; what it holds and selects is kept.
+  const bool filled = !IsEmpty_StoreObject();
+  const int sel = m_iSelStoreObjIdx;
   StartCarousel();
-  ResetStore();
+  if (filled) {
+    m_iSelStoreObjIdx = sel;
+  } else {
+    ResetStore();
+  }
 }
 
 void M::ResetStore() {

@@ -290,5 +290,15 @@ TEST_F(StoreRing, EdgeCases) {
   }
 }
 
+TEST_F(StoreRing, ARingFilledBeforeTheStartIsKept) {
+  // A restore may reach a HUD loaded in the same frame, before its start.
+  auto fresh = engine::Node::Create("UI2")->Add<scr_03_00_FieldCmn_UIExMngCtrl>();
+  EXPECT_TRUE(fresh->IsEmpty_StoreObject());
+  fresh->AddItem_StoreObject(3);
+  RunFrames(1);
+  EXPECT_EQ(fresh->GetStoreObjects()[1]->m_iCode, 3);
+  EXPECT_EQ(fresh->m_pFieldMngCtrl.Get(), hub.Get());
+}
+
 }  // namespace
 }  // namespace fieldtest
