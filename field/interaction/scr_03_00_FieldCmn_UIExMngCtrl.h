@@ -163,6 +163,8 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   // BlackIconSprite for an empty slot, the hub's item picture for an item; none past the
   // end or without a hub.
   std::shared_ptr<engine::render::Sprite> GetStoreObjectImage_StoreObject(int storeIdx) const;
+  // Shows every use-item effect, takes its animator and plays the use sound.
+  void PlayUseItemEff();
   const std::array<DrawItemIcnCtrlI, DRAW_ITEM_ICON_MAX>& GetDrawItemIcnCtrls() const { return m_aryDrawItemIcnCtrls; }
 
   // Scene references and settings.
@@ -173,6 +175,9 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   engine::Ref<engine::Node> IconClickEffectObject;
   engine::Ref<scr_03_00_FieldAudioClipData> SEData_SelectItem;
   std::shared_ptr<engine::render::Sprite> BlackIconSprite;
+  engine::Ref<engine::Node> GetPaintEffObj;
+  std::vector<engine::Ref<engine::Node>> ArrayUseItemEffObjList;
+  engine::Ref<scr_03_00_FieldAudioClipData> SEData_UseItem;
   float CompMoveStartVelMulti = 0.007f;
   float SelPlaceWaitSec = 0.08f;
 
@@ -202,6 +207,8 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   void StartMotion();
   // The per-frame motion (when allowed), selection and drawing.
   void UpdateMotionAndDraw();
+  // Hides the use-item effects and the paint-get effect that have played to their end.
+  void UpdateEffects();
   void CalcPlacePos();
   void CalcBasePlace();
   // Moves the carousel; false when it stands still this frame.
@@ -217,6 +224,8 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
 
   std::array<DrawItemIcnCtrlI, DRAW_ITEM_ICON_MAX> m_aryDrawItemIcnCtrls;
   engine::Ref<engine::anim::Animator> m_pSelEffAnimator;
+  engine::Ref<engine::anim::Animator> m_pAnimGetPaintEff;
+  std::vector<engine::Ref<engine::anim::Animator>> m_aryUseItemEffAnimCtrls;
   engine::Ref<engine::Node> m_FieldUINode;
 };
 

@@ -144,7 +144,7 @@ void M::StartCarousel() {
     for (engine::Node* r : root->GetScene()->RootNodes())
       if (r->Name() == "Canvas_UI")
         if (engine::Node* list = r->FindPath("RectMask/UI_Field_ItemList")) m_FieldUINode = list;
+  if (engine::Node* paint = GetPaintEffObj.Get()) m_pAnimGetPaintEff = paint->Get<engine::anim::Animator>();
   StartMotion();
+  m_aryUseItemEffAnimCtrls.assign(ArrayUseItemEffObjList.size(), nullptr);
 }
-
-void M::CallUpdate() { UpdateMotionAndDraw(); }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ClipBuilder.h"
+#include "platform/anim/ControllerBuilder.h"
 #include "platform/core/Node.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Content.h"
@@ -172,4 +175,44 @@ TEST_P(CarouselMotion, FrozenCarouselDrawsButNeitherMovesNorSelects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CarouselMotion, ::testing::Values(1280, 2048));
+}  // namespace
+
+namespace {
+// A one-shot of 0.5 s that stays on its last frame.
+std::shared_ptr<engine::anim::Controller> OneShot() {
+  namespace anim = engine::anim;
+  auto clip = anim::ClipBuilder(0.5f, false)
+                  .Scale("", anim::Curve3::EaseInOut(0.0f, engine::Vec3(0.5f), 0.5f, engine::Vec3(1.0f)))
+                  .Build("tst_Eff");
+  anim::ControllerBuilder c;
+  c.Layer("Base Layer").State("Play", clip).Default();
+  return c.Build("Tests/CarouselEff");
+}
+
+class CarouselEffects : public wftest::EngineTest {};
+
+TEST_F(CarouselEffects, EachEffectHidesInTheFrameItsAnimationEnds) {
+  auto* carousel = engine::Node::Create("Carousel")->Add<M>().Get();
+  std::vector<engine::anim::Animator*> anims;
+  for (const char* name : {"UseEff_0", "UseEff_1", "PaintEff"}) {
+    engine::Node* n = engine::Node::Create(name);
+    auto a = n->Add<engine::anim::Animator>();
+    a->SetController(OneShot());
+    anims.push_back(a.Get());
+    n->Activate(false);
+  }
+  carousel->ArrayUseItemEffObjList = {anims[0]->node(), anims[1]->node()};
+  carousel->GetPaintEffObj = anims[2]->node();
+  RunFrames(1);
+  carousel->PlayUseItemEff();
+  anims[2]->node()->Activate(true);
+  for (int f = 0; f < 30 && anims[0]->node()->IsOwnActive(); ++f) {
+    SCOPED_TRACE(f);
+    RunFrames(1);
+    const float t = anims[0]->Current(0).normalizedTime;
+    carousel->CallUpdate();
+    for (auto* a : anims) EXPECT_EQ(a->node()->IsOwnActive(), t < 1.0f) << a->node()->Name();
+  }
+  EXPECT_FALSE(anims[0]->node()->IsOwnActive());
+}
 }  // namespace
