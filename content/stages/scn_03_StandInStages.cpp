@@ -13,6 +13,7 @@
 #include "content/stages/FieldStandInCharaPieces.h"
 #include "content/stages/HouseStandIn.h"
 #include "content/stages/ParkBalloons.h"
+#include "content/stages/ParkLoaders.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -90,7 +91,10 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
   if (r.stage == static_cast<int>(Hub::eFieldStageID::_02) && !r.ex && manager) {
     standin::AddHouseStandInPieces(b, r.sub, *manager);
   }
-  if (r.stage == static_cast<int>(Hub::eFieldStageID::_01) && r.sub == 0 && !r.ex) standin::AddParkBalloons(b);
+  if (r.stage == static_cast<int>(Hub::eFieldStageID::_01) && r.sub == 0 && !r.ex) {
+    standin::AddParkBalloons(b);
+    standin::AddParkLoaders(b);
+  }
   if (r.stage == static_cast<int>(Hub::eFieldStageID::_Tutorial)) b.Root("TutorialMain").Add<scr_03_10_TutorialMain>();
   if (r.ex) AddExStageSets(b);
 }
