@@ -15,6 +15,9 @@ class scr_03_00_FieldCmn_UIMngCtrl : public engine::Component {
   static constexpr const char* STR_SEQ_ROOT_OBJ_NAME = "Sequence";
   static constexpr const char* STR_UI_ROOT_OBJ_NAME = "Canvas_UI";
   static constexpr const char* kItemImagePath = "RectMask/Get_Item/spr_03_01_Itm_Risu_Ha";
+  static constexpr const char* kPaintImagePath = "RectMask/Get_Paints/Paints/Itm_Paints/spr_03_01_Itm_Paints_01_a";
+  static constexpr const char* kPaintEffSNPath = "RectMask/Get_Paints/Paints/spr_03_00_Eff_Paints_Get_SN";
+  static constexpr const char* kPaintEffLightPath = "RectMask/Get_Paints/Paints/spr_03_00_Eff_Paints_Get_Light";
 
   const std::array<std::string, 2> ArrayItemSeqObjePathList = {"seq_10_01_Icn_Get_Item_IN",
                                                                "seq_10_01_Icn_Get_Item_OUT"};
@@ -26,6 +29,9 @@ class scr_03_00_FieldCmn_UIMngCtrl : public engine::Component {
   engine::Node* GetItemSeqObj(int type) const;
   // The same, with the item's picture put on each "Canvas_UI" root's item image.
   engine::Node* GetItemSeqObj(int type, int itemCode) const;
+  // Paint 0 to 3: the first "Sequence" root's; the stage manager's paint sprite and
+  // material go on each "Canvas_UI" root's paint images that exist.
+  engine::Node* GetPaintSeqObj(int paintIdx) const;
 
   // Leaves the field for home: the visit's play time added, the stage record stored as
   // playing and the whole record saved, home requested with the visit's pigments, the

@@ -1,6 +1,7 @@
 // The older HUD's sequence-object lookup.
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIMngCtrl.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteView.h"
 
@@ -38,6 +39,30 @@ engine::Node* Ctl::GetItemSeqObj(int type, int itemCode) const {
     auto* image = n ? n->Get<engine::render::SpriteView>() : nullptr;
     if (!image) continue;
     if (auto sprite = hub->GetItemUIImageSprite(itemCode)) image->SetSprite(std::move(sprite));
+  }
+  return seq;
+}
+
+engine::Node* Ctl::GetPaintSeqObj(int paintIdx) const {
+  if (paintIdx < 0 || paintIdx >= static_cast<int>(ArrayPainSeqObjePathList.size())) return nullptr;
+  engine::Node* seq = nullptr;
+  for (engine::Node* root : RootsNamed(STR_SEQ_ROOT_OBJ_NAME)) {
+    if ((seq = root->FindPath(ArrayPainSeqObjePathList[paintIdx]))) break;
+  }
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  const scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+  if (!seq || !stage) return seq;
+  auto ImageAt = [](engine::Node* root, const char* path) -> engine::render::SpriteView* {
+    engine::Node* n = root->FindPath(path);
+    return n ? n->Get<engine::render::SpriteView>() : nullptr;
+  };
+  const auto sprite = stage->GetPaintSprite(paintIdx);
+  const auto material = stage->GetPaintMaterial(paintIdx);
+  for (engine::Node* root : RootsNamed(STR_UI_ROOT_OBJ_NAME)) {
+    if (auto* image = ImageAt(root, kPaintImagePath); image && sprite) image->SetSprite(sprite);
+    for (const char* path : {kPaintEffSNPath, kPaintEffLightPath}) {
+      if (auto* image = ImageAt(root, path); image && material) image->SetMaterial(material);
+    }
   }
   return seq;
 }

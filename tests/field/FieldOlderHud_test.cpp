@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "field/interaction/scr_03_00_FieldCmn_UIMngCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIMngCtrl_Paint.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIMngCtrl_SelItem.h"
+#include "field/interaction/scr_03_96_StageInfoCtrl.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteView.h"
 #include "tests/field/FieldHubFixture.h"
@@ -152,6 +155,61 @@ TEST_F(OlderHud, ItemSequenceObjectsAreTheLastFoundAndOnlyForInAndOut) {
   EXPECT_EQ(ui->GetItemSeqObj(1), out);
   EXPECT_EQ(ui->GetItemSeqObj(2), nullptr);
   EXPECT_EQ(ui->GetItemSeqObj(-1), nullptr);
+}
+
+TEST_F(OlderHud, PaintSequenceObjectsTakeTheStagePaintOnlyOnImagesThatExist) {
+  auto* info = engine::Node::Create("StageInfo")->Add<scr_03_96_StageInfoCtrl>().Get();
+  auto sprite = std::make_shared<engine::render::Sprite>("paint", nullptr, engine::Rect{0, 0, 4, 4});
+  auto material = engine::render::Material::Create("paint");
+  info->PaintObjectListEX[1] = sprite;
+  info->PaintMaterialList[1] = material;
+  stage->StageCommonInfo = info;
+  Ui* ui = engine::Node::Create("UIMng")->Add<Ui>().Get();
+  engine::Node* seq = engine::Node::Create("seq_10_01_Get_Paints_2", engine::Node::Create("Sequence"));
+  engine::Node* canvas = engine::Node::Create("Canvas_UI");
+  auto Image = [&](const char* path) {
+    engine::Node* n = canvas;
+    std::string p = path;
+    for (size_t at = 0; at != std::string::npos;) {
+      const size_t slash = p.find('/', at);
+      const std::string part = p.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+      engine::Node* next = n->FindPath(part);
+      n = next ? next : engine::Node::Create(part, n);
+      at = slash == std::string::npos ? slash : slash + 1;
+    }
+    return n->Add<engine::render::SpriteView>().Get();
+  };
+  auto* picture = Image(Ui::kPaintImagePath);
+  auto* sn = Image(Ui::kPaintEffSNPath);  // the light image is missing
+  RunFrames(1);
+  EXPECT_EQ(ui->GetPaintSeqObj(0), nullptr);
+  EXPECT_EQ(picture->GetSprite(), nullptr);
+  EXPECT_EQ(ui->GetPaintSeqObj(1), seq);
+  EXPECT_EQ(picture->GetSprite(), sprite);
+  EXPECT_EQ(sn->SharedMaterial(), material);
+  EXPECT_EQ(ui->GetPaintSeqObj(4), nullptr);
+}
+
+TEST_F(OlderHud, APaintSlotShowsOnceReceivedWithTheStagePicture) {
+  auto* info = engine::Node::Create("StageInfo")->Add<scr_03_96_StageInfoCtrl>().Get();
+  auto sprite = std::make_shared<engine::render::Sprite>("paint", nullptr, engine::Rect{0, 0, 4, 4});
+  info->PaintObjectListEX[2] = sprite;
+  stage->StageCommonInfo = info;
+  auto* paint = engine::Node::Create("Paint")->Add<scr_03_00_FieldCmn_UIMngCtrl_Paint>().Get();
+  std::vector<engine::Ref<engine::Node>*> slots = {&paint->DrawPaintObject_1, &paint->DrawPaintObject_2,
+                                                   &paint->DrawPaintObject_3, &paint->DrawPaintObject_4};
+  for (auto* slot : slots) {
+    engine::Node* root = engine::Node::Create("Slot");
+    engine::Node::Create("Frame", root);
+    engine::Node::Create("Picture", root)->Add<engine::render::SpriteView>();
+    *slot = root;
+  }
+  RunFrames(1);
+  paint->GetPaint(scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE::IDX_3);
+  paint->GetPaint(scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE::NONE);
+  RunFrames(1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slots[i]->Get()->IsOwnActive(), i == 2) << i;
+  EXPECT_EQ(paint->m_aryDrawPaints[2].m_pDrawPaintObj->Get<engine::render::SpriteView>()->GetSprite(), sprite);
 }
 
 }  // namespace
