@@ -1,7 +1,8 @@
 #pragma once
 // How clips reach what a node draws: a component that takes sprite and colour keys
-// itself (Paintable), then an installed adapter (the UI module's images, which this
-// module does not know), then the renderer's sprite view. Sprite keys are sprite paths.
+// itself (Paintable, as UI images do), then an installed adapter (drawing components
+// this module does not know), then the renderer's sprite view. Sprite keys are sprite
+// paths.
 #include <functional>
 #include <optional>
 #include <string>

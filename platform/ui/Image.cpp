@@ -3,10 +3,26 @@
 #include <algorithm>
 
 #include "platform/render/Sprite.h"
+#include "platform/render/Sprites.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectLayout.h"
 
 namespace engine::ui {
+
+void Image::ApplySprite(std::string_view spriteName) {
+  if (spriteName.empty()) {
+    m_sprite = nullptr;
+    return;
+  }
+  // A key that names the current sprite does not reload it.
+  if (m_sprite) {
+    const std::string& cur = m_sprite->Name();
+    if (cur == spriteName) return;
+    const size_t slash = spriteName.rfind('/');
+    if (slash != std::string_view::npos && cur == spriteName.substr(slash + 1)) return;
+  }
+  m_sprite = render::Sprites::Load(spriteName);
+}
 
 void Image::SetNativeSize() {
   if (!m_sprite) return;

@@ -4,6 +4,7 @@
 // render target or a video frame too).
 #include <memory>
 
+#include "platform/anim/Paint.h"
 #include "platform/math/Rect.h"
 #include "platform/ui/Graphic.h"
 
@@ -16,8 +17,12 @@ namespace engine::ui {
 
 enum class ImageKind : int { Simple = 0, Sliced = 1 };
 
-class Image : public Graphic {
+// Clips' sprite and colour keys reach an image directly (sprite keys are sprite paths).
+class Image : public Graphic, public anim::Paintable {
  public:
+  void ApplySprite(std::string_view spriteName) override;
+  Color PaintColor() const override { return GetColor(); }
+  void ApplyColor(const Color& c) override { SetColor(c); }
   const std::shared_ptr<render::Sprite>& GetSprite() const { return m_sprite; }
   void SetSprite(std::shared_ptr<render::Sprite> s) { m_sprite = std::move(s); }
   ImageKind Kind() const { return m_kind; }

@@ -9,6 +9,7 @@
 #include "platform/anim/Paint.h"
 #include "platform/core/Node.h"
 #include "platform/render/SpriteView.h"
+#include "platform/ui/Image.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -109,9 +110,9 @@ TEST_F(ClipApply, OtherDrawingComponentsAreReachedThroughTheAdapter) {
   Paint::Install({});
 }
 
-TEST_F(ClipApply, SpriteViewsTakeSpriteAndColourKeys) {
-  Node* n = Node::Create("icon");
-  auto* view = n->Add<render::SpriteView>().Get();
+// A clip's sprite and colour keys read back through the node's drawing component.
+template <typename View>
+void ExpectSpriteAndColourKeys(Node* n, View* view) {
   auto clip = ClipBuilder(1.0f, false)
                   .Sprite("", {{0.0f, "Sprites/spr_anim_a"}, {0.5f, "Sprites/spr_anim_b"}})
                   .Tint("", ColorCurve::Linear(0, Color::White, 1, Color::Black))
@@ -124,4 +125,14 @@ TEST_F(ClipApply, SpriteViewsTakeSpriteAndColourKeys) {
   clip->Apply(n, 0.75f);
   EXPECT_NE(view->GetSprite(), first);
   EXPECT_NEAR(view->GetColor().r, 0.25f, 1e-6f);
+}
+
+TEST_F(ClipApply, UiImagesTakeSpriteAndColourKeysAsSpriteViewsDo) {
+  Node* n = Node::Create("icon");
+  ExpectSpriteAndColourKeys(n, n->Add<ui::Image>().Get());
+}
+
+TEST_F(ClipApply, SpriteViewsTakeSpriteAndColourKeys) {
+  Node* n = Node::Create("icon");
+  ExpectSpriteAndColourKeys(n, n->Add<render::SpriteView>().Get());
 }
