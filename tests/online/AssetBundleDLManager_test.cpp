@@ -14,6 +14,7 @@
 #include "platform/storage/PackFile.h"
 #include "platform/storage/Package.h"
 #include "platform/storage/PackageCache.h"
+#include "tests/support/FakePackageServer.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "tests/data/LanguageTestPackages.h"
 #include "tests/support/EngineFixture.h"
@@ -30,17 +31,10 @@ class AssetBundleDLManagerTest : public wftest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::PackageCache::OpenInstance(fs::path(DataDir()) / "data").Scan();
-    engine::PackageCache::SetFetcher([this](const std::string& url, engine::FetchDone done) {
-      urls.push_back(url);
-      auto it = server.find(url.substr(url.rfind('/') + 1));
-      if (it == server.end()) return done({false, 404, "not found", {}});
-      done({false, 200, "", it->second});
-    });
+    fake.Install(fs::path(DataDir()));
   }
   void TearDown() override {
-    engine::PackageCache::SetFetcher({});
-    engine::PackageCache::CloseInstance();
+    testsupport::FakePackageServer::Remove();
     EngineTest::TearDown();
   }
 
@@ -88,8 +82,9 @@ class AssetBundleDLManagerTest : public wftest::EngineTest {
     return s;
   }
 
-  std::map<std::string, engine::crypto::Bytes> server;
-  std::vector<std::string> urls;
+  testsupport::FakePackageServer fake;
+  std::map<std::string, engine::crypto::Bytes>& server = fake.files;
+  std::vector<std::string>& urls = fake.urls;
 };
 
 TEST(AssetBundleDLList, LinesThatDoNotReadAreSkipped) {

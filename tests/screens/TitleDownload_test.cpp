@@ -8,6 +8,7 @@
 #include "platform/crypto/Hash.h"
 #include "platform/storage/PackFile.h"
 #include "platform/storage/PackageCache.h"
+#include "tests/support/FakePackageServer.h"
 #include "tests/screens/TitleFixture.h"
 
 namespace {
@@ -19,16 +20,10 @@ class TitleDownload : public TitleTest {
  protected:
   void SetUp() override {
     TitleTest::SetUp();
-    engine::PackageCache::OpenInstance(fs::path(DataDir()) / "data").Scan();
-    engine::PackageCache::SetFetcher([this](const std::string& url, engine::FetchDone done) {
-      auto it = server.find(url.substr(url.rfind('/') + 1));
-      if (it == server.end()) return done({false, 404, "not found", {}});
-      done({false, 200, "", it->second});
-    });
+    fake.Install(fs::path(DataDir()));
   }
   void TearDown() override {
-    engine::PackageCache::SetFetcher({});
-    engine::PackageCache::CloseInstance();
+    testsupport::FakePackageServer::Remove();
     TitleTest::TearDown();
   }
   // Boots to the title with two listed packages; `missing` is not on the server.
@@ -69,7 +64,8 @@ class TitleDownload : public TitleTest {
     w->_ReqClose(r);
     RunFrames(20);
   }
-  std::map<std::string, engine::crypto::Bytes> server;
+  testsupport::FakePackageServer fake;
+  std::map<std::string, engine::crypto::Bytes>& server = fake.files;
 };
 
 TEST_F(TitleDownload, NothingListedGoesToTheLoginAtOnce) {
