@@ -8,9 +8,12 @@
 #include "platform/ads/NastHost.h"
 #include "platform/anim/video/Player.h"
 #include "platform/core/Node.h"
+#include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/net/Reachability.h"
 #include "platform/formats/Xml.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerHooks.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "tests/support/EngineFixture.h"
@@ -31,6 +34,7 @@ class AppLovinNativeTest : public wftest::EngineTest {
   }
   void TearDown() override {
     Host::Remove();
+    engine::net::Network::SetOverride(std::nullopt);
     engine::device::Files::SetTemporaryCacheFolder({});
     EngineTest::TearDown();
   }
@@ -179,6 +183,107 @@ TEST_F(AppLovinNativeTest, ShowUsesEachReadyAnswerOnceAndTheHeadlineScrolls) {
   text->SetLocalPosition({-800, 0, 0});
   panel->MoveHeadline();
   EXPECT_FLOAT_EQ(text->LocalPosition().x, 800.0f);
+}
+
+// After a good answer (stored, error count reset) the next requests fail five times in
+// a row; the stored answer is then used, and its picture is the last chance.
+TEST_F(AppLovinNativeTest, FiveFailuresAfterAGoodAnswerFallBackToTheStoredOne) {
+  struct Row {
+    const char* name;
+    bool offline;     // else the endpoint answers a cut document
+    Host::Answer failing;
+    int fails;        // fail events raised
+    Step rest;
+  };
+  const Row rows[] = {
+      {"offline: the stored answer's picture cannot load either", true, Host::Answer::Image, 1, Step::FAIL},
+      {"cut answers: the stored one shows", false, Host::Answer::Unterminated, 0, Step::PREV_AD_WAIT},
+      {"no fill: the stored one shows", false, Host::Answer::NoFill, 0, Step::PREV_AD_WAIT},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Host::SetAnswer(Host::Answer::Image);
+    Host::ClearQueries();
+    fails = 0;
+    Src* s = Make();
+    s->SetSetting(true, false);
+    ASSERT_TRUE(RunUntil([&] { return s->m_IsLoadEnd; }, 30));
+    ASSERT_TRUE(fs::exists(Stored()));
+    s->m_IsLoadEnd = false;  // shown
+    s->m_LoadTexture = nullptr;
+    if (r.offline) engine::net::Network::SetOverride(engine::net::NetworkReach::NotReachable);
+    Host::SetAnswer(r.failing);
+    s->DisableEvent();  // the panel went off: a fresh request
+    ASSERT_TRUE(RunUntil([&] { return s->m_eStep == Step::PREV_AD_WAIT || s->m_eStep == Step::FAIL; }, 300));
+    RunFrames(10);
+    EXPECT_EQ(fails, r.fails);
+    EXPECT_EQ(s->m_eStep, r.rest);
+    EXPECT_EQ(s->m_IsLoadEnd, !r.offline);
+    EXPECT_EQ(s->m_LoadTexture != nullptr, !r.offline);
+    EXPECT_EQ(Host::Queries().size(), r.offline ? 1u : 6u) << "one good request, then five that failed";
+    RunFrames(60);
+    EXPECT_EQ(fails, r.fails) << "resting, not retrying";
+    engine::net::Network::SetOverride(std::nullopt);
+    engine::Destroy(s->node());
+    RunFrames(1);
+    fs::remove(Stored());
+  }
+}
+
+// Offline from the start, no stored answer: five quick failures end in one fail event.
+TEST_F(AppLovinNativeTest, OfflineEveryRequestFailsAndTheSourceRestsInFail) {
+  engine::net::Network::SetOverride(engine::net::NetworkReach::NotReachable);
+  Src* s = Make();
+  s->SetSetting(true, false);
+  ASSERT_TRUE(RunUntil([&] { return s->m_eStep == Step::FAIL; }, 300));
+  EXPECT_EQ(fails, 1);
+  EXPECT_TRUE(Host::Queries().empty());
+  const auto lines = LogLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](auto& l) { return l.find("network not reachable") != std::string::npos; }),
+            5);
+  EXPECT_FALSE(fs::exists(Stored()));
+  // Back online, a panel going off asks again.
+  engine::net::Network::SetOverride(engine::net::NetworkReach::LocalNetwork);
+  s->DisableEvent();
+  ASSERT_TRUE(RunUntil([&] { return s->m_IsLoadEnd; }, 30));
+  EXPECT_EQ(Host::Queries().size(), 1u);
+}
+
+TEST_F(AppLovinNativeTest, ATapOnThePanelOpensOnlyAnHttpsClickAddress) {
+  struct Row {
+    const char* action;  // the answer's click element, empty: none
+    const char* opened;  // nullptr: nothing opens
+  };
+  const Row rows[] = {
+      {"<Action type=\"click\"><![CDATA[https://shop.test/item?id=3]]></Action>", "https://shop.test/item?id=3"},
+      {"<Action type=\"click\">javascript:alert(1)</Action>", nullptr},
+      {"<Action type=\"click\">http://shop.test/plain</Action>", nullptr},
+      {"<Action type=\"click\">intent://shop.test/#Intent;end</Action>", nullptr},
+      {"<Action type=\"other\">https://shop.test/other</Action>", nullptr},
+      {"", nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.action);
+    Src* s = Make();
+    engine::Node* panelNode = engine::Node::Create("Panel", s->node());
+    engine::Node* trigger = engine::Node::Create("Trigger", panelNode);
+    auto* hooks = trigger->Add<engine::ui::PointerHooks>().Get();
+    s->SetNativeImage(panelNode->Add<AppLovinNativeImage>().Get());
+    s->ParseXML(engine::xml::Document::Parse(std::string("<NAST><Ad>") + r.action + "</Ad></NAST>"));
+    const auto before = engine::device::DeviceSystem::Get().OpenedUrls();
+    engine::ui::PointerEventData tap;
+    hooks->OnPointerClick(tap);
+    const auto after = engine::device::DeviceSystem::Get().OpenedUrls();
+    if (r.opened) {
+      ASSERT_EQ(after.size(), before.size() + 1);
+      EXPECT_EQ(after.back(), r.opened);
+    } else {
+      EXPECT_EQ(after.size(), before.size());
+    }
+    engine::Destroy(s->node());
+    RunFrames(1);
+  }
 }
 
 TEST(AppLovinNativeFit, MainImageFitsTheBox) {
