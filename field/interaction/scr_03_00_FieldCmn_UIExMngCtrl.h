@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "field/interaction/FieldAnimatorPause.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExSwipeCtrl.h"
@@ -62,7 +61,9 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
 
   // The motion and drawing, then the use-item effects, then the paint-get effect.
   virtual void CallUpdate();
-  // Its animators to speed 0 and the use-item pause on; the release undoes both.
+  // The selection frame, the click effect, every icon's highlight, the paint-get effect
+  // and the use-item effects played so far to speed 0, and the use-item pause on; the
+  // release sets speed 1 and the pause off.
   virtual void ReqPause();
   virtual void ReqReleasePause();
   // Stops the drag area and sets the carousel at rest on its base place.
@@ -116,7 +117,6 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   void CheckRing() const;
 
   bool m_bIsVisible = true;
-  fieldinteraction::AnimatorList m_lstPauseAnimators;
 
   // ---- motion, drawing and effects (the _Motion, _Draw and _Effects files) ----
  public:
@@ -160,8 +160,8 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   void ReqMoveDrawIcon_DrawIcons(int iDelta, eICON_MOVE move);
   void CallOnClickSwipeObj_DrawIcons();
   void SetIsEnableCtrl(bool flag) { m_bIsEnableCtrl = flag; }
-  // BlackIconSprite for an empty slot, the hub's item picture for an item; none past the
-  // end or without a hub.
+  // BlackIconSprite for an empty slot, the hub's item picture for an item, the stage
+  // manager's paint sprite for a paint; none past the end or without a hub or stage manager.
   std::shared_ptr<engine::render::Sprite> GetStoreObjectImage_StoreObject(int storeIdx) const;
   // Shows every use-item effect, takes its animator and plays the use sound.
   void PlayUseItemEff();
@@ -221,6 +221,7 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   // The select sound of a place passed (a hook so the motion can be watched).
   virtual void PlaySE_SelectItem();
   void MoveSelection(int delta);
+  void SetEffectSpeed(float speed);
 
   std::array<DrawItemIcnCtrlI, DRAW_ITEM_ICON_MAX> m_aryDrawItemIcnCtrls;
   engine::Ref<engine::anim::Animator> m_pSelEffAnimator;

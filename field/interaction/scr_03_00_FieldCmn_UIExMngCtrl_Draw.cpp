@@ -6,7 +6,6 @@
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/anim/Animator.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -90,8 +89,9 @@ std::shared_ptr<engine::render::Sprite> M::GetStoreObjectImage_StoreObject(int s
       return BlackIconSprite;
     case StoreObjectI::TYPE::ITEM:
       return hub->GetItemUIImageSprite(slot.m_iCode);
+    case StoreObjectI::TYPE::PAINT:
+      return hub->m_pStageMngCtrl->GetPaintSprite(slot.m_iCode);
     default:
-      // Paint sprites come with the stage manager's paint list.
       return nullptr;
   }
 }

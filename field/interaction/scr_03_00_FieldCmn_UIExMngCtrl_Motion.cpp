@@ -9,7 +9,6 @@
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"

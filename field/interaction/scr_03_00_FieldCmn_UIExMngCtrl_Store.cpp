@@ -125,8 +125,8 @@ void M::Add_StoreObject(Slot::TYPE type, int code) {
   CheckRing();
   fieldcore::Trace("carousel add " + std::to_string(static_cast<int>(type)) + " " + std::to_string(code) + " " +
                    std::to_string(placed));
-  // The next add after a get sequence takes drags again.
-  m_IsClickEnable = true;
+  // A get sequence refused drags until the next add.
+  PlaySwipeProc();
 }
 
 void M::DeleteDisableStoreObject(int* tracked) {

@@ -47,6 +47,7 @@ TEST_F(FieldHubTest, TheHudAndTheTreasureBoxStopTheirAnimatorsAndReleaseThemAtSp
   auto hud = uiNode->Add<scr_03_00_FieldCmn_UIExMngCtrl>();
   auto hudAnim = engine::Node::Create("Eff", uiNode)->Add<engine::anim::Animator>();
   hudAnim->SetSpeed(2.0f);
+  hud->GetPaintEffObj = hudAnim->node();
   engine::Node* treNode = engine::Node::Create("TreBoxMng");
   auto tre = treNode->Add<scr_03_00_FieldCmn_TreBoxMngCtrl>();
   auto treAnim = engine::Node::Create("Box", treNode)->Add<engine::anim::Animator>();
