@@ -1,0 +1,53 @@
+#include "content/stages/ParkPuzzles.h"
+
+#include "content/animators/PzlAnimators.h"
+#include "field/interaction/scr_03_00_FieldAudioClipManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Controllers.h"
+#include "platform/audio/Clips.h"
+#include "platform/core/Scene.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteView.h"
+
+namespace content::standin {
+
+namespace parkpzl {
+
+engine::NodeBuilder SequenceRoot(engine::SceneBuilder& b) {
+  for (engine::Node* n : b.scene()->RootNodes())
+    if (n->Name() == "Sequence") return engine::NodeBuilder(n, &b.context());
+  return b.Root("Sequence");
+}
+
+engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Color color) {
+  n.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
+    v.SetSize(size);
+    v.SetColor(color);
+  });
+  n.Add<engine::physics2d::BoxCollider2D>([&](engine::physics2d::BoxCollider2D& c) { c.SetSize(size); });
+  return n;
+}
+
+void AddPushSE(engine::NodeBuilder n, const char* clipName) {
+  n.Add<scr_03_00_FieldAudioClipData>(
+      [&](scr_03_00_FieldAudioClipData& d) { d.AudioClipData = engine::audio::Clips::Tone(clipName); });
+}
+
+void AddSwitchAnimator(engine::NodeBuilder n) {
+  n.Add<engine::anim::Animator>(
+      [](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(kPzlSwitchAnimator)); });
+}
+
+}  // namespace parkpzl
+
+void AddParkPuzzles(engine::SceneBuilder& b) {
+  // The puzzles' pieces carry 2D boxes.
+  if (auto cam = b.Node("Main Camera").Get<engine::render::Camera>()) cam->SetRaycasts2D(true);
+  auto seqRoot = parkpzl::SequenceRoot(b);
+  auto que = b.Root("Question");
+  parkpzl::AddFlowerbed(b, b.Node("Obj"), que, seqRoot);
+  parkpzl::AddBellsAndStones(que, seqRoot);
+}
+
+}  // namespace content::standin

@@ -1,0 +1,38 @@
+#pragma once
+// The Park's stage puzzles (stage id 0, first sub-stage):
+//   Obj/Gardener/bln_Gardener        call-sequence balloon, open at load; its sequence
+//                                    opens the flowerbed's puzzle balloon
+//   Question/Flowerbed/bln_Flowerbed placement puzzle over "sw_Tulip" (animated, 3
+//                                    panels, 0 -> 2), "sw_Dial" (rotating, 4, 0 -> 1),
+//                                    "sw_Sign" (sprites, 3, 1 -> 0) and "sw_Reset"; solved:
+//                                    quest 1 step 2 sub-step 3, the balloon closes,
+//                                    Obj/Flowers on and Obj/Weeds off
+//   Question/Bells                   push-order puzzle [2, 0, 1] over "bell_0" .. "bell_2"
+//                                    with "bell_Reset"; solved: quest 1 step 3
+//   Question/Stones                  stepwise push-order [1, 2, 0] over "stone_0" ..
+//                                    "stone_2", a sequence per switch and step
+// Every switch is tapped through a 2D box and has a press sound.
+#include "platform/math/Color.h"
+#include "platform/scene/SceneBuilder.h"
+
+namespace content::standin {
+
+void AddParkPuzzles(engine::SceneBuilder& b);
+
+// Pieces the two puzzle files share.
+namespace parkpzl {
+// The scene's "Sequence" root, made when no earlier piece made it.
+engine::NodeBuilder SequenceRoot(engine::SceneBuilder& b);
+// A panel of the given colour and size with the pointer's 2D box.
+engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Color color);
+// A field sound on the node with a generated tone, for a switch's PushSEData.
+void AddPushSE(engine::NodeBuilder n, const char* clipName);
+// The switch animator "Objects/Animators/ant_03_95_Pzl_Switch" on the node.
+void AddSwitchAnimator(engine::NodeBuilder n);
+
+void AddFlowerbed(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::NodeBuilder que,
+                  engine::NodeBuilder seqRoot);
+void AddBellsAndStones(engine::NodeBuilder que, engine::NodeBuilder seqRoot);
+}  // namespace parkpzl
+
+}  // namespace content::standin
