@@ -16,11 +16,11 @@ class scr_03_06_PhantomForestMng : public engine::Component {
 
 class scr_03_06_PhtmForst_MapMoveObjCtrl : public engine::Component {
  public:
-  void CallOnTrigger() {}
+  virtual void CallOnTrigger() {}
   int GateID = 0;
 };
 
 class scr_03_06_PhtmForst_PzlAddProc_RotPzlCtrl : public engine::Component {
  public:
-  void ReqStartRotPzlResetMove(float /*deg*/, float /*sec*/) {}
+  virtual void ReqStartRotPzlResetMove(float /*deg*/, float /*sec*/) {}
 };

@@ -16,12 +16,12 @@ class scr_03_07_Que01_PotMng : public engine::Component {
 
 class scr_03_07_Que02_GimickCtrl : public engine::Component {
  public:
-  void CallOnLeverDirChanged() {}
+  virtual void CallOnLeverDirChanged() {}
 };
 
 class scr_03_07_Que03_GimickCtrl : public engine::Component {
  public:
   enum class eBUTTON_EV_TYPE : int { PUSH = 0, PRESS = 1, RELEASE = 2 };
   enum class eBUTTON_TYPE : int { R_RED = 0, L_BLUE = 1 };
-  void CallOnButtonEv(eBUTTON_EV_TYPE /*ev*/, eBUTTON_TYPE /*btn*/) {}
+  virtual void CallOnButtonEv(eBUTTON_EV_TYPE /*ev*/, eBUTTON_TYPE /*btn*/) {}
 };

@@ -5,6 +5,7 @@
 // clips) and its mixer, which does the work. Once-per-clip mixers fire each clip the
 // first time an evaluated frame has the director's time inside the clip's window; the
 // fire states live with the mixer, so every play (a fresh graph) fires every clip again.
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -14,11 +15,19 @@
 
 namespace tltrack {
 
-// [s, e] or [s, e): whether a clip's end belongs to it.
-enum class Window { Closed, HalfOpen };
+// [s, e], [s, e), or from s on with no end (a clip the time passed still fires).
+enum class Window { Closed, HalfOpen, FromStart };
 
 inline bool InWindow(const engine::timeline::ClipAsset& clip, double t, Window w) {
-  return w == Window::Closed ? clip.Contains(t) : clip.ContainsOpen(t);
+  switch (w) {
+    case Window::Closed:
+      return clip.Contains(t);
+    case Window::HalfOpen:
+      return clip.ContainsOpen(t);
+    case Window::FromStart:
+      return t >= clip.Start();
+  }
+  return false;
 }
 
 // Kinds whose mixer reads no binding.
@@ -36,7 +45,15 @@ class tlt_ClipBase : public engine::timeline::ClipBase<B> {
 
 // The track of a kind: the engine's default, a mixer with the director and the clips.
 template <typename C, typename M>
-class tlt_TrackBase : public engine::timeline::TrackBase<C, M> {};
+class tlt_TrackBase : public engine::timeline::TrackBase<C, M> {
+ protected:
+  // Kinds whose content places clip subclasses add them through this.
+  template <typename D>
+  D* PlaceClip(std::shared_ptr<D> c, double start, double end) {
+    c->SetSpan(start, end);
+    return this->AddClip(std::move(c));
+  }
+};
 
 // A mixer that fires each clip once per play. Bind is the type the track's bound object
 // must have (tltrack::NoBinding: none is read); W the clip window.
@@ -51,6 +68,16 @@ class tlt_FireMixerBase : public engine::timeline::Mixer<C> {
       m_TrackBinding = engine::timeline::BoundAs<Bind>(bound);
       if (!m_TrackBinding) return;
     }
+    FireClips(f);
+  }
+  void OnTeardown(engine::timeline::Director&) override {}
+
+  std::conditional_t<kReadsBinding, Bind*, std::nullptr_t> m_TrackBinding = nullptr;
+  std::vector<int> m_aryStates;
+
+ protected:
+  // The clips' window tests and actions of one frame, after the binding test.
+  void FireClips(const engine::timeline::Frame& f) {
     engine::timeline::Director* d = this->MixDirector();
     if (!d || !BeginFrame(f)) return;
     const auto& clips = this->MixClips();
@@ -64,12 +91,6 @@ class tlt_FireMixerBase : public engine::timeline::Mixer<C> {
       }
     }
   }
-  void OnTeardown(engine::timeline::Director&) override {}
-
-  std::conditional_t<kReadsBinding, Bind*, std::nullptr_t> m_TrackBinding = nullptr;
-  std::vector<int> m_aryStates;
-
- protected:
   // Once per frame before the clips; false: nothing this frame (a live object is missing).
   virtual bool BeginFrame(const engine::timeline::Frame&) { return true; }
   virtual void Fire(const C& clip, const Behaviour& beh, engine::timeline::Director& d) = 0;

@@ -4,15 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "field/core/scr_03_93_FieldCameraCtrl.h"
 #include "field/tracks/PlaySoundTimeLineTrack.h"
 #include "field/tracks/tlt_03_94_CameraTracks.h"
 #include "field/tracks/tlt_03_94_CharTracks.h"
-#include "framework/zorvUtilSoundManager.h"
 #include "platform/audio/Source.h"
 #include "platform/math/Euler.h"
-#include "platform/render/Camera.h"
-#include "tests/field/EvSeqFixture.h"
+#include "tests/field/tracks/TrackKindsFixture.h"
 #include "tests/support/TestClips.h"
 
 namespace evseqtest {
@@ -21,47 +18,8 @@ namespace {
 using Sound = zorvUtil::SoundManager;
 using SndType = PlaySoundTimeLineTrackBehaviour::eTYPE;
 
-class TrackKinds;
-struct TrackCase {
-  const char* name;
-  std::function<void(TrackKinds&)> run;
-};
-
-class TrackKinds : public EvSeqTest, public ::testing::WithParamInterface<TrackCase> {
- public:
-  using EvSeqTest::chara;
-  using EvSeqTest::RunFrames;
-  void SetUp() override {
-    EvSeqTest::SetUp();
-    sound = engine::Node::Create("SoundManager")->Add<Sound>().Get();
-    engine::Node* n = engine::Node::Create("Main Camera");
-    n->SetPosition({0, 0, -10});
-    auto view = n->Add<engine::render::Camera>();
-    view->SetOrthographic(true);
-    view->SetMain(true);
-    cam = n->Add<scr_03_93_FieldCameraCtrl>().Get();
-    seq = engine::Node::Create("seq_Tracks");
-    director = seq->Add<tl::Director>().Get();
-    director->SetMode(tl::UpdateMode::Manual);
-    RunFrames(1);
-  }
-  // The timeline goes onto the director; the first track is bound to the object.
-  void Use(tl::TimelineBuilder& t, engine::Object* bound) {
-    director->SetAsset(t.Build("tl_tracks"));
-    if (bound) director->SetBinding(director->Outputs()[0].track, bound);
-    director->Play();
-  }
-  void At(double t) {
-    director->SetTime(t);
-    director->Evaluate();
-  }
-  engine::Vec3 CharPos() const { return chara->node()->Position(); }
-
-  Sound* sound = nullptr;
-  scr_03_93_FieldCameraCtrl* cam = nullptr;
-  engine::Node* seq = nullptr;
-  tl::Director* director = nullptr;
-};
+class TrackKinds : public TrackKindsTest, public ::testing::WithParamInterface<KindCase<TrackKindsTest>> {};
+using TrackCase = KindCase<TrackKindsTest>;
 
 const engine::Vec3 kTo{2.0f, 0.0f, 3.0f};
 auto JumpTo(engine::Vec3 p, engine::Vec3 rot = engine::Vec3(0.0f)) {
@@ -73,7 +31,7 @@ auto JumpTo(engine::Vec3 p, engine::Vec3 rot = engine::Vec3(0.0f)) {
 
 const TrackCase kCases[] = {
     {"ZeroLengthClosedClipFiresAtItsStart",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        tl::TimelineBuilder t(2.0);
        t.Custom<tlt_03_94_ReqJumpCharPosTrack>("Jump").Clip(0.5, 0.5, JumpTo(kTo));
        k.Use(t, k.chara);
@@ -81,7 +39,7 @@ const TrackCase kCases[] = {
        EXPECT_EQ(k.CharPos(), kTo);
      }},
     {"ZeroLengthHalfOpenClipNeverFires",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        auto* set = engine::Node::Create("Steps")->Add<scr_03_92_FieldCharFootStepEffCtrl>().Get();
        tl::TimelineBuilder t(2.0);
        t.Custom<tlt_03_94_ReqCharFootStepEffTrack>("Steps").Clip(0.5, 0.5);
@@ -90,7 +48,7 @@ const TrackCase kCases[] = {
        EXPECT_FALSE(k.chara->m_pOverWriteFootStepEffCtrl);
      }},
     {"HalfOpenClipFiresInside",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        auto* set = engine::Node::Create("Steps")->Add<scr_03_92_FieldCharFootStepEffCtrl>().Get();
        tl::TimelineBuilder t(2.0);
        t.Custom<tlt_03_94_ReqCharFootStepEffTrack>("Steps").Clip(0.5, 1.0);
@@ -99,7 +57,7 @@ const TrackCase kCases[] = {
        EXPECT_EQ(k.chara->m_pOverWriteFootStepEffCtrl.Get(), set);
      }},
     {"AReplayFiresEveryClipAgain",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        tl::TimelineBuilder t(2.0);
        t.Custom<tlt_03_94_ReqJumpCharPosTrack>("Jump").Clip(0.0, 1.0, JumpTo(kTo));
        k.Use(t, k.chara);
@@ -113,7 +71,7 @@ const TrackCase kCases[] = {
        EXPECT_EQ(k.CharPos(), kTo);
      }},
     {"ALoopPassDoesNotFireAgain",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        tl::TimelineBuilder t(3.0);
        t.Custom<tlt_03_94_ReqJumpCharPosTrack>("Jump").Clip(0.2, 0.3, JumpTo(kTo));
        t.Custom<tlt_03_94_PerCode_LOOPTrack>("Loop").Clip(0.0, 1.0);
@@ -127,7 +85,7 @@ const TrackCase kCases[] = {
        EXPECT_EQ(k.CharPos(), engine::Vec3(0.0f));
      }},
     {"TheFootStepRampFallsLinearlyAndIsFullFromItsEnd",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        tl::TimelineBuilder t(3.0);
        t.Custom<tlt_03_94_ReqCharFootStepVolTrack>("Vol").Clip(1.0, 2.0, [](auto& b) {
          b.StartVol = 100;
@@ -148,7 +106,7 @@ const TrackCase kCases[] = {
        EXPECT_FLOAT_EQ(k.chara->m_fFootStepSEVol, 1.0f) << "again on every later frame";
      }},
     {"TheJumpSetsPositionAndRotationOnOneFrame",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        tl::TimelineBuilder t(2.0);
        t.Custom<tlt_03_94_ReqJumpCharPosTrack>("Jump").Clip(0.0, 1.0, JumpTo(kTo, {0.0f, 90.0f, 0.0f}));
        k.Use(t, k.chara);
@@ -159,7 +117,7 @@ const TrackCase kCases[] = {
        EXPECT_NEAR(std::abs(glm::dot(q, want)), 1.0f, 1e-5f);
      }},
     {"LookAtCharReachesTheCharacterAtOnceTheQueuesFollowLerps",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        k.cam->ReqFollowChar();  // the queue's follow step
        EXPECT_LT(k.cam->m_pCharFollowI->m_pLerpMoveI_X->m_fLearpTime, 1.0f);
        tl::TimelineBuilder t(2.0);
@@ -170,7 +128,7 @@ const TrackCase kCases[] = {
        EXPECT_EQ(k.cam->m_pCharFollowI->m_pLerpMoveI_Y->m_fLearpTime, 1.0f);
      }},
     {"ASoundClipOnBgm02RestartsItsMusicOnBgm01LeavesItRunning",
-     [](TrackKinds& k) {
+     [](TrackKindsTest& k) {
        auto music = wftest::MakeClip("Sounds/snd_TrackMusic");
        k.sound->PlayBGM(music, Sound::eBGM_LIST::BGM01);
        k.sound->PlayBGM(music, Sound::eBGM_LIST::BGM02);
