@@ -46,6 +46,7 @@ void RegisterAll() {
   RegisterFieldCharScene();
   RegisterStageEventScenes();
   RegisterParkScene();
+  RegisterParkStageScene();
   RegisterStandInStageScenes();
 }
 

@@ -31,6 +31,8 @@ void RegisterFieldCharScene();
 void RegisterStandInStageScenes();
 // Before the stand-ins, which skip it.
 void RegisterParkScene();
+// "scn_03_01_Park" (content/scenes/field/scn_03_01_Park.cpp).
+void RegisterParkStageScene();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

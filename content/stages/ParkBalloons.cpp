@@ -94,7 +94,7 @@ void AddParkBalloons(engine::SceneBuilder& b) {
   // The balloons carry 2D boxes only.
   if (auto cam = b.Node("Main Camera").Get<engine::render::Camera>()) cam->SetRaycasts2D(true);
   auto obj = b.Node("Obj");
-  auto seqRoot = b.Root("Sequence");
+  auto seqRoot = b.Node("Sequence");
   Signpost(obj, seqRoot);
   Bench(obj, seqRoot);
   Well(obj);

@@ -45,7 +45,7 @@ void AddParkPuzzles(engine::SceneBuilder& b) {
   // The puzzles' pieces carry 2D boxes.
   if (auto cam = b.Node("Main Camera").Get<engine::render::Camera>()) cam->SetRaycasts2D(true);
   auto seqRoot = parkpzl::SequenceRoot(b);
-  auto que = b.Root("Question");
+  auto que = b.Node("Question");
   parkpzl::AddFlowerbed(b, b.Node("Obj"), que, seqRoot);
   parkpzl::AddBellsAndStones(que, seqRoot);
 }

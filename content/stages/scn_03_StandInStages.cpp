@@ -12,9 +12,6 @@
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/FieldStandInCharaPieces.h"
 #include "content/stages/HouseStandIn.h"
-#include "content/stages/ParkBalloons.h"
-#include "content/stages/ParkLoaders.h"
-#include "content/stages/ParkPuzzles.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -91,11 +88,6 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
   });
   if (r.stage == static_cast<int>(Hub::eFieldStageID::_02) && !r.ex && manager) {
     standin::AddHouseStandInPieces(b, r.sub, *manager);
-  }
-  if (r.stage == static_cast<int>(Hub::eFieldStageID::_01) && r.sub == 0 && !r.ex) {
-    standin::AddParkBalloons(b);
-    standin::AddParkLoaders(b);
-    standin::AddParkPuzzles(b);
   }
   if (r.stage == static_cast<int>(Hub::eFieldStageID::_Tutorial)) b.Root("TutorialMain").Add<scr_03_10_TutorialMain>();
   if (r.ex) AddExStageSets(b);

@@ -46,7 +46,8 @@ TEST_F(FieldContent, TheFixedScenesCarryWhatTheCodeLooksFor) {
   ASSERT_TRUE(Hub::m_pRefAcc);
   const Hub& hub = *Hub::m_pRefAcc;
   EXPECT_TRUE(hub.SpriteListFile && hub.ItemCodeListFile && hub.QueClearStepListFile && hub.StageAssetBundleList);
-  EXPECT_TRUE(hub.m_pSpriteMngCtrl->m_arySpriteInfos.empty());
+  // One table entry per line of the sprite-info list.
+  EXPECT_EQ(hub.m_pSpriteMngCtrl->m_arySpriteInfos.size(), engine::ReadLines(Text(content::kFieldSpriteList)).size());
   EXPECT_EQ(hub.m_pItemMngCtrl->m_pItemCodeListFile, hub.ItemCodeListFile);
 
   engine::Scene* chara = Load("03_92_FieldChar");
@@ -80,7 +81,7 @@ TEST_F(FieldContent, TheOtherThreeTextAssets) {
   const std::vector<std::string> steps = engine::ReadLines(Text(content::kFieldQueClearStepList));
   EXPECT_EQ(steps.size(), 45u);
   for (const auto& l : steps) EXPECT_EQ(l, "3");
-  EXPECT_TRUE(engine::ReadLines(Text(content::kFieldSpriteList)).empty());
+  EXPECT_FALSE(engine::ReadLines(Text(content::kFieldSpriteList)).empty());
   auto list = scr_03_91_FieldAssetBundleManagerCtrl::LoadStageAssetBundleInfoList(
       engine::Assets::LoadText(content::kFieldStageAssetBundleList));
   ASSERT_EQ(list.size(), 1u);
