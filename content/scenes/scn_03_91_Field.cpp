@@ -3,15 +3,18 @@
 // Registering them also installs the field's entries the system base calls.
 //   "03_91_FieldBootMain"        root "scr_03_91_FieldBootManagerCtrl": boot manager + its loader
 //   "03_91_FieldMain"            root "scr_03_91_FieldManagerCtrl": the hub ("mng_*" roots beside it)
+//                                with the nine pigment pickup templates
 //   "03_92_FieldChar"            built in scn_03_92_FieldChar.cpp
 //   "scn_10_01_UI_Icn_Field_ex"  roots "Canvas_UI" and "UI_Icn_Field_ex": the field HUD with
 //                                the carousel, built in field/scn_10_01_UI_Icn_Field_ex.cpp
 //   "scn_03_00_TreBox"           root "TreBoxMng": the treasure-box manager
 #include "content/scenes/Scenes.h"
 #include "content/scenes/field/scn_10_01_UI_Icn_Field_ex.h"
+#include "content/templates/PigmentTemplates.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldPigmentReplaceMangerCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "platform/scene/Content.h"
@@ -36,6 +39,9 @@ void BuildFieldMain(engine::SceneBuilder& b) {
     h.ItemCodeListFile = engine::Assets::LoadText(kFieldItemCodeList);
     h.QueClearStepListFile = engine::Assets::LoadText(kFieldQueClearStepList);
     h.StageAssetBundleList = engine::Assets::LoadText(kFieldStageAssetBundleList);
+    for (size_t kind = 0; kind < kPigmentTemplates.size(); ++kind) {
+      h.PigmentReplaceMngCtrl->ArrayPigmentTemplates[kind] = engine::TemplateRef{kPigmentTemplates[kind]};
+    }
   });
 }
 }  // namespace
@@ -44,6 +50,7 @@ void RegisterFieldScenes() {
   engine::Content::Scene("03_91_FieldBootMain", BuildBootMain);
   engine::Content::Scene("03_91_FieldMain", BuildFieldMain);
   RegisterFieldItemHudTemplates();
+  RegisterPigmentTemplates();
   engine::Content::Scene("scn_10_01_UI_Icn_Field_ex", BuildFieldItemHud);
   engine::Content::Scene("scn_03_00_TreBox",
                          [](engine::SceneBuilder& b) { b.Root("TreBoxMng").Add<scr_03_00_FieldCmn_TreBoxMngCtrl>(); });
