@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/DownloadScreenStart.h"
 #include "app/ExtraStagePopupStart.h"
 #include "app/ResultStart.h"
 #include "app/FieldStart.h"
@@ -176,6 +177,7 @@ int Run(const Options& o, std::ostream& out) {
   InstallFieldStart(o);
   InstallExtraStagePopupStart(o);
   InstallResultStart(o);
+  InstallDownloadScreenStart(o);
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {
     engine::Log::Error("no boot scene to open");

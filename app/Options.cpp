@@ -70,7 +70,7 @@ std::string Usage() {
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
          "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
-         "                [--stage-clear STAGE] [--minigame-result SCORE]\n"
+         "                [--stage-clear STAGE] [--minigame-result SCORE] [--download-screen]\n"
          "                [--set-pref KEY=int:N|float:F|string:S]... [--setting NAME=VALUE]...\n";
 }
 
@@ -100,6 +100,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.forceLog = true;
     } else if (a == "--use-server") {
       o.useServer = true;
+    } else if (a == "--download-screen") {
+      o.downloadScreen = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
@@ -200,6 +202,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.miniGameResult && (o.stageClear || o.extraStagePopup || o.fieldStage)) {
     r.error = "--minigame-result replaces the title as --field, --extra-stages and --stage-clear do; give one";
+    return r;
+  }
+  if (o.downloadScreen && (o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
+    r.error = "--download-screen opens before the title, which the other start options replace; give one";
     return r;
   }
   if (o.fieldBegin && !o.fieldStage) {

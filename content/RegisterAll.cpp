@@ -41,6 +41,7 @@ void RegisterAll() {
   RegisterWorldMapEventScene();
   RegisterHomeBgmTemplate();
   RegisterTitleScene();
+  RegisterDownloadScreenScene();
   RegisterOpeningEventScene();
   RegisterFieldScenes();
   RegisterFieldCharScene();

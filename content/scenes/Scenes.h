@@ -19,6 +19,9 @@ void RegisterWorldMapEventScene();
 void RegisterHomeBgmTemplate();
 inline constexpr const char* kHomeBgmTemplate = "prf_01_00_HomeBgmControl";
 void RegisterTitleScene();
+// The download screen "scn_00_40_AssetBundleDL", which the executable opens in place of
+// the title with --download-screen.
+void RegisterDownloadScreenScene();
 void RegisterOpeningEventScene();
 // The field's fixed scenes ("03_91_FieldBootMain", "03_91_FieldMain" and the stand-ins of
 // the character, field UI and treasure-box scenes); installs the field's system links.
