@@ -1,0 +1,76 @@
+// Drags and taps on the field HUD scene's carousel: one place right, and at rest after
+// any seeded mix of drags and taps the main place shows the selected slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "tests/field/FieldCarouselSceneFixture.h"
+
+namespace fieldtest {
+namespace {
+
+class CarouselDrags : public CarouselSceneTest {
+ protected:
+  void SetUp() override {
+    CarouselSceneTest::SetUp();
+    // Six slots: the empty selected one, then items 5, 4, 3, 2, 1.
+    for (int code = 1; code <= 5; ++code) carousel->AddItem_StoreObject(code);
+    RunFrames(1);
+    trace.clear();
+  }
+  std::string Slot(int offset) const {
+    const int n = static_cast<int>(carousel->GetStoreObjects().size());
+    return NameOf(carousel->GetStoreObjectImage_StoreObject(((carousel->GetSelStoreObjIdx() + offset) % n + n) % n));
+  }
+  // At rest every place 1 to 5 stands on its x and shows the slot at its offset.
+  void CheckAtRest() {
+    for (int p = 1; p <= 5; ++p) {
+      SCOPED_TRACE(p);
+      const M::DrawItemIcnCtrlI* icn = IconAt(p);
+      ASSERT_TRUE(icn);
+      EXPECT_NEAR(icn->GetPosX(), carousel->m_aryPlaceItemPos[static_cast<size_t>(p)], 1e-3f);
+      EXPECT_NEAR(icn->m_pRootObj->LocalScale().x, p == 1 ? carousel->m_vScalMain.x : carousel->m_vScalSub.x, 1e-5f);
+      EXPECT_EQ(NameOf(icn->GetSprite()), Slot(p - 1));
+    }
+  }
+};
+
+TEST_F(CarouselDrags, OnePlaceRightSelectsTheSlotBeforeTheSelection) {
+  carousel->SelectItemCode_StoreObject(3);
+  RunFrames(1);
+  ASSERT_EQ(carousel->GetSelStoreObjIdx(), 3);
+  trace.clear();
+  Drag(6.0f, 4);
+  ASSERT_TRUE(RunToRest());
+  EXPECT_EQ(carousel->GetSelStoreObjIdx(), 2);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"item4", "item3", "item2", "item1", "spr_10_01_Icn_Black"}));
+  EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                          [](const std::string& l) { return l.find("field carousel select") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(TraceHas(trace, "field carousel select 2"));
+  CheckAtRest();
+}
+
+TEST_F(CarouselDrags, AtRestAfterAnyDragsAndTapsTheMainPlaceShowsTheSelectedSlot) {
+  std::mt19937 rng(20261227);
+  std::uniform_real_distribution<float> step(-90.0f, 90.0f);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const int actions = 1 + static_cast<int>(rng() % 4);
+    for (int a = 0; a < actions; ++a) {
+      if (rng() % 3 == 0) {
+        carousel->CallOnClickIcon_DrawIcons(static_cast<int>(rng() % M::DRAW_ITEM_ICON_MAX));
+      } else {
+        Drag(step(rng), 1 + static_cast<int>(rng() % 12));
+      }
+      // Often the next action comes while the carousel still coasts or snaps.
+      RunFrames(static_cast<int>(rng() % 20));
+    }
+    ASSERT_TRUE(RunToRest());
+    CheckAtRest();
+  }
+}
+
+}  // namespace
+}  // namespace fieldtest
