@@ -49,6 +49,7 @@ std::vector<scr_03_91_FieldItemI> M::LoadFromResources(const engine::TextAsset* 
 
 void M::Init(scr_03_91_FieldManagerCtrl* pFieldMngCtrl, std::shared_ptr<engine::TextAsset> itemCodeListFile) {
   m_pFieldMngCtrl = pFieldMngCtrl;
+  ClearGetPending();
   m_pItemCodeListFile = std::move(itemCodeListFile);
   m_lstItems = LoadFromResources(m_pItemCodeListFile.get());
   m_aryHaveItemFLAG.assign(m_lstItems.size(), false);
@@ -93,11 +94,6 @@ int M::GetEnableUseCnt(ITEM_CODE itemCode) const {
 void M::SetEnableUseCnt(ITEM_CODE itemCode, int count) {
   if (InRange(itemCode)) m_aryEnableUseCnt[static_cast<size_t>(itemCode)] = count;
 }
-
-// The get presentations play as sequences of the HUD; they come with the get sequences.
-void M::CallGetItemIn(scr_03_95_GetItemCtrl*, bool) {}
-void M::CallGetItemOut() {}
-void M::CallGetPaintIn(scr_03_95_GetPaintCtrl*, bool) {}
 
 void M::CallOnGetItem(ITEM_CODE itemCode) {
   if (!InRange(itemCode)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The field's item catalogue and the items held during a visit, with the get-item and
-// get-paint presentations. A component beside the hub ("mng_Item"). The get
-// presentations come with the get-item sequences; until then a get request changes nothing.
+// get-paint presentations (scr_03_91_FieldItemMngCtrl_Get.cpp): one at a time, played as
+// the HUD's get sequences, or completed at once while the stage scene loads. A
+// component beside the hub ("mng_Item").
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,9 +62,15 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
   ITEM_CODE GetItemCode(const std::string& keyWord) const;
   ITEM_CODE GetSelItemCode() const;
   bool IsHaveItem(ITEM_CODE itemCode) const;
-  void CallGetItemIn(scr_03_95_GetItemCtrl* getItemCtrl, bool bBootFromBootActIcnCtrl);
+  // Start a rule's presentation; false (nothing done) while another one is pending, so
+  // the rule can stay armed. While the stage loads the rule completes at once.
+  bool CallGetItemIn(scr_03_95_GetItemCtrl* getItemCtrl, bool bBootFromBootActIcnCtrl);
+  bool CallGetPaintIn(scr_03_95_GetPaintCtrl* getPaintCtrl, bool bBootFromBootActIcnCtrl);
+  // The get-item window's tap: the out-sequence with the pending rule's completion; the
+  // rule is no longer pending.
   void CallGetItemOut();
-  void CallGetPaintIn(scr_03_95_GetPaintCtrl* getPaintCtrl, bool bBootFromBootActIcnCtrl);
+  // An item or paint presentation is pending (a rule whose owner has gone counts as none).
+  bool IsGetPending() const;
   void CallOnGetItem(ITEM_CODE itemCode);
   // The uses left after this one.
   int CallOnUseItem(ITEM_CODE itemCode);
@@ -75,6 +82,8 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
   void UseItem(ITEM_CODE itemCode);
 
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
+  scr_03_95_GetItemCtrl* m_pNowGetItemCtrl = nullptr;
+  scr_03_95_GetPaintCtrl* m_pNowGetPaintCtrl = nullptr;
   std::shared_ptr<engine::TextAsset> m_pItemCodeListFile;
   std::vector<scr_03_91_FieldItemI> m_lstItems;
   std::vector<bool> m_aryHaveItemFLAG;
@@ -82,5 +91,9 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
 
  private:
   bool InRange(ITEM_CODE itemCode) const;
+  bool IsStageLoading() const;
+  void ClearGetPending();
+  std::weak_ptr<char> m_NowGetItemLife;
+  std::weak_ptr<char> m_NowGetPaintLife;
   void ReqSnapshot() const;
 };

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "field/core/scr_03_91_FieldItemMngCtrl.h"
+#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExSwipeCtrl.h"
@@ -33,9 +35,12 @@ class scr_03_91_FieldManagerCtrl;
 
 class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
  public:
-  enum class GET_ITEM_SEQ_TYPE : int { GET_ITEM_IN = 0, GET_ITEM_OUT = 1, GET_PAINT_IN = 2, GET_PAINT_OUT = 3 };
+  enum class GET_ITEM_SEQ_TYPE : int { GET_ITEM_IN = 0, GET_ITEM_OUT = 1, GET_PAINT_IN = 2, GET_PAINT_OUT = 3, nMAX = 4 };
 
   static constexpr int DEF_STORE_OBJECT_CNT = 5;
+  static constexpr const char* STR_SEQ_ROOT_OBJ_NAME = "Sequence";
+  static constexpr const char* STR_UI_ROOT_OBJ_NAME = "Canvas_UI";
+  static constexpr const char* STR_GET_ITEM_IMAGE_PATH = "RectMask/Get_Item/spr_03_01_Itm";
 
   // One carousel slot: NONE (empty, code 0), ITEM (an item code) or PAINT (a paint index).
   class StoreObjectI {
@@ -94,12 +99,20 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   void SetSelStoreObjIdx(int idx);
   // Stops the drag area and refuses drags until PlaySwipeProc or the next add.
   void PauseSwipeProc();
-  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE /*type*/, int /*itemCodeOrPaintIdx*/) const { return nullptr; }
-  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE /*type*/) const { return nullptr; }
+  // The get sequence object of the kind (_GetSeq.cpp); none for other values.
+  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE type) const;
+  // The same, putting the item's picture, or the stage's paint picture, on the image
+  // "RectMask/Get_Item/spr_03_01_Itm" below each "Canvas_UI" root of this scene.
+  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE type, scr_03_91_FieldItemMngCtrl::ITEM_CODE itemCode) const;
+  engine::Node* GetItemSeqObj(GET_ITEM_SEQ_TYPE type, scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE paintIdx) const;
 
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
   // The picture shown while an item is being received.
   engine::Ref<engine::Node> GetItemSeqDrawObj;
+  engine::Ref<engine::Node> SeqObjGetItemIN;
+  engine::Ref<engine::Node> SeqObjGetItemOUT;
+  engine::Ref<engine::Node> SeqObjGetPaintIN;
+  engine::Ref<engine::Node> SeqObjGetPaintOUT;
   bool m_IsClickEnable = true;
   bool m_bIsEnableCtrl = true;
   std::vector<std::shared_ptr<StoreObjectI>> m_lstStoreObjects;
@@ -115,6 +128,8 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   void ResetStore();
   int StoreType() const;
   void CheckRing() const;
+  // Puts the sprite on the get picture's image of every "Canvas_UI" root.
+  void SetGetItemImage(const std::shared_ptr<engine::render::Sprite>& sprite) const;
 
   bool m_bIsVisible = true;
 

@@ -4,6 +4,7 @@
 // request), and the HUD's get-item window.
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
+#include "field/interaction/scr_03_95_TUEC_WindowGetItemCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "platform/core/Object.h"
 
@@ -16,6 +17,3 @@ class scr_03_95_TUEC_BalloonTreBoxCtrl : public scr_03_95_TouchUIEventCtrl {};
 
 // The touch proxy of an action icon.
 class scr_03_95_TEC_BootActIcnCtrl : public scr_03_95_TouchEventCtrl {};
-
-// The HUD's get-item window: a tap ends the get-item presentation.
-class scr_03_95_TUEC_WindowGetItemCtrl : public scr_03_95_TouchUIEventCtrl {};

@@ -17,7 +17,9 @@
 #include "field/interaction/scr_03_00_FieldSpriteManager.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/anim/timeline/Director.h"
 #include "platform/audio/Clip.h"
+#include "platform/ui/Image.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Find.h"
 #include "platform/core/Scene.h"
@@ -54,8 +56,32 @@ TEST_F(FieldContent, TheFixedScenesCarryWhatTheCodeLooksFor) {
   ASSERT_TRUE(chara);
   EXPECT_TRUE(chara->RootNodes().front()->Name() == "obj_Char" &&
               chara->RootNodes().front()->Get<scr_03_92_FieldCharaCtrl>());
-  ASSERT_TRUE(Load("scn_10_01_UI_Icn_Field_ex"));
-  EXPECT_TRUE(engine::FindFirst<scr_03_00_FieldCmn_UIExMngCtrl>());
+  engine::Scene* hud = Load("scn_10_01_UI_Icn_Field_ex");
+  ASSERT_TRUE(hud);
+  const auto* ui = engine::FindFirst<scr_03_00_FieldCmn_UIExMngCtrl>();
+  ASSERT_TRUE(ui);
+  // The get presentation: four sequences under "Sequence", the hidden picture with its
+  // image and the window.
+  using T = scr_03_00_FieldCmn_UIExMngCtrl::GET_ITEM_SEQ_TYPE;
+  const std::pair<T, const char*> seqs[] = {{T::GET_ITEM_IN, "seq_10_01_Icn_Get_Item_IN"},
+                                            {T::GET_ITEM_OUT, "seq_10_01_Icn_Get_Item_OUT"},
+                                            {T::GET_PAINT_IN, "seq_10_01_Icn_Get_Paint_IN"},
+                                            {T::GET_PAINT_OUT, "seq_10_01_Icn_Get_Paint_OUT"}};
+  engine::Node* seqRoot = nullptr;
+  for (engine::Node* root : hud->RootNodes()) seqRoot = root->Name() == "Sequence" ? root : seqRoot;
+  ASSERT_TRUE(seqRoot);
+  for (const auto& [type, name] : seqs) {
+    SCOPED_TRACE(name);
+    engine::Node* seq = seqRoot->FindPath(name);
+    EXPECT_TRUE(seq && seq->Get<engine::timeline::Director>());
+    EXPECT_EQ(ui->GetItemSeqObj(type), seq);
+  }
+  engine::Node* getItem = ui->GetItemSeqDrawObj.Get();
+  ASSERT_TRUE(getItem);
+  EXPECT_EQ(getItem->FullPath(), "Canvas_UI/RectMask/Get_Item");
+  EXPECT_FALSE(getItem->IsOwnActive());
+  EXPECT_TRUE(getItem->FindPath("spr_03_01_Itm") && getItem->FindPath("spr_03_01_Itm")->Get<engine::ui::Image>());
+  EXPECT_TRUE(getItem->FindPath("Window_GetItem")->Get<scr_03_95_TUEC_WindowGetItemCtrl>());
   ASSERT_TRUE(Load("scn_03_00_TreBox"));
   EXPECT_TRUE(engine::FindFirst<scr_03_00_FieldCmn_TreBoxMngCtrl>());
 }

@@ -171,31 +171,31 @@ TEST_F(FieldContract, TheSubManagersAnswerAsAnEmptyField) {
   EXPECT_EQ(item.CallOnUseItem(Item::STAGE05_BATTERY), 0);
   item.CallOnGetItem(Item::STAGE05_BATTERY);
   item.UseItem(Item::STAGE05_BATTERY);
-  item.CallGetItemIn(nullptr, false);
+  EXPECT_FALSE(item.CallGetItemIn(nullptr, false));
   item.CallGetItemOut();
-  item.CallGetPaintIn(nullptr, true);
+  EXPECT_FALSE(item.CallGetPaintIn(nullptr, true));
   EXPECT_EQ(item.m_pFieldMngCtrl.Get(), hub.Get());
 
   auto* owner = engine::Node::Create("Balloon")->Add<scr_03_95_TEC_BalloonCtrl>().Get();
   scr_03_95_GetItemCtrl getItem;
   getItem.GetItemCodeKeyWord = "STAGE05_BATTERY";
   getItem.m_eItemCode = Item::STAGE05_BATTERY;
-  getItem.m_bIsStarted = true;
+  getItem.m_bIsBoot = true;
   getItem.Init(hub.Get(), owner, Q::MAIN_Q_TYPE::NO_3);
   EXPECT_EQ(getItem.GetGetItemCode(), Item::STAGE00_NONE);  // what the catalogue gives, none yet
   EXPECT_EQ(getItem.m_pParTchEvCtrl.Get(), owner);
-  EXPECT_EQ(getItem.m_eMainQType, Q::MAIN_Q_TYPE::NO_3);
-  EXPECT_FALSE(getItem.m_bIsStarted);
+  EXPECT_EQ(getItem.m_eMainQueType, Q::MAIN_Q_TYPE::NO_3);
+  EXPECT_FALSE(getItem.m_bIsBoot);
   scr_03_95_GetItemCtrl noHub;
   noHub.m_eItemCode = Item::STAGE05_BATTERY;
   noHub.Init(nullptr, owner, Q::MAIN_Q_TYPE::NONE);
   EXPECT_EQ(noHub.GetGetItemCode(), Item::STAGE05_BATTERY);  // without a hub the code stays
   scr_03_95_GetPaintCtrl getPaint;
   EXPECT_EQ(getPaint.GetPaintIndex, scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE::NONE);
-  EXPECT_EQ(getPaint.Achieve_MainQueStep, -1);
+  EXPECT_EQ(getPaint.Achieve_MainQueStep, Q::MAIN_Q_STEP::NONE);
   getPaint.Init(hub.Get(), owner, Q::MAIN_Q_TYPE::CAT);
   EXPECT_EQ(getPaint.m_pFieldMngCtrl.Get(), hub.Get());
-  EXPECT_EQ(getPaint.m_eMainQType, Q::MAIN_Q_TYPE::CAT);
+  EXPECT_EQ(getPaint.m_eMainQueType, Q::MAIN_Q_TYPE::CAT);
 
   scr_03_91_FieldPaintMngCtrl& paint = *h.m_pPaintMngCtrl;
   EXPECT_EQ(paint.GetSelPaintIdx(), -1);

@@ -5,6 +5,15 @@
 
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldPaintMngCtrl.h"
+#include "field/core/scr_03_94_ProcAftSeq_GetItemCtrl.h"
+#include "field/interaction/scr_03_96_StageInfoCtrl.h"
+#include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
+#include "field/interaction/scr_03_95_GetItemCtrl.h"
+#include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "field/interaction/scr_03_95_TUEC_WindowGetItemCtrl.h"
 #include "platform/storage/Asset.h"
 #include "tests/field/FieldOwnerFixture.h"
 
@@ -14,6 +23,7 @@ namespace {
 using Items = scr_03_91_FieldItemMngCtrl;
 using Code = Items::ITEM_CODE;
 using Slot = scr_03_00_FieldCmn_UIExMngCtrl::StoreObjectI;
+using Q = scr_03_91_FieldQueStepMngCtrl;
 
 std::shared_ptr<engine::TextAsset> List(const std::string& s) {
   return std::make_shared<engine::TextAsset>("ItemCodeList", engine::crypto::Bytes(s.begin(), s.end()));
@@ -28,6 +38,21 @@ const char* kList =
     "{\"m_strStageCode\":\"STAGE02\",\"m_strExStageCode\":\"\",\"m_strCode\":\"FOLK\",\"m_strName\":\"fork\"}\n"
     "{\"m_strStageCode\":\"STAGE02\",\"m_strExStageCode\":\"\",\"m_strCode\":\"COIN\",\"m_strName\":\"coin\",\"m_iUseCnt\":2}\n";
 
+// A queue that keeps each request with its callbacks, for the test to start and end.
+struct Req {
+  std::string seq;
+  scr_03_95_TouchEventBaseCtrl* booter = nullptr;
+  std::function<void()> start, complete;
+  bool proxy = false;
+};
+struct KeepEvSeq : RecEvSeq {
+  std::vector<Req> reqs;
+  void ReqPlaySequence(engine::Node* seq, scr_03_95_TouchEventBaseCtrl* ev, Callback fpStart, Callback,
+                       Callback fpComplete, bool proxy) override {
+    reqs.push_back({seq ? seq->Name() : "none", ev, std::move(fpStart), std::move(fpComplete), proxy});
+  }
+};
+
 class FieldItems : public FieldOwnerTest {
  protected:
   void SetUp() override {
@@ -37,6 +62,36 @@ class FieldItems : public FieldOwnerTest {
     items = hub->m_pItemMngCtrl.Get();
     paints = hub->m_pPaintMngCtrl.Get();
     items->Init(hub.Get(), List(kList));
+    hub->EventSequenceMngCtrl = queue = std::make_shared<KeepEvSeq>();
+    picture = engine::Node::Create("Get_Item");
+    picture->Activate(false);
+    ui->GetItemSeqDrawObj = picture;
+    ui->GetPaintEffObj = engine::Node::Create("GetPaintEffect");
+    ui->GetPaintEffObj->Activate(false);
+    ui->SeqObjGetItemIN = engine::Node::Create("ItemIN");
+    ui->SeqObjGetItemOUT = engine::Node::Create("ItemOUT");
+    ui->SeqObjGetPaintIN = engine::Node::Create("PaintIN");
+    ui->SeqObjGetPaintOUT = engine::Node::Create("PaintOUT");
+    balloon = engine::Node::Create("bln")->Add<scr_03_95_TEC_BalloonCtrl>().Get();
+  }
+  void Loading(bool on) {
+    stage->m_eLoadProcState = on ? scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::LOADING
+                                 : scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::COMPLETE;
+  }
+  std::vector<std::string> Played() const {
+    std::vector<std::string> out;
+    for (const Req& r : queue->reqs) out.push_back(r.seq);
+    return out;
+  }
+  // Plays the latest request through: its start, then its completion.
+  void Finish(const std::string& seq) {
+    for (auto it = queue->reqs.rbegin(); it != queue->reqs.rend(); ++it) {
+      if (it->seq != seq) continue;
+      if (it->start) it->start();
+      if (it->complete) it->complete();
+      return;
+    }
+    ADD_FAILURE() << "no request for " << seq;
   }
   std::vector<int> StoreCodes() const {
     std::vector<int> out;
@@ -46,6 +101,9 @@ class FieldItems : public FieldOwnerTest {
 
   Items* items = nullptr;
   scr_03_91_FieldPaintMngCtrl* paints = nullptr;
+  std::shared_ptr<KeepEvSeq> queue;
+  engine::Node* picture = nullptr;
+  scr_03_95_TEC_BalloonCtrl* balloon = nullptr;
 };
 
 TEST_F(FieldItems, KeysMatchStageOrExtraStageCodes) {
@@ -134,6 +192,223 @@ TEST_F(FieldItems, ARestoreReAddsTheItemsAsTheStoreTypeAddsThem) {
   EXPECT_EQ(paints->GetDrawBit(), 1);
   EXPECT_EQ(paints->GetGetPaintBit(), 3);
   EXPECT_FALSE(mng->m_bReqSaveData);
+}
+
+// An item or a paint rule behind one face, so rows can pair them.
+struct GetRule {
+  bool isItem = true;
+  scr_03_95_GetItemCtrl item;
+  scr_03_95_GetPaintCtrl paint;
+  void Init(Hub* hub, scr_03_95_TouchEventBaseCtrl* ev) {
+    isItem ? item.Init(hub, ev, Q::MAIN_Q_TYPE::NO_1) : paint.Init(hub, ev, Q::MAIN_Q_TYPE::NO_1);
+  }
+  void Click() { isItem ? item.OnClick(false) : paint.OnClick(false); }
+  void Reset() { isItem ? item.Reset() : paint.Reset(); }
+  bool Boot() const { return isItem ? item.IsBoot() : paint.IsBoot(); }
+  std::string In() const { return isItem ? "ItemIN" : "PaintIN"; }
+  std::string Out() const { return isItem ? "ItemOUT" : "PaintOUT"; }
+};
+
+GetRule MakeRule(bool isItem, const char* key, int paintIdx) {
+  GetRule r;
+  r.isItem = isItem;
+  r.item.GetItemCodeKeyWord = key;
+  r.paint.GetPaintIndex = static_cast<scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE>(paintIdx);
+  return r;
+}
+
+TEST_F(FieldItems, OneGetIsPendingAtATimeARefusedTapLeavesItsRuleArmedAndLoadingCompletesAtOnce) {
+  struct Row {
+    bool firstItem, secondItem, loading;
+  };
+  const Row rows[] = {{true, true, false},  {true, false, false}, {false, true, false}, {false, false, false},
+                      {true, true, true},   {true, false, true},  {false, true, true},  {false, false, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "first item " << r.firstItem << " second item " << r.secondItem
+                                    << " loading " << r.loading);
+    items->Init(hub.Get(), List(kList));
+    paints->iGetPaintBit = 0;
+    queue->reqs.clear();
+    trace.clear();
+    Loading(r.loading);
+    GetRule first = MakeRule(r.firstItem, "STAGE02_COIN", 0);
+    GetRule second = MakeRule(r.secondItem, "STAGE01_HASU", 1);
+    first.Init(hub.Get(), balloon);
+    second.Init(hub.Get(), balloon);
+    // Item 5 or paint 0 first, item 2 or paint 1 second.
+    auto firstGiven = [&] { return r.firstItem ? TraceHas(trace, "field item get 5 STAGE02_COIN") : (paints->GetGetPaintBit() & 1) != 0; };
+    auto secondGiven = [&] {
+      return r.secondItem ? TraceHas(trace, "field item get 2 STAGE01_HASU") : (paints->GetGetPaintBit() & 2) != 0;
+    };
+
+    first.Click();
+    EXPECT_TRUE(first.Boot());
+    if (r.loading) {
+      // Given at once, without a sequence; nothing stays pending.
+      EXPECT_TRUE(firstGiven());
+      EXPECT_FALSE(items->IsGetPending());
+      second.Click();
+      EXPECT_TRUE(second.Boot());
+      EXPECT_TRUE(secondGiven());
+      EXPECT_TRUE(queue->reqs.empty());
+      // Once loaded, the next get is presented.
+      Loading(false);
+      first.Reset();
+      first.Click();
+      EXPECT_EQ(Played(), (std::vector<std::string>{first.In()}));
+      continue;
+    }
+    EXPECT_EQ(Played(), (std::vector<std::string>{first.In()}));
+    EXPECT_EQ(queue->reqs[0].booter, balloon);
+    second.Click();
+    EXPECT_FALSE(second.Boot());
+    EXPECT_EQ(Played(), (std::vector<std::string>{first.In()}));
+    items->CallGetItemOut();
+    EXPECT_EQ(Played(), (std::vector<std::string>{first.In(), first.Out()}));
+    EXPECT_FALSE(firstGiven());
+    Finish(first.Out());
+    EXPECT_TRUE(firstGiven());
+    EXPECT_FALSE(secondGiven());
+    // The refused rule is still armed: its next tap is presented and hands out once.
+    second.Click();
+    EXPECT_TRUE(second.Boot());
+    items->CallGetItemOut();
+    Finish(second.Out());
+    EXPECT_TRUE(secondGiven());
+    second.Click();
+    items->CallGetItemOut();
+    EXPECT_EQ(Played(), (std::vector<std::string>{first.In(), first.Out(), second.In(), second.Out()}));
+  }
+}
+
+TEST_F(FieldItems, ARuleStartsOnlyWithAnItemAHiddenGetPictureAndAHub) {
+  struct Row {
+    const char* name;
+    const char* key;
+    bool pictureShown, hub;
+    bool boots;
+  };
+  const Row rows[] = {{"plain", "STAGE02_COIN", false, true, true},
+                      {"no row matches", "STAGE09_COIN", false, true, false},
+                      {"extra-stage key", "EX0101_HASU", false, true, true},
+                      {"picture shown", "STAGE02_COIN", true, true, false},
+                      {"no hub", "STAGE02_COIN", false, false, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    queue->reqs.clear();
+    picture->Activate(r.pictureShown);
+    scr_03_95_GetItemCtrl rule;
+    rule.GetItemCodeKeyWord = r.key;
+    rule.Init(r.hub ? hub.Get() : nullptr, balloon, Q::MAIN_Q_TYPE::NO_1);
+    rule.OnClick(false);
+    EXPECT_EQ(rule.IsBoot(), r.boots);
+    EXPECT_EQ(queue->reqs.size(), r.boots ? 1u : 0u);
+    items->CallGetItemOut();
+  }
+}
+
+TEST_F(FieldItems, TheGetWindowTakesOneTapOnItOrAnywhereAndNoneWhileTheStageLoads) {
+  using S = scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::eSTATE;
+  auto* window = engine::Node::Create("Window_GetItem")->Add<scr_03_95_TUEC_WindowGetItemCtrl>().Get();
+  enum Tap { ON, ELSEWHERE };
+  struct Row {
+    bool loading;
+    std::vector<Tap> taps;
+    size_t outs;
+  };
+  const Row rows[] = {{false, {ON}, 1},        {false, {ELSEWHERE}, 1},       {false, {ON, ELSEWHERE}, 1},
+                      {false, {ELSEWHERE, ON}, 1}, {false, {ON, ON, ON}, 1}, {true, {ON, ELSEWHERE}, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "loading " << r.loading << " taps " << r.taps.size());
+    GetRule rule = MakeRule(true, "STAGE02_COIN", 0);
+    rule.Init(hub.Get(), balloon);
+    rule.Click();
+    ASSERT_TRUE(rule.Boot());
+    queue->reqs.clear();
+    window->node()->Activate(false);
+    window->node()->Activate(true);  // shown afresh, as the in-sequence shows it
+    RunFrames(1);
+    Loading(r.loading);
+    for (Tap t : r.taps) {
+      if (t == ON) {
+        window->OnClick();
+      } else {
+        hub->m_pTchMngCtrl->m_pTchCtrl->m_eState = S::ENDED;
+        RunFrames(1);
+        hub->m_pTchMngCtrl->m_pTchCtrl->m_eState = S::NONE;
+      }
+      RunFrames(1);
+    }
+    EXPECT_EQ(queue->reqs.size(), r.outs);
+    if (r.loading) {
+      // Still touchable: the first tap after the load ends the presentation.
+      Loading(false);
+      window->OnClick();
+      EXPECT_EQ(Played(), (std::vector<std::string>{"ItemOUT"}));
+    }
+    Finish("ItemOUT");
+  }
+}
+
+TEST_F(FieldItems, TheAfterSequenceGetStartsForABalloonOrQuestIconWithAQuestType) {
+  auto* icon = engine::Node::Create("icn")->Add<scr_03_95_TEC_ActionIconMQCtrl>().Get();
+  auto* plain = engine::Node::Create("tap")->Add<scr_03_95_TouchEventCtrl>().Get();
+  auto* proc = engine::Node::Create("seq")->Add<scr_03_94_ProcAftSeq_GetItemCtrl>().Get();
+  proc->GetItem.GetItemCodeKeyWord = "STAGE02_COIN";
+  struct Row {
+    const char* name;
+    scr_03_95_TouchEventBaseCtrl* ev;
+    Q::MAIN_Q_TYPE type;
+    bool starts;
+  };
+  const Row rows[] = {{"balloon", balloon, Q::MAIN_Q_TYPE::NO_2, true},
+                      {"quest icon", icon, Q::MAIN_Q_TYPE::CAT, true},
+                      {"balloon without quest", balloon, Q::MAIN_Q_TYPE::NONE, false},
+                      {"other touch event", plain, Q::MAIN_Q_TYPE::NO_1, false},
+                      {"no touch event", nullptr, Q::MAIN_Q_TYPE::NO_1, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    queue->reqs.clear();
+    balloon->MainQueType = icon->MainQueType = r.type;
+    proc->ExecProc(hub.Get(), proc->node(), r.ev);
+    ASSERT_EQ(queue->reqs.size(), r.starts ? 1u : 0u);
+    if (!r.starts) continue;
+    EXPECT_EQ(queue->reqs[0].seq, "ItemIN");
+    EXPECT_EQ(queue->reqs[0].booter, r.ev);
+    EXPECT_EQ(proc->GetItem.m_eMainQueType, r.type);
+    items->CallGetItemOut();
+    Finish("ItemOUT");
+  }
+}
+
+TEST_F(FieldItems, GetSequencesPutTheItemOrPaintPictureOnEveryCanvasRoot) {
+  auto sprite = [](const char* n) { return std::make_shared<engine::render::Sprite>(n, nullptr, engine::Rect{0, 0, 4, 4}); };
+  auto* list = engine::Node::Create("ItemSprList")->Add<scr_03_96_StageItemSprListCtrl>().Get();
+  list->ArraySpriteList.assign(6, nullptr);
+  const auto coin = sprite("coin"), paint2 = sprite("paint2");
+  list->ArraySpriteList[5] = coin;
+  stage->m_pItemSprListCtrl = list;
+  auto* info = engine::Node::Create("StageInfo")->Add<scr_03_96_StageInfoCtrl>().Get();
+  info->PaintObjectListEX[2] = paint2;
+  stage->StageCommonInfo = info;
+  std::vector<engine::ui::Image*> images;
+  for (int i = 0; i < 2; ++i) {
+    engine::Node* canvas = engine::Node::Create("Canvas_UI");
+    engine::Node* n = engine::Node::Create("spr_03_01_Itm",
+                                           engine::Node::Create("Get_Item", engine::Node::Create("RectMask", canvas)));
+    images.push_back(n->Add<engine::ui::Image>().Get());
+  }
+  using T = scr_03_00_FieldCmn_UIExMngCtrl::GET_ITEM_SEQ_TYPE;
+  EXPECT_EQ(ui->GetItemSeqObj(T::GET_ITEM_IN, Code::STAGE02_COIN), ui->SeqObjGetItemIN.Get());
+  for (auto* image : images) EXPECT_EQ(image->GetSprite(), coin);
+  EXPECT_EQ(ui->GetItemSeqObj(T::GET_PAINT_IN, scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE::IDX_3),
+            ui->SeqObjGetPaintIN.Get());
+  for (auto* image : images) EXPECT_EQ(image->GetSprite(), paint2);
+  // An item without a picture leaves the image as it was; kinds outside 0..3 give none.
+  ui->GetItemSeqObj(T::GET_ITEM_IN, Code::STAGE01_HASU);
+  EXPECT_EQ(images[0]->GetSprite(), paint2);
+  EXPECT_EQ(ui->GetItemSeqObj(T::GET_PAINT_OUT), ui->SeqObjGetPaintOUT.Get());
+  EXPECT_EQ(ui->GetItemSeqObj(T::nMAX), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // places), the drag area below and around them, the selection frame and the click effect.
 #include "content/scenes/field/scn_10_01_UI_Icn_Field_ex.h"
 
+#include "content/scenes/field/FieldHudGetSequences.h"
+
 #include <string>
 
 #include "content/animators/HudAnimators.h"
@@ -85,6 +87,7 @@ void BuildFieldItemHud(engine::SceneBuilder& b) {
     m.SEData_UseItem = hud.Path("SEData_UseItem").Get<scr_03_00_FieldAudioClipData>();
     m.SEData_SelectItem = hud.Path("SEData_SelectItem").Get<scr_03_00_FieldAudioClipData>();
   });
+  AddFieldHudGetSequences(b);
 }
 
 void RegisterFieldItemHudTemplates() {
