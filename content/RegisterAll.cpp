@@ -48,6 +48,7 @@ void RegisterAll() {
   RegisterStageEventScenes();
   RegisterParkScene();
   RegisterParkStageScene();
+  RegisterHouseScenes();
   RegisterStandInStageScenes();
 }
 

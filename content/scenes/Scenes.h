@@ -36,6 +36,9 @@ void RegisterStandInStageScenes();
 void RegisterParkScene();
 // "scn_03_01_Park" (content/scenes/field/scn_03_01_Park.cpp).
 void RegisterParkStageScene();
+// Stage id 1's sub-stage and extra-stage scenes (content/stages/HouseStage.h); before the
+// stand-ins, which skip them.
+void RegisterHouseScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/HouseStandInCoin.h"
+#include "content/stages/StandInClearCtrls.h"
 #include "content/stages/HouseStandInSequence.h"
 #include "content/stages/StandInDoorCtrl.h"
+#include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,23 +21,45 @@ using engine::Vec3;
 using Sub = scr_03_96_StageManagerCtrl::eSUB_STAGE;
 
 constexpr Vec3 kDoorSize{0.8f, 1.5f, 0.3f};
+constexpr Vec3 kExitSize{0.6f, 1.0f, 0.3f};
+constexpr float kClearItemSize = 0.5f;
 constexpr int kLastSub = 2;
+// Spawn points 0 to 5 as x and depth, clear of the walls and of the start marker.
+constexpr float kSpawnAt[6][2] = {{-6.0f, 1.0f}, {-3.5f, 4.2f}, {0.5f, 5.0f}, {3.0f, 4.5f}, {6.5f, 2.5f}, {-1.0f, 7.0f}};
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 
+// A panel with a box the field camera's raycaster sees.
+engine::NodeBuilder Panel(engine::NodeBuilder parent, const std::string& name, Vec3 at, Vec3 size, engine::Color c) {
+  auto n = parent.Child(name).Pos(at);
+  n.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& col) { col.SetSize(size); });
+  n.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
+    v.SetSize({size.x, size.y});
+    v.SetColor(c);
+  });
+  return n;
+}
+
 // A door to sub-stage `to`, arriving at marker `arrival` there; drawn as a tall panel.
 void Door(engine::NodeBuilder obj, int to, int arrival, Vec3 at) {
-  auto door = obj.Child(fmt::format("door_StandIn_{:02}", to)).Pos(at);
-  door.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(kDoorSize); });
-  door.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
-    v.SetSize({kDoorSize.x, kDoorSize.y});
-    v.SetColor({0.55f, 0.35f, 0.2f, 1.0f});
-  });
-  door.Add<StandInDoorCtrl>([&](StandInDoorCtrl& d) {
-    d.TouchPoint = scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_RELEASE;
-    d.SubStage = static_cast<Sub>(to);
-    d.Arrival = arrival;
-  });
+  Panel(obj, fmt::format("door_StandIn_{:02}", to), at, kDoorSize, {0.55f, 0.35f, 0.2f, 1.0f})
+      .Add<StandInDoorCtrl>([&](StandInDoorCtrl& d) {
+        d.TouchPoint = scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_RELEASE;
+        d.SubStage = static_cast<Sub>(to);
+        d.Arrival = arrival;
+      });
+}
+
+// Root "PigmentPlace" with "pos_Pigment_00" to "_05", places of the stage's colour.
+void SpawnPoints(engine::SceneBuilder& b) {
+  auto root = b.Root("PigmentPlace");
+  for (int i = 0; i < 6; ++i) {
+    auto p = root.Child(fmt::format("pos_Pigment_{:02}", i)).Pos(OnGround(kSpawnAt[i][0], kSpawnAt[i][1]));
+    p.Add<scr_03_00_PigmentPlacementCtrl>([i](scr_03_00_PigmentPlacementCtrl& c) {
+      c.PlaceNO = i;
+      c.PigmentID = scr_PigmetInfo::ePigmentID::_01_Red;
+    });
+  }
 }
 }  // namespace
 
@@ -55,13 +80,33 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
 
   b.Root("tap_StandIn_Ground_A").Pos(OnGround(2.0f, 2.0f));
   b.Root("tap_StandIn_Ground_B").Pos(OnGround(-0.5f, 2.2f));
-  if (sub == 0) AddHouseStandInSequences(b);
+  SpawnPoints(b);
+  if (sub == 0) {
+    obj.Child("obj_Vase").Pos(OnGround(-2.6f, 2.0f, 0.4f)).Add<engine::render::SpriteView>(
+        [](engine::render::SpriteView& v) {
+          v.SetSize({0.4f, 0.8f});
+          v.SetColor({0.75f, 0.45f, 0.35f, 1.0f});
+        });
+    AddHouseCoinBalloon(b);
+    Panel(obj, "exit_StandIn", OnGround(0.2f, 0.4f, 0.5f), kExitSize, {0.95f, 0.95f, 0.95f, 1.0f})
+        .Add<StandInExitCtrl>();
+    AddHouseStandInSequences(b);
+  }
 
   if (sub < kLastSub) {
     mgr.BGMAudioClip = engine::audio::Clips::Load(kHouseBgm);
     mgr.BGMEnvAudioClip = engine::audio::Clips::Load(kHouseEnv);
   }
   mgr.AudioMixerGrp = engine::audio::AudioSystem::Get().DefineGroup(kHouseMixerGroup);
+}
+
+void AddHouseExStagePieces(engine::SceneBuilder& b) {
+  for (int i = 0; i < 4; ++i) {
+    auto set = b.Node(fmt::format("ExStage/Set_{:02}", i));
+    const float x = -4.5f + 3.0f * static_cast<float>(i);
+    Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), {1.0f, 1.0f, 0.6f, 1.0f})
+        .Add<StandInExClearCtrl>();
+  }
 }
 
 }  // namespace content::standin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/HouseStandInCoin.h"
 #include "content/timelines/StandInSequenceTimelines.h"
 #include "field/core/scr_03_92_FieldCharFootStepEffCtrl.h"
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
@@ -28,8 +29,8 @@ struct SeqPlace {
   float markerYaw;
 };
 
-// The sequence object, its marker and the event that boots it.
-void Sequence(engine::SceneBuilder& b, engine::NodeBuilder obj, const SeqPlace& p) {
+// The sequence object, its marker and the event that boots it; returns the director.
+engine::Ref<tl::Director> Sequence(engine::SceneBuilder& b, engine::NodeBuilder obj, const SeqPlace& p) {
   auto root = b.Root(std::string(p.seq) + "_Set");
   auto marker = root.Child("pos_Walk").Pos(p.markerAt).Rot({0.0f, p.markerYaw, 0.0f});
   auto look = root.Child("pos_LookAt").Pos(OnGround(p.markerAt.x - 1.0f, p.markerAt.z + 1.0f)).Rot({0, -90.0f, 0});
@@ -62,12 +63,18 @@ void Sequence(engine::SceneBuilder& b, engine::NodeBuilder obj, const SeqPlace& 
   });
   auto seqNode = seq.node();
   ev.Add<scr_03_95_TEC_CallSeqCtrl>([seqNode](scr_03_95_TEC_CallSeqCtrl& c) { c.SeqObj = seqNode; });
+  return director;
 }
 }  // namespace
 
 void AddHouseStandInSequences(engine::SceneBuilder& b) {
   auto obj = b.Node("Obj");
-  Sequence(b, obj, {"tch_StandIn_Seq", "seq_StandIn_Walk", OnGround(1.0f, 2.6f, 0.3f), OnGround(2.5f, 1.2f), 180.0f});
+  auto walk =
+      Sequence(b, obj, {"tch_StandIn_Seq", "seq_StandIn_Walk", OnGround(1.0f, 2.6f, 0.3f), OnGround(2.5f, 1.2f), 180.0f});
+  if (tl::Director* d = walk.Get()) {
+    d->SetBinding(kStandInSeqVaseTrack, b.Node("Obj/obj_Vase").node());
+    d->SetBinding(kStandInSeqOpenTrack, b.Node(std::string("Obj/") + kCoinBalloon).node());
+  }
   // Inside the front wall, where a walk into it ends stuck. The walk before a sequence
   // has the character's colliders off, so on this stage it ends at the wall's foot and
   // the queue puts the character on the marker.

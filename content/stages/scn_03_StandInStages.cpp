@@ -2,8 +2,8 @@
 // no other content builds: the stand-in ramp with its camera, root "StageManager" with
 // the stage's manager (its Stage and SubStage), the start marker "Field_StartPos", two
 // arrival markers "Field_MovePos_00" and "_01", and root "Obj" with a sign (sprite view),
-// a sound post (audio source) and a box. Stage id 1 adds its doors, touch events and
-// music (content/stages/HouseStandIn.h). The tutorial's scene "scn_03_10_Tutorial" adds
+// a sound post (audio source) and a box. Stage id 1's scenes add their own pieces on top
+// (content/stages/HouseStage.h). The tutorial's scene "scn_03_10_Tutorial" adds
 // root "TutorialMain" with the tutorial script; extra-stage scenes add the extra-stage
 // manager with four object sets.
 #include <string>
@@ -11,7 +11,6 @@
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/FieldStandInCharaPieces.h"
-#include "content/stages/HouseStandIn.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -78,7 +77,7 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
   auto moves = std::vector<engine::Ref<engine::Node>>{move0.node(), move1.node()};
   const auto footSteps = standin::AddStandInFootSteps(b);
   if (r.stage != static_cast<int>(Hub::eFieldStageID::_Tutorial)) standin::AddStandInTreBox(b);
-  auto manager = b.Root("StageManager").Add<Stage>([&](Stage& m) {
+  b.Root("StageManager").Add<Stage>([&](Stage& m) {
     m.PlayerFootStepEffList = footSteps;
     m.CharNotDoorOpenBalloonSprite = standin::StandInNotDoorOpenSprite();
     m.Stage = static_cast<Stage::eFieldStageID>(r.stage);
@@ -86,9 +85,6 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
     m.PlayerStartTransform = startNode;
     m.ArrayPlayerMoveStageTransform = moves;
   });
-  if (r.stage == static_cast<int>(Hub::eFieldStageID::_02) && !r.ex && manager) {
-    standin::AddHouseStandInPieces(b, r.sub, *manager);
-  }
   if (r.stage == static_cast<int>(Hub::eFieldStageID::_Tutorial)) b.Root("TutorialMain").Add<scr_03_10_TutorialMain>();
   if (r.ex) AddExStageSets(b);
 }

@@ -1,6 +1,7 @@
 // The stand-in sequence: a nod, a turn to a post, a sound, a short walk under a falling
 // foot-step volume with the sequence's own step effects, the camera on the character and
-// then on a post, a hop back. The loop span sits on the last instant, so the sequence
+// then on a post, a hop back; at the end whatever is bound to "Vase" goes off and what is
+// bound to "OpenBalloon" comes on. The loop span sits on the last instant, so the sequence
 // ends as a plain one does; a cut that loops puts it earlier and stops by code.
 #include "content/timelines/StandInSequenceTimelines.h"
 #include "field/tracks/PlaySoundTimeLineTrack.h"
@@ -38,6 +39,8 @@ std::shared_ptr<engine::timeline::TimelineAsset> StandInWalkTimeline(const std::
     b.Position = {1.5f, 0.65f, 2.6f};
     b.Rotation = {0.0f, 180.0f, 0.0f};
   });
+  t.Activation(kStandInSeqVaseTrack).Clip(0.0, 2.8).After(engine::timeline::AfterPlay::Inactive);
+  t.Activation(kStandInSeqOpenTrack).Clip(2.8, kStandInSeqSeconds).After(engine::timeline::AfterPlay::Active);
   t.Custom<tlt_03_94_PerCode_LOOPTrack>(kStandInSeqLoopTrack).Clip(kStandInSeqSeconds, kStandInSeqSeconds);
   return t.Build(name);
 }
