@@ -1,5 +1,6 @@
 #include "content/RegisterAll.h"
 
+#include "content/animators/FieldAnimators.h"
 #include "content/animators/PzlAnimators.h"
 #include "content/models/CharaModels.h"
 #include "content/scenes/ResultScenes.h"
@@ -27,6 +28,7 @@ void RegisterAll() {
   RegisterTutorialOverlays();
   RegisterCharaAnimator();
   RegisterPzlAnimators();
+  RegisterFieldAnimators();
   RegisterCharaModels();
   RegisterCharaTextures();
   RegisterCharaIconSheets();

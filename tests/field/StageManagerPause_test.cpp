@@ -35,6 +35,11 @@ class StageManagerPause : public wftest::EngineTest {
     stopped = engine::Node::Create("Stopped", root)->Add<engine::fx::Particles>();
     cat = engine::Node::Create("Cat", root)->Add<scr_03_00_FieldCmn_CatCtrl>();
     stage->m_pCatCtrl = cat;
+    // The cat's own map director: only the cat's pause reaches it.
+    catMap = engine::Node::Create("CatMap", root)->Add<tl::Director>();
+    catMap->SetAsset(std::make_shared<tl::TimelineAsset>("catmap"));
+    catMap->Asset()->SetDuration(100.0);
+    cat->ArrayMapPlayables = {catMap};
     auto asset = std::make_shared<tl::TimelineAsset>("map");
     asset->SetDuration(100.0);
     map = engine::Node::Create("Map", root)->Add<tl::Director>();
@@ -45,6 +50,7 @@ class StageManagerPause : public wftest::EngineTest {
     playing->Play(false);
     stopped->Stop(false);
     map->Play();
+    catMap->Play();
     RunFrames(10);
   }
   bool Traced(const std::string& tail) const {
@@ -59,7 +65,7 @@ class StageManagerPause : public wftest::EngineTest {
   engine::Ref<engine::anim::Animator> fast, idle;
   engine::Ref<engine::fx::Particles> playing, stopped;
   engine::Ref<scr_03_00_FieldCmn_CatCtrl> cat;
-  engine::Ref<tl::Director> map;
+  engine::Ref<tl::Director> map, catMap;
 };
 
 TEST_F(StageManagerPause, PauseStopsWhatRunsAndReleaseRestartsOnlyThat) {
@@ -71,7 +77,7 @@ TEST_F(StageManagerPause, PauseStopsWhatRunsAndReleaseRestartsOnlyThat) {
   EXPECT_EQ(fast->Speed(), 0.0f);
   EXPECT_EQ(idle->Speed(), 3.0f);  // inactive objects are left alone
   EXPECT_TRUE(playing->IsPaused());
-  EXPECT_TRUE(cat->m_bIsPause);
+  EXPECT_EQ(catMap->State(), tl::PlayState::Paused);
   EXPECT_EQ(map->State(), tl::PlayState::Paused);
   const double pausedAt = map->Time();
   RunFrames(15);
@@ -84,7 +90,7 @@ TEST_F(StageManagerPause, PauseStopsWhatRunsAndReleaseRestartsOnlyThat) {
   EXPECT_EQ(idle->Speed(), 3.0f);
   EXPECT_TRUE(playing->IsPlaying(false));
   EXPECT_FALSE(stopped->IsPlaying(false));
-  EXPECT_FALSE(cat->m_bIsPause);
+  EXPECT_EQ(catMap->State(), tl::PlayState::Playing);
   EXPECT_EQ(map->State(), tl::PlayState::Playing);
   EXPECT_NEAR(map->Time(), pausedAt + wftest::kFrame, 1e-4);
 }

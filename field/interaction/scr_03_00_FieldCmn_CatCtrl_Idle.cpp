@@ -1,0 +1,133 @@
+// The field cat's frame: the map directors' hold on the model, then the idle step that
+// rests, blinks and draws idle motions, handed to the model's animator.
+#include <string>
+
+#include "field/core/FieldTrace.h"
+#include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
+#include "field/interaction/scr_03_00_IdolingMotionInfo.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Node.h"
+
+using Cat = scr_03_00_FieldCmn_CatCtrl;
+
+namespace {
+constexpr int kBase = static_cast<int>(Cat::eANIM_STATE_LAYER_IDX::BASE_LAYER);
+constexpr int kFaceAdd = static_cast<int>(Cat::eANIM_STATE_LAYER_IDX::FACE_ADD);
+constexpr int kLastIdle = static_cast<int>(Cat::eIDOLING_MOTION::nMAX) - 1;
+
+const scr_03_96_StageManagerCtrl* StageOf(const scr_03_91_FieldManagerCtrl* hub) {
+  return hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+}
+}  // namespace
+
+void Cat::CallUpdate(float deltaTime) {
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  const scr_03_96_StageManagerCtrl* stage = StageOf(hub);
+  if (!hub || hub->m_bPauseFlag || !stage ||
+      stage->m_eLoadProcState != scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::COMPLETE) {
+    return;
+  }
+  for (const auto& d : ArrayMapPlayables) {
+    const engine::timeline::Director* dir = d.Get();
+    if (dir && dir->IsEnabledInTree() && dir->IsPlaying()) {
+      // Only EndPlaySequence or StartPlaySequence(false) gives it back.
+      DetachController();
+      break;
+    }
+  }
+  engine::anim::Animator* a = m_pModelAnimator.Get();
+  if (!a) return;
+  UpdateIdle(deltaTime);
+  // Parameters reach a detached animator's controller only once it is back.
+  if (!a->GetController()) {
+    m_bAnimPrm_IdleCancel = false;
+    return;
+  }
+  a->Set("iIdlePtn", iAnimPrm_IdlePtn);
+  if (m_bAnimPrm_IdleCancel && iAnimPrm_IdlePtn > 0) a->Fire("IdleCancel");
+  m_bAnimPrm_IdleCancel = false;
+  a->Set("iFaceAddPtn", iAnimPrm_FaceAddPtn);
+}
+
+void Cat::UpdateIdle(float deltaTime) {
+  if (m_bIsPlaySeq) {
+    iAnimPrm_IdlePtn = 0;
+    iAnimPrm_FaceAddPtn = 0;
+    return;
+  }
+  const engine::anim::Animator* a = m_pModelAnimator.Get();
+  const float frameTime = engine::Engine::Current().Time().delta;
+  if (!a->Current(kFaceAdd).Is("FaceAdd_Wait")) iAnimPrm_FaceAddPtn = 0;
+  if (a->InTransition(kBase) || !a->Current(kBase).Is("Idle_Def")) {
+    if (m_fIdlMotLoopSec > 0.0f) {
+      m_fIdlMotLoopSec -= deltaTime;
+      if (m_fIdlMotLoopSec < 0.0f) {
+        m_fIdlMotLoopSec = 0.0f;
+        ResetBootIdleMotTime();
+      }
+    }
+    if (m_fIdlMotLoopSec == 0.0f) {
+      iAnimPrm_IdlePtn = 0;
+      iAnimPrm_FaceAddPtn = 0;
+    }
+    return;
+  }
+  iAnimPrm_IdlePtn = 0;
+  m_fBootBlinkMotTime -= frameTime;
+  if (m_fBootBlinkMotTime <= 0.0f) {
+    iAnimPrm_FaceAddPtn = static_cast<int>(eFACE_ADD_MOTION::BLINK);
+    ResetBootBlinkMotTime();
+  }
+  m_fBootIdleMotTime -= frameTime;
+  if (m_fBootIdleMotTime > 0.0f) return;
+
+  const int chosen = DrawIdleMotion();
+  iAnimPrm_IdlePtn = chosen;
+  if (!m_aryIdolMotInfos.empty()) {
+    const auto& info = m_aryIdolMotInfos[static_cast<size_t>(chosen)];
+    m_fIdlMotLoopSec = info ? engine::Engine::Current().Rand().Float(info->m_fLoopSecMin, info->m_fLoopSecMax) : 0.0f;
+  }
+  if (m_aryIdolMotInfos.empty() || m_fIdlMotLoopSec <= 0.0f) ResetBootIdleMotTime();
+  iAnimPrm_FaceAddPtn = 0;
+  ResetBootBlinkMotTime();
+  m_iBefIdlAnmPtn = chosen;
+}
+
+int Cat::DrawIdleMotion() {
+  const scr_03_96_StageManagerCtrl* stage = StageOf(m_pFieldMngCtrl.Get());
+  // A stage manager always has its weight array, if empty (all weights 0).
+  if (!stage) return 0;
+  engine::Random& rnd = engine::Engine::Current().Rand();
+  const std::vector<int>& weights = stage->ArrayCatIdolingMotionRatio;
+  float sum = 0.0f;
+  for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
+    m_aryIdleMotRatio[i] = i < weights.size() ? static_cast<float>(weights[i]) : 0.0f;
+    sum += m_aryIdleMotRatio[i];
+  }
+  int chosen = 0;
+  if (sum > 0.0f) {
+    float acc = 0.0f;
+    for (float& w : m_aryIdleMotRatio) {
+      acc += w / sum * 100.0f;
+      w = acc;
+    }
+    const int r = rnd.Int(1, 100);
+    for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
+      if (m_aryIdleMotRatio[i] >= static_cast<float>(r)) {
+        chosen = static_cast<int>(i);
+        break;
+      }
+    }
+  } else {
+    chosen = rnd.Int(1, kLastIdle + 1);
+    if (chosen == m_iBefIdlAnmPtn) chosen = chosen % kLastIdle + 1;
+    // A list too short for the pattern has no line to read its loop time from.
+    if (!m_aryIdolMotInfos.empty() && static_cast<size_t>(chosen) >= m_aryIdolMotInfos.size()) chosen = 0;
+  }
+  fieldcore::Trace("cat idle " + std::to_string(chosen));
+  return chosen;
+}
