@@ -11,6 +11,11 @@
 #include "data/scr_GameDataInfo.h"
 #include "online/AdsManager.h"
 #include "online/AdmobNativeImage.h"
+#include "online/AppLovinNative.h"
+#include "online/AppLovinNativeImage.h"
+#include "platform/ads/NastHost.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/ads/StandIn.h"
 #include "platform/core/Node.h"
 #include "platform/scene/Content.h"
@@ -19,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerHooks.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -146,6 +152,49 @@ TEST_F(AdsManagerObject, DrivesTheAdsServiceWithItsIdsOnceConsentIsSaved) {
   ASSERT_NE(m.GetAdMobNative()->m_NativeAd, nullptr);
   EXPECT_EQ(panel->m_TitleText->GetText(), m.GetAdMobNative()->m_NativeAd->Headline());
   EXPECT_NEAR(panel->m_RawImage->node()->Get<engine::ui::RectLayout>()->Size().y, 282.15f, 1e-2f);
+}
+
+// The ad network's own source on the object: the settings' endpoint is the stand-in;
+// nothing in the game shows it, so the test calls Show and Hide as a screen would.
+TEST_F(AdsManagerObject, TheNetworksSourceShowsItsAnswerAndATapOpensTheClickAddress) {
+  using Host = engine::ads::NastHost;
+  engine::device::Files::SetTemporaryCacheFolder(std::filesystem::path(DataDir()) / "tmp");
+  Host::Install(Host::Answer::Image);
+  AdsManager& m = Load(3);
+  AppLovinNative* src = m.GetAppLovinNative();
+  ASSERT_NE(src, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return src->m_IsLoadEnd; }, 60));
+  ASSERT_EQ(Host::Queries().size(), 1u);
+  EXPECT_EQ(Host::Queries()[0].rfind("sdk_key=standin-sdk-key&package_name=com.tavrix.wispfell&", 0), 0u);
+  AppLovinNativeImage* panel = src->m_NativeImage.Get();
+  ASSERT_NE(panel, nullptr);
+  engine::ui::TextureImage* raw = panel->m_RawImage.Get();
+  engine::Node* strip = panel->m_HeadlineText->node()->Parent();
+  EXPECT_FALSE(raw->IsEnabledInTree()) << "hidden until shown";
+  EXPECT_FALSE(strip->IsActiveInTree());
+
+  src->Show();
+  EXPECT_TRUE(raw->IsEnabledInTree());
+  EXPECT_TRUE(strip->IsActiveInTree());
+  EXPECT_EQ(raw->GetTexture(), src->m_LoadTexture);
+  EXPECT_EQ(panel->m_HeadlineText->GetText(), "[PR] Wispfell stand-in ad:A native ad served in-process");
+  EXPECT_NEAR(raw->node()->Get<engine::ui::RectLayout>()->SizeDelta().y, 282.15f, 1e-2f);
+  const float x = panel->m_HeadlineText->node()->LocalPosition().x;
+  RunFrames(4);
+  EXPECT_NEAR(panel->m_HeadlineText->node()->LocalPosition().x, x - 2.0f, 1e-3f);
+
+  auto* hooks = raw->node()->Get<engine::ui::PointerHooks>();
+  ASSERT_NE(hooks, nullptr);
+  engine::ui::PointerEventData tap;
+  hooks->OnPointerClick(tap);
+  ASSERT_FALSE(engine::device::DeviceSystem::Get().OpenedUrls().empty());
+  EXPECT_EQ(engine::device::DeviceSystem::Get().OpenedUrls().back(), "https://www.wispfell.local/ad-click");
+
+  src->Hide();
+  EXPECT_FALSE(raw->IsEnabledInTree());
+  EXPECT_FALSE(strip->IsActiveInTree());
+  Host::Remove();
+  engine::device::Files::SetTemporaryCacheFolder({});
 }
 
 }  // namespace
