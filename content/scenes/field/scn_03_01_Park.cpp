@@ -12,6 +12,7 @@
 #include "content/stages/ParkBalloons.h"
 #include "content/stages/ParkLoaders.h"
 #include "content/stages/ParkPuzzles.h"
+#include "content/stages/TrackKindsSet.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Content.h"
@@ -67,6 +68,7 @@ void BuildParkStage(engine::SceneBuilder& b) {
   // Park content of later pieces, one call each.
   standin::AddParkBalloons(b);
   standin::AddParkPuzzles(b);
+  standin::AddParkTrackKinds(b);
 }
 }  // namespace
 
