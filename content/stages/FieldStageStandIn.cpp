@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
+#include "platform/core/Node.h"
 #include "platform/nav/NavMeshSource.h"
 #include "platform/physics3d/Collider3D.h"
 #include "platform/physics3d/MeshCollider3D.h"
@@ -53,13 +54,21 @@ engine::NodeBuilder AddFarEnd(engine::SceneBuilder& b, const StageLayout& l) {
   return far;
 }
 
+uint32_t FieldCameraRaycastMask() {
+  const int ignore = engine::Layers::NameToLayer("Ignore Raycast");
+  uint32_t off = (1u << kPlayerLayer) | (1u << kFieldStageLayer);
+  if (ignore >= 0) off |= 1u << static_cast<unsigned>(ignore);
+  return ~off;
+}
+
 engine::NodeBuilder AddFieldCamera(engine::SceneBuilder& b, const StageLayout& l) {
   auto cam = b.Root("Main Camera").Pos({0.0f, GroundHeight(l, l.z0) + l.viewHalfH, l.cameraZ});
   cam.Add<engine::render::Camera>([](engine::render::Camera& c) {
     c.SetOrthographic(true);
     c.SetMain(true);
     c.SetRaycasts3D(true);
-    c.SetRaycastMask(~((1u << kPlayerLayer) | (1u << kFieldStageLayer)));
+    c.SetRaycasts2D(true);
+    c.SetRaycastMask(FieldCameraRaycastMask());
   });
   // x within the view's half width of the ramp's sides; y from the front edge's view up to
   // the back edge's.

@@ -4,6 +4,8 @@
 // depth set by the height on screen) whose triangles are also the scene's nav mesh, a
 // front wall and a not-over wall on it, a strip the mesh does not cover, the far end
 // behind it, and the orthographic field camera with limits that fit the ramp.
+#include <cstdint>
+
 #include "platform/math/Vec.h"
 #include "platform/scene/SceneBuilder.h"
 
@@ -43,8 +45,12 @@ engine::NodeBuilder AddWall(engine::SceneBuilder& b, engine::nav::NavMeshSource*
                             const std::string& tag, const Box& box);
 // "Field_FarEnd": an upright board across the back, behind the uncovered strip.
 engine::NodeBuilder AddFarEnd(engine::SceneBuilder& b, const StageLayout& l);
-// The field camera: orthographic, main, raycasting 3D past the character and the stage
-// geometry, with its controller and limits that keep the view over the ramp.
+// The layers the field camera's pointer raycast sees: all but "Ignore Raycast", the
+// character's and the stage geometry's.
+uint32_t FieldCameraRaycastMask();
+// The field camera: orthographic, main, its pointer raycast casting at 3D and 2D
+// colliders on the layers above, with its controller and limits that keep the view over
+// the ramp.
 engine::NodeBuilder AddFieldCamera(engine::SceneBuilder& b, const StageLayout& l);
 // "Field_TouchObejct": a box on the stage's layer that a tap walks to.
 engine::NodeBuilder AddTouchObject(engine::SceneBuilder& b, const std::string& name, const Box& box);
