@@ -87,6 +87,12 @@ void Hub::CallOnStageStart_ReplaceChar() {
   if (!chara) return;
   // No marker (an index beyond the list, no start marker): the character stays put.
   if (marker) chara->SetTransform(marker);
+  if (m_iStgMovTransIdx == -2 && fieldcore::Tracing()) {
+    // Shortest round-trip digits, so a check can compare the pose with the record exactly.
+    const engine::Vec3 p = chara->node()->Position();
+    const engine::Quat q = chara->node()->Rotation();
+    fieldcore::Trace(fmt::format("char placed {} {} {} rot {} {} {} {}", p.x, p.y, p.z, q.x, q.y, q.z, q.w));
+  }
   chara->ResetAnimation();
   chara->ResetShadowModel();
   chara->SetFootStepEffList(stage->PlayerFootStepEffList);

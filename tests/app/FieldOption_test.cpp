@@ -2,9 +2,6 @@
 // runs that reach the field boot in place of the title.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,10 +9,12 @@
 #include "app/App.h"
 #include "app/Options.h"
 #include "platform/storage/Prefs.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 using app::ParseOptions;
+using wftest::RunInChild;
 
 TEST(FieldOptionTest, StagesAndExtraStagesOfTheTables) {
   struct Row {
@@ -44,24 +43,6 @@ TEST(FieldOptionTest, AnythingElseIsAUsageErrorNamingTheOption) {
   }
   EXPECT_EQ(ParseOptions({"--field"}).error, "--field needs a value");
   EXPECT_EQ(ParseOptions({"--field-begin"}).error, "--field-begin needs --field");
-}
-
-// A whole run in a child process: a run loads packages that stay registered for the rest
-// of its process, so two full runs cannot share one.
-int RunInChild(const std::vector<std::string>& args, const std::filesystem::path& out) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    int code = 64;
-    {
-      std::ofstream file(out);  // closed (flushed) before _exit
-      auto run = ParseOptions(args);
-      if (run.error.empty()) code = app::Run(run.options, file);
-    }
-    _exit(code);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // From a fresh data folder, through the first-run script; from one where the consent was

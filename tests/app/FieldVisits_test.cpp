@@ -1,0 +1,265 @@
+// The scripted field visits played through the executable's entry with a fixed seed, each
+// run in a child process on a data folder where first-run.txt has run: their field,
+// system-base and scene lines (frame numbers included) against golden logs under
+// tests/app/golden/, a second play with the same seed line for line the same, every run
+// ending with the event-sequence queue idle and nothing logged as an error, and what each
+// visit must show. After an intended change of these lines, rewrite the logs with
+//   WF_UPDATE_GOLDEN=1 build/ci/tests/test_app --gtest_filter='FieldVisits*'
+// and read the difference before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/formats/Json.h"
+#include "platform/storage/Prefs.h"
+#include "tests/support/ChildRun.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kRoot = fs::path(WF_SOURCE_ASSETS).parent_path();
+
+struct RunSpec {
+  const char* script;  // under scripts/demo/, or null: no script
+  std::vector<std::string> options;
+};
+
+struct Visit {
+  const char* name;  // the golden log tests/app/golden/<name>.log
+  std::vector<RunSpec> runs;
+};
+
+const std::vector<std::string> kCommon = {"--headless", "--trace", "--network", "lan", "--seed", "3"};
+
+std::vector<Visit> Visits() {
+  return {
+      {"field-visit",
+       {{"field-visit.txt", {"--frames", "6000", "--field", "1", "--field-begin"}},
+        {"field-continue.txt", {"--frames", "6000", "--field", "1"}},
+        {nullptr, {"--frames", "500", "--field", "1"}}}},
+      {"field-extra", {{"field-extra.txt", {"--frames", "3000", "--field", "1:0", "--field-begin"}}}},
+      {"field-event",
+       {{"field-event.txt", {"--frames", "1500", "--field", "3", "--field-begin"}},
+        {"field-event.txt", {"--frames", "1500", "--field", "3"}}}},
+  };
+}
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The lines a golden log keeps: the field's, the system base's and the scene switches.
+std::vector<std::string> Kept(const std::string& out) {
+  static const std::regex kLine(R"(^frame \d+: (field|sysbase|scene) .*)");
+  std::vector<std::string> kept;
+  for (const std::string& l : Split(out))
+    if (std::regex_match(l, kLine)) kept.push_back(l);
+  return kept;
+}
+
+struct Played {
+  std::vector<std::string> outs;  // each run's whole output
+  std::vector<std::string> golden;
+  std::vector<std::string> records;  // "FieldSaveData<stage>" after each run, or empty
+};
+
+std::string Record(const fs::path& dir, const char* key) {
+  auto prefs = engine::Prefs::Open(dir);
+  return prefs ? prefs->String(key) : std::string();
+}
+
+Played Play(const Visit& v, const char* recordKey) {
+  wftest::TempDir dir;
+  Played p;
+  const std::string first = (kRoot / "scripts/demo/first-run.txt").string();
+  EXPECT_EQ(wftest::RunInChild({"--headless", "--frames", "1200", "--data-dir", dir.Str(), "--script", first},
+                               dir.Str() + ".first"),
+            0);
+  for (size_t i = 0; i < v.runs.size(); ++i) {
+    const RunSpec& r = v.runs[i];
+    std::vector<std::string> args = kCommon;
+    args.insert(args.end(), {"--data-dir", dir.Str()});
+    if (r.script) args.insert(args.end(), {"--script", (kRoot / "scripts/demo" / r.script).string()});
+    args.insert(args.end(), r.options.begin(), r.options.end());
+    const fs::path out = dir.Str() + ".run" + std::to_string(i);
+    EXPECT_EQ(wftest::RunInChild(args, out), 0) << v.name << " run " << i;
+    p.outs.push_back(Read(out));
+    std::string head = "== " + std::string(r.script ? r.script : "(no script)");
+    for (const auto& o : r.options) head += " " + o;
+    p.golden.push_back(head);
+    for (auto& l : Kept(p.outs.back())) p.golden.push_back(std::move(l));
+    p.records.push_back(Record(dir.Str(), recordKey));
+  }
+  return p;
+}
+
+size_t Find(const std::string& out, const std::string& text, size_t from = 0) { return out.find(text, from); }
+bool Has(const std::string& out, const std::string& text) { return Find(out, text) != std::string::npos; }
+// Whether the lines appear in this order.
+bool InOrder(const std::string& out, const std::vector<std::string>& texts) {
+  size_t at = 0;
+  for (const auto& t : texts) {
+    at = Find(out, t, at);
+    if (at == std::string::npos) return false;
+    ++at;
+  }
+  return true;
+}
+int Count(const std::string& out, const std::string& text) {
+  int n = 0;
+  for (size_t at = Find(out, text); at != std::string::npos; at = Find(out, text, at + 1)) ++n;
+  return n;
+}
+
+class FieldVisits : public ::testing::TestWithParam<Visit> {};
+
+TEST_P(FieldVisits, MatchTheirGoldenLogAndRepeatWithTheSameSeed) {
+  const Visit& v = GetParam();
+  const Played a = Play(v, "FieldSaveData1");
+  const Played b = Play(v, "FieldSaveData1");
+  EXPECT_EQ(a.golden, b.golden) << "a second play with the same seed differs";
+
+  for (size_t i = 0; i < a.outs.size(); ++i) {
+    SCOPED_TRACE(v.name + std::string(" run ") + std::to_string(i));
+    const std::string& out = a.outs[i];
+    EXPECT_FALSE(Has(out, "[Error]") || Has(out, "[Assert]") || Has(out, "[Exception]")) << out;
+    // The queue ends idle: after the last sequence line of the run comes "field seq idle".
+    const size_t last = out.rfind(": field seq ");
+    if (last != std::string::npos) EXPECT_EQ(out.compare(last, 17, ": field seq idle\n"), 0) << out.substr(last, 80);
+  }
+
+  const fs::path golden = kRoot / "tests/app/golden" / (std::string(v.name) + ".log");
+  std::string want;
+  for (const auto& l : a.golden) want += l + "\n";
+  if (std::getenv("WF_UPDATE_GOLDEN")) {
+    fs::create_directories(golden.parent_path());
+    std::ofstream(golden) << want;
+    GTEST_SKIP() << "rewrote " << golden;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; WF_UPDATE_GOLDEN=1 writes it";
+  const std::vector<std::string> have = Split(Read(golden));
+  for (size_t i = 0; i < std::max(have.size(), a.golden.size()); ++i) {
+    const std::string got = i < a.golden.size() ? a.golden[i] : "(end)";
+    const std::string exp = i < have.size() ? have[i] : "(end)";
+    ASSERT_EQ(got, exp) << "first difference from " << golden << " at line " << i + 1
+                        << "; WF_UPDATE_GOLDEN=1 rewrites it after an intended change";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FieldVisits, ::testing::ValuesIn(Visits()),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
+// The pose in a record: position x y z and rotation x y z w.
+std::vector<float> Pose(const std::string& record) {
+  const auto j = nlohmann::json::parse(record, nullptr, false);
+  if (j.is_discarded() || !j.contains("m_stChar")) return {};
+  const auto& c = j["m_stChar"];
+  return {c["m_vPos"]["x"], c["m_vPos"]["y"], c["m_vPos"]["z"],
+          c["m_qRot"]["x"], c["m_qRot"]["y"], c["m_qRot"]["z"], c["m_qRot"]["w"]};
+}
+
+// "field char placed x y z rot x y z w" in a run's output.
+std::optional<std::vector<float>> Placed(const std::string& out) {
+  static const std::regex kPlaced(R"(: field char placed (\S+) (\S+) (\S+) rot (\S+) (\S+) (\S+) (\S+)\n)");
+  std::smatch m;
+  if (!std::regex_search(out, m, kPlaced)) return std::nullopt;
+  std::vector<float> v;
+  for (size_t i = 1; i < m.size(); ++i) v.push_back(std::stof(m[i].str()));
+  return v;
+}
+
+TEST(FieldVisitsTest, TheHouseVisitItsContinueAndAThirdBoot) {
+  const Played p = Play(Visits()[0], "FieldSaveData1");
+  ASSERT_EQ(p.outs.size(), 3u);
+  const std::string& visit = p.outs[0];
+  EXPECT_TRUE(InOrder(visit, {"field stage start scn_03_02_00_House_Liv sub 0\n", "field move GROUND",
+                              "field char arrive", "field seq request seq_StandIn_Walk\n", "field seq step CHAR_MOVE\n",
+                              "field char arrive", "field seq play seq_StandIn_Walk\n",
+                              "field balloon Obj/bln_StandIn_Coin open\n", "field seq complete seq_StandIn_Walk\n",
+                              "field seq idle\n", "field seq play seq_StandIn_Coin\n",
+                              "field seq idle\n", "field touch door_StandIn_01 ON_RELEASE\n",
+                              "field interstitial shown\n", "field stage start scn_03_02_01_House_Kit sub 1\n",
+                              "field record saved stage 1 ex -1 sub 1 playing 1\n",
+                              "scene activated scn_01_00_HomeBaseControl\n"}));
+  EXPECT_EQ(Count(visit, "field interstitial shown\n"), 1);
+  EXPECT_EQ(Count(visit, "field move GROUND"), 2);
+
+  // Home left the record at sub-stage 1, playing, with the vase's change in sub-stage 0.
+  const auto record = nlohmann::json::parse(p.records[0], nullptr, false);
+  ASSERT_FALSE(record.is_discarded()) << p.records[0];
+  EXPECT_EQ(record["m_stStage"]["m_eSubStageID"], 1);
+  EXPECT_EQ(record["m_IsPlaying"], true);
+  const auto& sub0 = record["m_aryStgPlaceObjeUpdateMng"][0]["m_lstInfos"];
+  ASSERT_EQ(sub0.size(), 1u) << sub0.dump();
+  EXPECT_EQ(sub0[0]["m_strPath"], "Obj/obj_Vase");
+  EXPECT_EQ(sub0[0]["m_lstUpdates"][0]["m_eType"], 0);  // ENABLE
+  EXPECT_EQ(sub0[0]["m_lstUpdates"][0]["m_aryVal"][0], 0);
+
+  // The continue puts the character exactly on the saved pose.
+  const std::string& cont = p.outs[1];
+  const auto placed = Placed(cont);
+  ASSERT_TRUE(placed) << "no placing from the record";
+  EXPECT_EQ(*placed, Pose(p.records[0]));
+  EXPECT_TRUE(InOrder(cont, {"field stage load scn_03_02_01_House_Kit sub 1 arrival -2\n",
+                             "field record restored stage 1 ex -1 sub 1\n",
+                             "field stage start scn_03_02_01_House_Kit sub 1\n",
+                             "field stage load scn_03_02_00_House_Liv sub 0 arrival 1\n",
+                             "field replay Obj/obj_Vase\n", "field touch exit_StandIn ON_RELEASE\n",
+                             "field clear stage 1 colour 1 pigments ", "scene activated scn_10_12_Result_Boot\n"}));
+  const auto cleared = nlohmann::json::parse(p.records[1], nullptr, false);
+  ASSERT_FALSE(cleared.is_discarded());
+  EXPECT_EQ(cleared["m_IsPlaying"], false);
+  EXPECT_EQ(cleared["m_stStage"]["m_eSubStageID"], 0);
+
+  // A third boot starts afresh at sub-stage 0.
+  const std::string& third = p.outs[2];
+  EXPECT_TRUE(Has(third, "field stage load scn_03_02_00_House_Liv sub 0 arrival -1\n"));
+  EXPECT_TRUE(Has(third, "field stage start scn_03_02_00_House_Liv sub 0\n"));
+  EXPECT_FALSE(Placed(third));
+  EXPECT_FALSE(Has(third, "field replay "));
+}
+
+TEST(FieldVisitsTest, TheExtraStageClearsThroughTheWhiteFadeAndTheStoryEventPlaysOnce) {
+  const Played ex = Play(Visits()[1], "FieldSaveData1");
+  EXPECT_TRUE(InOrder(ex.outs[0], {"field stage start scn_ex_03_02_00_House_Liv sub 0\n",
+                                   "field touch itm_StandIn_ExClear ON_RELEASE\n", "field ex clear stage 1 ex 0\n",
+                                   "field shutdown\n", "scene activated scn_10_12_Result_Boot\n"}));
+  EXPECT_EQ(Count(ex.outs[0], "field ex clear stage"), 1);
+
+  const Played ev = Play(Visits()[2], "FieldSaveData3");
+  const std::string& first = ev.outs[0];
+  EXPECT_TRUE(InOrder(first, {"field stage load scn_03_04_00_Train_Sta sub 0 arrival -1\n", "menu mode None\n",
+                              "field event scn_10_07_04_Event_00\n", "field event end scn_10_07_04_Event_00\n",
+                              "field stage start scn_03_04_00_Train_Sta sub 0\n"}));
+  // The menu stays in None for the whole event.
+  const size_t load = Find(first, "field stage load scn_03_04_00_Train_Sta");
+  const size_t end = Find(first, "field event end");
+  ASSERT_TRUE(load != std::string::npos && end != std::string::npos);
+  EXPECT_EQ(Count(first.substr(load, end - load), "menu mode "), 1);
+  EXPECT_FALSE(Has(ev.outs[1], "field event "));
+  EXPECT_TRUE(Has(ev.outs[1], "field stage start scn_03_04_00_Train_Sta sub 0\n"));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// A whole run of the executable's entry in a child process: a run loads packages that stay
+// registered for the rest of its process, so two full runs cannot share one. The child
+// writes the run's output to `out`, each Error, Assert or Exception logged during the run
+// as a line "[<type>] <message>" among it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "platform/core/Log.h"
+
+namespace wftest {
+
+inline int RunInChild(const std::vector<std::string>& args, const std::filesystem::path& out) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    int code = 64;
+    {
+      std::ofstream file(out);  // closed (flushed) before _exit
+      engine::Log::MessageReceived() += [&file](const std::string& msg, const std::string&, engine::LogType t) {
+        if (t >= engine::LogType::Error) file << '[' << engine::LogTypeName(t) << "] " << msg << '\n';
+      };
+      auto run = app::ParseOptions(args);
+      if (run.error.empty()) code = app::Run(run.options, file);
+    }
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace wftest
