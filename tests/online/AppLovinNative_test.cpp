@@ -10,6 +10,7 @@
 #include "platform/core/Node.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/net/Hosts.h"
 #include "platform/net/Reachability.h"
 #include "platform/formats/Xml.h"
 #include "platform/ui/Image.h"
@@ -283,6 +284,44 @@ TEST_F(AppLovinNativeTest, ATapOnThePanelOpensOnlyAnHttpsClickAddress) {
     }
     engine::Destroy(s->node());
     RunFrames(1);
+  }
+}
+
+// Answers from an endpoint that does not keep to the format: each is a failed request
+// (retried), never stored; only the well-formed one is kept.
+TEST_F(AppLovinNativeTest, AnswersThatAreNotPlainNastDocumentsAreFailures) {
+  struct Row {
+    const char* name;
+    std::string body;
+    bool stored;
+  };
+  const std::string picture = "<Image type=\"main\" width=\"2\" height=\"1\">https://" + std::string(Host::kHost) +
+                              "/img/main.png</Image>";
+  const Row rows[] = {
+      {"plain", "<NAST><Ad>" + picture + "</Ad></NAST>", true},
+      {"a document type with an outside entity",
+       "<!DOCTYPE NAST [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><NAST><Ad>" + picture + "&x;</Ad></NAST>", false},
+      {"not well formed though it holds the end tag", "<NAST><Ad><Image type=\"main\"></Ad></NAST>", false},
+      {"over 256 KiB", "<NAST><Ad>" + picture + std::string(Src::kMaxAnswerBytes, ' ') + "</Ad></NAST>", false},
+  };
+  const char* kOther = "nast.other.test";
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const uint64_t token = engine::net::hosts::Register(kOther, [&r](const engine::net::HostRequest& q) {
+      if (q.path == "/ad") return engine::net::HostResponse::Text(200, r.body);
+      return engine::net::HostResponse::Text(404, "");
+    });
+    Src* s = Make();
+    s->m_EndpointHost = kOther;
+    s->SetSetting(true, false);
+    RunFrames(5);
+    EXPECT_EQ(fs::exists(Stored()), r.stored);
+    EXPECT_EQ(s->m_ErrorCount, r.stored ? 0 : 1);
+    EXPECT_EQ(s->m_eStep, r.stored ? Step::MAIN : Step::WAIT);
+    engine::net::hosts::Unregister(kOther, token);
+    engine::Destroy(s->node());
+    RunFrames(1);
+    fs::remove(Stored());
   }
 }
 
