@@ -17,6 +17,7 @@ class Node;
 class scr_03_95_TEC_BalloonCtrl : public scr_03_95_TouchEventCtrl {
  public:
   using MAIN_Q_TYPE = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
+  using MAIN_Q_STEP = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_STEP;
 
   void OnClick() override;
   bool bIsNotTouch() override;
