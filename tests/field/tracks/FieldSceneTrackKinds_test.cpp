@@ -9,10 +9,12 @@
 #include "data/scr_GameDataInfo.h"
 #include "field/tracks/tlt_03_06_07_PuzzleTracks.h"
 #include "field/tracks/tlt_03_94_ObjectTracks.h"
+#include "field/tracks/tlt_03_94_ReqBootGetItemBaloon.h"
 #include "field/tracks/tlt_03_94_ReqTransformTransfer.h"
 #include "field/tracks/tlt_03_94_SoundTracks.h"
 #include "field/tracks/tlt_03_95_TouchTracks.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "platform/anim/ControllerBuilder.h"
 #include "platform/audio/Source.h"
 #include "platform/core/Engine.h"
@@ -70,6 +72,21 @@ class SceneKinds : public TrackKindsTest {
     auto* ev = engine::Node::Create("Balloon")->Add<scr_03_95_TEC_BalloonCtrl>().Get();
     ev->m_bIsEnable = true;
     return ev;
+  }
+  // A sequence with a paint pickup clip at 0.1 s, played as booted by the event; the
+  // binding's rules once the clip's time has passed.
+  scr_03_94_TBO_ReqCallGetItemBln* PickupFrom(scr_03_95_TouchEventBaseCtrl* ev) {
+    tl::TimelineBuilder t(1.0);
+    t.Custom<tlt_03_94_ReqBootGetItemBaloonTrack>("Pickup").Clip(0.1, 0.2);
+    engine::Node* seq = engine::Node::Create("seq_Pickup");
+    auto* tbo = seq->Add<scr_03_94_TBO_ReqCallGetItemBln>().Get();
+    tbo->GetPaint.GetPaintIndex = scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE::IDX_2;
+    auto* d = seq->Add<tl::Director>().Get();
+    d->SetAsset(t.Build("tl_pickup"));
+    d->SetBinding("Pickup", tbo);
+    Request(seq, "pickup", ev);
+    EXPECT_TRUE(RunUntil([&] { return d->Time() >= 0.3; }, 60));
+    return tbo;
   }
 };
 class SceneKindsTable : public SceneKinds, public ::testing::WithParamInterface<KindCase<SceneKinds>> {};
@@ -404,6 +421,29 @@ const Case kCases[] = {
        k.RunFrames(1);
        EXPECT_TRUE(k.Queue().IsSequenceCancelTchEv());
        EXPECT_EQ(tlt_03_95_PostCancelTouchEventClip().clipCaps(), 16);
+     }},
+    {"APickupClipStartsTheBootingBalloonsPaintWithItsQuest",
+     [](SceneKinds& k) {
+       using Q = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
+       auto* bln = k.Balloon();
+       bln->MainQueType = Q::NO_2;
+       const scr_03_94_TBO_ReqCallGetItemBln* tbo = k.PickupFrom(bln);
+       EXPECT_EQ(tbo->GetPaint.m_pParTchEvCtrl.Get(), bln);
+       EXPECT_EQ(tbo->GetPaint.m_eMainQueType, Q::NO_2);
+       EXPECT_EQ(tbo->GetItem.m_pParTchEvCtrl.Get(), bln);
+       EXPECT_TRUE(tbo->GetPaint.IsBoot());
+     }},
+    {"APickupClipBootedWithoutAQuestTypeStartsNothing",
+     [](SceneKinds& k) {
+       scr_03_95_TouchEventBaseCtrl* events[] = {
+           k.Balloon(), engine::Node::Create("Call")->Add<scr_03_95_TEC_CallSeqCtrl>().Get(), nullptr};
+       for (scr_03_95_TouchEventBaseCtrl* ev : events) {
+         SCOPED_TRACE(ev ? ev->node()->Name() : "no event");
+         const scr_03_94_TBO_ReqCallGetItemBln* tbo = k.PickupFrom(ev);
+         EXPECT_FALSE(tbo->GetPaint.m_pParTchEvCtrl);
+         EXPECT_FALSE(tbo->GetPaint.IsBoot());
+         k.RunFrames(40);  // the queue free for the next row
+       }
      }},
 };
 
