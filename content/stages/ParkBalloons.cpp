@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/ParkLoaders.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/timeline/Director.h"
@@ -10,6 +11,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteView.h"
+#include "platform/render/Sprites.h"
 
 namespace content::standin {
 namespace {
@@ -17,17 +19,21 @@ using engine::Vec3;
 namespace tl = engine::timeline;
 using Q = scr_03_91_FieldQueStepMngCtrl;
 
-constexpr engine::Vec2 kBalloonSize{1.0f, 0.6f};
+constexpr engine::Vec2 kBalloonSize{1.0f, 0.6f};  // 80 x 48 pixels in the sprite-info list
+
+// The sheet has no picture: placeholders of the list's sizes.
+void DeclareBalloonSheet() {
+  engine::render::Placeholders::DeclareSheet(kParkBalloonSheet, {{"spr_03_01_Park_Bln_Signpost", {80, 48}},
+                                                                 {"spr_03_01_Park_Bln_Bench", {80, 48}},
+                                                                 {"spr_03_01_Park_Bln_Well", {80, 48}}});
+}
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 
-// The balloon's node above its object: a panel and a 2D box of the same size.
-engine::NodeBuilder BalloonNode(engine::NodeBuilder obj, const std::string& name, engine::Color color) {
+// The balloon's node above its object: its sprite and a 2D box of the same size.
+engine::NodeBuilder BalloonNode(engine::NodeBuilder obj, const std::string& name, const char* sprite) {
   auto bln = obj.Child(name).Pos({0.0f, 1.6f, -0.2f});
-  bln.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
-    v.SetSize(kBalloonSize);
-    v.SetColor(color);
-  });
+  AddParkSpriteLoader(bln, kParkBalloonSheet, sprite, kBalloonSize);
   bln.Add<engine::physics2d::BoxCollider2D>([](engine::physics2d::BoxCollider2D& c) { c.SetSize(kBalloonSize); });
   return bln;
 }
@@ -53,7 +59,7 @@ void Signpost(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
   tl::TimelineBuilder t(1.0);
   t.Activation("Lamp").Clip(0.0, 1.0).After(tl::AfterPlay::Active);
   auto seq = Sequence(seqRoot, "seq_03_01_Signpost", t.Build("Sequence/seq_03_01_Signpost"), "Lamp", lamp.node());
-  auto bln = BalloonNode(post, "bln_Signpost", {0.95f, 0.95f, 0.85f, 1.0f});
+  auto bln = BalloonNode(post, "bln_Signpost", "spr_03_01_Park_Bln_Signpost");
   bln.Add<scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl>([&](scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl& c) {
     c.MainQueType = Q::MAIN_Q_TYPE::NO_1;
     c.Achieve_MainQueStep = Q::MAIN_Q_STEP::STEP_01;
@@ -64,7 +70,7 @@ void Signpost(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
 
 void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
   auto bench = obj.Child("Bench").Pos(OnGround(0.0f, 3.5f, 0.4f));
-  auto bln = BalloonNode(bench, "bln_Bench", {0.85f, 0.95f, 1.0f, 1.0f});
+  auto bln = BalloonNode(bench, "bln_Bench", "spr_03_01_Park_Bln_Bench");
   tl::TimelineBuilder boot(2.0);
   auto bootSeq = Sequence(seqRoot, "seq_03_01_Bench", boot.Build("Sequence/seq_03_01_Bench"), "", nullptr);
   tl::TimelineBuilder close(0.3);
@@ -86,13 +92,14 @@ void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
 
 void Well(engine::NodeBuilder obj) {
   auto well = obj.Child("Well").Pos(OnGround(3.0f, 1.5f, 0.6f));
-  BalloonNode(well, "bln_Well", {0.9f, 1.0f, 0.85f, 1.0f}).Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
+  BalloonNode(well, "bln_Well", "spr_03_01_Park_Bln_Well").Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
 }
 }  // namespace
 
 void AddParkBalloons(engine::SceneBuilder& b) {
   // The balloons carry 2D boxes only.
   if (auto cam = b.Node("Main Camera").Get<engine::render::Camera>()) cam->SetRaycasts2D(true);
+  DeclareBalloonSheet();
   auto obj = b.Node("Obj");
   auto seqRoot = b.Node("Sequence");
   Signpost(obj, seqRoot);

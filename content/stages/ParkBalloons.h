@@ -1,6 +1,7 @@
 #pragma once
-// The Park's balloons (stage id 0, first sub-stage), all open at load, each drawn as a
-// small panel with a 2D box the field camera casts at:
+// The Park's balloons (stage id 0, first sub-stage), all open at load, each drawn with
+// its sprite of the sheet kParkBalloonSheet (lines of the field's sprite-info list,
+// loaded by the stage's sprite loaders) and a 2D box the field camera casts at:
 //   Obj/Signpost/bln_Signpost   advances quest 0 to step 1 and sub-step 0 at the tap;
 //                               its sequence "seq_03_01_Signpost" switches Obj/Lamp on
 //   Obj/Bench/bln_Bench         advances quest 0 to step 2 and sub-step 1 when its 2 s
@@ -10,6 +11,8 @@
 #include "platform/scene/SceneBuilder.h"
 
 namespace content::standin {
+
+inline constexpr const char* kParkBalloonSheet = "Field/Park/spr_03_01_Park_Balloons";
 
 void AddParkBalloons(engine::SceneBuilder& b);
 
