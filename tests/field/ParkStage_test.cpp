@@ -121,8 +121,9 @@ TEST_F(ParkStage, LoadersShowTheirSpritesAndTheMusicWhileTheTwoMissesEndErrEnd) 
       EXPECT_EQ(shown->Name(), name);
     }
   }
-  // One cache entry per sheet, shared by every loader of that sheet.
-  ASSERT_EQ(hub->m_pSpriteMngCtrl->m_aryLoadedSpriteAryList.size(), 2u);
+  // One cache entry per sheet (objects, background, balloons), shared by every loader of
+  // that sheet.
+  ASSERT_EQ(hub->m_pSpriteMngCtrl->m_aryLoadedSpriteAryList.size(), 3u);
 
   ASSERT_EQ(stage->m_lstAudioClipLoaders.size(), 2u);
   for (const auto& l : stage->m_lstAudioClipLoaders) {
