@@ -3,7 +3,6 @@
 // list and the field's content-package list, loaded and stepped as the hub steps it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +36,13 @@ class ParkStageTest : public FieldContentTest {
   }
 
   // Loads the Park, runs its start and its load task to COMPLETE (null when it does not
-  // get there in 60 frames). `each` runs at every frame of the load.
-  Stage* LoadPark(Updates places = {}, PzlRecords puzzles = {}, const std::function<void()>& each = {}) {
-    park = Load(kPark);
+  // get there in 60 frames).
+  Stage* LoadPark(Updates places = {}, PzlRecords puzzles = {}) {
+    return LoadStageScene(kPark, std::move(places), std::move(puzzles));
+  }
+  // The same for any stage scene.
+  Stage* LoadStageScene(const std::string& name, Updates places = {}, PzlRecords puzzles = {}) {
+    park = Load(name);
     if (!park) return nullptr;
     Stage* stage = engine::FindFirst<Stage>();
     if (!stage) return nullptr;
@@ -48,15 +51,14 @@ class ParkStageTest : public FieldContentTest {
     stage->LoadProcess(std::move(places), std::move(puzzles), nullptr);
     for (int n = 0; n < 60; ++n) {
       stage->CallUpdate(wftest::kFrame);
-      if (each) each();
       RunFrames(1);
       if (stage->m_eLoadProcState == Stage::eLOAD_PROC_STATE::COMPLETE) return stage;
     }
     return nullptr;
   }
-  void UnloadPark() {
+  void UnloadPark(const std::string& name = kPark) {
     hub->m_pStageMngCtrl = nullptr;
-    engine::Scenes::Unload(kPark);
+    engine::Scenes::Unload(name);
     RunFrames(2);
     park = nullptr;
   }

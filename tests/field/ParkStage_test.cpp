@@ -14,9 +14,13 @@
 #include "platform/anim/fx/Particles.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/audio/Clip.h"
+#include "platform/physics2d/Collider2D.h"
+#include "platform/physics3d/Collider3D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteView.h"
+#include "platform/ui/PointerRouter.h"
 #include "tests/field/ParkStageFixture.h"
 
 namespace fieldtest {
@@ -165,6 +169,43 @@ TEST_F(ParkStage, PauseAndReleaseOverTheWindmillTheSmokeTheSparksAndTheMapDirect
   EXPECT_TRUE(smoke->IsPlaying(false));
   EXPECT_FALSE(sparks->IsPlaying(false));
   EXPECT_TRUE(map->IsPlaying());
+}
+
+TEST_F(ParkStage, TheCameraPointerCastsAt2DAnd3DCollidersButNotOnIgnoreRaycastOrPlayer) {
+  ASSERT_TRUE(LoadPark());
+  auto* cam = Root("Main Camera")->Get<engine::render::Camera>();
+  ASSERT_TRUE(cam && cam->Raycasts2D() && cam->Raycasts3D());
+  struct Row {
+    const char* name;
+    bool flat;  // a 2D box, else a 3D one
+    const char* layer;
+    bool hit;
+  };
+  const Row rows[] = {
+      {"2D on Default", true, "Default", true},    {"2D on Ignore Raycast", true, "Ignore Raycast", false},
+      {"2D on Player", true, "Player", false},     {"3D on Default", false, "Default", true},
+      {"3D on Ignore Raycast", false, "Ignore Raycast", false}, {"3D on Player", false, "Player", false},
+  };
+  float x = -4.0f;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const int layer = engine::Layers::NameToLayer(r.layer);
+    ASSERT_GE(layer, 0);
+    engine::Node* n = engine::Node::CreateIn(park, r.name);
+    n->SetLayer(layer);
+    n->SetPosition({x, 4.5f, 0.5f});
+    if (r.flat) {
+      n->Add<engine::physics2d::BoxCollider2D>()->SetSize({0.3f, 0.3f});
+    } else {
+      n->Add<engine::physics3d::BoxCollider3D>()->SetSize(engine::Vec3(0.3f));
+    }
+    RunFrames(1);
+    const engine::Vec3 at = cam->ToScreen(n->Position());
+    bool found = false;
+    for (const auto& h : engine::ui::PointerRouter::HitAll({at.x, at.y})) found |= h.node.Get() == n;
+    EXPECT_EQ(found, r.hit);
+    x += 1.6f;
+  }
 }
 
 }  // namespace
