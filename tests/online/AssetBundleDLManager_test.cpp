@@ -39,13 +39,7 @@ class AssetBundleDLManagerTest : public wftest::EngineTest {
   }
 
   // A packed package served under its device name; its CRC.
-  uint32_t Serve(const std::string& name) {
-    const auto dir = langtest::WritePackage(fs::path(DataDir()) / "src", name, {{"Table", "<" + name + "/>"}});
-    std::string err;
-    auto bytes = *engine::pack::PackFolder(dir, err);
-    server[name + "_android"] = bytes;
-    return engine::crypto::Crc32(bytes);
-  }
+  uint32_t Serve(const std::string& name) { return fake.Publish(fs::path(DataDir()) / "src", name, "<" + name + "/>"); }
   static std::string Line(const std::string& name, uint32_t crc, const std::string& hash, int64_t size) {
     return fmt::format(R"({{"m_strName":"{}","m_uiCRC":{},"m_strVerHash":"{}","m_lFileSize":{}}})", name, crc, hash,
                        size);

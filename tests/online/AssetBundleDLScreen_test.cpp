@@ -3,15 +3,11 @@
 // cache fed by a fake server.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "content/templates/MessageWindows.h"
 #include "content/templates/OverlayTemplates.h"
 #include "online/scr_00_40_AssetBundleDLScnCtrl.h"
 #include "online/scr_00_40_AssetBundleDL_BootManager.h"
 #include "online/scr_00_40_AssetBundleDLManager.h"
-#include "platform/crypto/Hash.h"
-#include "platform/storage/PackFile.h"
 #include "platform/storage/PackageCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -56,11 +52,8 @@ class AssetBundleDLScreen : public sysbasetest::SystemBaseTest {
     ASSERT_NE(dl, nullptr);
     dl->m_aryABDLFileInfos.clear();
     for (const std::string& name : names) {
-      const auto dir = langtest::WritePackage(fs::path(DataDir()) / "src", name, {{"Table", "<t/>"}});
-      std::string err;
-      auto bytes = *engine::pack::PackFolder(dir, err);
-      if (name != missing) server[name + "_android"] = bytes;
-      dl->m_aryABDLFileInfos.push_back({name, engine::crypto::Crc32(bytes), "0123456789abcdef0123456789abcdef", 10});
+      const uint32_t crc = fake.Publish(fs::path(DataDir()) / "src", name, "<t/>", name != missing);
+      dl->m_aryABDLFileInfos.push_back({name, crc, "0123456789abcdef0123456789abcdef", 10});
     }
     ASSERT_TRUE(RunUntil([&] { return (screen = engine::FindFirst<Scn>()) != nullptr; }, 900));
   }
@@ -82,7 +75,6 @@ class AssetBundleDLScreen : public sysbasetest::SystemBaseTest {
   std::string Text(const engine::Ref<engine::ui::Text>& t) const { return t ? t->GetText() : "<none>"; }
 
   testsupport::FakePackageServer fake;
-  std::map<std::string, engine::crypto::Bytes>& server = fake.files;
   engine::Ref<zorvFadeControl> handed;
   Scn* screen = nullptr;
   const std::string question = content::MsgWinTemplate("_13_AssetBundleDL");

@@ -36,11 +36,8 @@ class TitleDownload : public TitleTest {
     ASSERT_NE(dl, nullptr);
     dl->m_aryABDLFileInfos.clear();
     for (const char* name : {"pkg_a", "pkg_b"}) {
-      const auto dir = langtest::WritePackage(fs::path(DataDir()) / "src", name, {{"Table", "<t/>"}});
-      std::string err;
-      auto bytes = *engine::pack::PackFolder(dir, err);
-      if (name != missing) server[std::string(name) + "_android"] = bytes;
-      dl->m_aryABDLFileInfos.push_back({name, engine::crypto::Crc32(bytes), "0123456789abcdef0123456789abcdef", 10});
+      const uint32_t crc = fake.Publish(fs::path(DataDir()) / "src", name, "<t/>", name != missing);
+      dl->m_aryABDLFileInfos.push_back({name, crc, "0123456789abcdef0123456789abcdef", 10});
     }
     dl->StartCheckCache();
     RunFrames(2);

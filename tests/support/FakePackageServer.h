@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/crypto/Bytes.h"
+#include "platform/crypto/Hash.h"
+#include "platform/storage/PackFile.h"
 #include "platform/storage/PackageCache.h"
+#include "tests/data/LanguageTestPackages.h"
 
 namespace testsupport {
 
@@ -24,6 +27,16 @@ struct FakePackageServer {
       if (it == files.end()) return done({false, 404, "not found", {}});
       done({false, 200, "", it->second});
     });
+  }
+  // Packs a package `name` holding one text "Table" (written under srcRoot) and serves it
+  // under its device name unless `serve` is false; the CRC of the packed bytes.
+  uint32_t Publish(const std::filesystem::path& srcRoot, const std::string& name, const std::string& table,
+                   bool serve = true) {
+    const auto dir = langtest::WritePackage(srcRoot, name, {{"Table", table}});
+    std::string err;
+    auto bytes = *engine::pack::PackFolder(dir, err);
+    if (serve) files[name + "_android"] = bytes;
+    return engine::crypto::Crc32(bytes);
   }
   static void Remove() {
     engine::PackageCache::SetFetcher({});
