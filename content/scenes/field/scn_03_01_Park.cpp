@@ -13,6 +13,7 @@
 #include "content/stages/ParkLoaders.h"
 #include "content/stages/ParkPuzzles.h"
 #include "content/stages/TrackKindsSet.h"
+#include "content/stages/ParkSmallEvents.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Content.h"
@@ -69,6 +70,7 @@ void BuildParkStage(engine::SceneBuilder& b) {
   standin::AddParkBalloons(b);
   standin::AddParkPuzzles(b);
   standin::AddParkTrackKinds(b);
+  standin::AddParkSmallEvents(b);
 }
 }  // namespace
 
