@@ -24,8 +24,9 @@ constexpr Vec3 kDoorSize{0.8f, 1.5f, 0.3f};
 constexpr Vec3 kExitSize{0.6f, 1.0f, 0.3f};
 constexpr float kClearItemSize = 0.5f;
 constexpr int kLastSub = 2;
-// Spawn points 0 to 5 as x and depth, clear of the walls and of the start marker.
-constexpr float kSpawnAt[6][2] = {{-6.0f, 1.0f}, {-3.5f, 4.2f}, {0.5f, 5.0f}, {3.0f, 4.5f}, {6.5f, 2.5f}, {-1.0f, 7.0f}};
+// Spawn points 0 to 5 as x and depth: clear of the walls, of the start marker and, seen
+// from the camera's usual places, of the HUD's item row at the bottom left.
+constexpr float kSpawnAt[6][2] = {{-6.0f, 5.0f}, {-3.5f, 6.5f}, {3.0f, 5.2f}, {6.5f, 2.5f}, {-4.5f, 5.5f}, {2.8f, 6.8f}};
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 

@@ -3,6 +3,7 @@
 #include "content/stages/FieldStageStandIn.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_ProcAftSeqMng.h"
+#include "field/core/scr_03_94_ProcAftSeq_GetItemCtrl.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/physics3d/Collider3D.h"
@@ -50,7 +51,9 @@ engine::NodeBuilder AddHouseCoinBalloon(engine::SceneBuilder& b) {
     d.SetAsset(CoinTimeline());
     d.SetBinding(kBalloonOffTrack, bln.node());
   });
-  seq.Add<scr_03_91_ProcAftSeqMng>();
+  auto get = seq.Add<scr_03_94_ProcAftSeq_GetItemCtrl>(
+      [](scr_03_94_ProcAftSeq_GetItemCtrl& g) { g.GetItem.GetItemCodeKeyWord = kCoinItem; });
+  seq.Add<scr_03_91_ProcAftSeqMng>([&](scr_03_91_ProcAftSeqMng& m) { m.ArrayProcAfterPlay = {get}; });
   auto seqNode = seq.node();
   bln.Add<StandInCoinBalloonCtrl>([seqNode](StandInCoinBalloonCtrl& c) {
     c.MainQueType = Q::MAIN_Q_TYPE::NO_1;

@@ -11,6 +11,7 @@ namespace content::standin {
 
 inline constexpr const char* kCoinBalloon = "bln_StandIn_Coin";
 inline constexpr const char* kCoinSequence = "seq_StandIn_Coin";
+inline constexpr const char* kCoinItem = "STAGE02_COIN";
 
 class StandInCoinBalloonCtrl : public scr_03_95_TEC_BalloonCtrl {
  public:

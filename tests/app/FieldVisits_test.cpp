@@ -199,7 +199,10 @@ TEST(FieldVisitsTest, TheHouseVisitItsContinueAndAThirdBoot) {
                               "field char arrive", "field seq play seq_StandIn_Walk\n",
                               "field balloon Obj/bln_StandIn_Coin open\n", "field seq complete seq_StandIn_Walk\n",
                               "field seq idle\n", "field seq play seq_StandIn_Coin\n",
-                              "field seq idle\n", "field touch door_StandIn_01 ON_RELEASE\n",
+                              "field seq play seq_10_01_Icn_Get_Item_IN\n", "field get window tap\n",
+                              "field seq play seq_10_01_Icn_Get_Item_OUT\n", "field item get 5 STAGE02_COIN\n",
+                              "field carousel add 1 5 ", "field seq idle\n",
+                              "field touch door_StandIn_01 ON_RELEASE\n",
                               "field interstitial shown\n", "field stage start scn_03_02_01_House_Kit sub 1\n",
                               "field record saved stage 1 ex -1 sub 1 playing 1\n",
                               "scene activated scn_01_00_HomeBaseControl\n"}));
@@ -211,6 +214,8 @@ TEST(FieldVisitsTest, TheHouseVisitItsContinueAndAThirdBoot) {
   ASSERT_FALSE(record.is_discarded()) << p.records[0];
   EXPECT_EQ(record["m_stStage"]["m_eSubStageID"], 1);
   EXPECT_EQ(record["m_IsPlaying"], true);
+  EXPECT_EQ(record["m_stItem"]["m_lstHavItmCodes"], nlohmann::json::array({5}));
+  EXPECT_EQ(record["m_stItem"]["m_lstHavItmEnableUseCnts"], nlohmann::json::array({1}));
   const auto& sub0 = record["m_aryStgPlaceObjeUpdateMng"][0]["m_lstInfos"];
   ASSERT_EQ(sub0.size(), 1u) << sub0.dump();
   EXPECT_EQ(sub0[0]["m_strPath"], "Obj/obj_Vase");
@@ -223,7 +228,7 @@ TEST(FieldVisitsTest, TheHouseVisitItsContinueAndAThirdBoot) {
   ASSERT_TRUE(placed) << "no placing from the record";
   EXPECT_EQ(*placed, Pose(p.records[0]));
   EXPECT_TRUE(InOrder(cont, {"field stage load scn_03_02_01_House_Kit sub 1 arrival -2\n",
-                             "field record restored stage 1 ex -1 sub 1\n",
+                             "field carousel add 1 5 ", "field record restored stage 1 ex -1 sub 1\n",
                              "field stage start scn_03_02_01_House_Kit sub 1\n",
                              "field stage load scn_03_02_00_House_Liv sub 0 arrival 1\n",
                              "field replay Obj/obj_Vase\n", "field touch exit_StandIn ON_RELEASE\n",
@@ -232,6 +237,7 @@ TEST(FieldVisitsTest, TheHouseVisitItsContinueAndAThirdBoot) {
   ASSERT_FALSE(cleared.is_discarded());
   EXPECT_EQ(cleared["m_IsPlaying"], false);
   EXPECT_EQ(cleared["m_stStage"]["m_eSubStageID"], 0);
+  EXPECT_EQ(cleared["m_stItem"]["m_lstHavItmCodes"], nlohmann::json::array());
 
   // A third boot starts afresh at sub-stage 0.
   const std::string& third = p.outs[2];
