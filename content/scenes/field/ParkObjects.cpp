@@ -2,13 +2,13 @@
 
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/ParkLoaders.h"
+#include "content/timelines/field/ParkTimelines.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/ControllerBuilder.h"
 #include "platform/anim/Controllers.h"
 #include "platform/anim/fx/Particles.h"
 #include "platform/anim/timeline/Director.h"
-#include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/audio/Clips.h"
 #include "platform/audio/Source.h"
 #include "platform/render/SpriteView.h"
@@ -80,16 +80,11 @@ engine::Ref<tl::Director> AddParkMapSequence(engine::SceneBuilder& b) {
   auto seq = b.Root("MapSequence").Child("seq_03_01_Park_Map");
   auto bird = seq.Child("Bird").Pos({-9.0f, 4.5f, 9.0f});
   Panel(bird, {0.4f, 0.2f}, {0.3f, 0.3f, 0.35f, 1.0f});
-  anim::ClipBuilder fly(8.0f, true);
-  fly.Position("", anim::Curve3::Linear(0.0f, {-9.0f, 4.5f, 9.0f}, 8.0f, {9.0f, 5.0f, 9.0f}));
-  tl::TimelineBuilder t(8.0);
-  t.Animation("Bird").Clip(0.0, 8.0, fly.Build("mot_03_01_Park_Bird"));
-  auto asset = t.Build("MapSequence/seq_03_01_Park_Map");
   return seq.Add<tl::Director>([&](tl::Director& d) {
-    d.SetAsset(asset);
+    d.SetAsset(ParkMapTimeline());
     d.SetWrapMode(tl::Wrap::Loop);
     d.SetPlayOnEnable(true);
-    d.SetBinding("Bird", bird.node());
+    d.SetBinding(kParkMapBirdTrack, bird.node());
   });
 }
 
