@@ -197,6 +197,41 @@ TEST_F(FieldBalloons, WhileASequenceThatNoTouchEventMayEndPlaysATouchOutsideChan
   EXPECT_TRUE(b->m_bIsEnableTouch);
 }
 
+TEST_F(FieldBalloons, WhileTheCarouselsItemGetSequenceExecutesAnOutsideTouchChangesNothing) {
+  using Seq = scr_03_00_FieldCmn_UIExMngCtrl::GET_ITEM_SEQ_TYPE;
+  struct Row {
+    Seq type;
+    bool closes;  // the paint sequences do not hold balloons
+  };
+  const Row rows[] = {{Seq::GET_ITEM_IN, false}, {Seq::GET_ITEM_OUT, false}, {Seq::GET_PAINT_IN, true}};
+  auto* ui = hub->m_pUIMngCtrl.Get();
+  // A touch event that is never touched may cancel them, so only the carousel's test
+  // keeps the balloon from taking the touch.
+  auto* canceller = Find("StageObj")->Add<scr_03_95_TouchEventCtrl>().Get();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.type));
+    ui->SeqObjGetItemIN = ui->SeqObjGetItemOUT = ui->SeqObjGetPaintIN = nullptr;
+    engine::Node* seq = Sequence("seq_Get", 1.0);
+    (r.type == Seq::GET_ITEM_IN ? ui->SeqObjGetItemIN : r.type == Seq::GET_ITEM_OUT ? ui->SeqObjGetItemOUT : ui->SeqObjGetPaintIN) = seq;
+    auto* b = Balloon();
+    hub->ReqBootTouchEvent_CallSeq(seq, nullptr, nullptr, nullptr, nullptr);
+    RunFrames(2);
+    ASSERT_TRUE(hub->IsPlaySequence(ui->GetItemSeqObj(r.type)));
+    hub->ReqPostCancelTchEvInSeq(canceller, seq);
+    Lines();
+    Tap(kAtNothing);
+    EXPECT_EQ(b->node()->IsOwnActive(), !r.closes);
+    EXPECT_EQ(b->m_bIsEnableTouch, !r.closes);
+    EXPECT_EQ(Lines(), r.closes ? (std::vector<std::string>{"balloon OtherObj outside", "balloon OtherObj close"})
+                                : std::vector<std::string>{});
+    RunFrames(40);  // the sequence ends
+    engine::Destroy(b);
+    engine::Destroy(seq);
+    RunFrames(1);
+    Lines();
+  }
+}
+
 TEST_F(FieldBalloons, StepAtTapRaisesInTheTapsFrameStepAtCompletionInTheCompletionFrame) {
   struct Row {
     bool atTap;

@@ -52,6 +52,24 @@ TEST_F(CarouselDrags, OnePlaceRightSelectsTheSlotBeforeTheSelection) {
   CheckAtRest();
 }
 
+TEST_F(CarouselDrags, WithTheFieldPausedIconsAreDrawnButNeitherMoveNorSelect) {
+  Hub::SetPause(true);
+  RunFrames(1);
+  const float base = carousel->m_fBasePosX;
+  const M::DrawItemIcnCtrlI* third = IconAt(3);
+  ASSERT_TRUE(third);
+  carousel->CallOnClickIcon_DrawIcons(third->m_iIdx);
+  Drag(-40.0f, 6);
+  RunFrames(20);
+  EXPECT_EQ(carousel->m_fBasePosX, base);
+  EXPECT_EQ(carousel->GetSelStoreObjIdx(), 0);
+  // Drawing goes on: a slot filled while paused shows at once.
+  carousel->GetPaint_StoreObject(0);
+  RunFrames(1);
+  EXPECT_EQ(Drawn()[1], "paint0");
+  CheckAtRest();
+}
+
 TEST_F(CarouselDrags, AtRestAfterAnyDragsAndTapsTheMainPlaceShowsTheSelectedSlot) {
   std::mt19937 rng(20261227);
   std::uniform_real_distribution<float> step(-90.0f, 90.0f);

@@ -6,8 +6,11 @@
 #include <functional>
 
 #include "content/scenes/field/FieldHudAssets.h"
+#include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Clip.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Image.h"
 #include "tests/field/FieldCarouselSceneFixture.h"
 
 namespace fieldtest {
@@ -100,6 +103,34 @@ TEST_F(CarouselSceneTest, ThePausePairStopsTheCarouselsAnimatorsAndTheUseEffects
     for (Animator* a : use) EXPECT_EQ(a->Speed(), rows[i].use) << a->node()->Name();
     EXPECT_EQ(foreign->Speed(), 0.5f);
   }
+}
+
+TEST_F(CarouselSceneTest, UseEffectsFadeOutAndHideWhenTheirShotEnds) {
+  // The scene's two sounds, as the field sound plays them.
+  ASSERT_TRUE(carousel->SEData_UseItem && carousel->SEData_SelectItem);
+  EXPECT_EQ(carousel->SEData_UseItem->AudioClipData->Name(), content::kHudUseItemSound);
+  EXPECT_EQ(carousel->SEData_SelectItem->AudioClipData->Name(), content::kHudSelectItemSound);
+  carousel->PlayUseItemEff();
+  std::vector<engine::Node*> effs;
+  for (const auto& e : carousel->ArrayUseItemEffObjList) effs.push_back(e.Get());
+  ASSERT_EQ(effs.size(), 2u);
+  float alpha = 2.0f;
+  int frames = 0;
+  while (effs[0]->IsOwnActive() && frames < 30) {
+    SCOPED_TRACE(frames);
+    RunFrames(1);
+    ++frames;
+    EXPECT_EQ(effs[1]->IsOwnActive(), effs[0]->IsOwnActive());
+    if (!effs[0]->IsOwnActive()) break;
+    const float a = effs[0]->Get<engine::ui::Image>()->GetColor().a;
+    EXPECT_LT(a, alpha);
+    alpha = a;
+  }
+  // 0.5 s is 15 frames; the carousel, stepped before the animators, sees the end in the
+  // next one. The last visible frame is nearly transparent.
+  EXPECT_EQ(frames, 16);
+  EXPECT_LT(alpha, 0.1f);
+  EXPECT_FALSE(effs[1]->IsOwnActive());
 }
 
 TEST_F(CarouselSceneTest, NoCharacterMoveIsAppliedWhileTheCarouselIsDragged) {
