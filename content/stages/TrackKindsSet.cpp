@@ -1,6 +1,7 @@
 #include "content/stages/TrackKindsSet.h"
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/StandInSpritePanel.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,6 @@
 #include "platform/audio/Clips.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics3d/Collider3D.h"
-#include "platform/render/SpriteView.h"
 
 namespace content::standin {
 namespace {
@@ -42,14 +42,6 @@ constexpr const char* kIconTrack = "Kinds Icon";
 constexpr const char* kWaitTrack = "Kinds Wait";
 constexpr const char* kCancelTrack = "Kinds Cancel";
 constexpr const char* kBalloonTrack = "Kinds Balloon";
-
-engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Color colour) {
-  n.Add<engine::render::SpriteView>([=](engine::render::SpriteView& v) {
-    v.SetSize(size);
-    v.SetColor(colour);
-  });
-  return n;
-}
 
 std::shared_ptr<anim::Controller> PropController() {
   anim::ControllerBuilder c;
@@ -130,22 +122,22 @@ std::shared_ptr<tl::TimelineAsset> KindsTimeline() {
 
 void AddTrackKindsSet(engine::SceneBuilder&, engine::NodeBuilder objRoot, engine::NodeBuilder seqRoot, Vec3 at) {
   auto set = objRoot.Child("Kinds").Pos(at);
-  auto ev = Panel(set.Child(kTrackKindsEvent).Pos({0.0f, 0.3f, 0.0f}), {0.6f, 0.6f}, {0.85f, 0.45f, 0.3f, 1.0f});
+  auto ev = SpritePanel(set.Child(kTrackKindsEvent).Pos({0.0f, 0.3f, 0.0f}), {0.6f, 0.6f}, {0.85f, 0.45f, 0.3f, 1.0f});
   ev.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(Vec3(0.6f)); });
-  auto lamp = Panel(set.Child("Kinds_Lamp").Pos({0.0f, 1.5f, 0.2f}), {0.3f, 0.3f}, {1.0f, 0.95f, 0.5f, 1.0f});
+  auto lamp = SpritePanel(set.Child("Kinds_Lamp").Pos({0.0f, 1.5f, 0.2f}), {0.3f, 0.3f}, {1.0f, 0.95f, 0.5f, 1.0f});
   lamp.Active(false);
-  auto prop = Panel(set.Child("Kinds_Prop").Pos({-0.8f, 0.4f, 0.2f}), {0.3f, 0.3f}, {0.4f, 0.8f, 0.5f, 1.0f});
+  auto prop = SpritePanel(set.Child("Kinds_Prop").Pos({-0.8f, 0.4f, 0.2f}), {0.3f, 0.3f}, {0.4f, 0.8f, 0.5f, 1.0f});
   auto propAnim = prop.Add<anim::Animator>([](anim::Animator& a) { a.SetController(PropController()); });
-  auto held = Panel(set.Child("Kinds_Held").Pos({0.8f, 0.4f, 0.2f}), {0.3f, 0.3f}, {0.5f, 0.5f, 0.9f, 1.0f});
+  auto held = SpritePanel(set.Child("Kinds_Held").Pos({0.8f, 0.4f, 0.2f}), {0.3f, 0.3f}, {0.5f, 0.5f, 0.9f, 1.0f});
   held.Add<anim::Animator>([](anim::Animator& a) { a.SetController(SpinController()); });
-  auto marker = Panel(set.Child("Kinds_Marker").Pos({0.0f, 0.2f, 0.3f}), {0.15f, 0.15f}, {0.9f, 0.3f, 0.3f, 1.0f});
+  auto marker = SpritePanel(set.Child("Kinds_Marker").Pos({0.0f, 0.2f, 0.3f}), {0.15f, 0.15f}, {0.9f, 0.3f, 0.3f, 1.0f});
   auto source = set.Child("Kinds_Source").Pos({-0.5f, 1.1f, 0.2f}).Rot({0.0f, 0.0f, 30.0f});
-  auto copied = Panel(set.Child("Kinds_Copy").Pos({0.5f, 0.2f, 0.3f}), {0.2f, 0.2f}, {0.9f, 0.6f, 0.9f, 1.0f});
+  auto copied = SpritePanel(set.Child("Kinds_Copy").Pos({0.5f, 0.2f, 0.3f}), {0.2f, 0.2f}, {0.9f, 0.6f, 0.9f, 1.0f});
   auto sound = set.Child("Kinds_Sound").Add<scr_03_00_FieldAudioClipData>([](scr_03_00_FieldAudioClipData& d) {
     d.AudioClipData = engine::audio::Clips::Tone("se_StandIn_Kinds_Effect");
   });
   auto icon = set.Child("Kinds_Icon").Add<scr_03_95_TEC_ActionIconCtrl>();
-  auto bln = Panel(set.Child(kTrackKindsBalloon).Pos({0.0f, 1.6f, -0.2f}), {1.0f, 0.6f}, {0.95f, 0.9f, 1.0f, 1.0f});
+  auto bln = SpritePanel(set.Child(kTrackKindsBalloon).Pos({0.0f, 1.6f, -0.2f}), {1.0f, 0.6f}, {0.95f, 0.9f, 1.0f, 1.0f});
   bln.Add<engine::physics2d::BoxCollider2D>([](engine::physics2d::BoxCollider2D& c) { c.SetSize({1.0f, 0.6f}); });
   auto balloon = bln.Add<scr_03_95_TEC_BalloonCtrl>();
   bln.Active(false);

@@ -1,10 +1,12 @@
 // "scn_ex_03_01_Park", stage 1's first extra stage: the stand-in stage with, under "Obj",
 // a banner the park's load switches on, flowers it shows and weeds it hides once quest 2
 // has reached step 2 with sub-step 3; a start place and two pictures for extra stage 0;
-// and a timer switch cycling "A" (1 to 2 s) and "B" (3 s).
+// a timer switch cycling "A" (1 to 2 s) and "B" (3 s); and extra stage 0's get-item and
+// clearing use-item balloons (ParkExtraItems).
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/FieldStandInCharaPieces.h"
+#include "content/stages/ParkExtraItems.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_ExStage_TimerSwitchObjCtrl.h"
 #include "field/interaction/scr_03_96_StageLoadProgAddProc.h"
@@ -67,6 +69,8 @@ void BuildPark(engine::SceneBuilder& b) {
   auto a = Patch(timer, "A", {-3.0f, 1.5f, 5.0f}, {0.3f, 0.6f, 0.95f, 1.0f}, true);
   auto bb = Patch(timer, "B", {3.0f, 1.5f, 5.0f}, {0.95f, 0.85f, 0.3f, 1.0f}, false);
   timer.Add<Switch>([&](Switch& s) { s.ArraySwitchObjects = {{a.node(), 1.0f, 2.0f}, {bb.node(), 3.0f, 3.0f}}; });
+
+  standin::AddParkExtraItems(b);
 }
 }  // namespace
 
