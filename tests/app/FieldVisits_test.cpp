@@ -50,6 +50,9 @@ std::vector<Visit> Visits() {
       {"field-event",
        {{"field-event.txt", {"--frames", "1500", "--field", "3", "--field-begin"}},
         {"field-event.txt", {"--frames", "1500", "--field", "3"}}}},
+      {"field-park",
+       {{"field-puzzles.txt", {"--frames", "6000", "--field", "0", "--field-begin"}},
+        {nullptr, {"--frames", "700", "--field", "0"}}}},
   };
 }
 
@@ -266,6 +269,32 @@ TEST(FieldVisitsTest, TheExtraStageClearsThroughTheWhiteFadeAndTheStoryEventPlay
   EXPECT_EQ(Count(first.substr(load, end - load), "menu mode "), 1);
   EXPECT_FALSE(Has(ev.outs[1], "field event "));
   EXPECT_TRUE(Has(ev.outs[1], "field stage start scn_03_04_00_Train_Sta sub 0\n"));
+}
+
+TEST(FieldVisitsTest, TheParkLoadsWithItsMissesAndItsContinueHandsThePuzzleRecordsBack) {
+  const Played p = Play(Visits()[3], "FieldSaveData0");
+  ASSERT_EQ(p.outs.size(), 2u);
+  const std::vector<std::string> load = {"field stage scn_03_01_Park LOADING\n",
+                                         "field sprite spr_03_01_Park_Missing ERR_END\n",
+                                         "field audio field_audio_03_01_missing ERR_END\n",
+                                         "field package field_audio_03_01_park COMPLETE\n"};
+  for (const std::string& out : p.outs) {
+    EXPECT_TRUE(InOrder(out, load));
+    EXPECT_TRUE(Has(out, "field stage scn_03_01_Park COMPLETE\n"));
+  }
+  EXPECT_TRUE(InOrder(p.outs[0], {"field stage start scn_03_01_Park sub 0\n",
+                                  "field answer Question/Flowerbed/bln_Flowerbed CORRECT\n",
+                                  "field answer Question/Bells CORRECT\n"}));
+  // A fresh start restores nothing; the continue hands back every puzzle's record
+  // before the stage completes.
+  EXPECT_FALSE(Has(p.outs[0], "field restore "));
+  EXPECT_TRUE(InOrder(p.outs[1], {"field stage scn_03_01_Park LOADING\n",
+                                  "field restore Question/Flowerbed/bln_Flowerbed\n",
+                                  "field restore Question/Bells\n", "field restore Question/Stones\n",
+                                  "field stage scn_03_01_Park COMPLETE\n"}));
+  const auto record = nlohmann::json::parse(p.records[0], nullptr, false);
+  ASSERT_FALSE(record.is_discarded()) << p.records[0];
+  EXPECT_EQ(record["m_aryStgPzlSaveDataMng"][0]["m_lstPzlSaveDatas"].size(), 3u);
 }
 
 }  // namespace
