@@ -7,10 +7,13 @@
 #include "content/stages/StandInClearCtrls.h"
 #include "content/stages/HouseStandInSequence.h"
 #include "content/stages/StandInDoorCtrl.h"
+#include "content/stages/StandInPuzzleTargets.h"
+#include "content/stages/TrackKindsSet.h"
 #include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/anim/timeline/Director.h"
 #include "platform/audio/Clips.h"
 #include "platform/physics3d/Collider3D.h"
 #include "platform/render/SpriteView.h"
@@ -92,6 +95,13 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
     Panel(obj, "exit_StandIn", OnGround(0.2f, 0.4f, 0.5f), kExitSize, {0.95f, 0.95f, 0.95f, 1.0f})
         .Add<StandInExitCtrl>();
     AddHouseStandInSequences(b);
+  }
+  if (sub == 1) {
+    // The track-kind set, its gate track on the stand-in gate. Outside "Obj": its held
+    // model spins, and the record would keep every pose of it.
+    auto gate = AddStandInPuzzleTargets(b);
+    auto seq = AddTrackKindsSet(b, b.Root("TrackKinds"), b.Root("Sequence"), OnGround(1.0f, 0.4f));
+    if (auto d = seq.Get<engine::timeline::Director>()) d->SetBinding(kTrackKindsGateTrack, gate.Get<StandInGateCtrl>().Get());
   }
 
   if (sub < kLastSub) {

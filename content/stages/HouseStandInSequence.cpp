@@ -9,6 +9,7 @@
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
 #include "field/core/scr_03_94_CharPosBefSeqStart.h"
 #include "field/core/scr_03_94_PDB_CharCtrl.h"
+#include "field/core/scr_03_94_TBO_ReqCallGetItemBln.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/physics3d/Collider3D.h"
@@ -72,6 +73,9 @@ void AddHouseStandInSequences(engine::SceneBuilder& b) {
   auto walk =
       Sequence(b, obj, {"tch_StandIn_Seq", "seq_StandIn_Walk", OnGround(1.0f, 2.6f, 0.3f), OnGround(2.5f, 1.2f), 180.0f});
   if (tl::Director* d = walk.Get()) {
+    auto pickup = d->node()->Add<scr_03_94_TBO_ReqCallGetItemBln>();
+    pickup->GetItem.GetItemCodeKeyWord = kCoinItem;
+    d->SetBinding(kStandInSeqPickupTrack, pickup.Get());
     d->SetBinding(kStandInSeqVaseTrack, b.Node("Obj/obj_Vase").node());
     d->SetBinding(kStandInSeqOpenTrack, b.Node(std::string("Obj/") + kCoinBalloon).node());
   }

@@ -67,7 +67,7 @@ std::shared_ptr<anim::Controller> SpinController() {
 
 std::shared_ptr<tl::TimelineAsset> KindsTimeline() {
   tl::TimelineBuilder t(kSeconds);
-  t.Custom<tlt_03_06_PhtmForst_ReqMapMoveTrack>("Kinds Gate").Clip(0.1, 0.2);
+  t.Custom<tlt_03_06_PhtmForst_ReqMapMoveTrack>(kTrackKindsGateTrack).Clip(0.1, 0.2);
   t.Custom<tlt_03_06_PhtmForst_RotPzl_ReqRotPzlResetMoveTrack>("Kinds RotPzl").Clip(0.1, 0.2, [](auto& b) {
     b.Degree = 90.0f;
     b.Seconds = 0.5f;
@@ -120,7 +120,7 @@ std::shared_ptr<tl::TimelineAsset> KindsTimeline() {
 }
 }  // namespace
 
-void AddTrackKindsSet(engine::SceneBuilder&, engine::NodeBuilder objRoot, engine::NodeBuilder seqRoot, Vec3 at) {
+engine::NodeBuilder AddTrackKindsSet(engine::SceneBuilder&, engine::NodeBuilder objRoot, engine::NodeBuilder seqRoot, Vec3 at) {
   auto set = objRoot.Child("Kinds").Pos(at);
   auto ev = SpritePanel(set.Child(kTrackKindsEvent).Pos({0.0f, 0.3f, 0.0f}), {0.6f, 0.6f}, {0.85f, 0.45f, 0.3f, 1.0f});
   ev.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(Vec3(0.6f)); });
@@ -160,6 +160,7 @@ void AddTrackKindsSet(engine::SceneBuilder&, engine::NodeBuilder objRoot, engine
   });
   auto seqNode = seq.node();
   ev.Add<scr_03_95_TEC_CallSeqCtrl>([seqNode](scr_03_95_TEC_CallSeqCtrl& c) { c.SeqObj = seqNode; });
+  return seq;
 }
 
 void AddParkTrackKinds(engine::SceneBuilder& b) {

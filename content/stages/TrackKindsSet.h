@@ -20,9 +20,11 @@ namespace content::standin {
 inline constexpr const char* kTrackKindsEvent = "tch_StandIn_Kinds";
 inline constexpr const char* kTrackKindsSequence = "seq_StandIn_Kinds";
 inline constexpr const char* kTrackKindsBalloon = "bln_StandIn_Kinds";
+// The gate track, bound by a stage that has a gate for it.
+inline constexpr const char* kTrackKindsGateTrack = "Kinds Gate";
 
-// at: the set's place on the ground (its event stands there).
-void AddTrackKindsSet(engine::SceneBuilder& b, engine::NodeBuilder objRoot, engine::NodeBuilder seqRoot,
+// at: the set's place on the ground (its event stands there). Returns the sequence object.
+engine::NodeBuilder AddTrackKindsSet(engine::SceneBuilder& b, engine::NodeBuilder objRoot, engine::NodeBuilder seqRoot,
                       engine::Vec3 at);
 
 // The set in the Park, in front right of the start.

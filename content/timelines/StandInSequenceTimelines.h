@@ -20,6 +20,7 @@ inline constexpr const char* kStandInSeqLoopTrack = "Loop";
 inline constexpr const char* kStandInSeqSoundTrack = "Sound";
 inline constexpr const char* kStandInSeqVaseTrack = "Vase";
 inline constexpr const char* kStandInSeqOpenTrack = "OpenBalloon";
+inline constexpr const char* kStandInSeqPickupTrack = "Pickup";
 inline constexpr double kStandInSeqSeconds = 3.0;
 
 // A fresh asset each call: every sequence object keeps its own clips.

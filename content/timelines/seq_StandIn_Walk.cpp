@@ -1,13 +1,15 @@
 // The stand-in sequence: a nod, a turn to a post, a sound, a short walk under a falling
 // foot-step volume with the sequence's own step effects, the camera on the character and
 // then on a post, a hop back; at the end whatever is bound to "Vase" goes off and what is
-// bound to "OpenBalloon" comes on. The loop span sits on the last instant, so the sequence
+// bound to "OpenBalloon" comes on; the pickup clip asks the booting event for its get,
+// which a plain call-sequence event, having no quest, never starts. The loop span sits on the last instant, so the sequence
 // ends as a plain one does; a cut that loops puts it earlier and stops by code.
 #include "content/timelines/StandInSequenceTimelines.h"
 #include "field/tracks/PlaySoundTimeLineTrack.h"
 #include "field/tracks/tlt_03_94_CameraTracks.h"
 #include "field/tracks/tlt_03_94_CharTracks.h"
 #include "field/tracks/tlt_03_94_ChageReqCharMot.h"
+#include "field/tracks/tlt_03_94_ReqBootGetItemBaloon.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/audio/Clips.h"
 
@@ -41,6 +43,7 @@ std::shared_ptr<engine::timeline::TimelineAsset> StandInWalkTimeline(const std::
   });
   t.Activation(kStandInSeqVaseTrack).Clip(0.0, 2.8).After(engine::timeline::AfterPlay::Inactive);
   t.Activation(kStandInSeqOpenTrack).Clip(2.8, kStandInSeqSeconds).After(engine::timeline::AfterPlay::Active);
+  t.Custom<tlt_03_94_ReqBootGetItemBaloonTrack>(kStandInSeqPickupTrack).Clip(2.9, 3.0);
   t.Custom<tlt_03_94_PerCode_LOOPTrack>(kStandInSeqLoopTrack).Clip(kStandInSeqSeconds, kStandInSeqSeconds);
   return t.Build(name);
 }
