@@ -4,6 +4,7 @@
 #include "content/scenes/field/scn_10_01_UI_Icn_Field_ex.h"
 
 #include "content/scenes/field/FieldHudGetSequences.h"
+#include "content/scenes/field/FieldHudOlder.h"
 
 #include <string>
 
@@ -88,6 +89,7 @@ void BuildFieldItemHud(engine::SceneBuilder& b) {
     m.SEData_SelectItem = hud.Path("SEData_SelectItem").Get<scr_03_00_FieldAudioClipData>();
   });
   AddFieldHudGetSequences(b);
+  AddOlderFieldHud(b);
 }
 
 void RegisterFieldItemHudTemplates() {
