@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -227,7 +228,10 @@ void Node::SetLocalPosition(const glm::vec3& p) {
   MarkDirty();
 }
 void Node::SetLocalRotation(const glm::quat& q) {
-  m_localRot = glm::normalize(q);
+  // A rotation that is unit already is kept as given: normalising it again can move its
+  // last bits, so a rotation read back and set again would drift.
+  constexpr float kUnitTolerance = 1e-6f;
+  m_localRot = std::abs(glm::dot(q, q) - 1.0f) <= kUnitTolerance ? q : glm::normalize(q);
   MarkDirty();
 }
 void Node::SetLocalScale(const glm::vec3& s) {
