@@ -7,13 +7,12 @@
 #include <string>
 
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
-#include "field/interaction/StageChangeProc.h"
+#include "field/interaction/StageChangeProcedure.h"
 #include "field/interaction/scr_03_95_GetItemCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
 #include "platform/core/Object.h"
 
 class scr_03_00_FieldCmn_TreBoxMngCtrl;
-class scr_03_95_SubStepCtrl;
 
 // Requests BootSequenceObject, booted by the icon, without callbacks.
 class scr_03_95_TEC_ActionIconCallSeqCtrl : public scr_03_95_TEC_ActionIconCtrl {
@@ -54,12 +53,11 @@ class scr_03_95_TEC_ActionIconStgChgCtrl : public scr_03_95_TEC_ActionIconCtrl {
   // The change itself, when no sequence plays before it.
   virtual void LoadStageScn();
 
-  fieldinteraction::StageChangeProc StageChange;
+  fieldinteraction::StageChangeProcedure StageChange;
 };
 
 // A quest's icon: shows only while the quest's step lies in
-// [Enable_MainQueStep, Disable_MainQueStep) and SubStepInfo allows, or, with a sub-step
-// rule on its node, while that rule is not complete.
+// [Enable_MainQueStep, Disable_MainQueStep) and SubStepInfo allows.
 class scr_03_95_TEC_ActionIconMQCtrl : public scr_03_95_TEC_ActionIconCtrl {
  public:
   using MAIN_Q_TYPE = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
@@ -83,10 +81,8 @@ class scr_03_95_TEC_ActionIconMQCtrl : public scr_03_95_TEC_ActionIconCtrl {
   MAIN_Q_STEP Enable_MainQueStep = MAIN_Q_STEP::STEP_00;
   MAIN_Q_STEP Disable_MainQueStep = MAIN_Q_STEP::STEP_00;
   scr_03_91_FieldQueSubStepInfoI SubStepInfo;
-  engine::Ref<scr_03_95_SubStepCtrl> m_AddProc_StepUp;
 
  protected:
-  void OnStart() override;
   // The quest's current step; NONE without the hub's quest manager.
   MAIN_Q_STEP CurrentStep() const;
   bool InStepWindow() const;

@@ -40,3 +40,5 @@ void Proxy::OnClick() {
   }
   icon->BootFromBootActIcnCtrl();
 }
+
+void Proxy::Init(scr_03_95_TEC_ActionIconCtrl* icon) { m_pParCtrl = icon; }

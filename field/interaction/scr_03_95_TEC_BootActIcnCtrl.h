@@ -10,7 +10,7 @@ class scr_03_95_TEC_ActionIconCtrl;
 
 class scr_03_95_TEC_BootActIcnCtrl : public scr_03_95_TouchEventCtrl {
  public:
-  void Init(scr_03_95_TEC_ActionIconCtrl* icon) { m_pParCtrl = icon; }
+  void Init(scr_03_95_TEC_ActionIconCtrl* icon);
   void OnClick() override;
   // The base test, and the icon itself was not touched either.
   bool bIsNotTouch() override;
