@@ -99,6 +99,28 @@ TEST_P(CarouselMotion, FreshCarouselRestsWithIconZeroAtTheMainPlace) {
 
 // Tap on the icon at place 3: two places left at 4 T (57.344 design units) per frame,
 // a stop of two frames at each place reached, the snap ends the frame after the last stop.
+// Every icon's place, x and scale each frame; the incoming and outgoing icons shrink and
+// grow at the main place and place 5.
+struct IconRow {
+  int place;
+  float x, scale;
+};
+const IconRow kTapIcons[13][M::DRAW_ITEM_ICON_MAX] = {
+    {{0, 600.000f, 0.4787f}, {1, 762.656f, 0.8152f}, {2, 938.295f, 0.7500f}, {3, 1098.295f, 0.7500f}, {4, 1258.295f, 0.7500f}, {5, 1300.000f, 0.0000f}},
+    {{0, 600.000f, 0.0000f}, {1, 705.312f, 0.8803f}, {2, 896.591f, 0.7500f}, {3, 1056.591f, 0.7500f}, {4, 1216.591f, 0.7500f}, {5, 1300.000f, 0.2278f}},
+    {{0, 600.000f, 0.0000f}, {1, 647.968f, 0.9455f}, {2, 854.886f, 0.7500f}, {3, 1014.886f, 0.7500f}, {4, 1174.886f, 0.7500f}, {5, 1300.000f, 0.5121f}},
+    {{0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}, {5, 1300.000f, 0.7500f}},
+    {{0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}, {5, 1300.000f, 0.7500f}},
+    {{0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}, {5, 1300.000f, 0.7500f}},
+    {{5, 1300.000f, 0.0501f}, {0, 600.000f, 0.2832f}, {1, 741.152f, 0.8396f}, {2, 922.656f, 0.7500f}, {3, 1082.656f, 0.7500f}, {4, 1242.656f, 0.7500f}},
+    {{5, 1300.000f, 0.4411f}, {0, 600.000f, 0.0000f}, {1, 662.304f, 0.9292f}, {2, 865.312f, 0.7500f}, {3, 1025.312f, 0.7500f}, {4, 1185.312f, 0.7500f}},
+    {{5, 1300.000f, 0.7500f}, {0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}},
+    {{5, 1300.000f, 0.7500f}, {0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}},
+    {{5, 1300.000f, 0.7500f}, {0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}},
+    {{5, 1300.000f, 0.7500f}, {0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}},
+    {{5, 1300.000f, 0.7500f}, {0, 600.000f, 0.0000f}, {1, 600.000f, 1.0000f}, {2, 820.000f, 0.7500f}, {3, 980.000f, 0.7500f}, {4, 1140.000f, 0.7500f}},
+};
+
 TEST_P(CarouselMotion, TapAtPlaceThreeSnapsTwoPlacesLeft) {
   carousel->CallOnClickIcon_DrawIcons(2);
   struct Row {
@@ -120,7 +142,14 @@ TEST_P(CarouselMotion, TapAtPlaceThreeSnapsTwoPlacesLeft) {
     EXPECT_NEAR(carousel->m_fBasePosX / s, golden[f].x, 0.02f);
     EXPECT_EQ(carousel->sounds, golden[f].sounds);
     EXPECT_EQ(sel->IsOwnActive(), golden[f].frame);
-    CheckIcons(golden[f].frame);
+    for (const auto& icn : carousel->GetDrawItemIcnCtrls()) {
+      SCOPED_TRACE(icn.m_iIdx);
+      const IconRow& want = kTapIcons[f][static_cast<size_t>(icn.m_iIdx)];
+      EXPECT_EQ(static_cast<int>(icn.m_ePlaceIdx), want.place);
+      EXPECT_EQ(icn.m_pRootObj->SiblingIndex(), M::DrawItemIcnCtrlI::DrawOrderOf(icn.m_ePlaceIdx));
+      EXPECT_NEAR(icn.GetPosX() / s, want.x, 0.02f);
+      EXPECT_NEAR(icn.m_pRootObj->LocalScale().x, want.scale, 2e-4f);
+    }
   }
   EXPECT_EQ(carousel->m_iSelStoreObjIdx, 2);
   EXPECT_FALSE(carousel->IsIconMove());
