@@ -86,6 +86,7 @@ TEST_F(FieldContent, TheFixedScenesCarryWhatTheCodeLooksFor) {
   EXPECT_TRUE(engine::FindFirst<scr_03_00_FieldCmn_TreBoxMngCtrl>());
 }
 
+// One use each, but the Park's leaf, which two balloons take.
 TEST_F(FieldContent, TheItemListHasOneRowPerItemCodeNamedAfterIt) {
   const std::vector<std::string> lines = engine::ReadLines(Text(content::kFieldItemCodeList));
   ASSERT_EQ(lines.size(), static_cast<size_t>(scr_03_91_FieldItemMngCtrl::ITEM_CODE::nMAX));
@@ -96,7 +97,7 @@ TEST_F(FieldContent, TheItemListHasOneRowPerItemCodeNamedAfterIt) {
     const auto cut = name.find('_');
     const std::string expected = "{\"m_strStageCode\":\"" + name.substr(0, cut) + "\",\"m_strExStageCode\":\"\","
                                  "\"m_strCode\":\"" + name.substr(cut + 1) + "\",\"m_strName\":\"" + name +
-                                 "\",\"m_iUseCnt\":1}";
+                                 "\",\"m_iUseCnt\":" + (name == "STAGE01_HASU" ? "2" : "1") + "}";
     EXPECT_EQ(lines[i], expected);
   }
   EXPECT_EQ(lines[5], "{\"m_strStageCode\":\"STAGE02\",\"m_strExStageCode\":\"\",\"m_strCode\":\"COIN\","

@@ -10,7 +10,7 @@
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/FieldStandInCharaPieces.h"
 #include "content/stages/ParkBalloons.h"
-#include "content/stages/ParkCat.h"
+#include "content/stages/ParkGetUse.h"
 #include "content/stages/ParkLoaders.h"
 #include "content/stages/ParkPuzzles.h"
 #include "content/stages/TrackKindsSet.h"
@@ -69,10 +69,10 @@ void BuildParkStage(engine::SceneBuilder& b) {
 
   // Park content of later pieces, one call each.
   standin::AddParkBalloons(b);
+  standin::AddParkGetUse(b);
   standin::AddParkPuzzles(b);
   standin::AddParkTrackKinds(b);
   standin::AddParkSmallEvents(b);
-  standin::AddParkCat(b);
 }
 }  // namespace
 
