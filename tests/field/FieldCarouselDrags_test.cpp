@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "tests/field/FieldCarouselSceneFixture.h"
@@ -68,6 +69,29 @@ TEST_F(CarouselDrags, WithTheFieldPausedIconsAreDrawnButNeitherMoveNorSelect) {
   RunFrames(1);
   EXPECT_EQ(Drawn()[1], "paint0");
   CheckAtRest();
+}
+
+TEST_F(CarouselDrags, ARefusedDragIsAcceptedAgainAfterPlayOrTheNextAdd) {
+  struct Row {
+    const char* name;
+    std::function<void()> accept;
+  };
+  const Row rows[] = {{"play", [&] { carousel->PlaySwipeProc(); }},
+                      {"an item added", [&] { carousel->AddItem_StoreObject(6); }},
+                      {"a paint added", [&] { carousel->GetPaint_StoreObject(1); }}};
+  // The clicks switched off (as the tutorial does) stay off through adds.
+  carousel->m_IsClickEnable = false;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    carousel->PauseSwipeProc();
+    swipe->OnClick();
+    EXPECT_FALSE(carousel->IsSwipe());
+    r.accept();
+    swipe->OnClick();
+    EXPECT_TRUE(carousel->IsSwipe());
+    carousel->StopSwipe();
+    EXPECT_FALSE(carousel->m_IsClickEnable);
+  }
 }
 
 TEST_F(CarouselDrags, AtRestAfterAnyDragsAndTapsTheMainPlaceShowsTheSelectedSlot) {
