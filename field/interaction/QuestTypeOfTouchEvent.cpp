@@ -1,6 +1,6 @@
 #include "field/interaction/QuestTypeOfTouchEvent.h"
 
-#include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
+#include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 
 namespace fieldinteraction {

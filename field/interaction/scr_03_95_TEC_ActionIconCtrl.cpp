@@ -1,18 +1,181 @@
-// Action icons: the boot from a sequence and the character's boot position.
+// Action icons: showing and hiding, the per-frame step over the area requests, the
+// boot from sequences and the proxy, and the entry fade rule.
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
 
+#include "field/core/FieldTrace.h"
+#include "field/core/scr_03_91_FieldActionIconManager.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldTchEvManagerCtrl.h"
+#include "field/interaction/scr_03_95_ActionIconAreaCtrl.h"
+#include "field/interaction/scr_03_95_TEC_BootActIcnCtrl.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Find.h"
 #include "platform/core/Node.h"
+#include "platform/physics2d/Collider2D.h"
+#include "system/scr_00_00_SystemBaseLinks.h"
 
-void scr_03_95_TEC_ActionIconCtrl::BootFromSeq() {
+using Icon = scr_03_95_TEC_ActionIconCtrl;
+
+namespace {
+constexpr const char* kLoopState = "Icn_Action_LP";
+}  // namespace
+
+void Icon::TraceIcon(const char* what) const {
+  if (fieldcore::Tracing() && node()) fieldcore::Trace("icon " + node()->FullPath() + " " + what);
+}
+
+bool Icon::IsPlaySequence() const {
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  return hub && hub->IsPlaySequence();
+}
+
+bool Icon::IsEntryFadeOpen(const scr_03_91_FieldManagerCtrl* hub) {
+  if (hub && hub->m_eStageID == scr_03_91_FieldManagerCtrl::eFieldStageID::_Tutorial) return true;
+  const auto& load = hub ? hub->m_pLoadScnFadeWaitCheckI : nullptr;
+  if (load && load->m_IsFadeInSt && !load->m_IsFadeInEnd) return false;
+  const auto& map = scr_00_00_SystemBaseLinks::WorldMapFadeInWaitCheckI();
+  return map && map->m_IsFadeInEnd;
+}
+
+void Icon::SetEnable() {
+  if (m_bIsEnable) return;
+  m_eTouchState = eTOUCH_STATE::BEF_TOUCH;
+  m_bIsEnable = true;
+  if (engine::physics2d::Collider2D* c = m_pCollider.Get()) c->SetEnabled(true);
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (scr_03_91_FieldActionIconManager* reg = hub ? hub->m_pActIcnMngCtrl.Get() : nullptr) reg->AddActionIcon(this);
+  TraceIcon("show");
+}
+
+void Icon::SetDisable() {
+  if (!m_bIsEnable) return;
+  m_bIsEnable = false;
+  if (engine::physics2d::Collider2D* c = m_pCollider.Get()) c->SetEnabled(false);
+  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (scr_03_91_FieldActionIconManager* reg = hub ? hub->m_pActIcnMngCtrl.Get() : nullptr) reg->DelActionIcon(this);
+  TraceIcon("hide");
+}
+
+void Icon::SetForceDisable() {
+  m_bIgnoreReqEnable = true;
+  SetDisable();
+  m_bAnimPrm_triForceDisable = true;
+  m_bBootFromSeq = false;
+  m_bBootFromBootActIcnCtrl = false;
+}
+
+void Icon::OnClick() {
+  scr_03_95_TouchEventCtrl::OnClick();
+  TraceIcon("tap");
+  SetForceDisable();
+}
+
+void Icon::EnableArea_Stay() {
+  m_bReqEnable = true;
+  m_bReqDisable = true;
+}
+
+void Icon::DisableArea_Stay() { m_bReqDisable = true; }
+
+bool Icon::EnableArea_Enter() {
+  if (!m_bBootFromSeq && IsPlaySequence()) return false;
+  if (m_bIgnoreReqEnable) return false;
+  SetEnable();
+  return true;
+}
+
+void Icon::BootFromSeq() {
   if (m_bIgnoreReqEnable) return;
   m_bBootFromSeq = true;
   EnableArea_Enter();
-  if (scr_03_91_FieldManagerCtrl* hub = scr_03_91_FieldManagerCtrl::m_pRefAcc.Get()) hub->AddBootInSeqActIcnCtrl(this);
+  if (scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get()) hub->AddBootInSeqActIcnCtrl(this);
 }
 
-engine::Vec3 scr_03_95_TEC_ActionIconCtrl::GetBootCharPos() const {
+void Icon::BootFromBootActIcnCtrl() {
+  if (IsPlaySequence() || m_bIgnoreReqEnable) return;
+  m_bBootFromBootActIcnCtrl = true;
+  EnableArea_Enter();
+}
+
+void Icon::UnbootFromBootActIcnCtrl() {
+  if (!m_bBootFromBootActIcnCtrl) return;
+  m_bBootFromBootActIcnCtrl = false;
+  SetDisable();
+}
+
+engine::Vec3 Icon::GetBootCharPos() const {
   if (engine::Node* n = BootCharPosition.Get()) return n->Position();
   if (engine::Node* n = EnableArea_Object.Get()) return n->Position();
   return engine::Vec3(0.0f);
+}
+
+void Icon::UpdateAnimate() {
+  engine::anim::Animator* a = m_pAnimator.Get();
+  if (!a || !a->GetController()) return;
+  if (!m_bAnimPrm_triForceDisable) {
+    a->Set("iNear", m_bIsEnable);
+    return;
+  }
+  a->Set("iNear", false);
+  a->Fire("triTouch");
+  m_bAnimPrm_triForceDisable = false;
+}
+
+void Icon::OnStart() {
+  if (!m_pCollider) m_pCollider = node()->Get<engine::physics2d::Collider2D>();
+  if (!m_pStageMngCtrl) m_pStageMngCtrl = engine::FindFirst<scr_03_96_StageManagerCtrl>();
+  if (!m_pAnimator) m_pAnimator = node()->Get<engine::anim::Animator>();
+  m_bAnimPrm_triForceDisable = false;
+  if (engine::Node* area = EnableArea_Object.Get()) {
+    area->Add<scr_03_95_ActionIconAreaCtrl>()->SetParent(this, scr_03_95_ActionIconAreaCtrl::eAREA_TYPE::ENABLE);
+  }
+  if (engine::Node* proxy = BootTouch_Object.Get()) {
+    proxy->Add<scr_03_95_TEC_BootActIcnCtrl>()->Init(this);
+    if (!proxy->Get<engine::physics2d::Collider2D>()) {
+      // Sized by what the proxy shows (its sprite or rect).
+      proxy->Add<engine::physics2d::BoxCollider2D>()->SetTrigger(true);
+    }
+  }
+  MakeDisableArea();
+  SetDisable();
+  // A hidden icon takes no rays: its collider is on only while it shows.
+  if (engine::physics2d::Collider2D* c = m_pCollider.Get()) c->SetEnabled(false);
+  m_bBootFromSeq = false;
+  m_bBootFromBootActIcnCtrl = false;
+  m_bReqEnable = false;
+  m_bReqDisable = false;
+  m_bIgnoreReqEnable = false;
+}
+
+void Icon::OnFrame() {
+  scr_03_95_TouchEventCtrl::OnFrame();
+  const scr_03_96_StageManagerCtrl* stage = m_pStageMngCtrl.Get();
+  if (stage && stage->m_eLoadProcState == scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::COMPLETE) {
+    scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+    // Tapping one icon hides every shown icon.
+    const scr_03_95_TouchEventBaseCtrl* took =
+        hub && hub->m_pTchEvMngCtrl ? hub->m_pTchEvMngCtrl->m_pBootTchEvBaseCtrl.Get() : nullptr;
+    if (m_bIsEnable && dynamic_cast<const Icon*>(took)) SetForceDisable();
+    if (!m_bBootFromSeq && !m_bBootFromBootActIcnCtrl) {
+      if (m_bReqEnable && !m_bIsEnable) {
+        if (IsEntryFadeOpen(hub)) EnableArea_Enter();
+      } else if (!m_bReqDisable) {
+        // Outside both areas.
+        SetDisable();
+        m_bIgnoreReqEnable = false;
+      }
+    }
+    m_bReqEnable = false;
+    m_bReqDisable = false;
+  }
+  if (m_bIsEnable) {
+    const engine::anim::Animator* a = m_pAnimator.Get();
+    if (a && a->Current(0).Is(kLoopState)) {
+      SetEnableTouch();
+    } else {
+      m_bIsEnableTouch = false;
+    }
+  }
+  UpdateAnimate();
 }

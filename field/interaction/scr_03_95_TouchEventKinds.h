@@ -3,6 +3,7 @@
 // boot proxy, sound and sequence callers and move-at events (which do not cancel a move
 // request), and the HUD's get-item window.
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "field/interaction/scr_03_95_TEC_BootActIcnCtrl.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/scr_03_95_TUEC_WindowGetItemCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
@@ -15,5 +16,3 @@ class Node;
 // The treasure box's balloon, a HUD element.
 class scr_03_95_TUEC_BalloonTreBoxCtrl : public scr_03_95_TouchUIEventCtrl {};
 
-// The touch proxy of an action icon.
-class scr_03_95_TEC_BootActIcnCtrl : public scr_03_95_TouchEventCtrl {};

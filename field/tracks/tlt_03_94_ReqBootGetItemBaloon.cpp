@@ -1,7 +1,7 @@
 #include "field/tracks/tlt_03_94_ReqBootGetItemBaloon.h"
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
-#include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
+#include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 #include "platform/core/Find.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -229,10 +228,10 @@ void Node::SetLocalPosition(const glm::vec3& p) {
   MarkDirty();
 }
 void Node::SetLocalRotation(const glm::quat& q) {
-  // A rotation already of unit length is kept as it is: normalising it again may move it
-  // by a bit, so a rotation read back from a saved record would not equal the one saved.
-  const float len2 = glm::dot(q, q);
-  m_localRot = std::abs(len2 - 1.0f) <= 4.0f * std::numeric_limits<float>::epsilon() ? q : glm::normalize(q);
+  // A rotation that is unit already is kept as given: normalising it again can move its
+  // last bits, so a rotation read back and set again would drift.
+  constexpr float kUnitTolerance = 1e-6f;
+  m_localRot = std::abs(glm::dot(q, q) - 1.0f) <= kUnitTolerance ? q : glm::normalize(q);
   MarkDirty();
 }
 void Node::SetLocalScale(const glm::vec3& s) {

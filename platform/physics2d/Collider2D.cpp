@@ -17,6 +17,10 @@ BoxCollider2D::SizeSource& Source() {
   static BoxCollider2D::SizeSource s;
   return s;
 }
+BoxCollider2D::SizeSource& InstalledSource() {
+  static BoxCollider2D::SizeSource s;
+  return s;
+}
 }  // namespace
 
 Collider2D::Collider2D() : m_creation(++g_creation) {}
@@ -95,8 +99,12 @@ void Collider2D::OnDestroyed() {
 
 // --- shapes ---
 
+void BoxCollider2D::InstallSizeSource(SizeSource source) {
+  InstalledSource() = source;
+  Source() = std::move(source);
+}
 void BoxCollider2D::SetSizeSource(SizeSource source) { Source() = std::move(source); }
-ENGINE_STATICS_RESET([] { Source() = nullptr; });
+ENGINE_STATICS_RESET([] { Source() = InstalledSource(); });
 
 void BoxCollider2D::SetSize(Vec2 s) {
   m_size = s;

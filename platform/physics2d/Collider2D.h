@@ -69,6 +69,9 @@ class BoxCollider2D final : public Collider2D {
   // Size of a box added without one: the drawn size of the node's sprite or rect, given
   // by the module that draws them. Without an answer the box is 1 by 1.
   using SizeSource = std::function<std::optional<Vec2>(const Node&)>;
+  // The module's source, installed once at start-up; a reset between runs returns to it.
+  static void InstallSizeSource(SizeSource source);
+  // Replaces the source until the next reset (tests).
   static void SetSizeSource(SizeSource source);
 
   Vec2 Size() const { return m_size; }

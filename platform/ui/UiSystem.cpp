@@ -11,10 +11,14 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasFit.h"
 #include "platform/ui/CanvasWalk.h"
+#include "platform/ui/ColliderSizeSource.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RectLayout.h"
 
 namespace engine::ui {
+
+// Every program with the UI module sizes added 2D boxes by what they show.
+static const bool s_colliderSizeSource = (InstallColliderSizeSource(), true);
 
 UiSystem& UiSystem::Current() { return Engine::Current().System<UiSystem>(); }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/field/FieldCarouselSceneFixture.h"
+#include "tests/field/FieldTouchFixture.h"
 
 namespace fieldtest {
 namespace {
@@ -112,6 +113,60 @@ TEST_F(CarouselDrags, AtRestAfterAnyDragsAndTapsTheMainPlaceShowsTheSelectedSlot
     ASSERT_TRUE(RunToRest());
     CheckAtRest();
   }
+}
+
+}  // namespace
+}  // namespace fieldtest
+
+namespace fieldtest {
+namespace {
+
+// The HUD scene's carousel under the real touch poller and dispatch.
+class CarouselTouches : public WithFinger<CarouselSceneTest> {
+ protected:
+  void SetUp() override {
+    WithFinger<CarouselSceneTest>::SetUp();
+    engine::ui::EventSystem::Current();
+    InstallTouchManagers(*hub);
+    swipe->m_pTchCtrl = nullptr;  // the hub's tracker
+    E().SetTraceSink([this](const std::string& l) { trace.push_back(l); });
+    for (int code = 1; code <= 5; ++code) carousel->AddItem_StoreObject(code);
+    RunFrames(2);
+    trace.clear();
+  }
+  engine::Vec2 ScreenOf(int place) const {
+    const engine::Vec3 p = IconAt(place)->m_pIcnObj->Position();
+    return {p.x, p.y};
+  }
+  bool Traced(const std::string& tail) const { return TraceHas(trace, tail); }
+};
+
+TEST_F(CarouselTouches, ATapOnAnIconBringsItToTheMainPlace) {
+  const engine::Vec2 at = ScreenOf(3);
+  Press(at);
+  Release(at);
+  // The icons lie over the drag area: the touch-down is the icon's.
+  EXPECT_TRUE(Traced("field touch IcnImage ON_CLICK"));
+  EXPECT_FALSE(Traced("field touch SwipeArea ON_CLICK"));
+  ASSERT_TRUE(RunToRest());
+  EXPECT_EQ(carousel->GetSelStoreObjIdx(), 2);
+  EXPECT_EQ(Drawn()[0], "item4");
+}
+
+TEST_F(CarouselTouches, ADragInTheBandBelowTheIconsMovesTheCarousel) {
+  engine::Vec2 at = ScreenOf(2) - engine::Vec2(0.0f, 85.0f);
+  Press(at);
+  EXPECT_TRUE(Traced("field touch SwipeArea ON_CLICK"));
+  for (int f = 0; f < 10; ++f) {
+    at.x += 6.0f;
+    Move(at);
+  }
+  EXPECT_TRUE(carousel->IsSwipe());
+  Release(at);
+  EXPECT_FALSE(Traced("field touch IcnImage ON_CLICK"));
+  ASSERT_TRUE(RunToRest());
+  // One place right: the slot before the selection.
+  EXPECT_EQ(carousel->GetSelStoreObjIdx(), 5);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "field/interaction/scr_03_96_StageInfoCtrl.h"
 #include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
 #include "field/interaction/scr_03_95_GetItemCtrl.h"
-#include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
+#include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"

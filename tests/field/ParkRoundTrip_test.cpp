@@ -62,7 +62,7 @@ class ParkRoundTrip : public ParkStageTest {
   }
 
   // Changes about a third of the classified objects below the roots, each in one way of
-  // seven.
+  // eight.
   int Mutate(scr_03_96_StageManagerCtrl& stage, uint64_t seed) {
     std::mt19937 rng(static_cast<uint32_t>(seed));
     std::uniform_real_distribution<float> f(-1.0f, 1.0f);
@@ -75,7 +75,7 @@ class ParkRoundTrip : public ParkStageTest {
       auto* view = n->Get<engine::render::SpriteView>();
       auto* source = n->Get<engine::audio::Source>();
       ++changed;
-      switch (rng() % 7) {
+      switch (rng() % 8) {
         case 0: n->Activate(!n->IsOwnActive()); break;
         case 1: n->SetLocalPosition(n->LocalPosition() + engine::Vec3(f(rng), f(rng), f(rng))); break;
         case 2: n->SetLocalEuler({0.0f, 0.0f, 180.0f * (f(rng) + 1.0f)}); break;
@@ -94,6 +94,11 @@ class ParkRoundTrip : public ParkStageTest {
           } else {
             n->Activate(!n->IsOwnActive());
           }
+          break;
+        case 6:
+          // A view left without a sprite: an empty name through the text, not none.
+          if (view) view->SetSprite(nullptr);
+          else n->Activate(!n->IsOwnActive());
           break;
         default:
           if (source) {

@@ -10,6 +10,7 @@
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/FieldStandInCharaPieces.h"
 #include "content/stages/ParkBalloons.h"
+#include "content/stages/ParkCat.h"
 #include "content/stages/ParkGetUse.h"
 #include "content/stages/ParkLoaders.h"
 #include "content/stages/ParkPuzzles.h"
@@ -73,6 +74,7 @@ void BuildParkStage(engine::SceneBuilder& b) {
   standin::AddParkPuzzles(b);
   standin::AddParkTrackKinds(b);
   standin::AddParkSmallEvents(b);
+  standin::AddParkCat(b);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "content/scenes/field/scn_10_01_UI_Icn_Field_ex.h"
 
 #include "content/scenes/field/FieldHudGetSequences.h"
+#include "content/scenes/field/FieldHudOlder.h"
 
 #include <string>
 
@@ -48,19 +49,19 @@ void BuildFieldItemHud(engine::SceneBuilder& b) {
   auto canvas = b.Root("Canvas_UI").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 20)).With(ub::Fit(2048, 1152));
   auto mask = canvas.Child("RectMask").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
   auto list = mask.Child("UI_Field_ItemList").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
-  // The drag area spans the row and a band below it, so a drag can start off the icons.
+  // The drag area spans the row and a band below it, so a drag can start off the icons;
+  // it lies behind them, so a touch on an icon reaches the icon's tap area first.
   list.Child("SwipeArea")
       .With(ub::Rect(Anchors::Center, {kMainX + 360, kRowY - 40}, {1000, 300}))
       .With(ub::Image({}, engine::Color(0, 0, 0, 0.15f)))
       .Add<scr_03_00_FieldCmn_UIExSwipeCtrl>([](scr_03_00_FieldCmn_UIExSwipeCtrl& s) {
         s.TouchPoint = scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_CLICK;
       });
-  // The icons are made beside the places, in front of the drag area, so a tap on an icon
-  // reaches the icon.
-  auto places = list.Child("ItemPlaces").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
+  // The icons are spawned beside the anchors and ordered among them only.
+  auto icons = list.Child("ItemIcons").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
   for (int i = 0; i < M::ANCHOR_CNT; ++i) {
     const float x = i == 0 ? kMainX : kMainX + kMainSpacing + kSubSpacing * static_cast<float>(i - 1);
-    places.Child("ItemPlace_0" + std::to_string(i))
+    icons.Child("ItemPlace_0" + std::to_string(i))
         .With(ub::Rect(Anchors::Center, {x, kRowY}, {180, 180}))
         .Scale(i == 0 ? 1.0f : 0.75f)
         .Child("Placeholder");
@@ -78,8 +79,8 @@ void BuildFieldItemHud(engine::SceneBuilder& b) {
 
   auto hud = b.Root("UI_Icn_Field_ex");
   AddHudSounds(hud);
-  hud.Add<M>([list, hud](M& m) {
-    for (int i = 0; i < M::ANCHOR_CNT; ++i) m.ArrayItemPlaceAnchor[static_cast<size_t>(i)] = list.Path("ItemPlaces/ItemPlace_0" + std::to_string(i)).node();
+  hud.Add<M>([list, icons, hud](M& m) {
+    for (int i = 0; i < M::ANCHOR_CNT; ++i) m.ArrayItemPlaceAnchor[static_cast<size_t>(i)] = icons.Path("ItemPlace_0" + std::to_string(i)).node();
     m.Template_ItemIcon = {kItemIconTemplate};
     m.SwipeCtrl = list.Path("SwipeArea").node()->Get<scr_03_00_FieldCmn_UIExSwipeCtrl>();
     m.SelectEffectObject = list.Path("SelectFrame").node();
@@ -91,6 +92,7 @@ void BuildFieldItemHud(engine::SceneBuilder& b) {
     m.SEData_SelectItem = hud.Path("SEData_SelectItem").Get<scr_03_00_FieldAudioClipData>();
   });
   AddFieldHudGetSequences(b);
+  AddOlderFieldHud(b);
 }
 
 void RegisterFieldItemHudTemplates() {

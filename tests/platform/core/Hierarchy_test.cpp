@@ -100,6 +100,22 @@ TEST_F(HierarchyTest, EulerReadsBackInRange) {
   EXPECT_TRUE(Near(e, {330, 40, 10})) << e.x << " " << e.y << " " << e.z;
 }
 
+TEST_F(HierarchyTest, ARotationReadBackAndSetAgainStaysBitForBitAndOthersAreNormalised) {
+  Node* n = Node::Create("n");
+  for (const glm::vec3& e : {glm::vec3(0, 0, 30), glm::vec3(0, 0, 343.7f), glm::vec3(12.5f, 200, 77),
+                             glm::vec3(-45, 10, 181), glm::vec3(89.9f, 0.1f, 359.9f)}) {
+    SCOPED_TRACE(e.z);
+    n->SetLocalEuler(e);
+    const glm::quat once = n->LocalRotation();
+    for (int i = 0; i < 3; ++i) n->SetLocalRotation(n->LocalRotation());
+    EXPECT_TRUE(n->LocalRotation() == once);
+  }
+  n->SetLocalRotation(glm::quat(2.0f, 0.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(n->LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  n->SetLocalRotation(glm::quat(0.0f, 0.0f, 0.9f, 0.0f));
+  EXPECT_NEAR(glm::length(n->LocalRotation()), 1.0f, 1e-6f);
+}
+
 TEST_F(HierarchyTest, PathsIncludeInactiveAndUseFirstOfEachName) {
   Node* root = Node::Create("Canvas");
   Node* mask = Node::Create("RectMask", root);
