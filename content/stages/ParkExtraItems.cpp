@@ -5,10 +5,12 @@
 
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/StandInSpritePanel.h"
-#include "field/interaction/scr_03_95_TEC_BalloonGetCtrls.h"
+#include "field/core/scr_03_94_TBO_ReqCallGetItemBln.h"
+#include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 #include "field/interaction/scr_03_95_TEC_BalloonUseItemCtrls.h"
 #include "field/interaction/scr_03_96_UseItmAddProc_ClearExStage.h"
 #include "field/tracks/tlt_03_94_ObjectTracks.h"
+#include "field/tracks/tlt_03_94_ReqBootGetItemBaloon.h"
 #include "field/tracks/tlt_03_94_SoundTracks.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
@@ -23,7 +25,9 @@ namespace tl = engine::timeline;
 constexpr Vec3 kBalloonSize{0.9f, 0.5f, 0.2f};
 constexpr const char* kShipItem = "STAGE01_SHIP";
 constexpr const char* kPondSequence = "seq_ExPark_Pond_Correct";
+constexpr const char* kCrateSequence = "seq_ExPark_Crate";
 constexpr const char* kShipSequence = "seq_ExPark_Ship_Complete";
+constexpr const char* kPickupTrack = "Pickup";
 constexpr const char* kBoatTrack = "Boat";
 constexpr const char* kBalloonTrack = "Balloon";
 constexpr const char* kPondTrack = "Pond Balloon";
@@ -35,6 +39,17 @@ engine::NodeBuilder Balloon(engine::NodeBuilder obj, const char* name, engine::C
   auto bln = SpritePanel(obj.Child(name).Pos({0.0f, 1.4f, -0.2f}), {kBalloonSize.x, kBalloonSize.y}, colour);
   bln.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(kBalloonSize); });
   return bln;
+}
+
+// The crate opens (a shake) and the balloon's pickup starts the ship's presentation.
+std::shared_ptr<tl::TimelineAsset> CrateTimeline() {
+  tl::TimelineBuilder t(0.6);
+  t.Custom<tlt_03_94_ReqPlayEventSoundTrack>("Creak").Clip(0.0, 0.1, [](auto& b) {
+    b.m_pAudioClip = engine::audio::Clips::Tone("se_ExPark_Crate");
+    b.m_eType = tlt_03_94_ReqPlayEventSoundBehaviour::eTYPE::SE;
+  });
+  t.Custom<tlt_03_94_ReqBootGetItemBaloonTrack>(kPickupTrack).Clip(0.4, 0.5);
+  return t.Build(std::string("Sequence/") + kCrateSequence);
 }
 
 // After the hand-out: the crate's balloon goes, the pond's opens.
@@ -75,9 +90,20 @@ void AddParkExtraItems(engine::SceneBuilder& b) {
     d.SetBinding(kBalloonTrack, ship.node());
     d.SetBinding(kPondTrack, bln.node());
   });
-  ship.Add<scr_03_95_TEC_BalloonGetItemCtrl>([&](scr_03_95_TEC_BalloonGetItemCtrl& c) {
-    c.GetItem.GetItemCodeKeyWord = kShipItem;
-    c.GetItem.PlaySequence_Complete = shipSeq.node();
+  // The crate's sequence hands the ship out through its pickup track, for the balloon's
+  // quest.
+  auto crateSeq = seqRoot.Child(kCrateSequence);
+  auto pickup = crateSeq.Add<scr_03_94_TBO_ReqCallGetItemBln>([&](scr_03_94_TBO_ReqCallGetItemBln& p) {
+    p.GetItem.GetItemCodeKeyWord = kShipItem;
+    p.GetItem.PlaySequence_Complete = shipSeq.node();
+  });
+  crateSeq.Add<tl::Director>([&](tl::Director& d) {
+    d.SetAsset(CrateTimeline());
+    d.SetBinding(kPickupTrack, pickup.Get());
+  });
+  ship.Add<scr_03_95_TEC_BalloonCallSeqCtrl>([&](scr_03_95_TEC_BalloonCallSeqCtrl& c) {
+    c.MainQueType = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE::NO_1;
+    c.BootSequenceObject = crateSeq.node();
   });
 
   auto clear = bln.Add<scr_03_96_UseItmAddProc_ClearExStage>();
