@@ -75,7 +75,8 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
   if (sub < kLastSub) Door(obj, sub + 1, 0, OnGround(3.5f, 0.8f, 0.75f));
 
   auto target = b.Root("obj_StandIn_MoveAt_Target").Pos(OnGround(-4.5f, 1.2f));
-  auto moveAt = obj.Child("obj_StandIn_MoveAt").Pos(OnGround(-3.0f, 0.6f, 0.3f));
+  // Lifted above the HUD's item row, which covers the bottom left of the screen.
+  auto moveAt = obj.Child("obj_StandIn_MoveAt").Pos(OnGround(-3.0f, 0.6f, 1.2f));
   moveAt.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(Vec3(0.5f)); });
   moveAt.Add<scr_03_95_TEC_ReqMoveAtCtrl>([&](scr_03_95_TEC_ReqMoveAtCtrl& m) { m.TargetPos = target.node(); });
 

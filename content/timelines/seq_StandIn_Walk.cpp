@@ -9,6 +9,7 @@
 #include "field/tracks/tlt_03_94_CameraTracks.h"
 #include "field/tracks/tlt_03_94_CharTracks.h"
 #include "field/tracks/tlt_03_94_ChageReqCharMot.h"
+#include "field/tracks/tlt_03_94_ObjectTracks.h"
 #include "field/tracks/tlt_03_94_ReqBootGetItemBaloon.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/audio/Clips.h"
@@ -41,8 +42,8 @@ std::shared_ptr<engine::timeline::TimelineAsset> StandInWalkTimeline(const std::
     b.Position = {1.5f, 0.65f, 2.6f};
     b.Rotation = {0.0f, 180.0f, 0.0f};
   });
-  t.Activation(kStandInSeqVaseTrack).Clip(0.0, 2.8).After(engine::timeline::AfterPlay::Inactive);
-  t.Activation(kStandInSeqOpenTrack).Clip(2.8, kStandInSeqSeconds).After(engine::timeline::AfterPlay::Active);
+  t.Custom<tlt_03_94_ChangeActivationTrack>(kStandInSeqVaseTrack).track()->AddDisableClip(2.8, 2.9);
+  t.Custom<tlt_03_94_ChangeActivationTrack>(kStandInSeqOpenTrack).track()->AddEnableClip(2.8, 2.9);
   t.Custom<tlt_03_94_ReqBootGetItemBaloonTrack>(kStandInSeqPickupTrack).Clip(2.9, 3.0);
   t.Custom<tlt_03_94_PerCode_LOOPTrack>(kStandInSeqLoopTrack).Clip(kStandInSeqSeconds, kStandInSeqSeconds);
   return t.Build(name);

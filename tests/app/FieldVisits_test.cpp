@@ -297,4 +297,20 @@ TEST(FieldVisitsTest, TheParkLoadsWithItsMissesAndItsContinueHandsThePuzzleRecor
   EXPECT_EQ(record["m_aryStgPzlSaveDataMng"][0]["m_lstPzlSaveDatas"].size(), 3u);
 }
 
+TEST(FieldVisitsTest, TheItemClearScriptGetsTheCoinTakesAPigmentAndClearsTheStage) {
+  const Visit v{"field-item-clear", {{"field-item-clear.txt", {"--frames", "3000", "--field", "1", "--field-begin"}}}};
+  const Played p = Play(v, "FieldSaveData1");
+  const std::string& out = p.outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  EXPECT_TRUE(InOrder(out, {"field seq play seq_StandIn_Coin\n", "field seq play seq_10_01_Icn_Get_Item_IN\n",
+                            "field get window tap\n", "field item get 5 STAGE02_COIN\n", "field carousel add 1 5 ",
+                            "field move PIGMENT ", "field pigment get 1\n", "field touch exit_StandIn ON_RELEASE\n",
+                            "field clear stage 1 colour 1 pigments 0,1,0,0,0,0,0,0,0\n",
+                            "scene activated scn_10_12_Result_Boot\n"}));
+  EXPECT_TRUE(Has(out, "field pigment placed slot "));
+  const auto record = nlohmann::json::parse(p.records[0], nullptr, false);
+  ASSERT_FALSE(record.is_discarded());
+  EXPECT_EQ(record["m_IsPlaying"], false);
+}
+
 }  // namespace
