@@ -7,7 +7,7 @@
 #include <string>
 
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
-#include "field/interaction/StageChangeProcedure.h"
+#include "field/interaction/StageChangeProc.h"
 #include "field/interaction/scr_03_95_GetItemCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
 #include "platform/core/Object.h"
@@ -53,7 +53,7 @@ class scr_03_95_TEC_ActionIconStgChgCtrl : public scr_03_95_TEC_ActionIconCtrl {
   // The change itself, when no sequence plays before it.
   virtual void LoadStageScn();
 
-  fieldinteraction::StageChangeProcedure StageChange;
+  fieldinteraction::StageChangeProc StageChange;
 };
 
 // A quest's icon: shows only while the quest's step lies in
