@@ -36,10 +36,11 @@ void tlt_03_94_ReqStopAnimatorClip::Resolve(tlt_03_94_ReqStopAnimatorBehaviour& 
 void tlt_03_94_ReqStopAnimatorMixerBehaviour::OnBuild(tl::Director& d) {
   for (tlt_03_94_ReqStopAnimatorClip* clip : MixClips()) {
     engine::Node* model = clip->Template().DeleteAnimObj.Get();
-    if (!model || !d.IsPlaying() || m_pModelRuntimeAnimCtrl) continue;
-    engine::anim::Animator* anim = model->Get<engine::anim::Animator>();
-    if (!anim || !anim->GetController()) continue;
+    if (!model || !d.IsPlaying() || m_pModelObject) continue;
+    // The first named model is taken, also when it has no animator to hold.
     m_pModelObject = engine::Ref<engine::Node>(model);
+    engine::anim::Animator* anim = model->Get<engine::anim::Animator>();
+    if (!anim) continue;
     m_pModelAnimator = engine::Ref<engine::anim::Animator>(anim);
     m_pModelRuntimeAnimCtrl = anim->GetController();
     anim->SetController(nullptr);
