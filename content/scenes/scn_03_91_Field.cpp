@@ -7,15 +7,16 @@
 //   "03_92_FieldChar"            built in scn_03_92_FieldChar.cpp
 //   "scn_10_01_UI_Icn_Field_ex"  roots "Canvas_UI" and "UI_Icn_Field_ex": the field HUD with
 //                                the carousel, built in field/scn_10_01_UI_Icn_Field_ex.cpp
-//   "scn_03_00_TreBox"           root "TreBoxMng": the treasure-box manager
+//   "scn_03_00_TreBox"           the treasure-box manager, its sequences and window, built in
+//                                field/scn_03_00_TreBox.cpp
 #include "content/scenes/Scenes.h"
+#include "content/scenes/field/scn_03_00_TreBox.h"
 #include "content/scenes/field/scn_10_01_UI_Icn_Field_ex.h"
 #include "content/templates/PigmentTemplates.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldLoadScnMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldPigmentReplaceMangerCtrl.h"
-#include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
@@ -52,8 +53,7 @@ void RegisterFieldScenes() {
   RegisterFieldItemHudTemplates();
   RegisterPigmentTemplates();
   engine::Content::Scene("scn_10_01_UI_Icn_Field_ex", BuildFieldItemHud);
-  engine::Content::Scene("scn_03_00_TreBox",
-                         [](engine::SceneBuilder& b) { b.Root("TreBoxMng").Add<scr_03_00_FieldCmn_TreBoxMngCtrl>(); });
+  engine::Content::Scene("scn_03_00_TreBox", BuildTreBoxScene);
 
   // The field answers neutrally while none is loaded.
   using Links = scr_00_00_SystemBaseLinks;

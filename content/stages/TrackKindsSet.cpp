@@ -1,5 +1,6 @@
 #include "content/stages/TrackKindsSet.h"
 
+#include "content/animators/FieldAnimators.h"
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/StandInSpritePanel.h"
 
@@ -18,6 +19,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/ControllerBuilder.h"
+#include "platform/anim/Controllers.h"
 #include "platform/anim/Curve.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
@@ -136,7 +138,10 @@ engine::NodeBuilder AddTrackKindsSet(engine::SceneBuilder&, engine::NodeBuilder 
   auto sound = set.Child("Kinds_Sound").Add<scr_03_00_FieldAudioClipData>([](scr_03_00_FieldAudioClipData& d) {
     d.AudioClipData = engine::audio::Clips::Tone("se_StandIn_Kinds_Effect");
   });
-  auto icon = set.Child("Kinds_Icon").Add<scr_03_95_TEC_ActionIconCtrl>();
+  auto iconNode = SpritePanel(set.Child("Kinds_Icon").Pos({0.0f, 1.0f, -0.3f}), {0.4f, 0.4f}, {1.0f, 0.85f, 0.3f, 1.0f});
+  iconNode.Add<engine::anim::Animator>(
+      [](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(kActionIconAnimator)); });
+  auto icon = iconNode.Add<scr_03_95_TEC_ActionIconCtrl>();
   auto bln = SpritePanel(set.Child(kTrackKindsBalloon).Pos({0.0f, 1.6f, -0.2f}), {1.0f, 0.6f}, {0.95f, 0.9f, 1.0f, 1.0f});
   bln.Add<engine::physics2d::BoxCollider2D>([](engine::physics2d::BoxCollider2D& c) { c.SetSize({1.0f, 0.6f}); });
   auto balloon = bln.Add<scr_03_95_TEC_BalloonCtrl>();
