@@ -202,17 +202,24 @@ TEST_F(GetUse, AGetPaintBalloonHidesItselfAtTheTapOnlyWithoutAStartSequence) {
   }
 }
 
+// Both kinds run the same six steps: the get kind at the hand-out, the use kind at the
+// use's completion.
 TEST_F(GetUse, TheStepAddProcedureRaisesItsStepOnlyWithAllSubStepsAndNeverForStep00) {
   struct Row {
+    bool getKind;
     Q::MAIN_Q_STEP archive;
     bool firstSubStepSet;
     Q::MAIN_Q_STEP expected;
   };
-  const Row rows[] = {{Q::MAIN_Q_STEP::STEP_03, true, Q::MAIN_Q_STEP::STEP_03},
-                      {Q::MAIN_Q_STEP::STEP_03, false, Q::MAIN_Q_STEP::STEP_00},
-                      {Q::MAIN_Q_STEP::STEP_00, true, Q::MAIN_Q_STEP::STEP_00}};
+  std::vector<Row> rows;
+  for (bool getKind : {true, false}) {
+    rows.push_back({getKind, Q::MAIN_Q_STEP::STEP_03, true, Q::MAIN_Q_STEP::STEP_03});
+    rows.push_back({getKind, Q::MAIN_Q_STEP::STEP_03, false, Q::MAIN_Q_STEP::STEP_00});
+    rows.push_back({getKind, Q::MAIN_Q_STEP::STEP_00, true, Q::MAIN_Q_STEP::STEP_00});
+  }
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(r.archive) << " " << r.firstSubStepSet);
+    SCOPED_TRACE(testing::Message() << "get " << r.getKind << " step " << static_cast<int>(r.archive) << " set "
+                                    << r.firstSubStepSet);
     Quests().LoadMainQueStep(Q::MAIN_Q_TYPE::NO_1, Q::MAIN_Q_STEP::STEP_00);
     Quests().m_arySubStepFlags[0] = r.firstSubStepSet ? 1 << 2 : 0;
     engine::Node* n = engine::Node::Create("step");
@@ -224,16 +231,44 @@ TEST_F(GetUse, TheStepAddProcedureRaisesItsStepOnlyWithAllSubStepsAndNeverForSte
       s->MainQueSubSte = {from};
       s->archive_MainQueSubStep = to;
     }
-    auto* proc = n->Add<scr_03_95_GetItem_AddProc_StepCtrl>().Get();
+    fieldinteraction::AddProcStepUp* proc = nullptr;
+    std::function<void()> run;
+    if (r.getKind) {
+      auto* get = n->Add<scr_03_95_GetItem_AddProc_StepCtrl>().Get();
+      proc = get;
+      run = [get] { get->m_fpOnComplete(nullptr); };
+    } else {
+      auto* use = n->Add<scr_03_95_UseItem_AddProc_StepCtrl>().Get();
+      proc = use;
+      run = [use] { use->m_fpOnComplete(); };
+    }
     proc->MainQueType = Q::MAIN_Q_TYPE::NO_1;
     proc->Clear_MainQueSubSte = {2};
     proc->Archive_MainQueType = Q::MAIN_Q_TYPE::NO_1;
     proc->Archive_MainStep = r.archive;
     n->Activate(true);
     ASSERT_EQ(proc->m_AddProc_StepUp.size(), 2u);
-    proc->m_fpOnComplete(nullptr);
+    run();
     EXPECT_EQ(Quests().GetMainQueStep(Q::MAIN_Q_TYPE::NO_1), r.expected);
     EXPECT_EQ(Quests().IsSetSubStepFlagON(Q::MAIN_Q_TYPE::NO_1, 4), r.firstSubStepSet);
+  }
+}
+
+TEST_F(GetUse, AGetRulesConditionIsItsHooksAnswerAndTrueWithoutOne) {
+  struct CondHook : scr_03_95_GetItemAddProcBaseCtrl {
+    bool answer = false;
+    void OnCreate() override {
+      scr_03_95_GetItemAddProcBaseCtrl::OnCreate();
+      m_fpIsAchieveCondi = [this](scr_03_91_FieldManagerCtrl*, scr_03_95_GetItemCtrl*) { return answer; };
+    }
+  };
+  scr_03_95_GetItemCtrl rule;
+  EXPECT_TRUE(rule.IsAchieveAddProcCondi(hub.Get()));
+  for (bool answer : {false, true}) {
+    auto* hook = Make<CondHook>("cond", [](auto&) {});
+    hook->answer = answer;
+    rule.AddProc = hook;
+    EXPECT_EQ(rule.IsAchieveAddProcCondi(hub.Get()), answer);
   }
 }
 
