@@ -170,7 +170,8 @@ engine::NodeBuilder AddTrackKindsSet(engine::SceneBuilder&, engine::NodeBuilder 
 
 void AddParkTrackKinds(engine::SceneBuilder& b) {
   constexpr float kX = 1.6f, kZ = 0.4f;
-  AddTrackKindsSet(b, b.Node("Obj"), b.Node("Sequence"), {kX, GroundHeight(StageLayout{}, kZ), kZ});
+  // Outside "Obj": the held model spins, and the stage record would keep every pose of it.
+  AddTrackKindsSet(b, b.Root("TrackKinds"), b.Node("Sequence"), {kX, GroundHeight(StageLayout{}, kZ), kZ});
 }
 
 }  // namespace content::standin

@@ -11,7 +11,8 @@
 //        comes back (0.8 to 1.8); the action icon "Kinds_Icon" boots
 //   1.9  the lamp off; 2.0 "bln_StandIn_Kinds" opens, the sequence waits for it and a
 //        touch outside it closes it and cancels the rest
-// Names are under the given object root; the sequence object goes under seqRoot.
+// Names are under the given object root (outside "Obj", whose poses the stage record
+// keeps); the sequence object goes under seqRoot.
 #include "platform/math/Vec.h"
 #include "platform/scene/SceneBuilder.h"
 
