@@ -5,6 +5,7 @@
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/HudHitTest.h"
 #include "field/interaction/QuestAdvance.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "platform/core/Node.h"
@@ -49,15 +50,8 @@ bool Bln::bIsNotTouch() {
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
   if (hub && hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
   if (!scr_03_95_TouchEventCtrl::bIsNotTouch()) return false;
-  const auto hits = hub->GetTouchEvObjs();
-  if (hits.empty()) return true;
   // A touch that ends on the HUD never closes a balloon.
-  const engine::Node* hud = hub->m_pUIMngCtrl ? hub->m_pUIMngCtrl->node() : nullptr;
-  if (!hud) return true;
-  for (const auto& n : hits) {
-    if (n && n->IsActiveInTree() && n->GetScene() == hud->GetScene()) return false;
-  }
-  return true;
+  return fieldinteraction::IsTouchOffHud(hub);
 }
 
 void Bln::ReqBootTouchEvent(bool bFLAG) {

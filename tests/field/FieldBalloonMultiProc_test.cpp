@@ -12,23 +12,11 @@ namespace fieldtest {
 namespace {
 using Q = scr_03_91_FieldQueStepMngCtrl;
 
-// Keeps each requested sequence's completion for the test to call.
-struct HeldSeq : RecEvSeq {
-  std::vector<Callback> completes;
-  std::vector<scr_03_95_TouchEventBaseCtrl*> boots;
-  void ReqPlaySequence(engine::Node* seq, scr_03_95_TouchEventBaseCtrl* ev, Callback s, Callback u, Callback c,
-                       bool b) override {
-    RecEvSeq::ReqPlaySequence(seq, ev, s, u, c, b);
-    completes.push_back(std::move(c));
-    boots.push_back(ev);
-  }
-};
-
 class MultiProc : public FieldHubTest {
  protected:
   void SetUp() override {
     FieldHubTest::SetUp();
-    hub->EventSequenceMngCtrl = held = std::make_shared<HeldSeq>();
+    hub->EventSequenceMngCtrl = held = std::make_shared<HeldEvSeq>();
     LoadStage();
     hub->m_pQueStepMngCtrl = quests = std::make_shared<Q>(hub.Get(), nullptr);
     E().SetTraceSink([this](const std::string& l) { trace.push_back(l); });
@@ -60,7 +48,7 @@ class MultiProc : public FieldHubTest {
     return out;
   }
 
-  std::shared_ptr<HeldSeq> held;
+  std::shared_ptr<HeldEvSeq> held;
   std::shared_ptr<Q> quests;
   engine::Node* root = nullptr;
   engine::Node* blnNode = nullptr;

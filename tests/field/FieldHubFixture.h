@@ -57,6 +57,22 @@ struct RecEvSeq : scr_03_91_FieldEvSeqManagerCtrl {
   void ReqReleasePause() override { Note("evseq release"); }
   bool IsPlaySequence() const override { return busy; }
 };
+// Also keeps each requested sequence with its booting event and callbacks, for the
+// test to start or complete.
+struct HeldEvSeq : RecEvSeq {
+  std::vector<engine::Node*> seqs;
+  std::vector<scr_03_95_TouchEventBaseCtrl*> boots;
+  std::vector<Callback> starts;
+  std::vector<Callback> completes;
+  void ReqPlaySequence(engine::Node* seq, scr_03_95_TouchEventBaseCtrl* ev, Callback s, Callback u, Callback c,
+                       bool b) override {
+    RecEvSeq::ReqPlaySequence(seq, ev, s, u, c, b);
+    seqs.push_back(seq);
+    boots.push_back(ev);
+    starts.push_back(std::move(s));
+    completes.push_back(std::move(c));
+  }
+};
 struct RecRespawn : scr_03_91_FieldPigmentReplaceMangerCtrl {
   void CallUpdate() override { Note("respawn"); }
   void ReqPause() override { Note("respawn pause"); }

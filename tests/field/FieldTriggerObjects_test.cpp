@@ -16,16 +16,6 @@ namespace {
 using Q = scr_03_91_FieldQueStepMngCtrl;
 using Ex = scr_03_97_CallSeqObjExCtrl;
 
-// Keeps each requested sequence's completion for the test to call.
-struct HeldEvSeq : RecEvSeq {
-  std::vector<Callback> completes;
-  void ReqPlaySequence(engine::Node* seq, scr_03_95_TouchEventBaseCtrl* ev, Callback s, Callback u, Callback c,
-                       bool b) override {
-    RecEvSeq::ReqPlaySequence(seq, ev, s, u, c, b);
-    completes.push_back(std::move(c));
-  }
-};
-
 class TriggerObjects : public FieldHubTest {
  protected:
   void SetUp() override {

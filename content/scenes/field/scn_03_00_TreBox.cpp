@@ -1,5 +1,7 @@
 #include "content/scenes/field/scn_03_00_TreBox.h"
 
+#include "content/scenes/field/TreBoxBalloons.h"
+
 #include <string>
 
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
@@ -23,14 +25,16 @@ using Mng = scr_03_00_FieldCmn_TreBoxMngCtrl;
 // The window opens over its in-sequence, closes over its out-sequence and stays open
 // for the completion.
 engine::NodeBuilder BoxSequence(engine::NodeBuilder root, const std::string& name, double seconds, engine::Node* window,
-                                bool open) {
+                                bool open, TreBoxSeq kind, const TreBoxBalloonNodes& balloons) {
   tl::TimelineBuilder t(seconds);
   t.Activation("Window").Clip(0.0, seconds).After(open ? tl::AfterPlay::Active : tl::AfterPlay::Inactive);
+  AddTreBoxBalloonTracks(t, kind, seconds);
   auto asset = t.Build("TreBox/Sequence/" + name);
   auto seq = root.Child(name);
   seq.Add<tl::Director>([&](tl::Director& d) {
     d.SetAsset(asset);
     d.SetBinding("Window", window);
+    BindTreBoxBalloonTracks(d, kind, balloons);
   });
   return seq;
 }
@@ -58,9 +62,10 @@ void BuildTreBoxScene(engine::SceneBuilder& b) {
   auto mngRoot = b.Root("TreBoxMng");
   auto seqRoot = mngRoot.Child("Sequence");
   engine::Node* win = window.node();
-  auto in = BoxSequence(seqRoot, "seq_03_00_TreBox_IN", 0.5, win, true);
-  auto out = BoxSequence(seqRoot, "seq_03_00_TreBox_OUT", 0.5, win, false);
-  auto complete = BoxSequence(seqRoot, "seq_03_00_TreBox_COMPLETE", 1.0, win, true);
+  const TreBoxBalloonNodes balloons = AddTreBoxBalloons(canvas, window, seqRoot);
+  auto in = BoxSequence(seqRoot, "seq_03_00_TreBox_IN", 0.5, win, true, TreBoxSeq::In, balloons);
+  auto out = BoxSequence(seqRoot, "seq_03_00_TreBox_OUT", 0.5, win, false, TreBoxSeq::Out, balloons);
+  auto complete = BoxSequence(seqRoot, "seq_03_00_TreBox_COMPLETE", 1.0, win, true, TreBoxSeq::Complete, balloons);
   mngRoot.Add<Mng>([&](Mng& m) {
     m.SeqObj_TreBoxIN = in.node();
     m.SeqObj_TreBoxOUT = out.node();
