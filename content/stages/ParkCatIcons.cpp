@@ -109,7 +109,7 @@ void Mailbox(engine::NodeBuilder obj) {
                                                     c.MainQueType = Q::MAIN_Q_TYPE::NO_2;
                                                     c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
                                                     c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_04;
-                                                    c.GetItem.GetItemCodeKeyWord = "HASU";
+                                                    c.GetItem.GetItemCodeKeyWord = "STAGE01_HASU";
                                                     c.EnableArea_Object = area.node();
                                                   });
 }
@@ -151,7 +151,7 @@ void Doghouse(engine::SceneBuilder& b, engine::NodeBuilder obj) {
                                                             c.MainQueType = Q::MAIN_Q_TYPE::NO_2;
                                                             c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
                                                             c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_04;
-                                                            c.HaveItemCodeKeyWord = "HASU";
+                                                            c.HaveItemCodeKeyWord = "STAGE01_HASU";
                                                             c.BootSequenceObject = plain.node();
                                                             c.HaveItemBootSequenceObject = have.node();
                                                             c.EnableArea_Object = area.node();
