@@ -1,6 +1,7 @@
 // The pigment pickups and their animator.
 #include <string>
 
+#include "content/scenes/Scenes.h"
 #include "content/templates/PigmentTemplates.h"
 #include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "platform/anim/Animator.h"
@@ -52,7 +53,9 @@ template <typename Pickup>
 void BuildPickup(engine::TemplateBuilder& t, int kind) {
   const bool rare = kind == 8;
   auto root = t.Root().Name(kPigmentTemplates[static_cast<size_t>(kind)]).Tag(kPigmentTag);
-  root.Child("Trigger").Tag(kPigmentTag).Add<engine::physics3d::BoxCollider3D>(
+  // On the stage's layer: touch rays meet it, the camera's pointer raycaster does not, so a
+  // tap on it walks the character there rather than counting as a touch on an object.
+  root.Child("Trigger").Tag(kPigmentTag).Layer(kFieldStageLayer).Add<engine::physics3d::BoxCollider3D>(
       [](engine::physics3d::BoxCollider3D& c) {
         c.SetSize(Vec3(0.5f));
         c.SetTrigger(true);

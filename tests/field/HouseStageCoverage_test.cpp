@@ -1,6 +1,5 @@
 // Coverage of the test stage (stage id 1, the house) booted for real: every move-target
-// kind a touch makes is produced there by a touch on its own piece (the pickup's PIGMENT
-// through the executable, tests/app/FieldVisits_test.cpp), and across the
+// kind a touch makes is produced there by a touch on its own piece, and across the
 // stage's sequences every one of the 24 track kinds is played through its clips, the
 // stage-6 and stage-7 kinds reaching the trace-writing stand-ins of their targets.
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "field/tracks/PlaySoundTimeLineTrack.h"
 #include "field/tracks/tlt_03_06_07_PuzzleTracks.h"
 #include "field/tracks/tlt_03_94_CameraTracks.h"
@@ -149,6 +149,19 @@ TEST_P(HouseMoves, ATouchOnItsPieceProducesTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HouseMoves, ::testing::ValuesIn(kMoveRows),
                          [](const auto& info) { return std::string(engine::EnumName(info.param.type)); });
+
+TEST_F(HouseStage, ATapOnAPlacedPigmentWalksThereAndTakesIt) {
+  Start();
+  ASSERT_TRUE(RunUntil([] { return engine::FindFirst<scr_03_00_BasePigmentCtrl>() != nullptr; }, 600));
+  scr_03_00_BasePigmentCtrl* pickup = engine::FindFirst<scr_03_00_BasePigmentCtrl>();
+  const Vec3 at = pickup->node()->Position();
+  PlaceChara(at.x > 0.0f ? at.x - 2.5f : at.x + 2.5f, std::max(0.5f, at.z - 2.0f));
+  produced.clear();
+  trace.clear();
+  Tap(at);
+  EXPECT_TRUE(produced.count(T::PIGMENT));
+  EXPECT_TRUE(RunUntil([&] { return fieldtest::TraceHas(trace, "field pigment get 1"); }, 150));
+}
 
 // --- track kinds ---
 
