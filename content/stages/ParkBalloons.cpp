@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/ParkCat.h"
 #include "content/stages/ParkLoaders.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "field/tracks/tlt_03_95_TouchTracks.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
@@ -72,6 +74,7 @@ void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
   auto bench = obj.Child("Bench").Pos(OnGround(0.0f, 3.5f, 0.4f));
   auto bln = BalloonNode(bench, "bln_Bench", "spr_03_01_Park_Bln_Bench");
   tl::TimelineBuilder boot(2.0);
+  boot.Custom<tlt_03_95_BootActionIconTrack>(kBenchIconTrack).Clip(1.0, 1.1);  // bound in ParkCatIcons.cpp
   auto bootSeq = Sequence(seqRoot, "seq_03_01_Bench", boot.Build("Sequence/seq_03_01_Bench"), "", nullptr);
   tl::TimelineBuilder close(0.3);
   engine::anim::ClipBuilder shrink(0.3f, false);

@@ -12,6 +12,8 @@
 //   Obj/Door/icn_Door       the exit door (cat step 16)
 //   Obj/Path/icn_Path       to sub-stage 0 at mark 1
 //   Obj/Doghouse/icn_Doghouse  quest 1: its have-item sequence with HASU, else its own
+//   Obj/Bench/icn_Bench     no area: shown by the bench balloon's sequence; plays the
+//                           bench's sequence again
 //   Markers/mk_Kennel, mk_Middle, mk_Door, mk_Path   walk-to points for scripts, right
 //                           of the HUD's item row
 #include "platform/scene/SceneBuilder.h"
@@ -19,6 +21,8 @@
 namespace content::standin {
 
 inline constexpr const char* kParkCatIdleList = "Field/FieldCatIdlingMotionList";
+// The boot-icon track of the bench balloon's sequence, which shows Obj/Bench/icn_Bench.
+inline constexpr const char* kBenchIconTrack = "Bench Icon";
 
 void AddParkCat(engine::SceneBuilder& b);
 // The icons, their areas, sequences and the walk-to markers.

@@ -172,6 +172,15 @@ void TreBoxIcon(engine::SceneBuilder& b) {
                                                    });
 }
 
+// Booted by the boot-icon clip of the bench balloon's sequence.
+void BenchIcon(engine::SceneBuilder& b) {
+  auto seq = b.Node("Sequence/seq_03_01_Bench");
+  auto icon = IconNode<scr_03_95_TEC_ActionIconCallSeqCtrl>(
+      b.Node("Obj/Bench"), "icn_Bench", {0.8f, 1.2f, -0.3f},
+      [&](scr_03_95_TEC_ActionIconCallSeqCtrl& c) { c.BootSequenceObject = seq.node(); });
+  if (auto d = seq.Get<tl::Director>()) d->SetBinding(kBenchIconTrack, icon.Get<scr_03_95_TEC_ActionIconCallSeqCtrl>().Get());
+}
+
 void Markers(engine::SceneBuilder& b) {
   auto markers = b.Root("Markers");
   markers.Child("mk_Kennel").Pos(OnGround(3.4f, 2.8f));
@@ -189,6 +198,7 @@ void AddParkCatIcons(engine::SceneBuilder& b) {
   Path(obj);
   Doghouse(b, obj);
   TreBoxIcon(b);
+  BenchIcon(b);
   Markers(b);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 
 class scr_03_00_FieldCmn_TreBoxMngCtrl;
+class scr_03_95_SubStepCtrl;
 
 // Requests BootSequenceObject, booted by the icon, without callbacks.
 class scr_03_95_TEC_ActionIconCallSeqCtrl : public scr_03_95_TEC_ActionIconCtrl {
@@ -57,7 +58,8 @@ class scr_03_95_TEC_ActionIconStgChgCtrl : public scr_03_95_TEC_ActionIconCtrl {
 };
 
 // A quest's icon: shows only while the quest's step lies in
-// [Enable_MainQueStep, Disable_MainQueStep) and SubStepInfo allows.
+// [Enable_MainQueStep, Disable_MainQueStep) and SubStepInfo allows, or, with a sub-step
+// rule on its node, from Enable_MainQueStep on while that rule is not complete.
 class scr_03_95_TEC_ActionIconMQCtrl : public scr_03_95_TEC_ActionIconCtrl {
  public:
   using MAIN_Q_TYPE = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
@@ -81,8 +83,11 @@ class scr_03_95_TEC_ActionIconMQCtrl : public scr_03_95_TEC_ActionIconCtrl {
   MAIN_Q_STEP Enable_MainQueStep = MAIN_Q_STEP::STEP_00;
   MAIN_Q_STEP Disable_MainQueStep = MAIN_Q_STEP::STEP_00;
   scr_03_91_FieldQueSubStepInfoI SubStepInfo;
+  engine::Ref<scr_03_95_SubStepCtrl> m_AddProc_StepUp;
 
  protected:
+  // The base start, then the node's sub-step rule.
+  void OnStart() override;
   // The quest's current step; NONE without the hub's quest manager.
   MAIN_Q_STEP CurrentStep() const;
   bool InStepWindow() const;

@@ -3,11 +3,17 @@
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/QuestAdvance.h"
+#include "field/interaction/scr_03_95_SubStepCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/core/Node.h"
 
 using MQ = scr_03_95_TEC_ActionIconMQCtrl;
+
+void MQ::OnStart() {
+  scr_03_95_TEC_ActionIconCtrl::OnStart();
+  if (!m_AddProc_StepUp) m_AddProc_StepUp = node()->Get<scr_03_95_SubStepCtrl>();
+}
 
 MQ::MAIN_Q_STEP MQ::CurrentStep() const {
   const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
@@ -38,9 +44,14 @@ bool MQ::EnableArea_Enter() {
   if (m_bIgnoreReqEnable || MainQueType == MAIN_Q_TYPE::NONE) return false;
   const int s = static_cast<int>(CurrentStep());
   if (s < static_cast<int>(Enable_MainQueStep)) return false;
-  if (s >= static_cast<int>(Disable_MainQueStep) || !SubStepInfo.IsEnable(m_pFieldMngCtrl.Get(), MainQueType)) {
-    return false;
+  bool show = false;
+  if (scr_03_95_SubStepCtrl* rule = m_AddProc_StepUp.Get()) {
+    // Shown until the rule's sub-steps are all set; the window's end is not consulted.
+    show = rule->IsDisable();
+  } else {
+    show = s < static_cast<int>(Disable_MainQueStep) && SubStepInfo.IsEnable(m_pFieldMngCtrl.Get(), MainQueType);
   }
+  if (!show) return false;
   SetEnable();
   return true;
 }
@@ -108,12 +119,14 @@ void scr_03_95_TEC_ActionIconMQCallSeqHaveItemCtrl::OnClick() {
 
 void scr_03_95_TEC_ActionIconMQGetItemCtrl::OnCreate() {
   MQ::OnCreate();
+  m_AddProc_StepUp = node()->Get<scr_03_95_SubStepCtrl>();
   GetItem.Init(m_pFieldMngCtrl.Get(), this, MainQueType);
 }
 
 void scr_03_95_TEC_ActionIconMQGetItemCtrl::OnClick() {
   const bool proxy = m_bBootFromBootActIcnCtrl;
   MQ::OnClick();
+  if (scr_03_95_SubStepCtrl* rule = m_AddProc_StepUp.Get()) rule->SetSubStep();
   GetItem.OnClick(proxy);
 }
 

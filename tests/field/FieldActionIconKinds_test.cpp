@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
+#include "field/interaction/scr_03_95_SubStepCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
 #include "field/interaction/scr_03_95_TEC_BootActIcnCtrl.h"
 #include "platform/core/Node.h"
@@ -65,6 +66,35 @@ TEST_F(FieldActionIconKinds, AQuestIconWithWindowFourToSevenShowsForStepsFourToS
   icon->SetDisable();
   icon->MainQueType = Q::MAIN_Q_TYPE::NONE;
   EXPECT_FALSE(icon->EnableArea_Enter());
+}
+
+TEST_F(FieldActionIconKinds, WithASubStepRuleAQuestIconShowsWhileTheRuleIsNotComplete) {
+  engine::Node* n = engine::Node::Create("icn_r");
+  auto* rule = n->Add<scr_03_95_SubStepCtrl>().Get();
+  rule->MainQueType = Q::MAIN_Q_TYPE::NO_1;
+  rule->MainQueSubSte = {2, 3};
+  auto* icon = n->Add<scr_03_95_TEC_ActionIconMQCallSeqCtrl>().Get();
+  icon->MainQueType = Q::MAIN_Q_TYPE::NO_1;
+  icon->Enable_MainQueStep = Step::STEP_01;
+  icon->Disable_MainQueStep = Step::STEP_02;
+  RunFrames(1);
+  ASSERT_EQ(icon->m_AddProc_StepUp.Get(), rule);
+  struct Row {
+    Step step;
+    std::vector<int> set;
+    bool shows;
+  };
+  // Past the window's end it still shows: the rule decides.
+  const Row rows[] = {{Step::STEP_00, {}, false}, {Step::STEP_01, {}, true},   {Step::STEP_05, {2}, true},
+                      {Step::STEP_05, {2, 3}, false}, {Step::STEP_01, {3, 2}, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.step) * 100 + static_cast<int>(r.set.size()));
+    hub->m_pQueStepMngCtrl->LoadMainQueStep(Q::MAIN_Q_TYPE::NO_1, r.step);
+    hub->m_pQueStepMngCtrl->SetSubStepFlag({0, 0, 0, 0, 0});
+    for (int b : r.set) hub->m_pQueStepMngCtrl->SetSubStepFlagON(Q::MAIN_Q_TYPE::NO_1, b);
+    icon->SetDisable();
+    EXPECT_EQ(icon->EnableArea_Enter(), r.shows);
+  }
 }
 
 TEST_F(FieldActionIconKinds, TheQuestClickMakesItsQuestTheGoingOneAndPlaysItsSequenceWithTheProxyFlag) {

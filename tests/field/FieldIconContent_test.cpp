@@ -138,6 +138,20 @@ TEST_F(FieldIconContent, TheParksIconsCatAndBox) {
   EXPECT_TRUE(box->m_pLockOpenObj);
 }
 
+TEST_F(FieldIconContent, TheBenchBalloonsSequenceShowsTheBenchIcon) {
+  ASSERT_TRUE(Load("scn_03_01_Park"));
+  RunFrames(1);
+  engine::Node* icon = engine::FindActiveByName("/Obj/Bench/icn_Bench");
+  ASSERT_TRUE(icon);
+  auto* ctrl = icon->Get<Icon>();
+  auto* seq = engine::FindActiveByName("/Sequence/seq_03_01_Bench")->Get<engine::timeline::Director>();
+  seq->Play();
+  RunFrames(20);  // the boot clip starts at 1 s
+  EXPECT_FALSE(ctrl->m_bIsEnable);
+  EXPECT_TRUE(RunUntil([&] { return ctrl->m_bIsEnable; }, 30));
+  EXPECT_TRUE(ctrl->m_bBootFromSeq);
+}
+
 TEST_F(FieldIconContent, TheTreasureBoxSceneServesThreeSequencesAndThreePictures) {
   ASSERT_TRUE(Load("scn_03_00_TreBox"));
   RunFrames(1);
