@@ -140,6 +140,12 @@ TEST_F(FieldActionIconKinds, TheDoorPlaysTheCannotOpenSequenceBelowTheComeStepAn
     EXPECT_EQ(static_cast<bool>(queue->reqs[0].complete), r.open);
     EXPECT_EQ(static_cast<bool>(queue->reqs[0].start), !r.open);
   }
+  // The door sequence's end clears the stage.
+  hub->m_eStageID = Hub::eFieldStageID::_02;
+  lines.clear();
+  queue->reqs[0].complete();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("field clear stage 1") != std::string::npos; }));
 }
 
 TEST_F(FieldActionIconKinds, TheHaveItemIconChoosesItsSequenceByTheItemAndLeavesTheGoingQuest) {
