@@ -5,6 +5,7 @@
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/interaction/IdleMotionLottery.h"
 #include "field/interaction/scr_03_00_IdolingMotionInfo.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/anim/Animator.h"
@@ -69,30 +70,14 @@ int Chara::DrawIdleMotion() {
   auto released = [&](size_t i) { return i < m_aryIdleMotRelFlags.size() && m_aryIdleMotRelFlags[i]; };
   engine::Random& rnd = engine::Random::Global();
   int chosen = 0;
-  float sum = 0.0f;
-  if (!m_aryIdleMotRatio.empty()) {
-    const int stageNo = static_cast<int>(stage->Stage);
-    const int subNo = static_cast<int>(stage->SubStage);
-    for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
-      const auto& info = i < m_aryIdolMotInfos.size() ? m_aryIdolMotInfos[i] : nullptr;
-      m_aryIdleMotRatio[i] = released(i) && info ? static_cast<float>(info->GetArrayRatio(stageNo, subNo)) : 0.0f;
-      sum += m_aryIdleMotRatio[i];
-    }
+  const int stageNo = static_cast<int>(stage->Stage);
+  const int subNo = static_cast<int>(stage->SubStage);
+  for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
+    const auto& info = i < m_aryIdolMotInfos.size() ? m_aryIdolMotInfos[i] : nullptr;
+    m_aryIdleMotRatio[i] = released(i) && info ? static_cast<float>(info->GetArrayRatio(stageNo, subNo)) : 0.0f;
   }
-  if (sum > 0.0f) {
-    float acc = 0.0f;
-    for (float& w : m_aryIdleMotRatio) {
-      acc += w;
-      w = acc / sum * 100.0f;
-    }
-    const int r = rnd.Int(1, 100);
-    chosen = 0;
-    for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
-      if (m_aryIdleMotRatio[i] >= static_cast<float>(r)) {
-        chosen = static_cast<int>(i);
-        break;
-      }
-    }
+  if (const auto drawn = fieldinteraction::DrawIdleMotionByWeights(m_aryIdleMotRatio, rnd)) {
+    chosen = *drawn;
   } else {
     // Neither the previous motion again nor one the player has not got.
     chosen = rnd.Int(1, kLastIdle + 1);

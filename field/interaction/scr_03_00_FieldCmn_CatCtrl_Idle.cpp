@@ -4,6 +4,7 @@
 
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/IdleMotionLottery.h"
 #include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
 #include "field/interaction/scr_03_00_IdolingMotionInfo.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -103,25 +104,12 @@ int Cat::DrawIdleMotion() {
   if (!stage) return 0;
   engine::Random& rnd = engine::Engine::Current().Rand();
   const std::vector<int>& weights = stage->ArrayCatIdolingMotionRatio;
-  float sum = 0.0f;
   for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
     m_aryIdleMotRatio[i] = i < weights.size() ? static_cast<float>(weights[i]) : 0.0f;
-    sum += m_aryIdleMotRatio[i];
   }
   int chosen = 0;
-  if (sum > 0.0f) {
-    float acc = 0.0f;
-    for (float& w : m_aryIdleMotRatio) {
-      acc += w / sum * 100.0f;
-      w = acc;
-    }
-    const int r = rnd.Int(1, 100);
-    for (size_t i = 0; i < m_aryIdleMotRatio.size(); ++i) {
-      if (m_aryIdleMotRatio[i] >= static_cast<float>(r)) {
-        chosen = static_cast<int>(i);
-        break;
-      }
-    }
+  if (const auto drawn = fieldinteraction::DrawIdleMotionByWeights(m_aryIdleMotRatio, rnd)) {
+    chosen = *drawn;
   } else {
     chosen = rnd.Int(1, kLastIdle + 1);
     if (chosen == m_iBefIdlAnmPtn) chosen = chosen % kLastIdle + 1;
