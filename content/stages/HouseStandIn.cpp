@@ -11,6 +11,7 @@
 #include "content/stages/TrackKindsSet.h"
 #include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
+#include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/anim/timeline/Director.h"
@@ -113,11 +114,14 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
 }
 
 void AddHouseExStagePieces(engine::SceneBuilder& b) {
-  for (int i = 0; i < 4; ++i) {
+  // Each clear item belongs to its set's objects, so only the played extra stage's shows.
+  auto ex = b.Node("ExStageManager").Get<scr_03_96_ExStageManagerCtrl>();
+  for (int i = 0; i < scr_03_96_ExStageManagerCtrl::kExStageCount; ++i) {
     auto set = b.Node(fmt::format("ExStage/Set_{:02}", i));
     const float x = -4.5f + 3.0f * static_cast<float>(i);
-    Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), {1.0f, 1.0f, 0.6f, 1.0f})
-        .Add<StandInExClearCtrl>();
+    auto item = Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), {1.0f, 1.0f, 0.6f, 1.0f});
+    item.Add<StandInExClearCtrl>();
+    if (ex) ex->ArrayExStageUseObj[static_cast<size_t>(i)].m_aryUseObjects.push_back(item.node());
   }
 }
 

@@ -210,7 +210,18 @@ TEST(FieldVisitsTest, TheHouseVisitItsContinueAndAThirdBoot) {
                               "field record saved stage 1 ex -1 sub 1 playing 1\n",
                               "scene activated scn_01_00_HomeBaseControl\n"}));
   EXPECT_EQ(Count(visit, "field interstitial shown\n"), 1);
-  EXPECT_EQ(Count(visit, "field move GROUND"), 2);
+  // Each tapped ground point is reached: the next arrival lies on it.
+  static const std::regex kMove(R"(field move GROUND (\S+) \S+ (\S+)\n)");
+  static const std::regex kArrive(R"(field char arrive (\S+) \S+ (\S+)\n)");
+  int taps = 0;
+  for (auto it = std::sregex_iterator(visit.begin(), visit.end(), kMove); it != std::sregex_iterator(); ++it, ++taps) {
+    std::smatch arrive;
+    const auto from = visit.cbegin() + (it->position() + it->length());
+    ASSERT_TRUE(std::regex_search(from, visit.cend(), arrive, kArrive)) << it->str();
+    EXPECT_NEAR(std::stof(arrive[1].str()), std::stof((*it)[1].str()), 0.1f) << it->str() << arrive.str();
+    EXPECT_NEAR(std::stof(arrive[2].str()), std::stof((*it)[2].str()), 0.1f) << it->str() << arrive.str();
+  }
+  EXPECT_EQ(taps, 2);
 
   // Home left the record at sub-stage 1, playing, with the vase's change in sub-stage 0.
   const auto record = nlohmann::json::parse(p.records[0], nullptr, false);

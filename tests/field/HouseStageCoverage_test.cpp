@@ -163,6 +163,19 @@ TEST_F(HouseStage, ATapOnAPlacedPigmentWalksThereAndTakesIt) {
   EXPECT_TRUE(RunUntil([&] { return fieldtest::TraceHas(trace, "field pigment get 1"); }, 150));
 }
 
+TEST_F(HouseStage, ExtraStageZeroShowsOnlyItsOwnSetWithItsClearItem) {
+  StartStage(StageID::_02, ExID::_01);  // the first extra stage, index 0
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::string set = "ExStage/Set_0" + std::to_string(i) + "/";
+    for (const std::string& path : {set + "obj_ExStage_0" + std::to_string(i), set + "itm_StandIn_ExClear"}) {
+      engine::Node* n = Find(path);
+      ASSERT_TRUE(n) << path;
+      EXPECT_EQ(n->IsActiveInTree(), i == 0) << path;
+    }
+  }
+}
+
 // --- track kinds ---
 
 struct KindRow {
