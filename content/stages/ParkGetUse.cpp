@@ -234,8 +234,10 @@ void Shelf(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
   });
 }
 
-void PaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, int column, Paint paint,
-                  bool withStart) {
+}  // namespace
+
+void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, int column,
+                         scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE paint, bool withStart) {
   auto [o, bln] = Object(obj, seqs, name, column, {0.8f, 0.8f, 0.8f, 1.0f});
   engine::Node* start = withStart ? Seq(seqs, std::string("seq_03_01_") + name + "_Open", 0.4, {{bln.node(), false}}) : nullptr;
   engine::Node* got = Seq(seqs, std::string("seq_03_01_") + name + "_Got", 0.5, {}, o.node());
@@ -247,7 +249,6 @@ void PaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char*
     c.GetPaint.PlaySequence_Complete = got;
   });
 }
-}  // namespace
 
 void AddParkGetUse(engine::SceneBuilder& b) {
   auto obj = b.Node("Obj");
@@ -258,8 +259,8 @@ void AddParkGetUse(engine::SceneBuilder& b) {
   Fence(obj, seqs);
   Stall(obj, seqs);
   Shelf(obj, seqs);
-  PaintBalloon(obj, seqs, "Flower", 6, Paint::IDX_1, false);
-  PaintBalloon(obj, seqs, "Rock", 7, Paint::IDX_2, true);
+  AddParkPaintBalloon(obj, seqs, "Flower", 6, Paint::IDX_1, false);
+  AddParkPaintBalloon(obj, seqs, "Rock", 7, Paint::IDX_2, true);
 }
 
 }  // namespace content::standin

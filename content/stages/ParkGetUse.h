@@ -13,10 +13,16 @@
 //   Obj/Flower/bln_Flower gives paint 0 and hides at the tap
 //   Obj/Rock/bln_Rock     gives paint 1; its start sequence closes it
 // Their sequences are under the "Sequence" root, named "seq_03_01_<object>_<what>".
+#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace content::standin {
 
 void AddParkGetUse(engine::SceneBuilder& b);
+// A get-paint balloon of quest 3 as the flower's: an object at its column of the row,
+// its balloon above it (hidden at the tap, or closed by a start sequence when asked)
+// and the object's "_Show" and "_Got" sequences.
+void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, int column,
+                         scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE paint, bool withStart);
 
 }  // namespace content::standin

@@ -4,6 +4,8 @@
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Controllers.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/audio/Clips.h"
 #include "platform/core/Scene.h"
 #include "platform/physics2d/Collider2D.h"
@@ -18,6 +20,18 @@ engine::NodeBuilder SequenceRoot(engine::SceneBuilder& b) {
   for (engine::Node* n : b.scene()->RootNodes())
     if (n->Name() == "Sequence") return engine::NodeBuilder(n, &b.context());
   return b.Root("Sequence");
+}
+
+engine::NodeBuilder ClipSequence(engine::NodeBuilder seqRoot, const std::string& name, double seconds,
+                                 std::shared_ptr<engine::anim::Clip> clip, engine::Node* node) {
+  engine::timeline::TimelineBuilder t(seconds);
+  t.Animation("Clip").Clip(0.0, seconds, std::move(clip));
+  auto seq = seqRoot.Child(name);
+  seq.Add<engine::timeline::Director>([&](engine::timeline::Director& d) {
+    d.SetAsset(t.Build("Sequence/" + name));
+    d.SetBinding("Clip", node);
+  });
+  return seq;
 }
 
 engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Color color) {

@@ -12,8 +12,15 @@
 //   Question/Stones                  stepwise push-order [1, 2, 0] over "stone_0" ..
 //                                    "stone_2", a sequence per switch and step
 // Every switch is tapped through a 2D box and has a press sound.
+#include <memory>
+#include <string>
+
 #include "platform/math/Color.h"
 #include "platform/scene/SceneBuilder.h"
+
+namespace engine::anim {
+class Clip;
+}
 
 namespace content::standin {
 
@@ -23,6 +30,9 @@ void AddParkPuzzles(engine::SceneBuilder& b);
 namespace parkpzl {
 // The scene's "Sequence" root, made when no earlier piece made it.
 engine::NodeBuilder SequenceRoot(engine::SceneBuilder& b);
+// A sequence under seqRoot whose one animation track plays clip on node.
+engine::NodeBuilder ClipSequence(engine::NodeBuilder seqRoot, const std::string& name, double seconds,
+                                 std::shared_ptr<engine::anim::Clip> clip, engine::Node* node);
 // A panel of the given colour and size with the pointer's 2D box.
 engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Color color);
 // A field sound on the node with a generated tone, for a switch's PushSEData.

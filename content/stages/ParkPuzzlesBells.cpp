@@ -75,14 +75,7 @@ engine::NodeBuilder StoneSequence(engine::NodeBuilder seqRoot, engine::Node* sto
   const Vec3 at = stone->LocalPosition();
   engine::anim::ClipBuilder bob(kSeconds, false);
   bob.Position("", engine::anim::Curve3::Linear(0.0f, at + Vec3(0.0f, lift, 0.0f), kSeconds, at));
-  tl::TimelineBuilder t(kSeconds);
-  t.Animation("Stone").Clip(0.0, kSeconds, bob.Build("mot_" + name));
-  auto seq = seqRoot.Child(name);
-  seq.Add<tl::Director>([&](tl::Director& d) {
-    d.SetAsset(t.Build("Sequence/" + name));
-    d.SetBinding("Stone", stone);
-  });
-  return seq;
+  return ClipSequence(seqRoot, name, kSeconds, bob.Build("mot_" + name), stone);
 }
 
 void AddStones(engine::NodeBuilder que, engine::NodeBuilder seqRoot) {

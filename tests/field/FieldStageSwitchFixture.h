@@ -11,8 +11,10 @@
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "framework/zorvFadeControl.h"
 #include "platform/core/Find.h"
+#include "platform/core/Scene.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 #include "tests/field/FieldBootFixture.h"
 
@@ -30,6 +32,12 @@ class StageSwitchTest : public FieldBootTest {
   }
 
   Hub& H() { return *Hub::m_pRefAcc; }
+  // A node of the started stage's scene by root name and path below it ("" the root).
+  engine::Node* StageAt(const std::string& root, const std::string& path) {
+    for (engine::Node* r : H().m_pStageMngCtrl->node()->GetScene()->RootNodes())
+      if (r->Name() == root) return path.empty() ? r : r->FindPath(path);
+    return nullptr;
+  }
   static bool Started() { return Hub::m_pRefAcc && Hub::m_pRefAcc->m_bIsCallStageStart; }
   static bool NoFade() { return !engine::Exists<zorvFadeControl>(); }
 

@@ -25,14 +25,9 @@ using PushOrder = scr_03_95_PzlAddProc_PushOrderPzlCtrl;
 
 class ParkPuzzles : public StageSwitchTest {
  protected:
-  engine::Node* At(const std::string& root, const std::string& path) {
-    for (engine::Node* r : H().m_pStageMngCtrl->node()->GetScene()->RootNodes())
-      if (r->Name() == root) return path.empty() ? r : r->FindPath(path);
-    return nullptr;
-  }
-  engine::Node* Bed() { return At("Question", "Flowerbed/bln_Flowerbed"); }
+  engine::Node* Bed() { return StageAt("Question", "Flowerbed/bln_Flowerbed"); }
   Placement* BedPuzzle() { return Bed()->Get<Placement>(); }
-  PushOrder* Bells() { return At("Question", "Bells")->Get<PushOrder>(); }
+  PushOrder* Bells() { return StageAt("Question", "Bells")->Get<PushOrder>(); }
   std::vector<int> Panels() {
     std::vector<int> out;
     for (auto& sw : BedPuzzle()->ArraySwitchInfos) out.push_back(sw->GetNowPanelIndex());
@@ -48,7 +43,7 @@ class ParkPuzzles : public StageSwitchTest {
     RunFrames(12);
   }
   void TapSwitch(const char* name) { Tap(Bed()->FindPath(name)); }
-  void PressBell(int i) { Tap(At("Question", "Bells/bell_" + std::to_string(i))); }
+  void PressBell(int i) { Tap(StageAt("Question", "Bells/bell_" + std::to_string(i))); }
   void Reload() {
     trace.clear();
     H().LoadStageScene(Sub::_00, 1, 0.1f, 0.1f, engine::Color::Black, false, false, false);
@@ -72,9 +67,9 @@ class ParkPuzzles : public StageSwitchTest {
 TEST_F(ParkPuzzles, TheGardenerOpensTheFlowerbedWhoseSolutionAdvancesTheQuestSwapsTheBedAndCloses) {
   StartStage(StageID::_01);
   EXPECT_FALSE(Bed()->IsOwnActive());
-  EXPECT_TRUE(At("Obj", "Weeds")->IsOwnActive());
-  EXPECT_FALSE(At("Obj", "Flowers")->IsOwnActive());
-  Tap(At("Obj", "Gardener/bln_Gardener"));
+  EXPECT_TRUE(StageAt("Obj", "Weeds")->IsOwnActive());
+  EXPECT_FALSE(StageAt("Obj", "Flowers")->IsOwnActive());
+  Tap(StageAt("Obj", "Gardener/bln_Gardener"));
   ASSERT_TRUE(RunUntil([&] { return Bed()->IsActiveInTree(); }, 60));
   RunFrames(2);
   EXPECT_EQ(Panels(), (std::vector<int>{0, 0, 1}));
@@ -83,21 +78,21 @@ TEST_F(ParkPuzzles, TheGardenerOpensTheFlowerbedWhoseSolutionAdvancesTheQuestSwa
   EXPECT_TRUE(Traced("field answer Question/Flowerbed/bln_Flowerbed CORRECT"));
   EXPECT_EQ(H().m_pQueStepMngCtrl->GetMainQueStep(Q::MAIN_Q_TYPE::NO_2), Q::MAIN_Q_STEP::STEP_02);
   EXPECT_EQ(H().m_pQueStepMngCtrl->GetSubStepFlag(Q::MAIN_Q_TYPE::NO_2), 1 << 3);
-  EXPECT_TRUE(At("Obj", "Flowers")->IsOwnActive());
-  EXPECT_FALSE(At("Obj", "Weeds")->IsOwnActive());
+  EXPECT_TRUE(StageAt("Obj", "Flowers")->IsOwnActive());
+  EXPECT_FALSE(StageAt("Obj", "Weeds")->IsOwnActive());
   ASSERT_TRUE(RunUntil([&] { return !Bed()->IsActiveInTree(); }, 60));
 }
 
 TEST_F(ParkPuzzles, SolvedFlowerbedAndBellsComeBackAfterASubStageReload) {
   StartStage(StageID::_01);
-  Tap(At("Obj", "Gardener/bln_Gardener"));
+  Tap(StageAt("Obj", "Gardener/bln_Gardener"));
   ASSERT_TRUE(RunUntil([&] { return Bed()->IsActiveInTree(); }, 60));
   RunFrames(2);
   for (const char* sw : {"sw_Tulip", "sw_Tulip", "sw_Dial", "sw_Sign", "sw_Sign"}) TapSwitch(sw);
   for (int i : {1, 2, 0, 1}) PressBell(i);
   EXPECT_TRUE(Traced("field answer Question/Bells CORRECT"));
   EXPECT_EQ(H().m_pQueStepMngCtrl->GetMainQueStep(Q::MAIN_Q_TYPE::NO_2), Q::MAIN_Q_STEP::STEP_03);
-  EXPECT_FALSE(At("Question", "Bells")->IsOwnActive());
+  EXPECT_FALSE(StageAt("Question", "Bells")->IsOwnActive());
 
   Reload();
   EXPECT_TRUE(Traced("field restore Question/Flowerbed/bln_Flowerbed"));
@@ -105,15 +100,15 @@ TEST_F(ParkPuzzles, SolvedFlowerbedAndBellsComeBackAfterASubStageReload) {
   EXPECT_EQ(Panels(), (std::vector<int>{2, 1, 0}));
   EXPECT_EQ(Bells()->m_aryPushOrder, (std::vector<int>{2, 0, 1}));
   // The replayed object changes keep the solved looks.
-  EXPECT_TRUE(At("Obj", "Flowers")->IsOwnActive());
-  EXPECT_FALSE(At("Question", "Bells")->IsOwnActive());
+  EXPECT_TRUE(StageAt("Obj", "Flowers")->IsOwnActive());
+  EXPECT_FALSE(StageAt("Question", "Bells")->IsOwnActive());
 }
 
 TEST_F(ParkPuzzles, TheStonesAnswerOnlyAfterThePressesOneTwoZeroEachWithItsStepSequence) {
   StartStage(StageID::_01);
-  auto* stones = At("Question", "Stones")->Get<scr_03_95_PzlAddProc_PushOrderStepPzlCtrl>();
+  auto* stones = StageAt("Question", "Stones")->Get<scr_03_95_PzlAddProc_PushOrderStepPzlCtrl>();
   const auto press = [&](int i) {
-    Tap(At("Question", "Stones/stone_" + std::to_string(i)));
+    Tap(StageAt("Question", "Stones/stone_" + std::to_string(i)));
     RunFrames(8);  // its 0.4 s sequence ends
   };
   press(0);  // wrong: the step stays
@@ -124,7 +119,7 @@ TEST_F(ParkPuzzles, TheStonesAnswerOnlyAfterThePressesOneTwoZeroEachWithItsStepS
   EXPECT_FALSE(Traced("field answer Question/Stones CORRECT"));
   press(0);
   EXPECT_TRUE(Traced("field answer Question/Stones CORRECT"));
-  EXPECT_FALSE(At("Question", "Stones")->IsOwnActive());
+  EXPECT_FALSE(StageAt("Question", "Stones")->IsOwnActive());
 }
 
 TEST_F(ParkPuzzles, ARecordFromAContinueIsCheckedBeforeItIsUsed) {
@@ -141,9 +136,9 @@ TEST_F(ParkPuzzles, ARecordFromAContinueIsCheckedBeforeItIsUsed) {
   EXPECT_EQ(Warnings("sw_Tulip"), 1);
   EXPECT_EQ(Warnings("sw_Dial"), 0);
   EXPECT_EQ(Bells()->m_aryPushOrder, (std::vector<int>{-1, 0, -1}));
-  EXPECT_EQ(At("Question", "Stones")->Get<scr_03_95_PzlAddProc_PushOrderStepPzlCtrl>()->m_iStep, 0);
+  EXPECT_EQ(StageAt("Question", "Stones")->Get<scr_03_95_PzlAddProc_PushOrderStepPzlCtrl>()->m_iStep, 0);
   // The dial shows its restored panel as 270 degrees about Z once it is drawn.
-  Tap(At("Obj", "Gardener/bln_Gardener"));
+  Tap(StageAt("Obj", "Gardener/bln_Gardener"));
   ASSERT_TRUE(RunUntil([&] { return Bed()->IsActiveInTree(); }, 60));
   RunFrames(2);
   const engine::Vec3 e = engine::ToEuler(Bed()->FindPath("sw_Dial/Needle")->LocalRotation());

@@ -22,18 +22,11 @@ namespace fieldtest {
 namespace {
 using Q = scr_03_91_FieldQueStepMngCtrl;
 
-class ParkSmallEvents : public StageSwitchTest {
- protected:
-  engine::Node* At(const std::string& root, const std::string& path) {
-    for (engine::Node* r : H().m_pStageMngCtrl->node()->GetScene()->RootNodes())
-      if (r->Name() == root) return r->FindPath(path);
-    return nullptr;
-  }
-};
+class ParkSmallEvents : public StageSwitchTest {};
 
 TEST_F(ParkSmallEvents, TheFountainsSequencePlaysItsWaterForTwoSecondsAndItsSplashStateIsHooked) {
   StartStage(StageID::_01);
-  engine::Node* fountain = At("Obj", "Fountain");
+  engine::Node* fountain = StageAt("Obj", "Fountain");
   ASSERT_TRUE(fountain);
   EXPECT_EQ(fountain->Get<engine::anim::Animator>()->Hooks<scr_03_00_AnimStateBehavior>().size(), 1u);
   auto* water = fountain->FindPath("Water")->Get<scr_03_00_FieldSoundObject>();
@@ -54,7 +47,7 @@ TEST_F(ParkSmallEvents, TheLayersMoveAgainstTheCameraByTheirMultiples) {
   };
   for (const Row& r : {Row{"Far", 0.5f}, Row{"Near", 0.8f}}) {
     SCOPED_TRACE(r.path);
-    auto* s = At("BG", r.path)->Get<scr_03_00_BGScrollCtrl>();
+    auto* s = StageAt("BG", r.path)->Get<scr_03_00_BGScrollCtrl>();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->ScrollMulitipleX, r.multiple);
     EXPECT_EQ(s->ScrollMulitipleY, r.multiple);
@@ -67,8 +60,8 @@ TEST_F(ParkSmallEvents, TheLayersMoveAgainstTheCameraByTheirMultiples) {
 
 TEST_F(ParkSmallEvents, TheTriggersCarryTheirQuestStepsAndSequences) {
   StartStage(StageID::_01);
-  auto* gate = At("Obj", "GateTrigger")->Get<scr_03_97_CallSeqObjCtrl>();
-  auto* door = dynamic_cast<scr_03_97_CallSeqObjExCtrl*>(At("Obj", "DoorTrigger")->Get<scr_03_97_CallSeqObjCtrl>());
+  auto* gate = StageAt("Obj", "GateTrigger")->Get<scr_03_97_CallSeqObjCtrl>();
+  auto* door = dynamic_cast<scr_03_97_CallSeqObjExCtrl*>(StageAt("Obj", "DoorTrigger")->Get<scr_03_97_CallSeqObjCtrl>());
   ASSERT_TRUE(gate && door);
   EXPECT_EQ(gate->MainQueType, Q::MAIN_Q_TYPE::NO_3);
   EXPECT_EQ(gate->Achieve_MainQueStep, Q::MAIN_Q_STEP::STEP_02);
@@ -82,10 +75,10 @@ TEST_F(ParkSmallEvents, TheTriggersCarryTheirQuestStepsAndSequences) {
     EXPECT_TRUE(t->node()->FindPath("Out"));
     EXPECT_FALSE(t->m_bPlaySeq);
   }
-  auto* bridge = At("Obj", "Bridge")->Get<scr_03_95_TEC_ReqMoveAtCtrl>();
+  auto* bridge = StageAt("Obj", "Bridge")->Get<scr_03_95_TEC_ReqMoveAtCtrl>();
   ASSERT_TRUE(bridge);
-  EXPECT_EQ(bridge->GetTargetPosObj(), At("Obj", "Bridge/Target"));
-  EXPECT_TRUE(At("Obj", "Chime")->Get<scr_03_95_TEC_CallSECtrl>()->SEData);
+  EXPECT_EQ(bridge->GetTargetPosObj(), StageAt("Obj", "Bridge/Target"));
+  EXPECT_TRUE(StageAt("Obj", "Chime")->Get<scr_03_95_TEC_CallSECtrl>()->SEData);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/stages/ParkBalloons.h"
 #include "content/stages/ParkCat.h"
 #include "content/stages/ParkGetUse.h"
+#include "content/stages/ParkKiosk.h"
 #include "content/stages/ParkLoaders.h"
 #include "content/stages/ParkPuzzles.h"
 #include "content/stages/TrackKindsSet.h"
@@ -75,6 +76,7 @@ void BuildParkStage(engine::SceneBuilder& b) {
   standin::AddParkTrackKinds(b);
   standin::AddParkSmallEvents(b);
   standin::AddParkCat(b);
+  standin::AddParkKiosk(b);
 }
 }  // namespace
 
