@@ -165,9 +165,6 @@ TEST_F(FieldActionIconAreas, TappingOneIconHidesEveryShownIcon) {
 }
 
 TEST_F(FieldActionIconAreas, TheGeneratedDisableAreaGrowsTheColliderAndTakesTheScaleTwice) {
-  struct Row {
-    Shape shape;
-  };
   for (Shape shape : {Shape::Box, Shape::Sphere, Shape::Capsule}) {
     SCOPED_TRACE(static_cast<int>(shape));
     Icon* icon = MakeIcon("g" + std::to_string(static_cast<int>(shape)), shape, 10.0f * static_cast<float>(shape));
@@ -178,7 +175,7 @@ TEST_F(FieldActionIconAreas, TheGeneratedDisableAreaGrowsTheColliderAndTakesTheS
     EXPECT_EQ(dis->Name(), enable->Name() + "_dis");
     EXPECT_EQ(dis->LocalScale(), engine::Vec3(2.0f));
     EXPECT_EQ(dis->Position(), enable->Position());
-    EXPECT_FALSE(dis->Get<Area>()->m_eType == Area::eAREA_TYPE::ENABLE);
+    EXPECT_EQ(dis->Get<Area>()->m_eType, Area::eAREA_TYPE::DISABLE);
     EXPECT_EQ(dis->FindAllInSubtree<Area>().size(), 1u);
     const p3::Collider3D* e = enable->Get<p3::Collider3D>();
     const p3::Collider3D* d = dis->Get<p3::Collider3D>();
@@ -192,7 +189,7 @@ TEST_F(FieldActionIconAreas, TheGeneratedDisableAreaGrowsTheColliderAndTakesTheS
       EXPECT_FLOAT_EQ(static_cast<const p3::CapsuleCollider3D*>(d)->Height(), 1.0f);
     }
     // The x extent: world scale 4 against 2, collider factor 1.5.
-    if (shape != Shape::Capsule) EXPECT_NEAR(d->Bounds().Size().x, 3.0f * e->Bounds().Size().x, 1e-4f);
+    EXPECT_NEAR(d->Bounds().Size().x, 3.0f * e->Bounds().Size().x, 1e-4f);
   }
 }
 
