@@ -21,6 +21,7 @@
 #include "field/core/scr_03_94_ClipRebind_TreBoxCtrl.h"
 #include "field/core/scr_03_94_PDB_CharCtrl.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
+#include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
 #include "field/interaction/scr_03_96_StageEventCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -103,6 +104,8 @@ std::vector<std::string> Check(engine::Scene& scene, const std::map<std::string,
           if (looksLike && !kCharPlaceholders.count(b)) fault(n, "character placeholder named " + b);
         }
       }
+      if (n->Get<scr_03_00_FieldCmn_CatCtrl>() && !n->FindPath(scr_03_00_FieldCmn_CatCtrl::STR_MODEL_OBJECT_PATH))
+        fault(n, std::string("cat without its model ") + scr_03_00_FieldCmn_CatCtrl::STR_MODEL_OBJECT_PATH);
       if (auto* box = n->Get<scr_03_00_FieldCmn_TreBoxCtrl>())
         for (const std::string& path : scr_03_94_ClipRebind_TreBoxCtrl().ArrayRebindObjPathList) {
           engine::Node* seq = box->node()->FindPath(path);
@@ -224,6 +227,8 @@ const BadRow kBadRows[] = {
        seq.Add<scr_03_94_PDB_CharCtrl>();
      },
      "character motion track named Char Motion"},
+    {"ACatWithoutItsModel", [](engine::SceneBuilder& b) { b.Root("Cat").Add<scr_03_00_FieldCmn_CatCtrl>(); },
+     "cat without its model mdl_10_00_Cat_Mdl"},
     {"AFieldClipNamedLikeAListedSound",
      [](engine::SceneBuilder& b) {
        b.Root("Se").Add<scr_03_00_FieldAudioClipData>(
