@@ -50,6 +50,8 @@ TEST_F(StageEvents, AFreshBootOfStageFourPlaysItsEventThenStartsTheStationOnceAf
   EXPECT_EQ(menuModes, std::vector<int>{0});
   EXPECT_TRUE(scr_00_00_SystemBaseControl::m_IsNotIntestartialStart);
   EXPECT_FALSE(H().m_pUIMngCtrl->IsVisible()) << "the carousel is hidden while the event runs";
+  const AdMobBanner* banner = ads->GetAdMobBanner();
+  EXPECT_TRUE(banner && !banner->m_IsVisible) << "and so is the banner";
   // The sub-stage loads behind the event and waits for it.
   ASSERT_TRUE(RunUntil([&] { return H().m_bIsLoadStageScn; }, 120));
   EXPECT_FALSE(Traced("field stage start scn_03_04_00_Train_Sta sub 0"));
@@ -69,6 +71,7 @@ TEST_F(StageEvents, AFreshBootOfStageFourPlaysItsEventThenStartsTheStationOnceAf
   EXPECT_EQ(CountStarts("stage start scn_03_04_00_Train_Sta sub 0"), 1);
   EXPECT_FALSE(Event()) << "the event scene is gone";
   EXPECT_TRUE(H().m_pUIMngCtrl->IsVisible()) << "shown again when the controller went";
+  EXPECT_TRUE(banner && banner->m_IsVisible) << "the banner too";
   EXPECT_EQ(menuModes, (std::vector<int>{0, 5}));
 }
 
