@@ -30,7 +30,8 @@ constexpr float kClearItemSize = 0.5f;
 constexpr int kLastSub = 2;
 // Spawn points 0 to 5 as x and depth: clear of the walls, of the start marker and, seen
 // from the camera's usual places, of the HUD's item row at the bottom left.
-constexpr float kSpawnAt[6][2] = {{-6.0f, 5.0f}, {-3.5f, 6.5f}, {3.0f, 5.2f}, {6.5f, 2.5f}, {-4.5f, 5.5f}, {2.8f, 6.8f}};
+constexpr float kSpawnAt[6][2] = {{-6.0f, 5.0f}, {-3.5f, 6.5f}, {3.0f, 5.2f},
+                                  {6.5f, 2.5f},  {-4.5f, 5.5f}, {2.8f, 6.8f}};
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 
@@ -103,7 +104,9 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
     // model spins, and the record would keep every pose of it.
     auto gate = AddStandInPuzzleTargets(b);
     auto seq = AddTrackKindsSet(b, b.Root("TrackKinds"), b.Root("Sequence"), OnGround(1.0f, 0.4f));
-    if (auto d = seq.Get<engine::timeline::Director>()) d->SetBinding(kTrackKindsGateTrack, gate.Get<StandInGateCtrl>().Get());
+    if (auto d = seq.Get<engine::timeline::Director>()) {
+      d->SetBinding(kTrackKindsGateTrack, gate.Get<StandInGateCtrl>().Get());
+    }
   }
 
   if (sub < kLastSub) {
@@ -119,7 +122,8 @@ void AddHouseExStagePieces(engine::SceneBuilder& b) {
   for (int i = 0; i < scr_03_96_ExStageManagerCtrl::kExStageCount; ++i) {
     auto set = b.Node(fmt::format("ExStage/Set_{:02}", i));
     const float x = -4.5f + 3.0f * static_cast<float>(i);
-    auto item = Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), {1.0f, 1.0f, 0.6f, 1.0f});
+    auto item =
+        Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), {1.0f, 1.0f, 0.6f, 1.0f});
     item.Add<StandInExClearCtrl>();
     if (ex) ex->ArrayExStageUseObj[static_cast<size_t>(i)].m_aryUseObjects.push_back(item.node());
   }

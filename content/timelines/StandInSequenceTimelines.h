@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in event sequence of the house stage: one timeline using each of the
-// field's own character, camera and sound track kinds. Track names are the streams the
-// stage binds: the motion track and "Dummy_Chara" are bound by the character binder.
+// field's own character, camera and sound track kinds, two activation tracks and a
+// pickup clip. Track names are the streams the stage binds: the motion track and
+// "Dummy_Chara" are bound by the character binder.
 #include <memory>
 
 #include "platform/anim/timeline/Track.h"

@@ -83,7 +83,8 @@ std::vector<std::string> Check(engine::Scene& scene, const std::map<std::string,
     if (!c) return;
     const std::string name = zorvUtil::SoundManager::ClipName(c);
     auto it = soundList.find(name);
-    if (it != soundList.end() && it->second != c->Name()) fault(n, "clip " + c->Name() + " shares its name with " + it->second);
+    if (it != soundList.end() && it->second != c->Name())
+      fault(n, "clip " + c->Name() + " shares its name with " + it->second);
   };
   for (engine::Node* root : scene.RootNodes())
     Walk(root, [&](engine::Node* n) {
@@ -91,10 +92,12 @@ std::vector<std::string> Check(engine::Scene& scene, const std::map<std::string,
       if (collides && !tags.count(n->Tag())) fault(n, "collider tag " + n->Tag() + " is not a field tag");
       if (auto* door = n->Get<content::standin::StandInDoorCtrl>(); door && door->Arrival < 0)
         fault(n, "door arrival " + std::to_string(door->Arrival));
-      if (auto* ev = n->Get<scr_03_96_StageEventCtrl>(); ev && !ev->SequenceObj) fault(n, "stage event without SequenceObj");
+      if (auto* ev = n->Get<scr_03_96_StageEventCtrl>(); ev && !ev->SequenceObj)
+        fault(n, "stage event without SequenceObj");
       if (auto* d = n->Get<engine::timeline::Director>(); d && d->Asset() && n->Get<scr_03_94_PDB_CharCtrl>()) {
         for (const auto& t : d->Asset()->Tracks()) {
-          if (dynamic_cast<const tlt_03_94_ChageReqCharMotTrack*>(t.get()) && t->Name() != scr_03_94_PDB_CharCtrl::kCharMotTrack)
+          const bool motion = dynamic_cast<const tlt_03_94_ChageReqCharMotTrack*>(t.get()) != nullptr;
+          if (motion && t->Name() != scr_03_94_PDB_CharCtrl::kCharMotTrack)
             fault(n, "character motion track named " + t->Name());
           const engine::Node* bound = engine::timeline::AsNode(d->GetBinding(t.get()));
           if (!bound) continue;
@@ -166,8 +169,8 @@ TEST_F(FieldSceneValidator, EveryFieldSceneLoadsAndKeepsTheFieldsNames) {
     if (name == "03_91_FieldMain") {
       // The hub's seven managers, made beside it.
       engine::Node* hub = engine::FindFirst<Hub>()->node();
-      for (const char* m : {"mng_LoadScn", "mng_LoadStageScn", "mng_ActionIcon", "mng_Sprte", "mng_AudioClip", "mng_Item",
-                            "mng_paint"}) {
+      for (const char* m : {"mng_LoadScn", "mng_LoadStageScn", "mng_ActionIcon", "mng_Sprte", "mng_AudioClip",
+                            "mng_Item", "mng_paint"}) {
         engine::Node* mng = hub->Parent() ? hub->Parent()->FindPath(m) : Path(s, m);
         EXPECT_TRUE(mng) << m;
       }
