@@ -197,6 +197,12 @@ TEST_F(FieldSceneValidator, EveryFieldSceneLoadsAndKeepsTheFieldsNames) {
       for (const char* st : {"Idle_Def", "ACT_PAINT_IN", "ACT_PAINT_LP"}) EXPECT_TRUE(has(c.layers[0], st)) << st;
       EXPECT_TRUE(has(c.layers[2], "FaceAdd_Wait"));
     }
+    if (name.rfind("scn_10_07_", 0) == 0) {
+      bool controller = false;
+      for (engine::Node* r : s->RootNodes())
+        Walk(r, [&](engine::Node* n) { controller |= bool(n->Get<scr_03_96_StageEventCtrl>()); });
+      EXPECT_TRUE(controller) << "a story-event scene without its stage-event controller";
+    }
     engine::Scenes::Unload(name);
     RunFrames(1);
   }
