@@ -283,6 +283,9 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   engine::Ref<scr_03_93_FieldCameraCtrl> m_pCameraCtrl;
   bool m_bReqPauseFlag = false;
   bool m_bPauseFlag = false;
+  // The application is in the background. The frame in which that notice arrives still
+  // runs; its pause reconciliation waits for the return.
+  bool m_bAppAway = false;
   std::shared_ptr<scr_03_91_FieldTouchManagerCtrl> m_pTchMngCtrl;
   std::shared_ptr<scr_03_91_FieldTchEvManagerCtrl> m_pTchEvMngCtrl;
   // The in-progress mark of the stage's record as the boot read it (before the start

@@ -23,8 +23,9 @@ using Links = scr_00_00_SystemBaseLinks;
 
 void Hub::OnFrame() {
   const float dt = engine::Engine::Current().Time().delta;
-  // 1. A requested pause becomes applied here, at the start of the frame.
-  if (m_bReqPauseFlag != m_bPauseFlag) {
+  // 1. A requested pause becomes applied here, at the start of the frame, but not while
+  // the application is away: no pause is lifted in the background.
+  if (!m_bAppAway && m_bReqPauseFlag != m_bPauseFlag) {
     if (m_bReqPauseFlag) {
       ReqPause();
     } else {

@@ -45,10 +45,12 @@ void Hub::ReqReleasePause() { ApplyPause(false); }
 
 void Hub::CallOnApplicationPause(bool pause) {
   // Only a running stage that is not already paused: a menu pause stays in force, and
-  // the release after a background pause comes from step 1 of the next frame, because
-  // the request flag was never set.
+  // the release after a background pause comes from step 1 of the first frame after the
+  // return, because the request flag was never set.
   Hub* hub = m_pRefAcc.Get();
-  if (!hub || !hub->m_pStageMngCtrl || hub->m_bPauseFlag) return;
+  if (!hub) return;
+  hub->m_bAppAway = pause;
+  if (!hub->m_pStageMngCtrl || hub->m_bPauseFlag) return;
   if (pause) {
     hub->ReqPause();
     if (auto* ui = hub->m_pUIMngCtrl.Get()) ui->StopSwipe();
