@@ -160,13 +160,14 @@ void Doghouse(engine::SceneBuilder& b, engine::NodeBuilder obj) {
 
 void TreBoxIcon(engine::SceneBuilder& b) {
   auto box = b.Node("TreBox");
-  auto area = box.Child("area_TreBox").Pos(OnGround(-0.5f, 6.0f, 0.8f)).Layer(kIgnoreRaycastLayer);
+  // On the far line, where a walk to the far end behind the fence stops.
+  auto area = box.Child("area_TreBox").Pos(OnGround(-0.5f, 7.5f, 0.8f)).Layer(kIgnoreRaycastLayer);
   area.Add<p3::CapsuleCollider3D>([](p3::CapsuleCollider3D& c) {
     c.SetRadius(0.6f);
     c.SetHeight(1.6f);
     c.SetTrigger(true);
   });
-  IconNode<scr_03_95_TEC_ActionIconBootTreBoxCtrl>(box, "icn_TreBox", OnGround(-0.5f, 5.8f, 1.6f),
+  IconNode<scr_03_95_TEC_ActionIconBootTreBoxCtrl>(box, "icn_TreBox", OnGround(-0.5f, 7.3f, 1.6f),
                                                    [&](scr_03_95_TEC_ActionIconBootTreBoxCtrl& c) {
                                                      c.EnableArea_Object = area.node();
                                                    });

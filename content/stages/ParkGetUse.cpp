@@ -28,6 +28,7 @@ using Paint = scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE;
 // The row sits in the upper band of the view, clear of the other pieces'.
 constexpr float kRowZ = 6.5f;
 constexpr float kRowY = 4.1f;
+constexpr float kPaintRowY = 3.1f;
 constexpr float kBalloonLift = 0.75f;
 constexpr engine::Vec2 kBalloonSize{1.0f, 0.6f};
 constexpr const char* kFrog = "STAGE01_CHILD_FROG";
@@ -76,8 +77,7 @@ engine::Node* Seq(engine::NodeBuilder root, const std::string& name, double sec,
 // opens the balloon again once a tap elsewhere has closed it. An object the Park already
 // has (its fence) gets a sign at the column as the thing to tap.
 std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder obj, engine::NodeBuilder seqs,
-                                                           const std::string& name, int column, engine::Color color) {
-  const Vec3 at{-4.2f + 1.2f * static_cast<float>(column), kRowY, kRowZ};
+                                                           const std::string& name, Vec3 at, engine::Color color) {
   const engine::Node* existing = obj.node() ? obj.node()->FindPath(name) : nullptr;
   auto o = existing ? obj.Path(name) : obj.Child(name).Pos(at);
   const Vec3 local = existing ? at - existing->LocalPosition() : Vec3(0.0f);
@@ -88,6 +88,10 @@ std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder o
   engine::Node* show = Seq(seqs, "seq_03_01_" + name + "_Show", 0.2, {{bln.node(), true}});
   tap.Add<scr_03_95_TEC_CallSeqCtrl>([&](scr_03_95_TEC_CallSeqCtrl& c) { c.SeqObj = show; });
   return {o, bln};
+}
+std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder obj, engine::NodeBuilder seqs,
+                                                           const std::string& name, int column, engine::Color color) {
+  return Object(obj, seqs, name, Vec3{-4.2f + 1.2f * static_cast<float>(column), kRowY, kRowZ}, color);
 }
 
 void Tree(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
@@ -236,9 +240,9 @@ void Shelf(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 
 }  // namespace
 
-void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, int column,
+void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, engine::Vec3 at,
                          scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE paint, bool withStart) {
-  auto [o, bln] = Object(obj, seqs, name, column, {0.8f, 0.8f, 0.8f, 1.0f});
+  auto [o, bln] = Object(obj, seqs, name, at, {0.8f, 0.8f, 0.8f, 1.0f});
   engine::Node* start = withStart ? Seq(seqs, std::string("seq_03_01_") + name + "_Open", 0.4, {{bln.node(), false}}) : nullptr;
   engine::Node* got = Seq(seqs, std::string("seq_03_01_") + name + "_Got", 0.5, {}, o.node());
   bln.Add<scr_03_95_TEC_BalloonGetPaintCtrl>([&](scr_03_95_TEC_BalloonGetPaintCtrl& c) {
@@ -259,8 +263,9 @@ void AddParkGetUse(engine::SceneBuilder& b) {
   Fence(obj, seqs);
   Stall(obj, seqs);
   Shelf(obj, seqs);
-  AddParkPaintBalloon(obj, seqs, "Flower", 6, Paint::IDX_1, false);
-  AddParkPaintBalloon(obj, seqs, "Rock", 7, Paint::IDX_2, true);
+  // Below the row's right end, which lies under the HUD's buttons.
+  AddParkPaintBalloon(obj, seqs, "Flower", {-1.6f, kPaintRowY, kRowZ}, Paint::IDX_1, false);
+  AddParkPaintBalloon(obj, seqs, "Rock", {2.6f, kPaintRowY, kRowZ}, Paint::IDX_2, true);
 }
 
 }  // namespace content::standin

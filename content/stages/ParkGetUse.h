@@ -10,19 +10,21 @@
 //                         after-all sequence
 //   Obj/Stall/bln_Stall   one of the leaf or the ship, each with a wrong sequence
 //   Obj/Shelf/bln_Shelf   every one of frog, leaf and ship; the first entry's check shows
-//   Obj/Flower/bln_Flower gives paint 0 and hides at the tap
-//   Obj/Rock/bln_Rock     gives paint 1; its start sequence closes it
+//   Obj/Flower/bln_Flower gives paint 0 and hides at the tap   } in a lower row, clear of
+//   Obj/Rock/bln_Rock     gives paint 1; its start sequence     } the HUD's buttons
+//                         closes it
 // Their sequences are under the "Sequence" root, named "seq_03_01_<object>_<what>".
 #include "field/core/scr_03_91_FieldPaintMngCtrl.h"
+#include "platform/math/Vec.h"
 #include "platform/scene/SceneBuilder.h"
 
 namespace content::standin {
 
 void AddParkGetUse(engine::SceneBuilder& b);
-// A get-paint balloon of quest 3 as the flower's: an object at its column of the row,
-// its balloon above it (hidden at the tap, or closed by a start sequence when asked)
-// and the object's "_Show" and "_Got" sequences.
-void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, int column,
+// A get-paint balloon of quest 3 as the flower's: an object at `at`, its balloon above
+// it (hidden at the tap, or closed by a start sequence when asked) and the object's
+// "_Show" and "_Got" sequences.
+void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, engine::Vec3 at,
                          scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE paint, bool withStart);
 
 }  // namespace content::standin

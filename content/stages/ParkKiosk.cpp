@@ -20,8 +20,9 @@ using Paint = scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE;
 
 constexpr const char* kLeaf = "STAGE01_HASU";
 constexpr engine::Vec2 kButtonSize{0.38f, 0.3f};
-// Along the front of the stage, away from the pieces the character walks to.
-constexpr float kPlaceAt[6][2] = {{-5.6f, 2.2f}, {-4.2f, 3.0f}, {-0.8f, 2.4f}, {1.6f, 2.6f}, {5.0f, 2.2f}, {-6.2f, 3.6f}};
+// On the open ground in view; places 2 and 3 lie on the walk from the start to the
+// middle of the stage.
+constexpr float kPlaceAt[6][2] = {{-2.0f, 2.4f}, {-1.2f, 3.2f}, {1.3f, 1.95f}, {2.0f, 2.2f}, {4.0f, 2.6f}, {-4.5f, 3.2f}};
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 
@@ -44,8 +45,8 @@ T* Button(engine::NodeBuilder bln, const char* name, int column, engine::Color c
 }
 
 void Kiosk(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
-  auto kiosk = parkpzl::Panel(obj.Child("Kiosk").Pos(OnGround(-5.2f, 4.6f, 0.5f)), {0.8f, 0.9f}, {0.85f, 0.55f, 0.35f, 1.0f});
-  auto bln = parkpzl::Panel(kiosk.Child("bln_Kiosk").Pos({0.0f, 1.2f, -0.2f}), {1.9f, 0.5f}, {0.95f, 0.95f, 0.9f, 1.0f});
+  auto kiosk = parkpzl::Panel(obj.Child("Kiosk").Pos(OnGround(-3.4f, 4.6f, 0.5f)), {0.8f, 0.9f}, {0.85f, 0.55f, 0.35f, 1.0f});
+  auto bln = parkpzl::Panel(kiosk.Child("bln_Kiosk").Pos({0.0f, 1.5f, -0.2f}), {1.9f, 0.5f}, {0.95f, 0.95f, 0.9f, 1.0f});
   auto* balloon = bln.Add<scr_03_95_TEC_BalloonMultiProcCtrl>([](scr_03_95_TEC_BalloonMultiProcCtrl& c) {
                        c.MainQueType = Q::MAIN_Q_TYPE::NO_3;
                      }).Get();
@@ -91,8 +92,8 @@ void AddParkKiosk(engine::SceneBuilder& b) {
   auto obj = b.Node("Obj");
   auto seqRoot = parkpzl::SequenceRoot(b);
   Kiosk(obj, seqRoot);
-  AddParkPaintBalloon(obj, seqRoot, "Bush", 8, Paint::IDX_3, false);
-  AddParkPaintBalloon(obj, seqRoot, "Lantern", 9, Paint::IDX_4, true);
+  AddParkPaintBalloon(obj, seqRoot, "Bush", {-2.4f, 2.3f, 6.5f}, Paint::IDX_3, false);
+  AddParkPaintBalloon(obj, seqRoot, "Lantern", {2.6f, 2.3f, 6.5f}, Paint::IDX_4, true);
   PigmentPlaces(b);
 }
 

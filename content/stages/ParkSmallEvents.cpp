@@ -130,7 +130,7 @@ void AddParkSmallEvents(engine::SceneBuilder& b) {
   auto* gate = Trigger<scr_03_97_CallSeqObjCtrl>(obj, seqRoot, "GateTrigger", -7.0f, 1.5f, -5.5f);
   gate->MainQueType = Q::MAIN_Q_TYPE::NO_3;
   gate->Achieve_MainQueStep = Q::MAIN_Q_STEP::STEP_02;
-  auto* door = Trigger<scr_03_97_CallSeqObjExCtrl>(obj, seqRoot, "DoorTrigger", 7.0f, 6.0f, 5.5f);
+  auto* door = Trigger<scr_03_97_CallSeqObjExCtrl>(obj, seqRoot, "DoorTrigger", 3.45f, 2.55f, 4.6f);
   door->BOOT_EX = scr_03_97_CallSeqObjExCtrl::eBOOT_EX::CHECK_TRESURE_BOX_PAINT_COMPLETE;
   door->MainQueType = Q::MAIN_Q_TYPE::CAT;
   door->Achieve_MainQueStep = Q::MAIN_Q_STEP::STEP_16;

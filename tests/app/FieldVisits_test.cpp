@@ -296,9 +296,14 @@ TEST(FieldVisitsTest, TheParkLoadsWithItsMissesAndItsContinueHandsThePuzzleRecor
   EXPECT_TRUE(InOrder(p.outs[0], {"field stage start scn_03_01_Park sub 0\n",
                                   "field answer Question/Flowerbed/bln_Flowerbed CORRECT\n",
                                   "field answer Question/Bells CORRECT\n"}));
-  // A fresh start restores nothing; the continue hands back every puzzle's record
-  // before the stage completes.
-  EXPECT_FALSE(Has(p.outs[0], "field restore "));
+  // A fresh start restores nothing until the path's icon reloads the Park, which hands
+  // back the two solved puzzles; the continue hands back every puzzle's record before
+  // the stage completes.
+  const size_t reload = p.outs[0].find("field stage change 0 1\n");
+  ASSERT_NE(reload, std::string::npos);
+  EXPECT_FALSE(Has(p.outs[0].substr(0, reload), "field restore "));
+  EXPECT_TRUE(InOrder(p.outs[0].substr(reload), {"field restore Question/Flowerbed/bln_Flowerbed\n",
+                                                 "field restore Question/Bells\n"}));
   EXPECT_TRUE(InOrder(p.outs[1], {"field stage scn_03_01_Park LOADING\n",
                                   "field restore Question/Flowerbed/bln_Flowerbed\n",
                                   "field restore Question/Bells\n", "field restore Question/Stones\n",
