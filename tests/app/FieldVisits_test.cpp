@@ -313,6 +313,19 @@ TEST(FieldVisitsTest, TheParkLoadsWithItsMissesAndItsContinueHandsThePuzzleRecor
   EXPECT_EQ(record["m_aryStgPzlSaveDataMng"][0]["m_lstPzlSaveDatas"].size(), 3u);
 }
 
+TEST(FieldVisitsTest, OnTheParkATapOnABalloonWalksNowhereWhileTheSoundAndMoveAtEventsWalk) {
+  const Visit v{"field-small-events", {{"field-small-events.txt", {"--frames", "1500", "--field", "0", "--field-begin"}}}};
+  const std::string out = Play(v, "FieldSaveData0").outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  const size_t balloon = Find(out, "field touch bln_Kiosk ON_RELEASE\n");
+  const size_t chime = Find(out, "field touch Chime ON_RELEASE\n");
+  ASSERT_NE(balloon, std::string::npos);
+  ASSERT_NE(chime, std::string::npos);
+  EXPECT_FALSE(Has(out.substr(balloon, chime - balloon), "field move "));
+  EXPECT_TRUE(InOrder(out.substr(chime), {"field move GROUND ", "field char arrive ",
+                                          "field move GROUND 6.00 0.85 3.40\n", "field char arrive "}));
+}
+
 TEST(FieldVisitsTest, TheItemClearScriptGetsTheCoinTakesAPigmentAndClearsTheStage) {
   const Visit v{"field-item-clear", {{"field-item-clear.txt", {"--frames", "3000", "--field", "1", "--field-begin"}}}};
   const Played p = Play(v, "FieldSaveData1");
