@@ -313,6 +313,29 @@ TEST(FieldVisitsTest, TheParkLoadsWithItsMissesAndItsContinueHandsThePuzzleRecor
   EXPECT_EQ(record["m_aryStgPzlSaveDataMng"][0]["m_lstPzlSaveDatas"].size(), 3u);
 }
 
+TEST(FieldVisitsTest, TheTreasureScriptPaintsTheBoxThenLeavesThroughTheDoorTriggerAndTheExitDoor) {
+  const Visit v{"field-treasure", {{"field-treasure.txt", {"--frames", "4000", "--field", "0", "--field-begin"}}}};
+  const std::string out = Play(v, "FieldSaveData0").outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  EXPECT_TRUE(std::regex_search(out, std::regex("field pigment get [0-8]\n")));
+  // Each paint through its balloon's presentation, then the box: four places painted,
+  // each followed by the box again, the fourth by the complete sequence.
+  EXPECT_TRUE(InOrder(out, {"field paint get 0\n", "field paint get 1\n", "field paint get 2\n", "field paint get 3\n",
+                            "field icon TreBox/icn_TreBox tap\n", "field seq play seq_03_00_TreBox_IN\n"}));
+  std::vector<std::string> box;
+  for (const char* p : {"d", "c", "b", "a"}) {
+    box.push_back(std::string("field seq play seq_03_00_TreBox_Paint_") + p + "\n");
+    if (std::string(p) != "a") box.push_back("field seq play seq_03_00_TreBox_IN\n");
+  }
+  for (const char* l : {"field treasure complete\n", "field seq play seq_03_00_TreBox_COMPLETE\n",
+                        "field trigger Obj/DoorTrigger\n", "field door open\n",
+                        "field clear stage 0 colour 0 pigments "}) {
+    box.push_back(l);
+  }
+  EXPECT_TRUE(InOrder(out, box));
+  for (int paint = 0; paint < 4; ++paint) EXPECT_TRUE(Has(out, "field paint draw " + std::to_string(paint) + "\n"));
+}
+
 TEST(FieldVisitsTest, OnTheParkATapOnABalloonWalksNowhereWhileTheSoundAndMoveAtEventsWalk) {
   const Visit v{"field-small-events", {{"field-small-events.txt", {"--frames", "1500", "--field", "0", "--field-begin"}}}};
   const std::string out = Play(v, "FieldSaveData0").outs[0];
