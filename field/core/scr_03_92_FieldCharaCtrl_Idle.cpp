@@ -6,6 +6,7 @@
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/IdleMotionLottery.h"
+#include "field/interaction/IdleMotionStep.h"
 #include "field/interaction/scr_03_00_IdolingMotionInfo.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/anim/Animator.h"
@@ -25,42 +26,8 @@ void Chara::UpdateIdle(float deltaTime) {
     iAnimPrm_FaceAddPtn = 0;
     return;
   }
-  const engine::anim::Animator* a = m_pAnimator.Get();
-  // A blink is a one-shot request: once the face layer has taken it, it is cleared.
-  if (!a->Current(kFaceAdd).Is("FaceAdd_Wait")) iAnimPrm_FaceAddPtn = 0;
-  if (a->InTransition(kBase) || !a->Current(kBase).Is("Idle_Def")) {
-    if (m_fIdlMotLoopSec > 0.0f) {
-      m_fIdlMotLoopSec -= deltaTime;
-      if (m_fIdlMotLoopSec < 0.0f) {
-        m_fIdlMotLoopSec = 0.0f;
-        ResetBootIdleMotTime();
-      }
-    }
-    // A negative loop time leaves the motion to end by itself.
-    if (m_fIdlMotLoopSec == 0.0f) {
-      iAnimPrm_IdlePtn = 0;
-      iAnimPrm_FaceAddPtn = 0;
-    }
-    return;
-  }
-  iAnimPrm_IdlePtn = 0;
-  m_fBootBlinkMotTime -= deltaTime;
-  if (m_fBootBlinkMotTime <= 0.0f) {
-    iAnimPrm_FaceAddPtn = static_cast<int>(eFACE_ADD_MOTION::BLINK);
-    ResetBootBlinkMotTime();
-  }
-  m_fBootIdleMotTime -= deltaTime;
-  if (m_fBootIdleMotTime > 0.0f) return;
-
-  const int chosen = DrawIdleMotion();
-  iAnimPrm_IdlePtn = chosen;
-  const scr_03_00_IdolingMotionInfo* info =
-      static_cast<size_t>(chosen) < m_aryIdolMotInfos.size() ? m_aryIdolMotInfos[static_cast<size_t>(chosen)].get() : nullptr;
-  m_fIdlMotLoopSec = info ? engine::Random::Global().Float(info->m_fLoopSecMin, info->m_fLoopSecMax) : 0.0f;
-  if (m_fIdlMotLoopSec <= 0.0f) ResetBootIdleMotTime();
-  iAnimPrm_FaceAddPtn = 0;
-  ResetBootBlinkMotTime();
-  m_iBefIdlAnmPtn = chosen;
+  fieldinteraction::StepIdleMotion(*this, *m_pAnimator.Get(), kBase, kFaceAdd, deltaTime, deltaTime,
+                                   [this] { return DrawIdleMotion(); });
 }
 
 int Chara::DrawIdleMotion() {

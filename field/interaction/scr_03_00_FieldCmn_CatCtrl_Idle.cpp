@@ -5,6 +5,7 @@
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/IdleMotionLottery.h"
+#include "field/interaction/IdleMotionStep.h"
 #include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
 #include "field/interaction/scr_03_00_IdolingMotionInfo.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -60,42 +61,9 @@ void Cat::UpdateIdle(float deltaTime) {
     iAnimPrm_FaceAddPtn = 0;
     return;
   }
-  const engine::anim::Animator* a = m_pModelAnimator.Get();
-  const float frameTime = engine::Engine::Current().Time().delta;
-  if (!a->Current(kFaceAdd).Is("FaceAdd_Wait")) iAnimPrm_FaceAddPtn = 0;
-  if (a->InTransition(kBase) || !a->Current(kBase).Is("Idle_Def")) {
-    if (m_fIdlMotLoopSec > 0.0f) {
-      m_fIdlMotLoopSec -= deltaTime;
-      if (m_fIdlMotLoopSec < 0.0f) {
-        m_fIdlMotLoopSec = 0.0f;
-        ResetBootIdleMotTime();
-      }
-    }
-    if (m_fIdlMotLoopSec == 0.0f) {
-      iAnimPrm_IdlePtn = 0;
-      iAnimPrm_FaceAddPtn = 0;
-    }
-    return;
-  }
-  iAnimPrm_IdlePtn = 0;
-  m_fBootBlinkMotTime -= frameTime;
-  if (m_fBootBlinkMotTime <= 0.0f) {
-    iAnimPrm_FaceAddPtn = static_cast<int>(eFACE_ADD_MOTION::BLINK);
-    ResetBootBlinkMotTime();
-  }
-  m_fBootIdleMotTime -= frameTime;
-  if (m_fBootIdleMotTime > 0.0f) return;
-
-  const int chosen = DrawIdleMotion();
-  iAnimPrm_IdlePtn = chosen;
-  if (!m_aryIdolMotInfos.empty()) {
-    const auto& info = m_aryIdolMotInfos[static_cast<size_t>(chosen)];
-    m_fIdlMotLoopSec = info ? engine::Engine::Current().Rand().Float(info->m_fLoopSecMin, info->m_fLoopSecMax) : 0.0f;
-  }
-  if (m_aryIdolMotInfos.empty() || m_fIdlMotLoopSec <= 0.0f) ResetBootIdleMotTime();
-  iAnimPrm_FaceAddPtn = 0;
-  ResetBootBlinkMotTime();
-  m_iBefIdlAnmPtn = chosen;
+  // Idle and blink run on the engine's frame time, the loop timer on the time handed in.
+  fieldinteraction::StepIdleMotion(*this, *m_pModelAnimator.Get(), kBase, kFaceAdd, engine::Engine::Current().Time().delta,
+                                   deltaTime, [this] { return DrawIdleMotion(); });
 }
 
 int Cat::DrawIdleMotion() {
