@@ -28,6 +28,22 @@ UI* HoldSwipe(scr_03_91_FieldManagerCtrl* hub) {
   }
   return ui;
 }
+
+// A get's in-step, the same for items and paints: the HUD's in-sequence of the kind with
+// the rule's start step, then the rule's own start sequence.
+template <typename Rule, typename Code>
+void BootGetIn(scr_03_91_FieldManagerCtrl* hub, Rule* rule, SeqType type, Code code, void (Rule::*onStart)(),
+               bool bBootFromBootActIcnCtrl) {
+  if (UI* ui = HoldSwipe(hub)) {
+    if (engine::Node* seq = ui->GetItemSeqObj(type, code)) {
+      hub->ReqBootTouchEvent_CallSeq(seq, rule->m_pParTchEvCtrl.Get(), Guarded(rule, onStart), nullptr, nullptr,
+                                     bBootFromBootActIcnCtrl);
+    }
+  }
+  if (hub && rule->PlaySequence_OnSeqStart) {
+    hub->ReqBootTouchEvent_CallSeq(rule->PlaySequence_OnSeqStart.Get(), nullptr, nullptr, nullptr, nullptr);
+  }
+}
 }  // namespace
 
 bool M::IsStageLoading() const {
@@ -57,17 +73,8 @@ bool M::CallGetItemIn(scr_03_95_GetItemCtrl* getItemCtrl, bool bBootFromBootActI
   }
   m_pNowGetItemCtrl = getItemCtrl;
   m_NowGetItemLife = getItemCtrl->WatchLife();
-  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (UI* ui = HoldSwipe(hub)) {
-    if (engine::Node* seq = ui->GetItemSeqObj(SeqType::GET_ITEM_IN, getItemCtrl->GetGetItemCode())) {
-      hub->ReqBootTouchEvent_CallSeq(seq, getItemCtrl->m_pParTchEvCtrl.Get(),
-                                     Guarded(getItemCtrl, &scr_03_95_GetItemCtrl::OnStartSeq_IN), nullptr, nullptr,
-                                     bBootFromBootActIcnCtrl);
-    }
-  }
-  if (hub && getItemCtrl->PlaySequence_OnSeqStart) {
-    hub->ReqBootTouchEvent_CallSeq(getItemCtrl->PlaySequence_OnSeqStart.Get(), nullptr, nullptr, nullptr, nullptr);
-  }
+  BootGetIn(m_pFieldMngCtrl.Get(), getItemCtrl, SeqType::GET_ITEM_IN, getItemCtrl->GetGetItemCode(),
+            &scr_03_95_GetItemCtrl::OnStartSeq_IN, bBootFromBootActIcnCtrl);
   return true;
 }
 
@@ -80,17 +87,8 @@ bool M::CallGetPaintIn(scr_03_95_GetPaintCtrl* getPaintCtrl, bool bBootFromBootA
   }
   m_pNowGetPaintCtrl = getPaintCtrl;
   m_NowGetPaintLife = getPaintCtrl->WatchLife();
-  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (UI* ui = HoldSwipe(hub)) {
-    if (engine::Node* seq = ui->GetItemSeqObj(SeqType::GET_PAINT_IN, getPaintCtrl->GetPaintIndex)) {
-      hub->ReqBootTouchEvent_CallSeq(seq, getPaintCtrl->m_pParTchEvCtrl.Get(),
-                                     Guarded(getPaintCtrl, &scr_03_95_GetPaintCtrl::OnStartSeq), nullptr, nullptr,
-                                     bBootFromBootActIcnCtrl);
-    }
-  }
-  if (hub && getPaintCtrl->PlaySequence_OnSeqStart) {
-    hub->ReqBootTouchEvent_CallSeq(getPaintCtrl->PlaySequence_OnSeqStart.Get(), nullptr, nullptr, nullptr, nullptr);
-  }
+  BootGetIn(m_pFieldMngCtrl.Get(), getPaintCtrl, SeqType::GET_PAINT_IN, getPaintCtrl->GetPaintIndex,
+            &scr_03_95_GetPaintCtrl::OnStartSeq, bBootFromBootActIcnCtrl);
   return true;
 }
 
