@@ -251,18 +251,18 @@ TEST_F(FieldActionIconKinds, AProxyBootIsRefusedDuringASequenceOrAfterATap) {
 
 TEST_F(FieldActionIconKinds, QuestIconsOrderByQuestTypeAndBySteps) {
   using MQ = scr_03_95_TEC_ActionIconMQCtrl;
-  struct Spec {
+  struct IconRow {
     const char* name;
     Q::MAIN_Q_TYPE type;
     Step enable, disable;
     bool area;
   };
-  const Spec specs[] = {{"c", Q::MAIN_Q_TYPE::CAT, Step::STEP_02, Step::STEP_05, false},
-                        {"a", Q::MAIN_Q_TYPE::NO_1, Step::STEP_02, Step::STEP_05, true},
-                        {"b", Q::MAIN_Q_TYPE::NO_3, Step::STEP_00, Step::STEP_09, false},
-                        {"d", Q::MAIN_Q_TYPE::NO_2, Step::STEP_02, Step::STEP_03, false}};
+  const IconRow rows[] = {{"c", Q::MAIN_Q_TYPE::CAT, Step::STEP_02, Step::STEP_05, false},
+                          {"a", Q::MAIN_Q_TYPE::NO_1, Step::STEP_02, Step::STEP_05, true},
+                          {"b", Q::MAIN_Q_TYPE::NO_3, Step::STEP_00, Step::STEP_09, false},
+                          {"d", Q::MAIN_Q_TYPE::NO_2, Step::STEP_02, Step::STEP_03, false}};
   std::vector<MQ*> icons;
-  for (const Spec& s : specs) {
+  for (const IconRow& s : rows) {
     MQ* i = engine::Node::Create(s.name)->Add<MQ>().Get();
     i->MainQueType = s.type;
     i->Enable_MainQueStep = s.enable;
