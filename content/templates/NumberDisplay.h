@@ -26,6 +26,8 @@ inline engine::Ref<scr_10_00_CmnNumImageControl> DigitNumber(engine::NodeBuilder
     c.NumOfDigits = digits;
     c.AlignLR = scr_10_00_CmnNumBaseControl::eALIGN_LR::CENTER;
     for (int d = 0; d < 10; ++d) {
+      // Drawn as the digit itself (Placeholders), as tall as the slot.
+      engine::render::Placeholders::Declare(std::string(kDigitSheet) + "/" + std::to_string(d), {66, 100});
       c.ArrayNumberSprite.push_back(engine::render::Sprites::FromSheet(kDigitSheet, std::to_string(d)));
     }
     image->SetSprite(c.ArrayNumberSprite[0]);  // shows 0 until a number is set

@@ -1,12 +1,16 @@
-// Stand-ins for pictures no artist drew: a tinted, labelled panel per name.
+// Stand-ins for pictures no artist drew: the picture table's look for the name, else a
+// tinted, labelled panel.
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
+#include <set>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Statics.h"
+#include "platform/render/StandInArt.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/Text.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Names.h"
 
 namespace engine::render {
@@ -17,10 +21,16 @@ struct Declared {
   std::map<std::string, std::vector<std::pair<std::string, Vec2>>, std::less<>> sheets;
 };
 
-Declared& Table() {
+Declared& Declarations() {
   static Declared d;
   return d;
 }
+
+struct PictureTableState {
+  bool loaded = false;
+  PictureTable table;
+  std::set<std::string, std::less<>> traced;
+};
 ENGINE_STATICS_RESET([] { Placeholders::Clear(); });
 
 std::string Key(std::string_view path) {
@@ -33,65 +43,71 @@ Vec2 Sane(Vec2 s) {
   return {side(s.x), side(s.y)};
 }
 
-void FillPanel(std::vector<uint8_t>& px, int texW, int x0, int y0, int w, int h, Rgba8 fill, Rgba8 edge) {
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const bool border = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
-      const Rgba8 c = border ? edge : fill;
-      uint8_t* d = px.data() + (size_t(y0 + y) * size_t(texW) + size_t(x0 + x)) * 4;
-      d[0] = c.r;
-      d[1] = c.g;
-      d[2] = c.b;
-      d[3] = c.a;
-    }
-  }
+PictureTableState& PictureState() {
+  static PictureTableState p;
+  return p;
 }
 
-void Label(std::vector<uint8_t>& px, int texW, int texH, int x0, int y0, int w, int h, std::string_view name,
-           Color tint) {
-  if (w < 8 || h < 8 || name.empty()) return;
-  const float luminance = 0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b;
-  TextStyle style;
-  style.rich = false;
-  style.wrap = true;
-  style.color = luminance > 0.55f ? Color::Black : Color::White;
-  style.size = std::clamp(float(h) * 0.22f, 8.0f, 40.0f);
-  TextLayout layout = Fonts::Layout(name, style, float(w - 6));
-  while (style.size > 8.0f && (layout.height > float(h - 4) || layout.width > float(w - 4))) {
-    style.size = std::max(8.0f, style.size - 2.0f);
-    layout = Fonts::Layout(name, style, float(w - 6));
+const PictureTable& Table() {
+  PictureTableState& p = PictureState();
+  if (!p.loaded) {
+    p.loaded = true;
+    if (auto text = Assets::LoadText(Placeholders::kPictureTablePath)) {
+      p.table = PictureTable::Parse(text->text(), std::string(Placeholders::kPictureTablePath) + ".tsv");
+    }
   }
-  const int tx = x0 + int((float(w) - layout.width) * 0.5f);
-  const int ty = y0 + int((float(h) - layout.height) * 0.5f);
-  Fonts::DrawInto(px, texW, texH, layout, tx, ty);
+  return p.table;
+}
+
+// Once per name, so a reviewer can list what still lacks a picture.
+void TracePanel(std::string_view name) {
+  if (!Engine::HasCurrent() || !Engine::Current().Tracing()) return;
+  if (!PictureState().traced.emplace(name).second) return;
+  Engine::Current().TraceEvent("render placeholder " + std::string(name));
+}
+
+// The sprite's picture, outlined digit or, failing those, its labelled panel.
+void DrawStandIn(detail::PixelArea a, std::string_view name) {
+  if (detail::IsDigitName(name) && detail::DrawDigit(a, name[0])) return;
+  if (const PictureLook* look = Table().Find(name); look && detail::DrawLook(a, name, *look)) return;
+  detail::DrawLabelledPanel(a, name, Placeholders::TintOf(name));
+  TracePanel(name);
 }
 
 }  // namespace
 
-void Placeholders::Declare(std::string_view path, Vec2 size) { Table().sizes[Key(path)] = Sane(size); }
+void Placeholders::Declare(std::string_view path, Vec2 size) { Declarations().sizes[Key(path)] = Sane(size); }
 
 void Placeholders::DeclareSheet(std::string_view path, std::vector<std::pair<std::string, Vec2>> sprites) {
   for (auto& [n, s] : sprites) s = Sane(s);
-  Table().sheets[Key(path)] = std::move(sprites);
+  Declarations().sheets[Key(path)] = std::move(sprites);
 }
 
 void Placeholders::Clear() {
-  Table().sizes.clear();
-  Table().sheets.clear();
+  Declarations().sizes.clear();
+  Declarations().sheets.clear();
+  PictureState() = {};
 }
 
+void Placeholders::UsePictures(PictureTable table) {
+  PictureState().loaded = true;
+  PictureState().table = std::move(table);
+}
+
+const PictureTable& Placeholders::Pictures() { return Table(); }
+
 bool Placeholders::IsSheetDeclared(std::string_view path) {
-  return Table().sheets.find(Key(path)) != Table().sheets.end();
+  return Declarations().sheets.find(Key(path)) != Declarations().sheets.end();
 }
 
 bool Placeholders::IsDeclared(std::string_view path) {
   const std::string key = Key(path);
-  return Table().sizes.count(key) > 0 || Table().sheets.count(key) > 0;
+  return Declarations().sizes.count(key) > 0 || Declarations().sheets.count(key) > 0;
 }
 
 Vec2 Placeholders::DeclaredSize(std::string_view path) {
-  auto it = Table().sizes.find(Key(path));
-  return it == Table().sizes.end() ? Vec2(float(kDefaultSide)) : it->second;
+  auto it = Declarations().sizes.find(Key(path));
+  return it == Declarations().sizes.end() ? Vec2(float(kDefaultSide)) : it->second;
 }
 
 Color Placeholders::TintOf(std::string_view name) {
@@ -110,9 +126,7 @@ std::shared_ptr<Texture> Placeholders::MakeTexture(std::string_view name, Vec2 p
   const Vec2 s = Sane(pixelSize);
   const int w = int(s.x), h = int(s.y);
   std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-  const Color tint = TintOf(name);
-  FillPanel(px, w, 0, 0, w, h, ToRgba8(tint), ToRgba8(tint * 0.6f + Color{0, 0, 0, 0.4f}));
-  Label(px, w, h, 0, 0, w, h, name, tint);
+  DrawStandIn({px, w, h, 0, 0, w, h}, name);
   auto t = std::make_shared<Texture>(std::string(name), w, h, std::move(px));
   t->MarkPlaceholder();
   return t;
@@ -125,8 +139,8 @@ std::shared_ptr<Sprite> Placeholders::MakeSprite(std::string_view path) {
 
 std::shared_ptr<SpriteSheet> Placeholders::MakeSheet(std::string_view path) {
   const std::string sheetName = BaseName(path);
-  auto it = Table().sheets.find(Key(path));
-  if (it == Table().sheets.end() || it->second.empty()) {
+  auto it = Declarations().sheets.find(Key(path));
+  if (it == Declarations().sheets.end() || it->second.empty()) {
     auto tex = MakeTexture(sheetName, DeclaredSize(path));
     return std::make_shared<SpriteSheet>(sheetName, tex, std::vector{Sprite::Whole(sheetName, tex)});
   }
@@ -143,10 +157,8 @@ std::shared_ptr<SpriteSheet> Placeholders::MakeSheet(std::string_view path) {
   for (auto& [n, s] : it->second) {
     const int sw = int(s.x), sh = int(s.y);
     if (x + sw > w) break;
-    const Color tint = TintOf(n);
     const int top = h - sh;  // bottom-aligned, so the rect starts at y = 0
-    FillPanel(px, w, x, top, sw, sh, ToRgba8(tint), ToRgba8(tint * 0.6f + Color{0, 0, 0, 0.4f}));
-    Label(px, w, h, x, top, sw, sh, n, tint);
+    DrawStandIn({px, w, h, x, top, sw, sh}, n);
     rects.push_back({n, Rect{float(x), 0.0f, float(sw), float(sh)}});
     x += sw;
   }

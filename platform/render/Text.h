@@ -60,6 +60,14 @@ struct TextLayout {
   float height = 0.0f;  // every line with its spacing
 };
 
+// RGBA pixels, rows top to bottom.
+struct PictureImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
 class Fonts {
  public:
   // The font file in use, found on first use: the set path, else $WF_FONT, else the
@@ -78,6 +86,15 @@ class Fonts {
   static TextLayout Layout(std::string_view text, const TextStyle& style, float maxWidth = 0.0f);
   // The widest line without wrapping.
   static float PreferredWidth(std::string_view text, const TextStyle& style);
+
+  // The colour picture font: the set path, else $WF_PICTURE_FONT (only that file), else
+  // Noto Color Emoji at its Debian place. When none opens, one Warning and no pictures.
+  static std::string PicturePath();
+  static void SetPicturePath(std::string path);  // "" looks again
+  static bool PicturesAvailable();
+  // One picture (a code point, or a sequence) at the font's own size, cropped to what
+  // it draws; empty when the font is missing or has no glyph for it.
+  static PictureImage RenderPicture(std::u32string_view codePoints);
 
   // Draws a layout onto RGBA pixels (rows top to bottom) with its top-left corner at
   // (x, y) pixels from the top-left: placeholders, and checks without a backend.

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 AssetKind TextKind() {
   return {std::string(TextAsset::kKind),
-          {".txt", ".json", ".xml", ".csv", ".bytes", ".html", ".htm", ".yaml", ".fnt"},
+          {".txt", ".json", ".xml", ".csv", ".tsv", ".bytes", ".html", ".htm", ".yaml", ".fnt"},
           [](AssetSource& s) { return std::make_shared<TextAsset>(s.name, std::move(s.bytes)); },
           nullptr};
 }
