@@ -30,11 +30,16 @@ bench: build
 
 # Builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 30
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DWF_FUZZ=ON -DWF_TESTS=OFF -DWF_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS) --target $$(cd tests/fuzz && ls *.cpp | sed 's/^/fuzz_/; s/\.cpp$$//')
-	@for f in build/fuzz/tests/fuzz/fuzz_*; do echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+	@for f in build/fuzz/tests/fuzz/fuzz_*; do n=$${f##*/fuzz_}; echo "== $$f"; \
+	  mkdir -p build/fuzz/corpus/$$n build/fuzz/artifacts/$$n/; \
+	  seeds=; [ -d tests/fuzz/corpus/$$n ] && seeds=tests/fuzz/corpus/$$n; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/artifacts/$$n/ \
+	    build/fuzz/corpus/$$n $$seeds || exit 1; done
 
 clean:
 	rm -rf build

@@ -69,7 +69,8 @@ void SaveDataManager::Save() {
       g_cache.Saved(store, *o->m_AtachUGDI);
     }
   }
-  if (!store.Commit()) engine::Log::Error("SaveDataManager: the save record could not be committed");
+  // A failed commit stays pending; the store's own Warning names the cause.
+  store.Commit();
 }
 
 void SaveDataManager::DeleteAll() {

@@ -42,7 +42,7 @@ std::unique_ptr<Prefs> Prefs::Open(const fs::path& dataDir) {
   p->m_protected.Open(dataDir / kProtectedFile);
   p->MoveProtectedOutOfDatabase();
   // Only now: the copy must not keep a secret that was just moved out.
-  p->m_db.KeepCopy();
+  p->m_db.KeepCopyIfSound();
   return p;
 }
 
@@ -93,6 +93,7 @@ void Prefs::Close() {
     Commit();
     m_db.Close();
   }
+  m_closed = true;
 }
 
 void Prefs::MarkDirty(SlotMap::value_type& s) {
@@ -210,6 +211,9 @@ void Prefs::ForgetChanges() {
 bool Prefs::Commit() {
   if (!m_db.IsOpen()) {
     // A memory store has nothing to write; a failed file cannot keep anything.
+    if (!m_dir.empty() && !m_closed && HasUncommittedChanges()) {
+      Log::Warning("Preferences: the save was not written: no usable database in {}", m_dir.string());
+    }
     ForgetChanges();
     return m_dir.empty();
   }

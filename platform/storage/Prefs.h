@@ -108,6 +108,7 @@ class Prefs {
   SlotMap m_slots;
   std::vector<SlotMap::value_type*> m_dirty;
   bool m_wipe = false;
+  bool m_closed = false;  // by Close: memory only from then on, by intent
   uint64_t m_revision;
   ProtectedStore m_protected;
 };

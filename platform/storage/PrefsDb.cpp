@@ -41,6 +41,31 @@ std::string KeyList(const std::vector<std::string>& keys) {
   if (keys.size() > kMaxNamedKeys) out += fmt::format(" and {} more", keys.size() - kMaxNamedKeys);
   return out;
 }
+
+// Why an opened file is not a preference store, or nullptr. A file with no tables at
+// all is a new store.
+const char* ForeignSchema(sql::Db& db) {
+  sql::Stmt objects;
+  if (objects.Prepare(db.get(), "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite%'") != SQLITE_OK) {
+    return "unreadable";
+  }
+  std::optional<std::string> type;
+  bool others = false;
+  while (objects.Step() == SQLITE_ROW) {
+    if (objects.ColumnText(1) == "prefs") type = objects.ColumnText(0);
+    else others = true;
+  }
+  if (!type) return others ? "of another schema" : nullptr;
+  if (*type == "view") return "a view in place of its table";
+  if (*type != "table") return "of another schema";
+  sql::Stmt columns;
+  if (columns.Prepare(db.get(), "SELECT name FROM pragma_table_info('prefs') ORDER BY cid") != SQLITE_OK) {
+    return "of another schema";
+  }
+  std::string names;
+  while (columns.Step() == SQLITE_ROW) names += columns.ColumnText(0) + ",";
+  return names == "key,kind,value," ? nullptr : "of another schema";
+}
 }  // namespace
 
 PrefsDb::Result PrefsDb::TryOpen(const fs::path& file, PrefMap* out) {
@@ -70,6 +95,11 @@ PrefsDb::Result PrefsDb::TryOpen(const fs::path& file, PrefMap* out) {
       Log::Error("Preferences: {} is damaged ({})", file.string(), check.ColumnText(0));
       CloseHandles();
       return Result::Damaged;
+    }
+    check.Finalize();
+    if ((m_foreign = ForeignSchema(m_db))) {
+      CloseHandles();
+      return Result::Foreign;
     }
   }
   rc = m_db.Exec(
@@ -136,23 +166,74 @@ void PrefsDb::Recover(const fs::path& file, PrefMap& out) {
     out = std::move(kept);  // played from memory: better than starting empty
     return;
   }
+  if (!WriteAll(kept)) Log::Error("Preferences: the entries read from the damaged database could not be written");
+  out = std::move(kept);
+}
+
+bool PrefsDb::WriteAll(const PrefMap& rows) {
   std::vector<PrefChange> changes;
   std::vector<std::optional<PrefValue>> values;
-  values.reserve(kept.size());
-  changes.reserve(kept.size());
-  for (auto& [key, value] : kept) {
+  values.reserve(rows.size());
+  changes.reserve(rows.size());
+  for (auto& [key, value] : rows) {
     values.emplace_back(value);
     changes.push_back({&key, &values.back()});
   }
-  if (!Apply(false, changes)) Log::Error("Preferences: the entries read from the damaged database could not be written");
-  out = std::move(kept);
+  return Apply(false, changes);
+}
+
+// A store without rows of its own takes the copy's; the player is told only when
+// something was there to lose.
+void PrefsDb::Restore(const fs::path& file, PrefMap& out, const char* what, const std::optional<fs::path>& aside,
+                      bool tellWithoutCopy) {
+  const fs::path copy = WithSuffix(file, kBackupSuffix);
+  PrefMap rows = prefrows::ReadCopy(copy);
+  const std::string moved = aside ? fmt::format(" (moved to {})", aside->string()) : std::string();
+  if (rows.empty()) {
+    if (tellWithoutCopy) {
+      Log::Error("Preferences: {} was {}{}; no copy of a clean start exists, so a new store was started", file.string(),
+                 what, moved);
+    }
+    return;
+  }
+  const bool written = IsOpen() && WriteAll(rows);
+  Log::Error("Preferences: {} was {}{}; {} entries were restored from the copy of the last clean start {}{}",
+             file.string(), what, moved, rows.size(), copy.string(), written ? "" : ", but could not be written");
+  out = std::move(rows);
+}
+
+// Moves a file that is not a store out of the way and starts a new one in its place.
+void PrefsDb::Replace(const fs::path& file, PrefMap& out, const char* what) {
+  CloseHandles();
+  std::error_code ec;
+  auto aside = files::MoveAside(file, "corrupt");
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(WithSuffix(file, suffix), ec);
+  out.clear();
+  if (aside) TryOpen(file, &out);
+  Restore(file, out, what, aside, true);
 }
 
 bool PrefsDb::Open(const fs::path& file, PrefMap& out) {
   Close();
+  m_sound = false;
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    Replace(file, out, fs::is_directory(status) ? "a directory" : "not a file");
+    return IsOpen();
+  }
+  const char* before = !fs::exists(status) ? "missing" : fs::file_size(file, ec) == 0 ? "empty (0 bytes)" : nullptr;
   switch (TryOpen(file, &out)) {
     case Result::Ok:
+      if (!out.empty()) {
+        m_sound = true;
+        return true;
+      }
+      Restore(file, out, before ? before : "without entries", std::nullopt, false);
       return true;
+    case Result::Foreign:
+      Replace(file, out, m_foreign);
+      return IsOpen();
     case Result::Damaged:
       Recover(file, out);
       return IsOpen();
@@ -162,6 +243,10 @@ bool PrefsDb::Open(const fs::path& file, PrefMap& out) {
       return true;
   }
   return false;
+}
+
+void PrefsDb::KeepCopyIfSound() {
+  if (m_sound) KeepCopy();
 }
 
 void PrefsDb::KeepCopy() {
@@ -175,13 +260,21 @@ bool PrefsDb::Prepare() {
   return m_upsert.Prepare(m_db.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)") ==
              SQLITE_OK &&
          m_delete.Prepare(m_db.get(), "DELETE FROM prefs WHERE key = ?") == SQLITE_OK &&
-         m_wipe.Prepare(m_db.get(), "DELETE FROM prefs") == SQLITE_OK;
+         m_wipe.Prepare(m_db.get(), "DELETE FROM prefs") == SQLITE_OK &&
+         m_any.Prepare(m_db.get(), "SELECT 1 FROM prefs LIMIT 1") == SQLITE_OK;
+}
+
+bool PrefsDb::IsEmpty() {
+  const bool empty = m_any.Step() == SQLITE_DONE;
+  m_any.Reset();
+  return empty;
 }
 
 void PrefsDb::CloseHandles() {
   m_upsert.Finalize();
   m_delete.Finalize();
   m_wipe.Finalize();
+  m_any.Finalize();
   m_db.Close();
 }
 
@@ -203,6 +296,7 @@ bool PrefsDb::Apply(bool wipe, std::span<const PrefChange> changes) {
     return false;
   }
   bool ok = true;
+  bool erases = wipe;
   if (wipe) {
     ok = m_wipe.Step() == SQLITE_DONE;
     m_wipe.Reset();
@@ -210,6 +304,7 @@ bool PrefsDb::Apply(bool wipe, std::span<const PrefChange> changes) {
   for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
     const std::optional<PrefValue>& value = *it->value;
     sql::Stmt& s = value ? m_upsert : m_delete;
+    erases |= !value;
     s.BindStatic(1, *it->key);
     if (value) {
       s.BindInt(2, static_cast<int>(KindOf(*value)));
@@ -221,7 +316,8 @@ bool PrefsDb::Apply(bool wipe, std::span<const PrefChange> changes) {
     s.Reset();
   }
   if (ok && m_db.Exec("COMMIT") == SQLITE_OK) {
-    if (wipe) KeepCopy();
+    // What the player erased must not come back from the copy.
+    if (erases && IsEmpty()) KeepCopy();
     return true;
   }
   Log::Warning("Preferences: the save was not written: {} ({}); it stays pending", m_db.Error(), m_file.string());

@@ -34,9 +34,11 @@ class PrefsDb {
 
   // Opens or creates the file and reads every row into `out`. A damaged file keeps every
   // row that can still be read (the rest from the copy of the last clean open) and is
-  // moved aside (Error naming the lost keys). A file that can be read but not written
-  // is read, and writing is tried again at each Apply. False when nothing could be read
-  // or made.
+  // moved aside (Error naming the lost keys). A store that is missing, empty, not a
+  // file, of another schema or whose table is a view takes the copy's rows when the copy
+  // has any (one Error naming the file); with no copy a missing or empty one is simply
+  // new. A file that can be read but not written is read, and writing is tried again at
+  // each Apply. False when nothing could be read or made.
   bool Open(const std::filesystem::path& file, PrefMap& out);
   void Close();
   bool IsOpen() const { return !m_file.empty(); }
@@ -46,21 +48,31 @@ class PrefsDb {
   // a Warning) when the file is busy, read-only or full; nothing is written then.
   bool Apply(bool wipe, std::span<const PrefChange> changes);
   // Copies the file beside it (online backup): what a damaged store is mended from.
-  // Taken once the store is known good; refreshed after a wipe so erased data stay gone.
-  void KeepCopy();
+  // Taken only from a store that opened with rows and passed its check, so an empty or
+  // mended store never replaces a good copy; refreshed when a commit leaves the table
+  // empty (a wipe, the last erase) so erased data stay gone.
+  void KeepCopyIfSound();
 
  private:
-  enum class Result { Ok, Damaged, Failed };
+  enum class Result { Ok, Damaged, Foreign, Failed };
   Result TryOpen(const std::filesystem::path& file, PrefMap* out);
   bool TryOpenReadOnly(const std::filesystem::path& file, PrefMap& out);
   void Recover(const std::filesystem::path& file, PrefMap& out);
+  void Replace(const std::filesystem::path& file, PrefMap& out, const char* what);
+  void Restore(const std::filesystem::path& file, PrefMap& out, const char* what,
+               const std::optional<std::filesystem::path>& aside, bool tellWithoutCopy);
+  bool WriteAll(const PrefMap& rows);
+  bool IsEmpty();
+  void KeepCopy();
   bool Prepare();
   void CloseHandles();
 
   std::filesystem::path m_file;  // empty: closed
   bool m_writable = false;
+  bool m_sound = false;           // opened with rows and passed its check
+  const char* m_foreign = "";     // why TryOpen answered Foreign
   sql::Db m_db;
-  sql::Stmt m_upsert, m_delete, m_wipe;
+  sql::Stmt m_upsert, m_delete, m_wipe, m_any;
 };
 
 }  // namespace engine

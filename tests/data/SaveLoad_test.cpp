@@ -2,7 +2,10 @@
 // rules and values that must not reach an index.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/scr_GameDataInfo_Json.h"
+#include "platform/storage/Sqlite.h"
 #include "tests/data/SampleRecord.h"
 #include "tests/data/SaveDataFixture.h"
 
@@ -155,6 +158,30 @@ TEST_F(SaveLoadTest, EmptyOrMalformedFieldTextLeavesTheSlotUnchanged) {
   EXPECT_EQ(G()._order_field_GetFieldSaveData(2), slot);
   EXPECT_TRUE(slot->m_IsPlaying);
   EXPECT_EQ(omake->m_stItem.m_iGetPaintFLAG, 5);
+}
+
+// A save the store cannot commit (a write lock held elsewhere) stays pending, with the
+// store's own Warning naming the cause as its one message.
+TEST_F(SaveLoadTest, AFailedSaveLogsOneWarning) {
+  auto prefs = engine::Prefs::Open(DataDir());
+  SaveDataManager::PrefsStore onDisk(prefs.get());
+  SaveDataManager::SetStore(&onDisk);
+  engine::sql::Db other;
+  ASSERT_EQ(other.Open((std::filesystem::path(DataDir()) / engine::Prefs::kDatabaseFile).string()), SQLITE_OK);
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  const std::size_t before = LogLines().size();
+  SaveDataManager::Save();
+  const std::vector<std::string> lines = LogLines();
+  std::vector<std::string> added;
+  for (std::size_t i = before; i < lines.size(); ++i) {
+    if (lines[i].rfind("Warning: ", 0) == 0 || lines[i].rfind("Error: ", 0) == 0) added.push_back(lines[i]);
+  }
+  ASSERT_EQ(added.size(), 1u) << ::testing::PrintToString(added);
+  EXPECT_EQ(added[0].rfind("Warning: Preferences: the save was not written", 0), 0u) << added[0];
+  EXPECT_TRUE(prefs->HasUncommittedChanges());
+  ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+  EXPECT_TRUE(prefs->Commit());
+  SaveDataManager::SetStore(&store);
 }
 
 TEST_F(SaveLoadTest, PigmentCountsReadWithoutTheClamp) {

@@ -103,6 +103,10 @@ TEST_F(PrefsFaults, TheDataFolderIsOwnerOnlyAndSoIsEveryFileInIt) {
     p->Put("UserName", "someone");
     p->Put("NCMBPassword", "pw");
     ASSERT_TRUE(p->Commit());
+  }
+  {
+    // The copy of the last clean start is taken at an open that finds rows.
+    auto p = Prefs::Open(d);
     EXPECT_EQ(ModeOf(d), 0700u);
     for (const char* f : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite.last-good",
                           "protected.bin"}) {
@@ -193,6 +197,99 @@ TEST_F(PrefsFaults, EraseAllAlsoEmptiesTheCopyOfTheLastCleanStart) {
   Prefs::Open(dir.path())->EraseAll();
   // A damaged store must not bring back what the player deleted.
   WriteFile(dir / Prefs::kDatabaseFile, std::string(8192, '\x5a'));
+  EXPECT_FALSE(Prefs::Open(dir.path())->Has("a"));
+}
+
+// The copy of the last clean start, read as the store would read it.
+size_t RowsInCopy(const fs::path& dir) {
+  sql::Db db;
+  sql::Stmt n;
+  if (db.OpenReadOnly((dir / "prefs.sqlite.last-good").string(), false) != SQLITE_OK ||
+      n.Prepare(db.get(), "SELECT count(*) FROM prefs") != SQLITE_OK || n.Step() != SQLITE_ROW) {
+    return 0;
+  }
+  return static_cast<size_t>(n.ColumnInt(0));
+}
+
+void MakeDatabase(const fs::path& file, const char* sql) {
+  sql::Db db;
+  ASSERT_EQ(db.Open(file.string()), SQLITE_OK);
+  ASSERT_EQ(db.Exec(sql), SQLITE_OK) << db.Error();
+}
+
+TEST_F(PrefsFaults, AStoreWithoutRowsOfItsOwnIsRestoredFromTheCopyAndNeverReplacesIt) {
+  constexpr size_t kRows = 864;
+  struct Case {
+    const char* what;
+    void (*damage)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path& f) { fs::remove(f); }},
+      {"0 bytes", [](const fs::path& f) { WriteFile(f, std::string()); }},
+      {"a directory", [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       }},
+      {"another schema", [](const fs::path& f) {
+         fs::remove(f);
+         MakeDatabase(f, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)");
+       }},
+      {"prefs with other columns", [](const fs::path& f) {
+         fs::remove(f);
+         MakeDatabase(f, "CREATE TABLE prefs(name TEXT, data BLOB)");
+       }},
+      {"a view for its table", [](const fs::path& f) {
+         fs::remove(f);
+         MakeDatabase(f, "CREATE VIEW prefs(key, kind, value) AS SELECT 'Stage', 0, 9");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d;
+    const fs::path file = d / Prefs::kDatabaseFile;
+    {
+      auto p = Prefs::Open(d.path());
+      for (size_t i = 0; i < kRows; ++i) p->Put(Key(i), int32_t(i));
+    }
+    Prefs::Open(d.path()).reset();  // a clean start: the copy now holds every row
+    ASSERT_EQ(RowsInCopy(d.path()), kRows);
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(d / (std::string(Prefs::kDatabaseFile) + suffix));
+    c.damage(file);
+
+    log.Clear();
+    {
+      auto p = Prefs::Open(d.path());
+      EXPECT_TRUE(p->IsPersistent());
+      EXPECT_EQ(p->Dump().size(), kRows);
+      EXPECT_EQ(p->Int(Key(kRows - 1)), int32_t(kRows - 1));
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_EQ(RowsInCopy(d.path()), kRows);
+    // Written back: the next start finds them in the store itself, in silence.
+    log.Clear();
+    EXPECT_EQ(Prefs::Open(d.path())->Dump().size(), kRows);
+    EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+    EXPECT_EQ(RowsInCopy(d.path()), kRows);
+  }
+}
+
+TEST_F(PrefsFaults, ANewPlayerWithNoStoreAndNoCopyStartsInSilence) {
+  auto p = Prefs::Open(dir.path());
+  EXPECT_TRUE(p->IsPersistent());
+  EXPECT_TRUE(p->Dump().empty());
+  EXPECT_TRUE(log.messages().empty());
+}
+
+TEST_F(PrefsFaults, ErasingTheLastKeyAlsoEmptiesTheCopy) {
+  {
+    auto p = Prefs::Open(dir.path());
+    p->Put("a", 1);
+  }
+  {
+    auto p = Prefs::Open(dir.path());
+    p->Erase("a");
+  }
   EXPECT_FALSE(Prefs::Open(dir.path())->Has("a"));
 }
 
