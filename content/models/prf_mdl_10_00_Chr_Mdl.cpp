@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/models/CharaModels.h"
+#include "content/stages/StandInLook.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Controllers.h"
 #include "platform/render/Material.h"
@@ -102,6 +103,10 @@ void Build(engine::TemplateBuilder& t, const Model& m) {
   Skeleton(root);
   auto mesh = root.Child("Mesh");
   for (const Part& p : PartsOf(m.figure)) SkinnedPart(mesh, name, p);
+  // The boxes alone read as scenery: a picture of the figure in front of them.
+  const bool cat = m.figure == Figure::Cat;
+  standin::Billboard(root, {0.0f, 1.4f, 0.0f}, {1.0f, 1.0f}, cat ? "mdl_10_00_Chr_Picture_Cat" : "mdl_10_00_Chr_Picture",
+                     0.45f);
   if (!m.backpack) return;
   auto pack = mesh.Child("backpack");
   SkinnedPart(pack, name, {"pCylinder1", {0, 1.2f, 0.3f}, {0.3f, 0.3f, 0.1f}});

@@ -8,7 +8,9 @@
 #include "platform/physics3d/Collider3D.h"
 #include "platform/physics3d/MeshCollider3D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshView.h"
 #include "content/scenes/Scenes.h"
+#include "content/stages/StandInLook.h"
 
 namespace content::standin {
 namespace {
@@ -28,6 +30,13 @@ engine::Ref<engine::nav::NavMeshSource> AddGroundRamp(engine::SceneBuilder& b, c
   auto ground = b.Root("Field_Ground").Tag("Field_Ground").Layer(kFieldStageLayer);
   ground.Add<engine::physics3d::MeshCollider3D>(
       [&](engine::physics3d::MeshCollider3D& m) { m.SetMesh(vertices, indices); });
+  // Drawn too, a little wider and deeper than the walkable part, so the player sees it.
+  const Vec3 m0{l.x0 - 4.0f, GroundHeight(l, l.z0 - 2.0f), l.z0 - 2.0f}, m1{l.x0 - 4.0f, GroundHeight(l, l.z1 + 1.0f), l.z1 + 1.0f};
+  const Vec3 m2{l.x1 + 4.0f, m1.y, m1.z}, m3{l.x1 + 4.0f, m0.y, m0.z};
+  ground.Add<engine::render::MeshView>([&](engine::render::MeshView& v) {
+    v.SetTriangles({{m0, m1, m2, m3}, {}, {0, 1, 2, 0, 2, 3}});
+    v.SetColor(look::kGrass);
+  });
   return ground.Add<engine::nav::NavMeshSource>([&](engine::nav::NavMeshSource& s) {
     s.settings.agentRadius = kStandInAgentRadius;
     s.geometry.AddTriangle(a, bb, c);
@@ -40,6 +49,10 @@ engine::NodeBuilder AddWall(engine::SceneBuilder& b, engine::nav::NavMeshSource*
   const Vec3 size = box.max - box.min;
   auto wall = b.Root(name).Tag(tag).Layer(kFieldStageLayer).Pos((box.min + box.max) * 0.5f);
   wall.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) { c.SetSize(size); });
+  wall.Add<engine::render::MeshView>([&](engine::render::MeshView& v) {
+    v.SetBox(size);
+    v.SetColor(look::kStone);
+  });
   if (nav) nav->geometry.AddBox(box.min, box.max);
   return wall;
 }
@@ -66,6 +79,7 @@ engine::NodeBuilder AddFieldCamera(engine::SceneBuilder& b, const StageLayout& l
   cam.Add<engine::render::Camera>([](engine::render::Camera& c) {
     c.SetOrthographic(true);
     c.SetMain(true);
+    c.SetClearColor(look::kSky);
     c.SetRaycasts3D(true);
     c.SetRaycasts2D(true);
     c.SetRaycastMask(FieldCameraRaycastMask());

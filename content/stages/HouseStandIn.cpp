@@ -7,6 +7,7 @@
 #include "content/stages/StandInClearCtrls.h"
 #include "content/stages/HouseStandInSequence.h"
 #include "content/stages/StandInDoorCtrl.h"
+#include "content/stages/StandInLook.h"
 #include "content/stages/StandInPuzzleTargets.h"
 #include "content/stages/TrackKindsSet.h"
 #include "field/interaction/scr_03_00_BasePigmentCtrl.h"
@@ -35,20 +36,22 @@ constexpr float kSpawnAt[6][2] = {{-6.0f, 5.0f}, {-3.5f, 6.5f}, {3.0f, 5.2f},
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 
-// A panel with a box the field camera's raycaster sees.
-engine::NodeBuilder Panel(engine::NodeBuilder parent, const std::string& name, Vec3 at, Vec3 size, engine::Color c) {
+// A panel with a box the field camera's raycaster sees, drawn as a box with its picture.
+engine::NodeBuilder Panel(engine::NodeBuilder parent, const std::string& name, Vec3 at, Vec3 size, engine::Color c,
+                          const std::string& picture) {
   auto n = parent.Child(name).Pos(at);
   n.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& col) { col.SetSize(size); });
   n.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
     v.SetSize({size.x, size.y});
     v.SetColor(c);
   });
+  LookBox(n, size, c, picture);
   return n;
 }
 
 // A door to sub-stage `to`, arriving at marker `arrival` there; drawn as a tall panel.
 void Door(engine::NodeBuilder obj, int to, int arrival, Vec3 at) {
-  Panel(obj, fmt::format("door_StandIn_{:02}", to), at, kDoorSize, {0.55f, 0.35f, 0.2f, 1.0f})
+  Panel(obj, fmt::format("door_StandIn_{:02}", to), at, kDoorSize, look::kWood, "spr_03_00_StandIn_Door")
       .Add<StandInDoorCtrl>([&](StandInDoorCtrl& d) {
         d.TouchPoint = scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_RELEASE;
         d.SubStage = static_cast<Sub>(to);
@@ -80,22 +83,25 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
   // Lifted above the HUD's item row, which covers the bottom left of the screen.
   auto moveAt = obj.Child("obj_StandIn_MoveAt").Pos(OnGround(-3.0f, 0.6f, 1.2f));
   moveAt.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(Vec3(0.5f)); });
+  LookBox(moveAt, Vec3(0.5f), look::kStone, "spr_03_00_StandIn_MoveAt");
   moveAt.Add<scr_03_95_TEC_ReqMoveAtCtrl>([&](scr_03_95_TEC_ReqMoveAtCtrl& m) { m.TargetPos = target.node(); });
 
   const Vec3 objAt = OnGround(-5.5f, 4.5f, 0.4f);
-  AddTouchObject(b, "obj_StandIn_TouchObj", {objAt - Vec3(0.4f), objAt + Vec3(0.4f)});
+  LookBox(AddTouchObject(b, "obj_StandIn_TouchObj", {objAt - Vec3(0.4f), objAt + Vec3(0.4f)}), Vec3(0.8f), look::kTeal,
+          "spr_03_00_StandIn_TouchObj");
 
   b.Root("tap_StandIn_Ground_A").Pos(OnGround(2.0f, 2.0f));
   b.Root("tap_StandIn_Ground_B").Pos(OnGround(-0.5f, 2.2f));
   SpawnPoints(b);
   if (sub == 0) {
-    obj.Child("obj_Vase").Pos(OnGround(-2.6f, 2.0f, 0.4f)).Add<engine::render::SpriteView>(
-        [](engine::render::SpriteView& v) {
-          v.SetSize({0.4f, 0.8f});
-          v.SetColor({0.75f, 0.45f, 0.35f, 1.0f});
-        });
+    auto vase = obj.Child("obj_Vase").Pos(OnGround(-2.6f, 2.0f, 0.4f));
+    vase.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
+      v.SetSize({0.4f, 0.8f});
+      v.SetColor({0.75f, 0.45f, 0.35f, 1.0f});
+    });
+    LookBox(vase, {0.4f, 0.8f, 0.4f}, look::kClay, "spr_03_00_StandIn_Vase");
     AddHouseCoinBalloon(b);
-    Panel(obj, "exit_StandIn", OnGround(0.2f, 0.4f, 0.5f), kExitSize, {0.95f, 0.95f, 0.95f, 1.0f})
+    Panel(obj, "exit_StandIn", OnGround(0.2f, 0.4f, 0.5f), kExitSize, look::kCream, "spr_03_00_StandIn_Exit")
         .Add<StandInExitCtrl>();
     AddHouseStandInSequences(b);
   }
@@ -123,7 +129,7 @@ void AddHouseExStagePieces(engine::SceneBuilder& b) {
     auto set = b.Node(fmt::format("ExStage/Set_{:02}", i));
     const float x = -4.5f + 3.0f * static_cast<float>(i);
     auto item =
-        Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), {1.0f, 1.0f, 0.6f, 1.0f});
+        Panel(set, "itm_StandIn_ExClear", OnGround(x, 1.5f, 0.4f), Vec3(kClearItemSize), look::kGold, "spr_03_00_StandIn_ExClear");
     item.Add<StandInExClearCtrl>();
     if (ex) ex->ArrayExStageUseObj[static_cast<size_t>(i)].m_aryUseObjects.push_back(item.node());
   }

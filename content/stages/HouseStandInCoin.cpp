@@ -1,6 +1,7 @@
 #include "content/stages/HouseStandInCoin.h"
 
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/StandInLook.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_ProcAftSeqMng.h"
 #include "field/core/scr_03_94_ProcAftSeq_GetItemCtrl.h"
@@ -35,16 +36,18 @@ void StandInCoinBalloonCtrl::OnClick() {
 
 engine::NodeBuilder AddHouseCoinBalloon(engine::SceneBuilder& b) {
   auto obj = b.Node("Obj");
-  obj.Child("obj_StandIn_CoinJar").Pos(OnGround(-1.2f, 1.2f, 0.3f)).Add<engine::render::SpriteView>(
-      [](engine::render::SpriteView& v) {
-        v.SetSize({0.5f, 0.6f});
-        v.SetColor({0.6f, 0.75f, 0.7f, 1.0f});
-      });
+  auto jar = obj.Child("obj_StandIn_CoinJar").Pos(OnGround(-1.2f, 1.2f, 0.3f));
+  jar.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
+    v.SetSize({0.5f, 0.6f});
+    v.SetColor({0.6f, 0.75f, 0.7f, 1.0f});
+  });
+  LookBox(jar, {0.5f, 0.6f, 0.5f}, look::kTeal, "spr_03_00_StandIn_CoinJar");
   auto bln = obj.Child(kCoinBalloon).Pos(OnGround(-1.2f, 1.0f, 2.6f)).Active(false);
   bln.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) { c.SetSize(kBalloonSize); });
   bln.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
     v.SetSize({kBalloonSize.x, kBalloonSize.y});
     v.SetColor({1.0f, 0.9f, 0.45f, 1.0f});
+    v.SetSprite(PictureSprite("spr_03_00_StandIn_Bln_Coin", {kBalloonSize.x, kBalloonSize.y}));
   });
   auto seq = b.Root("Sequence").Child(kCoinSequence);
   seq.Add<tl::Director>([&](tl::Director& d) {

@@ -18,6 +18,7 @@
 #include "platform/render/MeshView.h"
 #include "platform/render/SpriteView.h"
 #include "platform/storage/Assets.h"
+#include "content/stages/StandInLook.h"
 
 namespace content::standin {
 namespace {
@@ -43,6 +44,7 @@ engine::NodeBuilder CatModel(engine::NodeBuilder cat) {
       v.SetMaterial(engine::render::Material::Create(std::string("mat_10_00_Cat_") + name));
     });
   }
+  Billboard(model, {0.1f, 0.25f, 0.0f}, {0.9f, 0.75f}, "spr_03_00_StandIn_Cat", 0.3f);
   model.Add<anim::Animator>([](anim::Animator& a) { a.SetController(anim::Controllers::Load(kCatAnimator)); });
   model.Add<scr_03_00_FieldCmn_CatModelCtrl>([](scr_03_00_FieldCmn_CatModelCtrl& m) {
     m.ArrayFootStepSEs = {engine::audio::Clips::Tone("se_StandIn_Cat_Step_00"),

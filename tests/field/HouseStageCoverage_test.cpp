@@ -4,12 +4,15 @@
 // stage-6 and stage-7 kinds reaching the trace-writing stand-ins of their targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/stages/StandInLook.h"
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
@@ -29,6 +32,7 @@
 #include "platform/core/Node.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/EventSystem.h"
@@ -161,6 +165,51 @@ TEST_F(HouseStage, ATapOnAPlacedPigmentWalksThereAndTakesIt) {
   Tap(at);
   EXPECT_TRUE(produced.count(T::PIGMENT));
   EXPECT_TRUE(RunUntil([&] { return fieldtest::TraceHas(trace, "field pigment get 1"); }, 150));
+}
+
+// Seen as a player would, at 1280 x 720.
+class HouseStageSeen : public HouseStage {
+ protected:
+  void SetUp() override {
+    HouseStage::SetUp();
+    ASSERT_TRUE(engine::render::Backend::Open(true, 1280, 720));
+    engine::render::Screen::SetSize(1280, 720);
+  }
+  engine::render::Image Frame() {
+    engine::render::Image out;
+    engine::render::Capture::Request([&](const engine::render::Image& img) { out = img; });
+    RunFrames(1);
+    return out;
+  }
+};
+
+// Pixels of the colour in some light (box faces are lit apart, overlays darken them).
+int ShadesOf(const engine::render::Image& img, engine::Color c) {
+  const engine::Rgba8 ref = engine::ToRgba8(c);
+  const float top = float(std::max({ref.r, ref.g, ref.b}));
+  int n = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const engine::Rgba8 p = img.At(x, y);
+      const float k = float(std::max({p.r, p.g, p.b})) / top;
+      if (k < 0.3f || k > 1.05f) continue;
+      const bool match = std::abs(p.r - k * ref.r) < 9.0f && std::abs(p.g - k * ref.g) < 9.0f &&
+                         std::abs(p.b - k * ref.b) < 9.0f;
+      n += match ? 1 : 0;
+    }
+  return n;
+}
+
+TEST_F(HouseStageSeen, TheDoorAndTheCoinJarAreDrawnAndATapOnTheDoorsPointReachesIt) {
+  Start();
+  PlaceChara(0.0f, 1.5f);
+  const engine::render::Image img = Frame();
+  ASSERT_EQ(img.width, 1280);
+  EXPECT_GT(ShadesOf(img, content::standin::look::kWood), 1500);
+  EXPECT_GT(ShadesOf(img, content::standin::look::kTeal), 400);
+  trace.clear();
+  Tap(Find("Obj/door_StandIn_01")->Position());
+  EXPECT_TRUE(RunUntil([&] { return fieldtest::TraceHas(trace, "field touch door_StandIn_01 ON_RELEASE"); }, 300));
 }
 
 TEST_F(HouseStage, ExtraStageZeroShowsOnlyItsOwnSetWithItsClearItem) {
