@@ -5,6 +5,7 @@
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/ParkCat.h"
 #include "content/stages/ParkLoaders.h"
+#include "content/stages/ParkPuzzles.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
 #include "field/tracks/tlt_03_95_TouchTracks.h"
 #include "platform/anim/ClipBuilder.h"
@@ -31,6 +32,13 @@ void DeclareBalloonSheet() {
 }
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
+
+// The sign under a balloon, in view above its object: its tap opens the balloon again.
+void Opener(engine::NodeBuilder obj, engine::NodeBuilder seqRoot, const std::string& name, engine::Node* bln,
+            engine::Color color) {
+  auto sign = parkpzl::Panel(obj.Child(name + "_Sign").Pos({0.0f, 0.95f, -0.1f}), {0.5f, 0.35f}, color);
+  parkpzl::AddBalloonOpener(sign, seqRoot, name, bln);
+}
 
 // The balloon's node above its object: its sprite and a 2D box of the same size.
 engine::NodeBuilder BalloonNode(engine::NodeBuilder obj, const std::string& name, const char* sprite) {
@@ -68,6 +76,7 @@ void Signpost(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
     c.SubStepAchieveInfo.Achieve_MainQueSubStep = 0;
     c.BootSequenceObject = seq.node();
   });
+  Opener(post, seqRoot, "Signpost", bln.node(), {0.7f, 0.55f, 0.35f, 1.0f});
 }
 
 void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
@@ -91,11 +100,14 @@ void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
     c.BootSequenceObject = bootSeq.node();
     c.PlaySequence_TouchOutside = closeSeq.node();
   });
+  Opener(bench, seqRoot, "Bench", bln.node(), {0.55f, 0.4f, 0.3f, 1.0f});
 }
 
-void Well(engine::NodeBuilder obj) {
+void Well(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
   auto well = obj.Child("Well").Pos(OnGround(3.0f, 1.5f, 0.6f));
-  BalloonNode(well, "bln_Well", "spr_03_01_Park_Bln_Well").Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
+  auto bln = BalloonNode(well, "bln_Well", "spr_03_01_Park_Bln_Well");
+  bln.Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
+  Opener(well, seqRoot, "Well", bln.node(), {0.5f, 0.55f, 0.6f, 1.0f});
 }
 }  // namespace
 
@@ -107,7 +119,7 @@ void AddParkBalloons(engine::SceneBuilder& b) {
   auto seqRoot = b.Node("Sequence");
   Signpost(obj, seqRoot);
   Bench(obj, seqRoot);
-  Well(obj);
+  Well(obj, seqRoot);
   b.Root("tap_Park_Ground").Pos(OnGround(-4.5f, 2.5f));
 }
 

@@ -8,6 +8,8 @@
 //                               sequence completes; closes with a 0.3 s shrink
 //   Obj/Well/bln_Well           a plain balloon without sequences
 //   tap_Park_Ground             a point on the ground away from every balloon
+// A touch outside closes every open balloon; a tap on the sign under each
+// ("<object>_Sign") opens it again.
 #include "platform/scene/SceneBuilder.h"
 
 namespace content::standin {

@@ -186,6 +186,9 @@ void Markers(engine::SceneBuilder& b) {
   auto markers = b.Root("Markers");
   markers.Child("mk_Kennel").Pos(OnGround(3.4f, 2.8f));
   markers.Child("mk_Middle").Pos(OnGround(2.6f, 2.4f));
+  // Ground points above the HUD for walks across the stage.
+  markers.Child("mk_Centre").Pos(OnGround(2.0f, 3.8f));
+  markers.Child("mk_West").Pos(OnGround(-1.5f, 3.8f));
   markers.Child("mk_Door").Pos(OnGround(4.5f, 1.6f));
   markers.Child("mk_Path").Pos(OnGround(6.2f, 1.8f));
 }

@@ -12,7 +12,6 @@
 #include "field/interaction/scr_03_95_SubStepCtrl.h"
 #include "field/interaction/scr_03_95_TEC_BalloonGetCtrls.h"
 #include "field/interaction/scr_03_95_TEC_BalloonUseItemCtrls.h"
-#include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
@@ -85,8 +84,7 @@ std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder o
   parkpzl::Panel(tap, {0.5f, 0.35f}, color);
   auto bln = parkpzl::Panel(o.Child("bln_" + name).Pos(local + Vec3(0.0f, kBalloonLift, -0.1f)), kBalloonSize,
                             {0.95f, 0.95f, 0.95f, 1.0f});
-  engine::Node* show = Seq(seqs, "seq_03_01_" + name + "_Show", 0.2, {{bln.node(), true}});
-  tap.Add<scr_03_95_TEC_CallSeqCtrl>([&](scr_03_95_TEC_CallSeqCtrl& c) { c.SeqObj = show; });
+  parkpzl::AddBalloonOpener(tap, seqs, name, bln.node());
   return {o, bln};
 }
 std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder obj, engine::NodeBuilder seqs,

@@ -73,6 +73,7 @@ void Kiosk(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
                                                     }));
   add(Button<scr_03_95_BlnMul_AddProc_CloseBlnCtrl>(bln, "btn_Close", 3, {1.0f, 0.6f, 0.6f, 1.0f},
                                                      [](scr_03_95_BlnMul_AddProc_CloseBlnCtrl&) {}));
+  parkpzl::AddBalloonOpener(kiosk, seqRoot, "Kiosk", bln.node());
 }
 
 void PigmentPlaces(engine::SceneBuilder& b) {

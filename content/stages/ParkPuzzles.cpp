@@ -2,6 +2,7 @@
 
 #include "content/animators/PzlAnimators.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
+#include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Controllers.h"
 #include "platform/anim/timeline/Director.h"
@@ -51,6 +52,21 @@ void AddPushSE(engine::NodeBuilder n, const char* clipName) {
 void AddSwitchAnimator(engine::NodeBuilder n) {
   n.Add<engine::anim::Animator>(
       [](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(kPzlSwitchAnimator)); });
+}
+
+void AddBalloonOpener(engine::NodeBuilder tap, engine::NodeBuilder seqRoot, const std::string& name,
+                      engine::Node* balloon) {
+  constexpr double kShowSec = 0.2;
+  engine::timeline::TimelineBuilder t(kShowSec);
+  t.Activation("Balloon").Clip(0.0, kShowSec).After(engine::timeline::AfterPlay::Active);
+  const std::string seqName = "seq_03_01_" + name + "_Show";
+  auto seq = seqRoot.Child(seqName);
+  seq.Add<engine::timeline::Director>([&](engine::timeline::Director& d) {
+    d.SetAsset(t.Build("Sequence/" + seqName));
+    d.SetBinding("Balloon", balloon);
+  });
+  engine::Node* show = seq.node();
+  tap.Add<scr_03_95_TEC_CallSeqCtrl>([show](scr_03_95_TEC_CallSeqCtrl& c) { c.SeqObj = show; });
 }
 
 }  // namespace parkpzl

@@ -39,6 +39,10 @@ engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Colo
 void AddPushSE(engine::NodeBuilder n, const char* clipName);
 // The switch animator "Objects/Animators/ant_03_95_Pzl_Switch" on the node.
 void AddSwitchAnimator(engine::NodeBuilder n);
+// A tap on `tap` plays "seq_03_01_<name>_Show", which switches `balloon` on: a balloon
+// a tap elsewhere closed (and the record stores closed) opens again from its object.
+void AddBalloonOpener(engine::NodeBuilder tap, engine::NodeBuilder seqRoot, const std::string& name,
+                      engine::Node* balloon);
 
 void AddFlowerbed(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::NodeBuilder que,
                   engine::NodeBuilder seqRoot);

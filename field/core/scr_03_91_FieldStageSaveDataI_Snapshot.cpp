@@ -35,6 +35,7 @@ bool VecDiffers(engine::Vec2 a, engine::Vec2 b) {
 Info::scr_03_91_StgPlaceObjUpdateInfoI(const scr_03_96_StgPlacementObjInfoI& b,
                                        const scr_03_96_StgPlacementObjInfoI& a) {
   const std::string& path = a.m_strPath;
+  if (a.m_bDismissed) return;
   if (b.m_bIsEnable != a.m_bIsEnable) AddUpdate(path, Type::ENABLE, std::vector<float>{a.m_bIsEnable ? 1.0f : 0.0f});
   if (VecDiffers(b.m_vPos, a.m_vPos)) AddUpdate(path, Type::POS, std::vector<float>{a.m_vPos.x, a.m_vPos.y, a.m_vPos.z});
   if (engine::Dot(b.m_qRot, a.m_qRot) <= 0.999999f) {

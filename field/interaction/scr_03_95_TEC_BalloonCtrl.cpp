@@ -20,6 +20,7 @@ void Bln::Trace(const char* what) const {
 void Bln::OnActivate() {
   scr_03_95_TouchEventCtrl::OnActivate();
   SetEnableTouch();
+  m_bClosedByTouchOutside = false;
   Trace("open");
 }
 
@@ -57,7 +58,10 @@ bool Bln::bIsNotTouch() {
 void Bln::ReqBootTouchEvent(bool bFLAG) {
   const bool outside = m_eTouchState == eTOUCH_STATE::TOUCH_OUTSIDE;
   if (!outside && !bFLAG) return;
-  if (outside) Trace("outside");
+  if (outside) {
+    Trace("outside");
+    m_bClosedByTouchOutside = true;
+  }
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
   if (PlaySequence_TouchOutside && hub) {
     hub->ReqBootTouchEvent_CallSeq(PlaySequence_TouchOutside.Get(), this, nullptr, nullptr, nullptr);

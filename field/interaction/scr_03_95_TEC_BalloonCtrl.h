@@ -27,6 +27,8 @@ class scr_03_95_TEC_BalloonCtrl : public scr_03_95_TouchEventCtrl {
   // Switches the node off and lets every executing sequence jump to its end.
   void Close();
   MAIN_Q_TYPE GetMainQueType() const { return MainQueType; }
+  // Closed (or closing) because a touch ended outside it; cleared when it opens again.
+  bool IsClosedByTouchOutside() const { return m_bClosedByTouchOutside; }
   engine::Node* GetPlaySequenceTouchOutside() const { return PlaySequence_TouchOutside.Get(); }
 
   MAIN_Q_TYPE MainQueType = MAIN_Q_TYPE::NONE;
@@ -40,6 +42,9 @@ class scr_03_95_TEC_BalloonCtrl : public scr_03_95_TouchEventCtrl {
   // outside test, then ReqBootTouchEvent(false).
   void OnFrame() override;
   void Trace(const char* what) const;
+
+ private:
+  bool m_bClosedByTouchOutside = false;
 };
 
 // Plays BootSequenceObject on a tap, booted by the balloon, with OnCompleteSeq as its

@@ -32,6 +32,8 @@ class scr_03_96_StgPlacementObjInfoI {
   engine::Color m_colSpr{0.0f, 0.0f, 0.0f, 0.0f};
   float m_fAcMaxDistance = 0.0f;
   float m_fAcMinDistance = 0.0f;
+  // A balloon a touch outside closed: dismissing it is no change the record keeps.
+  bool m_bDismissed = false;
 };
 
 class scr_03_96_StgPlacementObjMng {

@@ -365,4 +365,35 @@ TEST(FieldVisitsTest, TheItemClearScriptGetsTheCoinTakesAPigmentAndClearsTheStag
   EXPECT_EQ(record["m_IsPlaying"], false);
 }
 
+TEST(FieldVisitsTest, AStrayTapOnTheParkLosesNoBalloonForTheVisitOrTheRecord) {
+  const Visit v{"field-balloons-again", {{"field-balloons-again.txt", {"--frames", "9000", "--field", "0"}}}};
+  const Played p = Play(v, "FieldSaveData0");
+  const std::string& out = p.outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  const size_t reload = Find(out, "field stage change 0 1\n");
+  ASSERT_NE(reload, std::string::npos);
+  const std::string before = out.substr(0, reload), after = out.substr(reload);
+  const char* names[] = {"Signpost", "Bench", "Well",  "Gardener", "Kiosk",  "Tree",  "Pond",   "Boat",
+                         "Fence",    "Stall", "Shelf", "Flower",   "Rock",   "Bush",  "Lantern"};
+  for (const char* n : names) {
+    SCOPED_TRACE(n);
+    const std::string bln = std::string("field balloon Obj/") + n + "/bln_" + n;
+    // The first tap closed it; the reload brings it back open and replays no closing.
+    EXPECT_TRUE(Has(before, bln + " outside\n"));
+    EXPECT_TRUE(Has(after, bln + " open\n"));
+    EXPECT_FALSE(Has(after, std::string("field replay Obj/") + n + "/bln_" + n + "\n"));
+    // Its object opens it again after a tap elsewhere closed it, and it takes a tap.
+    EXPECT_TRUE(InOrder(after, {bln + " close\n", bln + " open\n", bln + " tap\n"}));
+  }
+  EXPECT_TRUE(Has(after, "field answer Question/Flowerbed/bln_Flowerbed CORRECT\n"));
+  // The record keeps none of the five that only a touch outside closed.
+  const auto record = nlohmann::json::parse(p.records[0], nullptr, false);
+  ASSERT_FALSE(record.is_discarded()) << p.records[0];
+  for (const auto& info : record["m_aryStgPlaceObjeUpdateMng"][0]["m_lstInfos"]) {
+    const std::string path = info["m_strPath"];
+    for (const char* n : {"Signpost", "Bench", "Well", "Gardener", "Kiosk"})
+      EXPECT_NE(path, std::string("Obj/") + n + "/bln_" + n);
+  }
+}
+
 }  // namespace

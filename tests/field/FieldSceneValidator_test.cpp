@@ -23,11 +23,16 @@
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.h"
+#include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
+#include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/scr_03_96_StageEventCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/tracks/tlt_03_94_ChageReqCharMot.h"
+#include "field/tracks/tlt_03_94_ObjectTracks.h"
 #include "framework/zorvUtilSoundManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/timeline/Activation.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/audio/Clip.h"
@@ -66,6 +71,53 @@ std::map<std::string, std::string> SoundListNames() {
     for (const auto& [name, path] : table) names.emplace(name, path);
   }
   return names;
+}
+
+// The sequences a tap on one of the node's touch events plays.
+std::vector<engine::Node*> TappedSequences(engine::Node* n) {
+  std::vector<engine::Node*> seqs;
+  if (auto* e = n->Get<scr_03_95_TEC_CallSeqCtrl>()) seqs.push_back(e->SeqObj.Get());
+  if (auto* e = n->Get<scr_03_95_TEC_BalloonCallSeqCtrl>()) seqs.push_back(e->GetBootSequenceObject());
+  if (auto* e = n->Get<scr_03_95_TEC_ActionIconCallSeqCtrl>()) seqs.push_back(e->BootSequenceObject.Get());
+  if (auto* e = n->Get<scr_03_95_TEC_ActionIconMQCallSeqCtrl>()) seqs.push_back(e->BootSequenceObject.Get());
+  if (auto* e = n->Get<scr_03_95_TEC_ActionIconMQCallSeqHaveItemCtrl>()) seqs.push_back(e->HaveItemBootSequenceObject.Get());
+  return seqs;
+}
+
+// The nodes a sequence leaves switched on.
+std::set<const engine::Node*> SwitchedOn(engine::Node* seq) {
+  std::set<const engine::Node*> on;
+  auto* d = seq ? seq->Get<engine::timeline::Director>() : nullptr;
+  if (!d || !d->Asset()) return on;
+  for (const auto& t : d->Asset()->Tracks()) {
+    const engine::Node* bound = engine::timeline::AsNode(d->GetBinding(t.get()));
+    if (!bound) continue;
+    if (auto* a = dynamic_cast<const engine::timeline::ActivationTrack*>(t.get());
+        a && a->m_After == engine::timeline::AfterPlay::Active) {
+      on.insert(bound);
+    }
+    if (dynamic_cast<const tlt_03_94_ChangeActivationTrack*>(t.get())) {
+      for (const auto& c : t->Clips())
+        if (dynamic_cast<const tlt_03_94_ChangeActivationEnableClip*>(c.get())) on.insert(bound);
+    }
+  }
+  return on;
+}
+
+// Every balloon under "Obj" that a touch outside can close needs a touch event that opens
+// it again; otherwise one stray tap loses it (and the record keeps it lost).
+void CheckBalloonOpeners(engine::Scene& scene, const std::function<void(engine::Node*, const std::string&)>& fault) {
+  std::set<const engine::Node*> reopened;
+  std::vector<engine::Node*> balloons;
+  for (engine::Node* root : scene.RootNodes())
+    Walk(root, [&](engine::Node* n) {
+      for (engine::Node* seq : TappedSequences(n))
+        for (const engine::Node* on : SwitchedOn(seq))
+          if (on != n) reopened.insert(on);
+      if (root->Name() == "Obj" && n->Get<scr_03_95_TEC_BalloonCtrl>()) balloons.push_back(n);
+    });
+  for (engine::Node* b : balloons)
+    if (!reopened.count(b)) fault(b, "balloon without a touch event that opens it again");
 }
 
 // What one loaded scene breaks, one line per fault.
@@ -124,6 +176,7 @@ std::vector<std::string> Check(engine::Scene& scene, const std::map<std::string,
       if (auto* data = n->Get<scr_03_00_FieldAudioClipData>()) clip(n, data->AudioClipData);
       if (auto* src = n->Get<engine::audio::Source>()) clip(n, src->GetClip());
     });
+  CheckBalloonOpeners(scene, fault);
   return faults;
 }
 
@@ -244,6 +297,24 @@ const BadRow kBadRows[] = {
            [](auto& d) { d.AudioClipData = engine::audio::Clips::Tone("Field/snd_40_00_se_Start"); });
      },
      "shares its name with"},
+    {"ABalloonNothingOpensAgain",
+     [](engine::SceneBuilder& b) {
+       auto obj = b.Root("Obj");
+       obj.Child("Post").Child("bln_Post").Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
+       // Opened by a tap on the well only: the post's balloon stays lost.
+       auto well = obj.Child("Well");
+       auto bln = well.Child("bln_Well");
+       bln.Add<scr_03_95_TEC_BalloonCtrl>();
+       engine::timeline::TimelineBuilder t(0.2);
+       t.Activation("Balloon").Clip(0.0, 0.2).After(engine::timeline::AfterPlay::Active);
+       auto seq = b.Root("Sequence").Child("seq_Show");
+       seq.Add<engine::timeline::Director>([&](auto& d) {
+         d.SetAsset(t.Build("Sequence/seq_Show"));
+         d.SetBinding("Balloon", bln.node());
+       });
+       well.Add<scr_03_95_TEC_CallSeqCtrl>([&](auto& c) { c.SeqObj = seq.node(); });
+     },
+     "Obj/Post/bln_Post: balloon without a touch event that opens it again"},
 };
 
 class BadScenes : public FieldSceneValidator, public ::testing::WithParamInterface<BadRow> {};
