@@ -5,6 +5,7 @@
 
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
+#include "field/core/FieldExClearResultWait.h"
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
@@ -122,9 +123,13 @@ void Hub::CallClearExStage_FadeEventCallBack(zorvFadeControl* fade, zorvFadeCont
     LoadResultBoot();
     return;
   }
+  fieldcore::ExClearResultWait::Start(fade);
   Links::SaveResultData(&Hub::_BackEndAccessStageResultCallBackFunc);
 }
 
 void Hub::_BackEndAccessStageResultCallBackFunc(int _result) {
+  // A failed answer, or none, no longer leaves the white fade up for good: the wait
+  // shows the network window above it.
+  if (fieldcore::ExClearResultWait::Answer(_result)) return;
   if (_result == kResultSucc) LoadResultBoot();
 }
