@@ -3,6 +3,8 @@
 #include "content/animators/FieldAnimators.h"
 #include "content/animators/PzlAnimators.h"
 #include "content/models/CharaModels.h"
+#include "content/scenes/MenuPopups.h"
+#include "content/scenes/PopupFrame.h"
 #include "content/scenes/ResultScenes.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/ConsentWindows.h"
@@ -37,6 +39,10 @@ void RegisterAll() {
   RegisterSystemScenes();
   RegisterCompanyLogoScene();
   RegisterPlaceholderScenes();
+  RegisterPopupFrameTimelines();
+  RegisterOptionScene();
+  RegisterShopScene();
+  RegisterPigListScene();
   RegisterResultScenes();
   RegisterClearEventScenes();
   RegisterWorldMapScene();

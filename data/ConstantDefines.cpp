@@ -54,7 +54,7 @@ struct Entry {
   bool (*valid)(std::string_view);
 };
 
-const std::array<Entry, 12> kEntries{{
+const std::array<Entry, 15> kEntries{{
     {Settings::kCompanyName, "TAVRIX,INC.", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationName, "Lunafrey2", [](std::string_view v) { return IsPlainText(v, 128); }},
     {Settings::kApplicationId, "wispfell", &IsIdText},
@@ -68,6 +68,9 @@ const std::array<Entry, 12> kEntries{{
     {Settings::kNativeAdHost, "", [](std::string_view v) { return IsIdChars(v, 253, ".-"); }},
     {Settings::kNativeAdSdkKey, "", [](std::string_view v) { return IsIdChars(v, 128, "_-"); }},
     {Settings::kNativeAdPackageName, "", &IsStoreAppId},
+    {Settings::kSupportUrl, "https://www.wispfell.local/support/", &IsPageAddress},
+    {Settings::kPrivacyPolicyUrl, "https://www.wispfell.local/privacy/", &IsPageAddress},
+    {Settings::kTwitterUrl, "https://social.wispfell.local/wispfell", &IsPageAddress},
 }};
 
 struct State {

@@ -113,6 +113,10 @@ struct ConstantDefines {
     static constexpr const char* kNativeAdHost = "NATIVE_AD_HOST";
     static constexpr const char* kNativeAdSdkKey = "NATIVE_AD_SDK_KEY";
     static constexpr const char* kNativeAdPackageName = "NATIVE_AD_PACKAGE_NAME";
+    // The pages the options open: support contact, privacy policy, the game's social page.
+    static constexpr const char* kSupportUrl = "SUPPORT_URL";
+    static constexpr const char* kPrivacyPolicyUrl = "PRIVACY_POLICY_URL";
+    static constexpr const char* kTwitterUrl = "TWITTER_URL";
 
     // The value in use; read from the settings file on first use of any setting.
     static const std::string& Get(std::string_view name);

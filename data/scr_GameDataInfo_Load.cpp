@@ -8,6 +8,7 @@
 #include "data/SaveText.h"
 #include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "platform/core/Log.h"
 
 using savecheck::EnumOr;
 
@@ -250,7 +251,14 @@ void scr_GameDataInfo::_order_Load_IsLoadPigmFromSvr() { Rec().m_data_isLoadPigF
 
 void scr_GameDataInfo::_order_Load_PigmentNum() {
   SaveKey key;
-  ReadEach(key, "PigmentNum", Rec().m_data_Pigments, [](int v) { return v; });
+  // Every write clamps the counts; a stored count outside them is clamped the same way.
+  int id = 0;
+  ReadEach(key, "PigmentNum", Rec().m_data_Pigments, [&id](int v) {
+    const int clamped = std::clamp(v, 0, kPigmentMax);
+    if (clamped != v) engine::Log::Warning("scr_GameDataInfo: PigmentNum{} {} clamped to {}", id, v, clamped);
+    ++id;
+    return clamped;
+  });
 }
 
 void scr_GameDataInfo::_order_Load_MiniGameTrophyParam() {

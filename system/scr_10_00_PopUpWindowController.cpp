@@ -44,7 +44,11 @@ void Ctl::_CreateTranslucentBack() {
   engine::Node* canvasNode = node()->FindPath(kMainCanvas);
   engine::ui::Canvas* canvas = canvasNode ? canvasNode->Get<engine::ui::Canvas>() : nullptr;
   if (zorvTranslucentBack* back = zorvTranslucentBack::_Create(canvas ? canvas->SortingOrder() : 0)) {
-    if (back->node()) back->node()->Reparent(node(), false);
+    if (engine::Node* n = back->node()) {
+      n->Reparent(node(), false);
+      // Equal sorting orders draw and take touches in hierarchy order: first is under.
+      n->SetSiblingIndex(0);
+    }
     m_priv_TranslucentBack = back;
   }
 }

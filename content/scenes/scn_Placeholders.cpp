@@ -7,7 +7,7 @@
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
-//   pop-ups "scn_10_02_Option", "scn_10_03_Hint", "scn_10_04_Shop", "scn_10_05_Record", "scn_10_06_PigList",
+//   pop-ups "scn_10_03_Hint", "scn_10_05_Record",
 //   mini games "Mg_BootMain", "Mg_Common".
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp.
 #include "content/scenes/PlaceholderScreen.h"
@@ -30,8 +30,8 @@ using Links = scr_00_00_SystemBaseLinks;
 constexpr const char* kPlaceholders[] = {
     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
-    "scn_10_14_SketchBook", "scn_10_02_Option",
-    "scn_10_03_Hint",      "scn_10_04_Shop",            "scn_10_05_Record",   "scn_10_06_PigList",
+    "scn_10_14_SketchBook",
+    "scn_10_03_Hint",      "scn_10_05_Record",
     "Mg_BootMain",         "Mg_Common",                 "scn_01_03_RoomSelect",
 };
 

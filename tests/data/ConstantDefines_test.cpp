@@ -80,6 +80,9 @@ TEST_F(ConstantDefinesTest, SettingsAreOverridableAndCheckedValueByValue) {
       {Settings::kOtherProductAppId, "com.example&x=1", false},
       {Settings::kOtherProductAppId, "", false},
       {"NO_SUCH_SETTING", "x", false},
+      {Settings::kSupportUrl, "ftp://x", false},
+      {Settings::kPrivacyPolicyUrl, "https://help.test/privacy page", false},
+      {Settings::kTwitterUrl, "https://social.test/game", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -89,6 +92,16 @@ TEST_F(ConstantDefinesTest, SettingsAreOverridableAndCheckedValueByValue) {
   EXPECT_FALSE(Settings::Apply("[1,2]"));
   Settings::Reload();
   EXPECT_EQ(ConstantDefines::GlobalInfo::APPLICATIONNAME(), "Lunafrey2");
+}
+
+TEST_F(ConstantDefinesTest, PageAddressesFallBackToTheirDefaults) {
+  engine::Assets::SetRoot(WF_SOURCE_ASSETS);
+  const std::string support = Settings::Get(Settings::kSupportUrl);
+  ASSERT_TRUE(support.starts_with("https://"));
+  ASSERT_TRUE(Settings::Apply(R"({"SUPPORT_URL":"ftp://x","PRIVACY_POLICY_URL":"https://help.test/p"})"));
+  EXPECT_EQ(Settings::Get(Settings::kSupportUrl), support);
+  EXPECT_EQ(Settings::Get(Settings::kPrivacyPolicyUrl), "https://help.test/p");
+  EXPECT_TRUE(LogMentions("'SUPPORT_URL' is not valid"));
 }
 
 TEST(ConstantDefinesKeysTest, StoredKeysAreTheExternalNames) {

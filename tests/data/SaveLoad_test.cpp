@@ -184,10 +184,18 @@ TEST_F(SaveLoadTest, AFailedSaveLogsOneWarning) {
   SaveDataManager::SetStore(&store);
 }
 
-TEST_F(SaveLoadTest, PigmentCountsReadWithoutTheClamp) {
+// Every write clamps the counts to 0..9999; a stored count outside is clamped as it is read.
+TEST_F(SaveLoadTest, PigmentCountsOutsideTheRangeAreClampedWithAWarning) {
   store.Prefs().Put("PigmentNum3", int32_t(12000));
+  store.Prefs().Put("PigmentNum2", int32_t(-3));
+  store.Prefs().Put("PigmentNum1", int32_t(12));
   LoadIntoFreshRecord();
-  EXPECT_EQ(G()._order_GetNowPigmentNum(3), 12000);
+  EXPECT_EQ(G()._order_GetNowPigmentNum(3), 9999);
+  EXPECT_EQ(G()._order_GetNowPigmentNum(2), 0);
+  EXPECT_EQ(G()._order_GetNowPigmentNum(1), 12);
+  int warnings = 0;
+  for (const auto& line : LogLines()) warnings += line.find("PigmentNum") != std::string::npos;
+  EXPECT_EQ(warnings, 2);
 }
 
 }  // namespace

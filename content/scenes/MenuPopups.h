@@ -1,0 +1,7 @@
+#pragma once
+// The menu pop-up scenes opened by window id, on the shared pop-up frame (PopupFrame.h).
+namespace content {
+void RegisterOptionScene();   // "scn_10_02_Option"
+void RegisterShopScene();     // "scn_10_04_Shop" and its tile templates
+void RegisterPigListScene();  // "scn_10_06_PigList"
+}  // namespace content
