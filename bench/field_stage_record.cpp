@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bench/support/Paired.h"
+#include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
 #include "platform/audio/Source.h"

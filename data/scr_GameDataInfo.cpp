@@ -1,7 +1,7 @@
 #include "data/scr_GameDataInfo.h"
 
+#include "data/FieldStageSaveData.h"
 #include "data/SaveRecordChecks.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/core/Statics.h"
 
 namespace {
@@ -94,8 +94,8 @@ void scr_GameDataInfo::_StartUpDataSet() {
 }
 
 void scr_GameDataInfo::OpenDefaultCostumes() {
-  for (const auto& row : scr_CharaModelInfo::m_CharaModelDataInfoTable) {
-    if (row.m_ModelCateId != scr_CharaModelInfo::eModelCateID::Default) continue;
+  for (const auto& row : CharaModelCatalogue::m_CharaModelDataInfoTable) {
+    if (row.m_ModelCateId != CharaModelCatalogue::eModelCateID::Default) continue;
     eCLOTH_STATE_LIST* state = savecheck::At(Rec().m_data_ClothesOpenFlag, static_cast<int>(row.m_CharaModelId));
     if (!state) continue;
     const int id = static_cast<int>(row.m_CharaModelId);
@@ -108,8 +108,8 @@ void scr_GameDataInfo::OpenDefaultCostumes() {
 }
 
 void scr_GameDataInfo::OpenDefaultMotions() {
-  for (const auto& row : scr_CharaModelInfo::m_CharaMotionDataInfoTable) {
-    if (row.m_ModelCateId != scr_CharaModelInfo::eModelCateID::Default) continue;
+  for (const auto& row : CharaModelCatalogue::m_CharaMotionDataInfoTable) {
+    if (row.m_ModelCateId != CharaModelCatalogue::eModelCateID::Default) continue;
     if (bool* open = savecheck::At(Rec().m_data_MotionsOpenFlag, static_cast<int>(row.m_CharaMotionId))) *open = true;
   }
 }

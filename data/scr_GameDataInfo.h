@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CharaModelCatalogue.h"
 #include "data/HomeEnums.h"
 #include "data/scr_GiftInfo.h"
 #include "data/scr_PigmetInfo.h"
+#include "data/scr_SealInteriorInfo.h"
 #include "framework/SingletonComponent.h"
-#include "home/scr_SealInteriorInfo.h"
-#include "screens/scr_CharaModelInfo.h"
 
 class scr_03_91_FieldStageSaveDataI;
 
@@ -24,8 +24,8 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
  public:
   using eROOMID = scr_01_00_HomeBaseControl_eROOMID;
   using eBGM_LIST = scr_01_00_HomeBgmControl_eBGM_LIST;
-  using eCharaModelID = scr_CharaModelInfo::eCharaModelID;
-  using eCharaMotionID = scr_CharaModelInfo::eCharaMotionID;
+  using eCharaModelID = CharaModelCatalogue::eCharaModelID;
+  using eCharaMotionID = CharaModelCatalogue::eCharaMotionID;
   using eSealSheetGrpID = scr_SealInteriorInfo::eSealSheetGrpID;
   using FieldRecord = std::shared_ptr<scr_03_91_FieldStageSaveDataI>;
   using GiftRef = std::shared_ptr<scr_GiftInfo::OneGiftDATA_I>;
@@ -65,8 +65,8 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
   static constexpr int kShopMotionCount = 3;
   static constexpr int kShopClothesCount = 8;
   static constexpr int kShopOptionCount = 1;
-  static constexpr int kModelCount = static_cast<int>(scr_CharaModelInfo::kModelCount);
-  static constexpr int kMotionCount = static_cast<int>(scr_CharaModelInfo::kMotionCount);
+  static constexpr int kModelCount = static_cast<int>(CharaModelCatalogue::kModelCount);
+  static constexpr int kMotionCount = static_cast<int>(CharaModelCatalogue::kMotionCount);
   static constexpr int kSealCount = static_cast<int>(scr_SealInteriorInfo::kRecordCount);
   // Depths 0..31 of a room's layout tree.
   static constexpr int kLayoutDepthMax = 32;

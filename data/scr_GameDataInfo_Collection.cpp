@@ -126,7 +126,7 @@ void scr_GameDataInfo::_order_SetNowCharaModelID(eCharaModelID id) {
   if (savecheck::IsModel(id)) Rec().m_eNowCharaModelID = id;
 }
 bool scr_GameDataInfo::_order_GetClosetNewMark() const {
-  for (const auto& row : scr_CharaModelInfo::m_CharaModelDataInfoTable) {
+  for (const auto& row : CharaModelCatalogue::m_CharaModelDataInfoTable) {
     const auto* s = At(Rec().m_data_ClothesOpenFlag, static_cast<int>(row.m_CharaModelId));
     if (s && *s == eCLOTH_STATE_LIST::NEW) return true;
   }

@@ -2,8 +2,8 @@
 // The save record in the engine's JSON form: every field under its own name in
 // declaration order. This is the payload of the account take-over record; a record read
 // from it goes live through scr_GameDataInfo::_AtachUGDI as it is.
+#include "data/FieldStageSaveData.h"
 #include "data/scr_GameDataInfo.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/formats/JsonRecord.h"
 
 ENGINE_RECORD(scr_GiftInfo::OneGiftDATA_I, m_GiftCode, m_GiftItemTYPE, m_GiftItemID, m_GiftItemNUM, m_eMsg)

@@ -2,12 +2,12 @@
 // gives its default; a malformed or out-of-range value is skipped or read as the default.
 #include <algorithm>
 
+#include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
 #include "data/SaveKey.h"
 #include "data/SaveRecordChecks.h"
 #include "data/SaveText.h"
 #include "data/scr_GameDataInfo.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/core/Log.h"
 
 using savecheck::EnumOr;

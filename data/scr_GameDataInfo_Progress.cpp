@@ -1,12 +1,12 @@
 // Progress accessors: stage, bonus and extra-stage results, field records, rooms, flags.
 #include <iterator>
 
+#include "data/FieldStageSaveData.h"
 #include "data/SaveRecordChecks.h"
 #include "data/scr_GameDataInfo.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
-#include "platform/core/Log.h"
 #include "framework/zorvUtils.h"
 #include "online/AdsManager.h"
+#include "platform/core/Log.h"
 
 using savecheck::At;
 

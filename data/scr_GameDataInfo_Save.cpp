@@ -1,8 +1,8 @@
 // Group writers of the preference store, and the whole-record writer in key order.
+#include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
 #include "data/SaveKey.h"
 #include "data/scr_GameDataInfo.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 
 namespace {
 

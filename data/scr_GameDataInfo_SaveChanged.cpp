@@ -1,10 +1,10 @@
 // The writer of what changed: the groups of the whole-record writer whose values differ
 // from a record whose save the store already holds, in the same key order; rooms and
 // stage records one by one.
+#include "data/FieldStageSaveData.h"
 #include "data/StoredRecordCache.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_GameDataInfo_Json.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/formats/RecordValues.h"
 
 namespace {

@@ -1,15 +1,15 @@
+#include "data/CharaModelCatalogue.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_GiftInfo.h"
 #include "data/scr_SysCommonRsrcInfo.h"
 #include "platform/render/Sprite.h"
-#include "screens/scr_CharaModelInfo.h"
 
 template <typename ItemType>
 scr_GiftInfo::SpritePtr scr_GiftInfo::_GetImageSprite(ItemType _ItemTYPE, int _ItemID, bool& _IsMulti) {
   using Type = scr_GameDataInfo::eItemTYPE;
   _IsMulti = false;
   if (_ItemTYPE == Type::Clothes) {
-    return scr_CharaModelInfo::GetIconSprite(static_cast<scr_CharaModelInfo::eCharaModelID>(_ItemID));
+    return CharaModelCatalogue::GetIconSprite(static_cast<CharaModelCatalogue::eCharaModelID>(_ItemID));
   }
   if (_ItemTYPE != Type::Pigment && _ItemTYPE != Type::SealSheet && _ItemTYPE != Type::Motion) return nullptr;
   const scr_SysCommonRsrcInfo* common = scr_SysCommonRsrcInfo::Instance();

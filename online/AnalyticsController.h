@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "data/CharaModelCatalogue.h"
 #include "data/HomeEnums.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_PigmetInfo.h"
 #include "online/AnalyticsSharedEnums.h"
 #include "platform/analytics/Params.h"
 #include "platform/core/Enum.h"
-#include "screens/scr_CharaModelInfo.h"
 
 class AnalyticsController {
  public:
@@ -107,9 +107,9 @@ class AnalyticsController {
   static bool ShopSelectCloth(const std::string& strItemId);
   static bool CheckAchvList(const std::string& strAchvId);
   static bool CheckCamera(eCHK_CAMERA_LIST eAction, eMenuMainMode eMode);
-  static bool CheckCloset(scr_CharaModelInfo::eCharaModelID eModelId);
+  static bool CheckCloset(CharaModelCatalogue::eCharaModelID eModelId);
   static bool CheckTresureBox(eCHK_TRESURE_LIST eChkTresureList, eGALLERY_OBJ_ID eId, int iSubId);
-  static bool CheckSketchbook(scr_CharaModelInfo::eCharaMotionID eMotionId);
+  static bool CheckSketchbook(CharaModelCatalogue::eCharaMotionID eMotionId);
   static bool CheckSealSheet(eCHK_SEALSHEET_LIST eAction, const std::string& strSealName, eROOMID eRoomId);
   static bool CheckRoomSelect(eROOMID eRoomId);
   static bool CheckOption(eCHK_OPTION_LIST eOption);

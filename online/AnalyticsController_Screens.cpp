@@ -65,7 +65,7 @@ bool AC::CheckCamera(eCHK_CAMERA_LIST eAction, eMenuMainMode eMode) {
   return true;
 }
 
-bool AC::CheckCloset(scr_CharaModelInfo::eCharaModelID eModelId) { return VisitMember("Closet_", eModelId); }
+bool AC::CheckCloset(CharaModelCatalogue::eCharaModelID eModelId) { return VisitMember("Closet_", eModelId); }
 
 bool AC::CheckTresureBox(eCHK_TRESURE_LIST eChkTresureList, eGALLERY_OBJ_ID eId, int iSubId) {
   switch (eChkTresureList) {
@@ -79,7 +79,7 @@ bool AC::CheckTresureBox(eCHK_TRESURE_LIST eChkTresureList, eGALLERY_OBJ_ID eId,
   return false;
 }
 
-bool AC::CheckSketchbook(scr_CharaModelInfo::eCharaMotionID eMotionId) { return VisitMember("Sketchbook_", eMotionId); }
+bool AC::CheckSketchbook(CharaModelCatalogue::eCharaMotionID eMotionId) { return VisitMember("Sketchbook_", eMotionId); }
 
 bool AC::CheckSealSheet(eCHK_SEALSHEET_LIST eAction, const std::string& strSealName, eROOMID eRoomId) {
   if (eAction == eCHK_SEALSHEET_LIST::MAKE) return Visit("SealMake_" + strSealName);

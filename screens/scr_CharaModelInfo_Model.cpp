@@ -91,3 +91,14 @@ void scr_CharaModelInfo::ChangeMaterial(const AssetBundle& /*assetBundle*/, engi
     part->GetMaterial()->SetTexture(kMainTex, *tex);
   }
 }
+
+void scr_CharaModelInfo::_LoadModelAsset(const LoadCallBack& callBack, eLOAD_LIST /*eLoadType*/) {
+  engine::Log::Info("Resources Accses : _LoadModelAsset");
+  if (callBack) callBack(nullptr, nullptr);
+}
+
+engine::Task scr_CharaModelInfo::_LoadModelAssetAsync(LoadCallBack callBack, eLOAD_LIST /*eLoadType*/) {
+  engine::Log::Info("Resources Accses : _LoadModelAssetAsync");
+  co_await engine::NextFrame{};
+  if (callBack) callBack(nullptr, nullptr);
+}

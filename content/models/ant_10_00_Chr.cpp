@@ -5,11 +5,11 @@
 #include <string>
 
 #include "content/models/CharaModels.h"
+#include "data/CharaSharedEnums.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/Controllers.h"
 #include "platform/anim/Curve.h"
 #include "platform/core/Enum.h"
-#include "screens/CharaSharedEnums.h"
 
 namespace content {
 namespace {

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldStageTables.h"
 #include "framework/zorvFadeControl.h"
 #include "online/AnalyticsSharedEnums.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
 #include "field/core/FieldExClearResultWait.h"
@@ -12,7 +13,6 @@
 #include "field/core/scr_03_91_FieldPigmentManagerCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 #include "field/core/scr_03_91_FieldSoundMngCtrl.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "field/core/scr_03_91_FieldStageTables.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "framework/zorvFadeControl.h"

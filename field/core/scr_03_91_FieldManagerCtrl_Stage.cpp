@@ -57,7 +57,7 @@ void Hub::UpdateCharModel() {
   scr_03_92_FieldCharaCtrl* chara = m_pCharCtrl.Get();
   if (!chara) return;
   const scr_GameDataInfo* owner = scr_GameDataInfo::refacc.Get();
-  chara->SetModel(owner ? owner->_order_GetNowCharaModelID() : scr_CharaModelInfo::eCharaModelID::_00_Def);
+  chara->SetModel(owner ? owner->_order_GetNowCharaModelID() : CharaModelCatalogue::eCharaModelID::_00_Def);
 }
 
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl_ClearStep.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/core/Object.h"
 
 namespace engine {

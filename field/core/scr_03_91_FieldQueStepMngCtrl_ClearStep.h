@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 
 namespace engine {
 class TextAsset;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/FieldStageSaveData.h"
 #include "data/scr_GameDataInfo.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "online/AnalyticsSharedEnums.h"
 #include "platform/core/Object.h"
 

@@ -3,14 +3,14 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldDebugCtrl.h"
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
-#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/core/scr_03_91_FieldPigmentManagerCtrl.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "data/CharaModelCatalogue.h"
+#include "data/CharaSharedEnums.h"
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/TemplateRef.h"
-#include "screens/CharaSharedEnums.h"
-#include "screens/scr_CharaModelInfo.h"
 
 namespace engine {
 class Node;
@@ -137,7 +137,7 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   void CallOnFootStep(const std::string& strFootType);
   void SetFootStepSEVol(float vol);
   // Swaps the costume model; an id the catalogue cannot build leaves the old one.
-  void SetModel(scr_CharaModelInfo::eCharaModelID id);
+  void SetModel(CharaModelCatalogue::eCharaModelID id);
   engine::Node* GetModelObject() const { return ModelObject.Get(); }
   engine::Node* GetShadowObject() const { return m_pShadowObj.Get(); }
   void ResetShadowModel();
@@ -185,7 +185,7 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   eMOVE_TYPE_LIST m_eMoveType = eMOVE_TYPE_LIST::RUN;
   // The moving flag the animation reads (walking or running, turning in place included).
   bool bAnimPrm_IsMove = false;
-  scr_CharaModelInfo::eCharaModelID m_eModelID{};
+  CharaModelCatalogue::eCharaModelID m_eModelID{};
   engine::Ref<engine::Node> m_pShadowObj;
   engine::Vec3 m_InitShadowScale{1.0f};
   engine::Ref<engine::anim::Animator> m_pAnimator;

@@ -32,7 +32,7 @@ void DebugMessage(const std::string& text) {
 }  // namespace
 
 void Chara::SetupPresentation() {
-  m_eModelID = scr_CharaModelInfo::eCharaModelID::_00_Def;
+  m_eModelID = CharaModelCatalogue::eCharaModelID::_00_Def;
   m_pShadowObj = node() ? node()->FindPath(kShadowPath) : nullptr;
   m_InitShadowScale = m_pShadowObj ? m_pShadowObj->LocalScale() : engine::Vec3(1.0f);
   m_pAnimator = ModelObject ? ModelObject->Get<engine::anim::Animator>() : nullptr;
@@ -74,7 +74,7 @@ void Chara::SetupPresentation() {
   for (int i = 0; i < kIdlingMotionCount; ++i) {
     m_aryIdleMotRelFlags[static_cast<size_t>(i)] =
         !IsBoughtMotion(i) ||
-        (save && save->_order_GetMotionsOpenFlag(static_cast<scr_CharaModelInfo::eCharaMotionID>(i)));
+        (save && save->_order_GetMotionsOpenFlag(static_cast<CharaModelCatalogue::eCharaMotionID>(i)));
   }
   m_pObjOnHand = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteView.h"
 #include "platform/scene/AssetRelease.h"
+#include "screens/scr_CharaModelInfo.h"
 
 using Chara = scr_03_92_FieldCharaCtrl;
 
@@ -35,7 +36,7 @@ engine::Node* RootNamed(engine::Scene* scene, const std::string& name) {
 }
 }  // namespace
 
-void Chara::SetModel(scr_CharaModelInfo::eCharaModelID id) {
+void Chara::SetModel(CharaModelCatalogue::eCharaModelID id) {
   engine::Node* model = scr_CharaModelInfo::CreateModel(id, node());
   if (!model) return;
   const engine::anim::Animator* oldAnimator = m_pAnimator.Get();

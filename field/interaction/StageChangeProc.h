@@ -7,7 +7,7 @@
 // Under --trace: "field stage change <sub-stage> <mark>".
 #include <string>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "field/interaction/LifeToken.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"

@@ -4,7 +4,7 @@
 // the stage loads.
 #include <string>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "online/AnalyticsSharedEnums.h"
 #include "platform/formats/JsonRecord.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "platform/core/Component.h"
 
 namespace engine {

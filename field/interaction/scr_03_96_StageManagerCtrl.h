@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "online/AnalyticsSharedEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Task.h"

@@ -5,13 +5,13 @@
 #include <set>
 #include <vector>
 
-#include "home/scr_SealInteriorInfo.h"
-#include "screens/scr_CharaModelInfo.h"
+#include "data/CharaModelCatalogue.h"
+#include "data/scr_SealInteriorInfo.h"
 
 namespace {
 
 using Seals = scr_SealInteriorInfo;
-using Chara = scr_CharaModelInfo;
+using Chara = CharaModelCatalogue;
 
 TEST(SealCatalogueTest, RowsAndLookups) {
   const std::pair<const char*, int> cases[] = {

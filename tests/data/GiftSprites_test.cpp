@@ -1,13 +1,13 @@
 // The sprites shown for gift items, one case per item kind.
 #include <gtest/gtest.h>
 
+#include "data/CharaModelCatalogue.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_GiftInfo.h"
 #include "data/scr_SysCommonRsrcInfo.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Sprites.h"
-#include "screens/scr_CharaModelInfo.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST_F(GiftSpritesTest, WithoutCommonResourcesOnlyCostumeIconsRemain) {
 }
 
 TEST(CharaIconNamesTest, RowsNameTheirSheetAndIcon) {
-  using Chara = scr_CharaModelInfo;
+  using Chara = CharaModelCatalogue;
   const auto& cloth = Chara::m_CharaModelDataInfoTable;
   EXPECT_EQ(cloth[0].m_IconAssetName, "spr_10_04_Img_Bag_01_Clo_A");
   EXPECT_EQ(cloth[0].m_IconDataName, "spr_10_04_Img_Bag_01_Clo_00");

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "data/FieldStageSaveData.h"
 #include "data/scr_GameDataInfo.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 
 namespace savetest {
 

@@ -122,7 +122,7 @@ TEST_F(SaveRecordTest, OutsideRecordIsKeptAsGivenWhenAttached) {
   EXPECT_EQ(scr_GiftInfo::_GetImageSprite(Info::eItemTYPE::Pigment, 12), nullptr);
   EXPECT_EQ(scr_GiftInfo::_GetImageSprite(static_cast<Info::eItemTYPE>(7), 3), nullptr);
   EXPECT_EQ(G()._order_GetClothesOpenFlag(static_cast<Info::eCharaModelID>(99)), Cloth::LOCK);
-  EXPECT_EQ(scr_CharaModelInfo::GetCharaModelDateInfo(G()._order_GetNowCharaModelID()), nullptr);
+  EXPECT_EQ(CharaModelCatalogue::GetCharaModelDateInfo(G()._order_GetNowCharaModelID()), nullptr);
   EXPECT_EQ(G()._order_GetQuestionOpenRoomId(), Info::eROOMID::No102);
 }
 

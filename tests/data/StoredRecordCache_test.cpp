@@ -3,8 +3,8 @@
 // lead to real writes and reads.
 #include <gtest/gtest.h>
 
+#include "data/FieldStageSaveData.h"
 #include "data/scr_GameDataInfo_Json.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "platform/formats/RecordValues.h"
 #include "tests/data/SampleRecord.h"
 #include "tests/data/SaveDataFixture.h"

@@ -9,7 +9,7 @@
 namespace fieldtest {
 namespace {
 
-using Model = scr_CharaModelInfo::eCharaModelID;
+using Model = CharaModelCatalogue::eCharaModelID;
 
 class FieldCharaAnim : public FieldCharaTest {
  protected:

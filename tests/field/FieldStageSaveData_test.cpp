@@ -5,7 +5,7 @@
 #include <bit>
 #include <limits>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "platform/formats/RecordValues.h"
 #include "tests/data/SampleRecord.h"
 

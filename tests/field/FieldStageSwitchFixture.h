@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "framework/zorvFadeControl.h"
 #include "platform/core/Find.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <random>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
 #include "platform/audio/Source.h"
 #include "platform/core/Clock.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/SaveKey.h"
-#include "home/scr_SealInteriorInfo.h"
+#include "data/scr_SealInteriorInfo.h"
 #include "tests/fuzz/support/FuzzInput.h"
 #include "tests/fuzz/support/GameFuzz.h"
 

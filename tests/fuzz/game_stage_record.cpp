@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "tests/fuzz/support/FuzzInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -147,13 +147,13 @@ TEST_F(Analytics, ScreenVisitsUseTheDeclaredMemberNames) {
   using T = AC::eCHK_TRESURE_LIST;
   using Gal = AC::eGALLERY_OBJ_ID;
   Check({
-      {"closet", [] { return AC::CheckCloset(scr_CharaModelInfo::eCharaModelID::_03_Rai); }, true,
+      {"closet", [] { return AC::CheckCloset(CharaModelCatalogue::eCharaModelID::_03_Rai); }, true,
        Ev(EventKind::ScreenVisit, "Closet__03_Rai")},
       {"gallery request", [] { return AC::CheckTresureBox(T::VISIT, Gal::nMAX, 0); }, true,
        Ev(EventKind::ScreenVisit, "TresureVisit")},
       {"gallery image", [] { return AC::CheckTresureBox(T::BROWSE, Gal::STAGE_03, 2); }, true,
        Ev(EventKind::ScreenVisit, "TresureBrowse_STAGE_03_2")},
-      {"sketch book", [] { return AC::CheckSketchbook(scr_CharaModelInfo::eCharaMotionID::_09_SING); }, true,
+      {"sketch book", [] { return AC::CheckSketchbook(CharaModelCatalogue::eCharaMotionID::_09_SING); }, true,
        Ev(EventKind::ScreenVisit, "Sketchbook__09_SING")},
       {"seal stuck", [] { return AC::CheckSealSheet(AC::eCHK_SEALSHEET_LIST::STICK, "spr_a", AC::eROOMID::No303); },
        true, Ev(EventKind::ScreenVisit, "SealStick_spr_a_No303")},

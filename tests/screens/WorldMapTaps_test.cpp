@@ -1,14 +1,14 @@
 // Taps on the map's icons through the pointer, the stage-start window's answers and the
 // guards that keep a leaving fade single.
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "framework/zorvPlayableDirector.h"
-#include "platform/input/Gamepad.h"
-#include "platform/ui/Text.h"
-#include "screens/scr_10_01_MenuIconController.h"
 #include "minigames/MgCommon.h"
+#include "platform/input/Gamepad.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "screens/scr_02_WorldMapExtraStageConfigCtrl.h"
 #include "screens/scr_02_WorldMapExtraStagePoupCtrl.h"
+#include "screens/scr_10_01_MenuIconController.h"
 #include "system/scr_10_00_MessageWindowFieldStageStart.h"
 #include "tests/screens/WorldMapFixture.h"
 

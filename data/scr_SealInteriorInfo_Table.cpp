@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "home/scr_SealInteriorInfo.h"
+#include "data/scr_SealInteriorInfo.h"
 
 namespace {
 

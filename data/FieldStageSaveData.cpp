@@ -1,4 +1,4 @@
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/scr_CharaModelInfo.h"
+#include "data/CharaModelCatalogue.h"
 
 #include <cstdio>
 
@@ -6,11 +6,11 @@
 #include "platform/render/Sprites.h"
 
 namespace {
-using M = scr_CharaModelInfo::eCharaModelID;
-using T = scr_CharaModelInfo::eCharaMotionID;
-using C = scr_CharaModelInfo::eModelCateID;
-using K = scr_CharaModelInfo::eMATERIAL_LIST;
-using I = scr_CharaModelInfo::eIDOLING_MOTION;
+using M = CharaModelCatalogue::eCharaModelID;
+using T = CharaModelCatalogue::eCharaMotionID;
+using C = CharaModelCatalogue::eModelCateID;
+using K = CharaModelCatalogue::eMATERIAL_LIST;
+using I = CharaModelCatalogue::eIDOLING_MOTION;
 
 constexpr const char* kModelPrefix = "mdl_10_00_Chr_Mdl_";
 constexpr const char* kClothIconPrefix = "spr_10_04_Img_Bag_01_Clo_";
@@ -30,22 +30,22 @@ struct Textures {
 
 Textures None() { return {}; }
 Textures Lg(const char* base, const char* head = nullptr) {
-  using S = scr_CharaModelInfo;
+  using S = CharaModelCatalogue;
   return {S::CreateMaterialName(K::FACE_LG, base), head ? head : S::CreateMaterialName(K::HEAD_LG, base),
           S::CreateMaterialName(K::BODY_LG, base)};
 }
 Textures Sg(const char* base) {
-  using S = scr_CharaModelInfo;
+  using S = CharaModelCatalogue;
   return {S::CreateMaterialName(K::FACE_SG, base), S::CreateMaterialName(K::HEAD_SG, base),
           S::CreateMaterialName(K::BODY_SG, base)};
 }
 Textures Kit(const char* base) {
-  using S = scr_CharaModelInfo;
+  using S = CharaModelCatalogue;
   return {"", S::CreateMaterialName(K::HEAD_KIT, base), S::CreateMaterialName(K::BODY_KIT, base)};
 }
 
 // The columns are short: the model suffix, a sheet letter and the icon number.
-scr_CharaModelInfo::CharaModelDateInfo Cloth(M id, C cate, int index, const char* model, char sheet, int icon,
+CharaModelCatalogue::CharaModelDateInfo Cloth(M id, C cate, int index, const char* model, char sheet, int icon,
                                              Textures tex) {
   return {id,
           cate,
@@ -58,13 +58,13 @@ scr_CharaModelInfo::CharaModelDateInfo Cloth(M id, C cate, int index, const char
           index};
 }
 
-scr_CharaModelInfo::CharaMotionDateInfo Motion(T id, C cate, I motion, char sheet, int icon, int index) {
+CharaModelCatalogue::CharaMotionDateInfo Motion(T id, C cate, I motion, char sheet, int icon, int index) {
   return {id, cate, motion, kMotionIconPrefix + std::string(1, sheet), kMotionIconPrefix + TwoDigits(icon), index};
 }
 }  // namespace
 
-const std::array<scr_CharaModelInfo::CharaModelDateInfo, scr_CharaModelInfo::kModelCount>
-    scr_CharaModelInfo::m_CharaModelDataInfoTable = {{
+const std::array<CharaModelCatalogue::CharaModelDateInfo, CharaModelCatalogue::kModelCount>
+    CharaModelCatalogue::m_CharaModelDataInfoTable = {{
     Cloth(M::_00_Def, C::Default, 1, "00_Def", 'A', 0, None()),
     Cloth(M::_03_Rai, C::Event, 2, "03_Rai", 'A', 3, None()),
     Cloth(M::_01_Bbe, C::Event, 3, "01_Bbe", 'A', 1, None()),
@@ -122,8 +122,8 @@ const std::array<scr_CharaModelInfo::CharaModelDateInfo, scr_CharaModelInfo::kMo
 }};
 
 // Motions 1 and 4 are crossed over: they play idle motions 4 and 1 with icons 04 and 01.
-const std::array<scr_CharaModelInfo::CharaMotionDateInfo, scr_CharaModelInfo::kMotionCount>
-    scr_CharaModelInfo::m_CharaMotionDataInfoTable = {{
+const std::array<CharaModelCatalogue::CharaMotionDateInfo, CharaModelCatalogue::kMotionCount>
+    CharaModelCatalogue::m_CharaMotionDataInfoTable = {{
     Motion(T::_00_Def, C::Default, I::DEF, 'A', 0, 1),
     Motion(T::_01_WATCH, C::Default, I::LOOK_B, 'B', 4, 2),
     Motion(T::_02_CROUCH, C::Default, I::SQUAT, 'A', 2, 3),
@@ -147,15 +147,15 @@ const Row* RowOf(const std::array<Row, N>& table, Id id) {
 }
 }  // namespace
 
-const scr_CharaModelInfo::CharaModelDateInfo* scr_CharaModelInfo::GetCharaModelDateInfo(eCharaModelID id) {
+const CharaModelCatalogue::CharaModelDateInfo* CharaModelCatalogue::GetCharaModelDateInfo(eCharaModelID id) {
   return RowOf(m_CharaModelDataInfoTable, id);
 }
 
-const scr_CharaModelInfo::CharaMotionDateInfo* scr_CharaModelInfo::GetCharaMotionDateInfo(eCharaMotionID id) {
+const CharaModelCatalogue::CharaMotionDateInfo* CharaModelCatalogue::GetCharaMotionDateInfo(eCharaMotionID id) {
   return RowOf(m_CharaMotionDataInfoTable, id);
 }
 
-std::shared_ptr<engine::render::Sprite> scr_CharaModelInfo::GetIconSprite(eCharaModelID eModel) {
+std::shared_ptr<engine::render::Sprite> CharaModelCatalogue::GetIconSprite(eCharaModelID eModel) {
   const CharaModelDateInfo* row = GetCharaModelDateInfo(eModel);
   if (!row) return nullptr;
   for (auto& sprite : engine::render::Sprites::LoadAll("Sprites/Img/" + row->m_IconAssetName)) {
@@ -164,7 +164,7 @@ std::shared_ptr<engine::render::Sprite> scr_CharaModelInfo::GetIconSprite(eChara
   return nullptr;
 }
 
-std::string scr_CharaModelInfo::CreateMaterialName(eMATERIAL_LIST eKind, std::string_view baseName) {
+std::string CharaModelCatalogue::CreateMaterialName(eMATERIAL_LIST eKind, std::string_view baseName) {
   const std::string base(baseName);
   switch (eKind) {
     case K::HEAD_LG: return "mdl_10_00_Chr_Tex_40_Lg0_" + base + "_Cap";
@@ -179,19 +179,8 @@ std::string scr_CharaModelInfo::CreateMaterialName(eMATERIAL_LIST eKind, std::st
   }
 }
 
-std::string scr_CharaModelInfo::GetTexDirName(std::string_view strMaterialName) {
+std::string CharaModelCatalogue::GetTexDirName(std::string_view strMaterialName) {
   if (strMaterialName.find("_80_Sg0_") != std::string_view::npos) return "80_Sg0/";
   if (strMaterialName.find("_40_Lg0_") != std::string_view::npos) return "40_Lg0/";
   return "";
-}
-
-void scr_CharaModelInfo::_LoadModelAsset(const LoadCallBack& callBack, eLOAD_LIST /*eLoadType*/) {
-  engine::Log::Info("Resources Accses : _LoadModelAsset");
-  if (callBack) callBack(nullptr, nullptr);
-}
-
-engine::Task scr_CharaModelInfo::_LoadModelAssetAsync(LoadCallBack callBack, eLOAD_LIST /*eLoadType*/) {
-  engine::Log::Info("Resources Accses : _LoadModelAssetAsync");
-  co_await engine::NextFrame{};
-  if (callBack) callBack(nullptr, nullptr);
 }

@@ -1,4 +1,4 @@
-#include "home/scr_SealInteriorInfo.h"
+#include "data/scr_SealInteriorInfo.h"
 
 int scr_SealInteriorInfo::_GetSealUniqueIndex(std::string_view _SealObjectName) {
   for (std::size_t i = 0; i < m_SearDataInfoTable.size(); ++i) {
