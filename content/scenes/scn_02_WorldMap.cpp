@@ -145,7 +145,7 @@ void BuildMap(NodeBuilder content, Parts& p) {
 void BuildPanel(NodeBuilder root, Map& c) {
   auto canvas = root.Child("Canvas_Info").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kPanelCanvasOrder))
                     .With(ub::Fit(2048, 1152));
-  auto panel = canvas.Child("Panel_StageInfo").With(ub::Rect(Anchors::BottomLeft, {360, 110}, {640, 180}))
+  auto panel = canvas.Child("Panel_StageInfo").With(ub::Rect(Anchors::BottomLeft, {400, 190}, {640, 180}))
                    .With(ub::Image("", kPanelColor));
   c.m_priv_AtachStageText = panel.Child("Txt_StageName").With(ub::Rect(Anchors::Top, {0, -40}, {600, 60}))
                                 .With(ub::Text("", 40)).Get<engine::ui::Text>();

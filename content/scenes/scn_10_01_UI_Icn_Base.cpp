@@ -26,10 +26,12 @@ using Ctl = scr_10_01_MenuIconController;
 
 constexpr int kCanvasOrder = 120;  // above the screens, below pop-ups and message windows
 constexpr float kSlide = 0.25f;    // every timeline is far shorter than the Imm jump
-constexpr Color kIconColor{0.20f, 0.45f, 0.70f, 1.0f};
 constexpr Color kBoardColor{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kBadgeColor{0.90f, 0.20f, 0.20f, 1.0f};
 constexpr const char* kTrack = "Target";
+// The screen fit's bars are 52 pixels deep, more than 52 units on a small screen; an
+// icon is 150 wide, so its centre sits this far in from the edges.
+constexpr float kInset = 170.0f;
 
 constexpr const char* kTopSetTemplates[] = {"prf_10_01_Icn_T_RoomSelect", "prf_10_01_Icn_T_MakeSeal",
                                             "prf_10_01_Icn_T_MakeSealQue", "prf_10_01_Icn_T_ScreenShot",
@@ -53,17 +55,17 @@ engine::Ref<engine::timeline::Director> Seq(NodeBuilder holder, const char* name
       .Get<engine::timeline::Director>();
 }
 
+// The icon's picture, from the picture table when no file draws it.
+std::string IconSprite(const std::string& name) { return "Sprites/Img/spr_10_01_Icn_" + name; }
+
 NodeBuilder Icon(NodeBuilder parent, const std::string& name, Vec2 pos, Anchors anchors = Anchors::Center) {
-  auto n = parent.Child(name).With(ub::Rect(anchors, pos, {150, 150})).With(ub::Image("", kIconColor)).With(ub::Button());
-  n.Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text(name, 24));
-  return n;
+  return parent.Child(name).With(ub::Rect(anchors, pos, {150, 150})).With(ub::Image(IconSprite(name))).With(ub::Button());
 }
 
 void BuildTopSetTemplate(size_t i) {
   engine::Content::Template(kTopSetTemplates[i], [i](engine::TemplateBuilder& t) {
-    auto root = t.Root().With(ub::Rect(Anchors::Center, {0, 0}, {150, 150})).With(ub::Image("", kIconColor))
+    auto root = t.Root().With(ub::Rect(Anchors::Center, {0, 0}, {150, 150})).With(ub::Image(IconSprite(kTopSetNames[i])))
                     .With(ub::Button());
-    root.Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text(kTopSetNames[i], 24));
     if (i == 0) {
       root.Child("spr_10_00_Img_New").With(ub::Rect(Anchors::TopRight, {-10, -10}, {40, 40}))
           .With(ub::Image("", kBadgeColor)).Active(false);
@@ -79,28 +81,29 @@ void BuildMenuBar(engine::SceneBuilder& b) {
   auto board = mask.Child("BlackBoard").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Image("", kBoardColor))
                    .Active(false);
   auto base = mask.Child("UI_Base").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
-  auto tab = Icon(base, "TabMenu", {-100, -100}, Anchors::TopRight);
-  auto shotField = Icon(base, "ScreeShotField", {-260, -100}, Anchors::TopRight);
-  auto hint = Icon(base, "HintField", {-420, -100}, Anchors::TopRight);
+  // Centres kInset in from the corners: the icons clear the bars the screen fit draws.
+  auto tab = Icon(base, "TabMenu", {-kInset, -kInset}, Anchors::TopRight);
+  auto shotField = Icon(base, "ScreeShotField", {-kInset - 160, -kInset}, Anchors::TopRight);
+  auto hint = Icon(base, "HintField", {-kInset - 320, -kInset}, Anchors::TopRight);
   std::array<NodeBuilder, 3> anchors;
   for (int i = 0; i < 3; ++i) {
     anchors[size_t(i)] = base.Child("TopIconPos_" + std::to_string(i))
-                             .With(ub::Rect(Anchors::TopLeft, {100.0f + 170.0f * float(i), -100}, {150, 150}));
+                             .With(ub::Rect(Anchors::TopLeft, {kInset + 170.0f * float(i), -kInset}, {150, 150}));
   }
   // UI_Right stays shown (the capture hides it); its column slides in and out.
   auto rightArea = mask.Child("UI_Right").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
-  auto right = rightArea.Child("RMenu").With(ub::Rect(Anchors::Right, {-100, 0}, {160, 1000})).Active(false);
+  auto right = rightArea.Child("RMenu").With(ub::Rect(Anchors::Right, {-kInset, 0}, {160, 1000})).Active(false);
   constexpr const char* kRightNames[] = {"Option", "ScreeShotFieldMenu", "Shop", "Trophy", "PigList"};
   std::array<NodeBuilder, 5> pos, rightIcons;
   for (size_t i = 0; i < 5; ++i) {
     pos[i] = right.Child(std::string("Pos_") + kRightNames[i])
-                 .With(ub::Rect(Anchors::Top, {0, -90.0f - 170.0f * float(i)}, {150, 150}));
+                 .With(ub::Rect(Anchors::Top, {0, -90.0f - 160.0f * float(i)}, {150, 150}));
     rightIcons[i] = Icon(pos[i], kRightNames[i], {0, 0});
   }
-  auto home2 = Icon(right, "HomeR", {0, -940}, Anchors::Top);
+  auto home2 = Icon(right, "HomeR", {0, -890}, Anchors::Top);
   auto badge = rightIcons[3].Child("spr_10_00_Img_New").With(ub::Rect(Anchors::TopRight, {-10, -10}, {40, 40}))
                    .With(ub::Image("", kBadgeColor)).Active(false);
-  auto bottom = mask.Child("UI_Bottom").With(ub::Rect(Anchors::Bottom, {0, 110}, {700, 180})).Active(false);
+  auto bottom = mask.Child("UI_Bottom").With(ub::Rect(Anchors::Bottom, {0, kInset + 10}, {700, 180})).Active(false);
   auto back = Icon(bottom, "Back", {-220, 0});
   auto save = Icon(bottom, "Save", {0, 0});
   auto share = Icon(bottom, "Share", {220, 0});

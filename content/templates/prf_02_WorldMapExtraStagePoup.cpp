@@ -146,7 +146,7 @@ void Build(engine::TemplateBuilder& t) {
   auto ui = root.Child("Canvas_UI").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kCanvasOrder + 1))
                 .With(ub::Fit(2048, 1152));
   auto icn = ui.Path("UI_Back/Icn");
-  msgwin::Box(icn, "prf_10_01_Icn_T_Batu", {900, 460}, {140, 140}, kLockColor).With(ub::Button())
+  msgwin::Box(icn, "prf_10_01_Icn_T_Batu", {860, 410}, {140, 140}, kLockColor).With(ub::Button())
       .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("X", 64));
   root.Add<Popup>([&](Popup& c) {
     c.m_PopupWindowID = Popup::ePOPUPWINDOWID::NONE;

@@ -64,7 +64,9 @@ void Fixed(const engine::Ref<engine::ui::Text>& text, Msg msg) {
 engine::Ref<engine::ui::Button> Button(engine::NodeBuilder parent, const std::string& name, Vec2 pos, Vec2 size,
                                        Msg caption, Color color) {
   auto n = Box(parent, name, pos, size, color).With(ub::Button());
-  Fixed(Label(n, "Text", {0.0f, 0.0f}, size, 44.0f), caption);
+  auto label = Label(n, "Text", {0.0f, 0.0f}, size - engine::Vec2(24.0f, 12.0f), 44.0f);
+  label->SetMinSize(28.0f);  // long captions shrink, then wrap, inside the button
+  Fixed(label, caption);
   return n.Get<engine::ui::Button>();
 }
 

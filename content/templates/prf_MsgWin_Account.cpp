@@ -3,6 +3,7 @@
 #include "content/templates/MessageWindows.h"
 #include "content/templates/MsgWinFamily.h"
 #include "content/templates/MsgWinFields.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiBuilder.h"
 #include "system/scr_10_00_MessageWindowInfoCtrl.h"
 #include "system/scr_10_00_MessageWindowTakeOverIssueCheckCtrl.h"
@@ -37,9 +38,13 @@ void News(scr_10_00_MessageWindowInfoCtrl& w, Parts& p) {
     if (auto* win = self.Get()) win->_OnClick();
   });
   w.m_TextEnd = Label(content, "Text_End", {0, -140}, {1240, 150}, 40.0f);
-  auto toggle = Box(p.body, "Toggle_Sure", {-380, -330}, {70, 70}, kCheckColor).With(ub::Toggle(false));
+  // The toggle and its label sit left of the OK button, which moves right to make room.
+  auto toggle = Box(p.body, "Toggle_Sure", {-420, -330}, {70, 70}, kCheckColor).With(ub::Toggle(false));
   auto mark = Box(toggle, "Checkmark", {0, 0}, {46, 46}, kMarkColor);
-  Label(toggle, "Label", {330, 0}, {560, 70}, 36.0f);
+  Label(toggle, "Label", {290, 0}, {480, 70}, 36.0f)->SetMinSize(24.0f);
+  if (auto* ok = p.ok ? p.ok->node()->Get<engine::ui::RectLayout>() : nullptr) {
+    ok->SetAnchoredPosition({330.0f, ok->AnchoredPosition().y});
+  }
   w.m_ToggleSure = toggle.Get<engine::ui::Toggle>();
   w.m_ToggleSure->SetCheckmark(mark.Get<engine::ui::Image>().Get());
 }

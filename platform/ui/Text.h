@@ -33,6 +33,20 @@ class Text : public Graphic {
   float LineSpacing() const { return m_lineSpacing; }
   void SetLineSpacing(float s) { m_lineSpacing = s; }
 
+  // A label's floor size: with one (> 0) the text shrinks from Size() until it fits its
+  // rect on one line, wraps at the floor when that is not enough, and shrinks below the
+  // floor only when even wrapped it would run past the rect. 0: drawn at Size().
+  float MinSize() const { return m_minSize; }
+  void SetMinSize(float s) { m_minSize = s; }
+  struct Fitted {
+    float size = 0.0f;  // canvas units
+    bool wrap = false;
+  };
+  // The size and wrapping the text is drawn with.
+  Fitted Fit() const;
+  // Whether the text, laid out as it is drawn, lies inside its rect.
+  bool FitsRect() const;
+
   // Width of the widest line without wrapping, in canvas units.
   float PreferredWidth() const;
   // Height of every line when wrapped at the rect's width, in canvas units.
@@ -51,6 +65,7 @@ class Text : public Graphic {
   bool m_wrap = true;
   bool m_rich = true;
   float m_lineSpacing = 1.0f;
+  float m_minSize = 0.0f;
 
   // The last layout and what it was made from.
   struct Cache {
@@ -60,6 +75,13 @@ class Text : public Graphic {
     std::shared_ptr<const render::TextLayout> layout;
   };
   mutable Cache m_cache;
+  struct FitCache {
+    std::string text;
+    float size = -1.0f, minSize = -1.0f;
+    Vec2 rect{-1.0f};
+    Fitted fitted;
+  };
+  mutable FitCache m_fitCache;
 };
 
 }  // namespace engine::ui

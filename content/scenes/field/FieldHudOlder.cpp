@@ -24,6 +24,8 @@ using SelItem = scr_03_00_FieldCmn_UIMngCtrl_SelItem;
 using Paint = scr_03_00_FieldCmn_UIMngCtrl_Paint;
 
 constexpr double kPaintSeqSec = 0.5;
+// The item views start right of the left scroll button, which clears the left bar.
+constexpr float kItemX = -760.0f;
 
 // The older HUD's pictures are sprite views, as its components draw them.
 engine::NodeBuilder Picture(engine::NodeBuilder parent, const std::string& name, engine::Vec2 pos, float size) {
@@ -64,7 +66,7 @@ void AddOlderFieldHud(engine::SceneBuilder& b) {
   std::array<engine::Ref<engine::Node>, SelItem::kViewCount> views;
   for (int i = 0; i < SelItem::kViewCount; ++i) {
     auto view = older.Child("Item_" + std::to_string(i))
-                    .With(ub::Rect(Anchors::Center, {-900.0f + 150.0f * static_cast<float>(i), 340}, {140, 140}))
+                    .With(ub::Rect(Anchors::Center, {kItemX + 150.0f * static_cast<float>(i), 340}, {140, 140}))
                     .Active(false);
     view.Child(SelItem::kSelectObjName)
         .With(ub::Rect(Anchors::Center, {0, 0}, {150, 150}))
@@ -80,8 +82,8 @@ void AddOlderFieldHud(engine::SceneBuilder& b) {
         .With(ub::Button())
         .Active(false);
   };
-  auto scrollL = button("Btn_Scroll_L", -1010.0f);
-  auto scrollR = button("Btn_Scroll_R", -900.0f + 150.0f * SelItem::kViewCount);
+  auto scrollL = button("Btn_Scroll_L", kItemX - 110.0f);
+  auto scrollR = button("Btn_Scroll_R", kItemX + 150.0f * SelItem::kViewCount);
 
   auto root = b.Root("UI_Icn_Field");
   root.Add<scr_03_00_FieldCmn_UIMngCtrl>();

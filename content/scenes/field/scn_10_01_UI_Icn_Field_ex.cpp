@@ -28,7 +28,8 @@ using engine::ui::Anchors;
 using M = scr_03_00_FieldCmn_UIExMngCtrl;
 
 constexpr float kMainX = -780.0f;  // from the canvas centre, design units
-constexpr float kRowY = -440.0f;
+constexpr float kRowY = -380.0f;  // the main icon and its effects clear the bottom bar
+constexpr float kSwipeY = -480.0f;  // the drag band reaches below the row
 constexpr float kMainSpacing = 220.0f;
 constexpr float kSubSpacing = 160.0f;
 
@@ -52,7 +53,7 @@ void BuildFieldItemHud(engine::SceneBuilder& b) {
   // The drag area spans the row and a band below it, so a drag can start off the icons;
   // it lies behind them, so a touch on an icon reaches the icon's tap area first.
   list.Child("SwipeArea")
-      .With(ub::Rect(Anchors::Center, {kMainX + 360, kRowY - 40}, {1000, 300}))
+      .With(ub::Rect(Anchors::Center, {kMainX + 360, kSwipeY}, {1000, 300}))
       .With(ub::Image({}, engine::Color(0, 0, 0, 0.15f)))
       .Add<scr_03_00_FieldCmn_UIExSwipeCtrl>([](scr_03_00_FieldCmn_UIExSwipeCtrl& s) {
         s.TouchPoint = scr_03_95_TouchEventBaseCtrl::eTOUCH_REF_POINT::ON_CLICK;

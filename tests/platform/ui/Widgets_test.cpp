@@ -205,3 +205,31 @@ TEST_F(WidgetsTest, TextFieldEditsAndEndsOnAPressElsewhere) {
 }
 
 }  // namespace
+
+// A label with a floor shrinks to fit on one line, wraps at the floor, and never runs
+// past its rect.
+TEST_F(WidgetsTest, ALabelWithAFloorShrinksThenWrapsInsideItsRect) {
+  if (!engine::render::Fonts::Available()) GTEST_SKIP() << "no font";
+  engine::Node* canvas = MakeCanvas("Canvas", 0, true);
+  struct Case {
+    const char* text;
+    bool shrinks, wraps;
+  };
+  for (const Case& c : {Case{"OK", false, false}, Case{"Go to the title", true, false},
+                        Case{"Go back to the title screen and try again later", true, true}}) {
+    SCOPED_TRACE(c.text);
+    auto* t = RectNode(canvas, "Label", {0, 0}, {300, 100})->Add<engine::ui::Text>().Get();
+    t->SetText(c.text);
+    t->SetSize(60.0f);
+    t->SetMinSize(30.0f);
+    t->SetWrap(false);
+    const auto f = t->Fit();
+    EXPECT_EQ(f.size < 60.0f, c.shrinks);
+    EXPECT_EQ(f.wrap, c.wraps);
+    if (!c.wraps) EXPECT_GE(f.size, 30.0f);
+    EXPECT_TRUE(t->FitsRect());
+    t->SetMinSize(0.0f);  // as before: drawn at its size, which may run past
+    EXPECT_EQ(t->Fit().size, 60.0f);
+    engine::Destroy(t->node());
+  }
+}
