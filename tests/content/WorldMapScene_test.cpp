@@ -3,6 +3,8 @@
 // template its environment loop.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
 #include "home/scr_01_00_HomeBgmControl.h"
@@ -10,6 +12,9 @@
 #include "platform/anim/timeline/Director.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Spawn.h"
@@ -83,6 +88,39 @@ TEST_F(WorldMapScene, HoldsWhatTheMapReads) {
   ASSERT_NE(animator, nullptr);
   EXPECT_TRUE(animator->GetController());
   EXPECT_EQ(engine::FindActiveByName("Chr_Placeholder"), nullptr);
+}
+
+// Seen at 1280 x 720: every shown stage marker's picture colour is on screen.
+TEST_F(WorldMapScene, ItsShownStageMarkersAreSeenInTheirPictureColours) {
+  ASSERT_TRUE(engine::render::Backend::Open(true, 1280, 720));
+  engine::render::Screen::SetSize(1280, 720);
+  ASSERT_TRUE(engine::Scenes::Load(Map::kSceneName));
+  RunFrames(30);
+  Map* m = engine::FindFirst<Map>();
+  ASSERT_NE(m, nullptr);
+  engine::render::Image frame;
+  engine::render::Capture::Request([&](const engine::render::Image& img) { frame = img; });
+  RunFrames(1);
+  ASSERT_FALSE(frame.Empty());
+  int shown = 0;
+  for (const auto& icon : m->m_StageIconList) {
+    if (!icon || !icon->node()->IsActiveInTree()) continue;
+    const auto& sprite = icon->Get<engine::ui::Image>()->GetSprite();
+    ASSERT_TRUE(sprite);
+    const auto* look = engine::render::Placeholders::Pictures().Find(sprite->Name());
+    ASSERT_TRUE(look && look->colour) << sprite->Name();
+    const engine::Rgba8 c = engine::ToRgba8(*look->colour);
+    int pixels = 0;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) {
+        const engine::Rgba8 p = frame.At(x, y);
+        pixels += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) <= 6 ? 1 : 0;
+      }
+    EXPECT_GT(pixels, 300) << sprite->Name();
+    ++shown;
+  }
+  EXPECT_GE(shown, 1);
+  engine::render::Backend::Close();
 }
 
 TEST_F(WorldMapScene, TheHomeMusicTemplateCarriesItsEnvironmentLoop) {
