@@ -57,6 +57,7 @@ void RegisterAll() {
   RegisterParkScene();
   RegisterParkStageScene();
   RegisterHouseScenes();
+  RegisterTutorialStageScene();
   RegisterStandInStageScenes();
 }
 

@@ -36,6 +36,8 @@ void RegisterStandInStageScenes();
 void RegisterParkScene();
 // "scn_03_01_Park" (content/scenes/field/scn_03_01_Park.cpp).
 void RegisterParkStageScene();
+// "scn_03_10_Tutorial", the tutorial stage with its guide.
+void RegisterTutorialStageScene();
 // Stage id 1's sub-stage and extra-stage scenes (content/stages/HouseStage.h); before the
 // stand-ins, which skip them.
 void RegisterHouseScenes();

@@ -19,7 +19,7 @@ constexpr float kFarEndHeight = 6.0f;
 constexpr float kFarEndThickness = 0.2f;
 }  // namespace
 
-float GroundHeight(const StageLayout& l, float z) { return l.rise * (z - l.z0); }
+float GroundHeight(const StageLayout& l, float z) { return l.base + l.rise * (z - l.z0); }
 
 engine::Ref<engine::nav::NavMeshSource> AddGroundRamp(engine::SceneBuilder& b, const StageLayout& l) {
   const Vec3 a{l.x0, GroundHeight(l, l.z0), l.z0}, bb{l.x0, GroundHeight(l, l.z1), l.z1};

@@ -24,6 +24,7 @@ struct StageLayout {
   float x0 = -8.0f, x1 = 8.0f;  // walkable width
   float z0 = 0.0f, z1 = 8.0f;   // walkable depth
   float rise = 0.25f;           // ground height gained per unit of depth
+  float base = 0.0f;            // ground height at z0
   float strip = 1.0f;           // depth behind the ramp the mesh does not cover
   // Wall boxes as x, depth and height ranges above the ground at their front.
   float wallX0 = -2.0f, wallX1 = 2.0f, wallZ0 = 3.0f, wallZ1 = 3.4f;

@@ -3,9 +3,8 @@
 // the stage's manager (its Stage and SubStage), the start marker "Field_StartPos", two
 // arrival markers "Field_MovePos_00" and "_01", and root "Obj" with a sign (sprite view),
 // a sound post (audio source) and a box. Stage id 1's scenes add their own pieces on top
-// (content/stages/HouseStage.h). The tutorial's scene "scn_03_10_Tutorial" adds
-// root "TutorialMain" with the tutorial script; extra-stage scenes add the extra-stage
-// manager with four object sets.
+// (content/stages/HouseStage.h); extra-stage scenes add the extra-stage manager with four
+// object sets. The tutorial's scene is authored on its own (scn_03_10_Tutorial.cpp).
 #include <string>
 
 #include "content/scenes/Scenes.h"
@@ -14,7 +13,6 @@
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
-#include "field/stages/scr_03_10_TutorialMain.h"
 #include "platform/audio/Source.h"
 #include "platform/render/SpriteView.h"
 #include "platform/scene/Content.h"
@@ -76,7 +74,7 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
   auto startNode = start.node();
   auto moves = std::vector<engine::Ref<engine::Node>>{move0.node(), move1.node()};
   const auto footSteps = standin::AddStandInFootSteps(b);
-  if (r.stage != static_cast<int>(Hub::eFieldStageID::_Tutorial)) standin::AddStandInTreBox(b);
+  standin::AddStandInTreBox(b);
   b.Root("StageManager").Add<Stage>([&](Stage& m) {
     m.PlayerFootStepEffList = footSteps;
     m.CharNotDoorOpenBalloonSprite = standin::StandInNotDoorOpenSprite();
@@ -85,7 +83,6 @@ void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
     m.PlayerStartTransform = startNode;
     m.ArrayPlayerMoveStageTransform = moves;
   });
-  if (r.stage == static_cast<int>(Hub::eFieldStageID::_Tutorial)) b.Root("TutorialMain").Add<scr_03_10_TutorialMain>();
   if (r.ex) AddExStageSets(b);
 }
 

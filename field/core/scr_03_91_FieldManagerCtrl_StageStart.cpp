@@ -14,7 +14,7 @@
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
 #include "field/interaction/scr_03_96_StageEventCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
-#include "field/stages/scr_03_10_TutorialMain.h"
+#include "field/stages/tutorial/scr_03_10_TutorialMain.h"
 #include "online/AnalyticsController.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"

@@ -3,11 +3,12 @@
 // does not have; the tutorial's start.
 #include <gtest/gtest.h>
 
+#include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
-#include "field/stages/scr_03_10_TutorialMain.h"
+#include "field/stages/tutorial/scr_03_10_TutorialMain.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "tests/field/FieldStageSwitchFixture.h"
@@ -112,11 +113,23 @@ TEST_P(TutorialBoot, LeavesTheMenuModeSwitchesHudClicksOffAndStartsTheScript) {
   Boot::BootTutorialFieldMain(nullptr);
   ASSERT_TRUE(RunUntil([] { return Started(); }, 400));
   EXPECT_TRUE(menuModes.empty());
-  EXPECT_FALSE(H().m_pUIMngCtrl->m_IsClickEnable);
+  // Guided, the carousel takes no taps yet; the finished layout lets it.
+  EXPECT_EQ(H().m_pUIMngCtrl->m_IsClickEnable, seen);
   auto* script = engine::FindFirst<scr_03_10_TutorialMain>();
   ASSERT_TRUE(script);
-  EXPECT_TRUE(script->m_bIsStarted);
-  EXPECT_EQ(script->m_bIsNavi, !seen);
+  // A first visit guides from START; a finished guide stays at NONE.
+  using Step = scr_03_10_TutorialMain::eTUTORIAL_LIST;
+  EXPECT_EQ(script->m_eNowStep, seen ? Step::NONE : Step::START);
+  EXPECT_TRUE(Traced(seen ? "field tutorial start 0" : "field tutorial start 1"));
+  if (seen) {
+    ASSERT_TRUE(script->m_MiniPaintObj && script->m_RestartPos);
+    EXPECT_TRUE(script->m_MiniPaintObj->IsOwnActive());
+    EXPECT_FALSE(engine::FindActiveByName(scr_03_10_TutorialMain::kPaintObjName));
+    EXPECT_FALSE(engine::FindActiveByName(scr_03_10_TutorialMain::kMask00Name));
+    EXPECT_FALSE(engine::FindActiveByName(scr_03_10_TutorialMain::kEventObjName));
+    EXPECT_EQ(H().m_pCharCtrl->node()->Position(), script->m_RestartPos->Position());
+    EXPECT_EQ(H().m_pPaintMngCtrl->GetDrawBit() & 1, 1);
+  }
   EXPECT_EQ(StageStarts(), std::vector<Params>{StartParams(true, seen)});
   EXPECT_TRUE(RunUntil([] { return NoFade(); }, 60)) << "the tutorial's loading screen comes back in";
 }

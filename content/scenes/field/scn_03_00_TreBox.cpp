@@ -48,7 +48,7 @@ std::shared_ptr<engine::anim::Controller> WindowAnimator() {
 }
 }  // namespace
 
-void BuildTreBoxScene(engine::SceneBuilder& b) {
+TreBoxManagerNodes AddTreBoxManager(engine::SceneBuilder& b) {
   auto canvas = b.Root("Canvas_TreBox").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 30)).With(ub::Fit(2048, 1152));
   auto window = canvas.Child("Window").With(ub::Rect(Anchors::Center, {0, 80}, {900, 600})).Active(false);
   window.With(ub::Image({}, engine::Color(0.95f, 0.9f, 0.8f, 1.0f)));
@@ -66,7 +66,7 @@ void BuildTreBoxScene(engine::SceneBuilder& b) {
   auto in = BoxSequence(seqRoot, "seq_03_00_TreBox_IN", 0.5, win, true, TreBoxSeq::In, balloons);
   auto out = BoxSequence(seqRoot, "seq_03_00_TreBox_OUT", 0.5, win, false, TreBoxSeq::Out, balloons);
   auto complete = BoxSequence(seqRoot, "seq_03_00_TreBox_COMPLETE", 1.0, win, true, TreBoxSeq::Complete, balloons);
-  mngRoot.Add<Mng>([&](Mng& m) {
+  auto mng = mngRoot.Add<Mng>([&](Mng& m) {
     m.SeqObj_TreBoxIN = in.node();
     m.SeqObj_TreBoxOUT = out.node();
     m.SeqObj_TreBoxCOMPLETE = complete.node();
@@ -74,6 +74,9 @@ void BuildTreBoxScene(engine::SceneBuilder& b) {
     m.m_ImageOpen = open.node()->Get<engine::ui::Image>();
     m.m_ImageKey = key.node()->Get<engine::ui::Image>();
   });
+  return {mng, balloons.box, balloons.paint, seqRoot.node()};
 }
+
+void BuildTreBoxScene(engine::SceneBuilder& b) { AddTreBoxManager(b); }
 
 }  // namespace content
