@@ -57,6 +57,7 @@ using Stage = scr_03_96_StageManagerCtrl;
 using Q = scr_03_91_FieldQueStepMngCtrl;
 
 constexpr int kIgnoreRaycastLayer = 2;
+constexpr int kOverGround = 1;
 constexpr int kGuideCanvasOrder = 35;  // over the box window (30), under the message windows
 constexpr float kCameraRigY = -3.6f;
 constexpr double kOnSeconds = 1.0;
@@ -79,12 +80,13 @@ standin::StageLayout Layout() {
 
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, standin::GroundHeight(Layout(), z) + lift, z}; }
 
-// A drawn picture without a box (the pointer passes through it).
+// A drawn picture without a box (the pointer passes through it), over the ground.
 engine::NodeBuilder Picture(engine::NodeBuilder n, const std::string& sprite, engine::Vec2 size, engine::Color color) {
   n.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
     v.SetSprite(engine::render::Sprites::Load(sprite));
     v.SetSize(size);
     v.SetColor(color);
+    v.SetSortingOrder(kOverGround);
   });
   return n;
 }
@@ -117,12 +119,6 @@ void AddGround(engine::SceneBuilder& b) {
   auto rig = b.Root("Field_CameraRig").Pos({0.0f, kCameraRigY, 0.0f});
   auto cam = standin::AddFieldCamera(b, l);
   cam.node()->Reparent(rig.node(), true);
-  // A plain meadow behind the stage.
-  b.Root("BG").Child("BG_Meadow").Pos(OnGround(0.0f, -8.5f, 1.5f)).Add<engine::render::SpriteView>(
-      [](engine::render::SpriteView& v) {
-        v.SetSize({14.0f, 5.0f});
-        v.SetColor({0.55f, 0.75f, 0.45f, 1.0f});
-      });
 }
 
 struct Masks {
@@ -159,7 +155,7 @@ engine::NodeBuilder IconArea(engine::NodeBuilder parent, const char* name, Vec3 
 
 template <typename T, typename Fn>
 engine::NodeBuilder Icon(engine::NodeBuilder parent, const char* name, Vec3 at, const char* animator, Fn&& setUp) {
-  auto icon = Tappable(parent.Child(name).Pos(at), Spr("spr_03_10_Icn_Action"), {0.5f, 0.5f}, {1.0f, 0.85f, 0.3f, 1.0f});
+  auto icon = Tappable(parent.Child(name).Pos(at), Spr("spr_03_10_Icn_Action"), {0.5f, 0.5f}, engine::Color::White);
   icon.Add<engine::anim::Animator>(
       [&](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(animator)); });
   icon.Add<T>(std::forward<Fn>(setUp));
@@ -178,22 +174,22 @@ Box AddBox(engine::SceneBuilder& b) {
   auto box = b.Root("TreBox");
   box.Add<scr_03_00_FieldCmn_TreBoxCtrl>();
   auto body = box.Child("obj_TreBox").Pos(OnGround(0.2f, -10.3f, 0.4f));
-  Picture(body, Spr("spr_03_10_Obj_TreBox"), {1.0f, 0.8f}, {0.7f, 0.45f, 0.25f, 1.0f});
+  Picture(body, Spr("spr_03_10_Obj_TreBox"), {1.0f, 0.8f}, engine::Color::White);
   auto keys = body.Child("Keys").Pos({-0.45f, 0.0f, -0.05f});
   const char* letters[] = {"a", "b", "c", "d"};
   engine::Node* glint = nullptr;
   for (int i = 0; i < 4; ++i) {
     auto k = keys.Child(fmt::format("spr_03_00_Que_Tre_Key_Pnt_{}", letters[i])).Pos({0.3f * float(i), 0.1f, 0.0f});
-    Picture(k, Spr("spr_03_10_Key_Pnt"), {0.2f, 0.2f}, {0.85f, 0.85f, 0.85f, 1.0f});
+    Picture(k, Spr("spr_03_10_Key_Pnt"), {0.2f, 0.2f}, engine::Color::White);
     if (i == 0) {
       glint = Picture(k.Child("spr_03_00_Que_Tre_Key_Pnt_a_SN").Pos({0.0f, 0.0f, -0.01f}), Spr("spr_03_10_Key_Glint"),
-                      {0.26f, 0.26f}, {1.0f, 0.95f, 0.5f, 1.0f})
+                      {0.26f, 0.26f}, engine::Color::White)
                   .Active(false)
                   .node();
     }
   }
   Picture(keys.Child("spr_03_00_Obj_TreBox_Rock_Open").Pos({0.45f, -0.25f, 0.0f}), Spr("spr_03_10_Lock"), {0.25f, 0.25f},
-          {0.9f, 0.8f, 0.3f, 1.0f});
+          engine::Color::White);
   auto seq = box.Child("Sequence");
   // Paint a's own sequence plays, as a sub-timeline, the one the guide waits on, which
   // shows the glint.
@@ -216,7 +212,7 @@ Box AddBox(engine::SceneBuilder& b) {
       box, "icn_TreBox", OnGround(0.2f, -10.6f, 1.5f), kActionIconFadeAnimator,
       [&](scr_03_95_TEC_ActionIconBootTreBoxCtrl& c) { c.EnableArea_Object = area.node(); });
   auto mini = Picture(box.Child("spr_03_10_Obj_MiniPaint").Pos(OnGround(0.95f, -10.3f, 0.2f)),
-                      Spr("spr_03_10_Obj_MiniPaint"), {0.3f, 0.3f}, {0.3f, 0.5f, 0.95f, 1.0f})
+                      Spr("spr_03_10_Obj_MiniPaint"), {0.3f, 0.3f}, engine::Color::White)
                   .Active(false);
   return {icon.node(), area.node(), mini.node()};
 }
@@ -296,7 +292,7 @@ std::vector<engine::Ref<tl::Director>> AddGuideTimelines(engine::NodeBuilder roo
 // The paint on the ground beside the move point and its icon; the pick-up hides both.
 Paint AddPaint(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
   auto paint = Picture(obj.Child(Main::kPaintObjName).Pos(OnGround(4.1f, -11.0f, 0.3f)),
-                       Spr("spr_03_10_Obj_Paints_01"), {0.5f, 0.5f}, {0.3f, 0.5f, 0.95f, 1.0f});
+                       Spr("spr_03_10_Obj_Paints_01"), {0.5f, 0.5f}, engine::Color::White);
   engine::Node* got = Seq(seqs, "seq_03_10_Paint_Get", 0.3, paint.node(), false);
   auto area = IconArea(obj, "area_Paint", OnGround(3.0f, -11.0f, 0.8f));
   auto icon = Icon<scr_03_95_TEC_ActionIconMQGetPaintCtrl>(
@@ -321,7 +317,7 @@ std::pair<engine::NodeBuilder, engine::NodeBuilder> WithBalloon(engine::NodeBuil
                                                                 engine::Color color) {
   auto o = Tappable(obj.Child(name).Pos(at), Spr(fmt::format("spr_03_10_Obj_{}", name).c_str()), size, color);
   auto bln = Tappable(o.Child(fmt::format("bln_{}", name)).Pos({0.0f, size.y * 0.5f + 0.45f, -0.1f}),
-                      Spr(fmt::format("spr_03_10_Bln_{}", name).c_str()), {1.0f, 0.6f}, {0.95f, 0.95f, 0.95f, 1.0f})
+                      Spr(fmt::format("spr_03_10_Bln_{}", name).c_str()), {1.0f, 0.6f}, engine::Color::White)
                  .Active(false);
   engine::Node* show = Seq(seqs, fmt::format("seq_03_10_{}_Show", name), 0.2, bln.node(), true);
   o.Add<scr_03_95_TEC_CallSeqCtrl>([&](scr_03_95_TEC_CallSeqCtrl& c) { c.SeqObj = show; });
@@ -332,7 +328,7 @@ std::pair<engine::NodeBuilder, engine::NodeBuilder> WithBalloon(engine::NodeBuil
 // the tutorial through the key hook.
 Play AddKeyPieces(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::NodeBuilder seqs) {
   auto [stump, stumpBln] =
-      WithBalloon(obj, seqs, "Stump", OnGround(-3.2f, -11.5f, 0.3f), {0.9f, 0.6f}, {0.5f, 0.35f, 0.2f, 1.0f});
+      WithBalloon(obj, seqs, "Stump", OnGround(-3.2f, -11.5f, 0.3f), {0.9f, 0.6f}, engine::Color::White);
   engine::Node* got = Seq(seqs, "seq_03_10_Stump_Get", 0.4, stumpBln.node(), false);
   stumpBln.Add<scr_03_95_TEC_BalloonGetItemCtrl>([&](scr_03_95_TEC_BalloonGetItemCtrl& c) {
     c.GetItem.GetItemCodeKeyWord = kKey;
@@ -340,7 +336,7 @@ Play AddKeyPieces(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::Node
   });
 
   auto [gate, gateBln] =
-      WithBalloon(obj, seqs, "Gate", OnGround(-4.0f, -9.2f, 0.6f), {1.2f, 1.2f}, {0.45f, 0.4f, 0.5f, 1.0f});
+      WithBalloon(obj, seqs, "Gate", OnGround(-4.0f, -9.2f, 0.6f), {1.2f, 1.2f}, engine::Color::White);
   engine::Node* open = Seq(seqs, "seq_03_10_Gate_Open", 0.6, gateBln.node(), false);
   engine::Node* wrong = Seq(seqs, "seq_03_10_Gate_Wrong", 0.3, nullptr, true);
   auto hook = gate.Add<scr_03_10_UseItemAddProc_KeyCtrl>();
@@ -366,9 +362,9 @@ void BuildTutorialStage(engine::SceneBuilder& b) {
   auto seqs = b.Root("Sequence");
   const Masks masks = AddMasks(obj);
   Picture(obj.Child("CSOC_Event").Pos(OnGround(-4.3f, -14.6f, 0.6f)), Spr("spr_03_10_Obj_Sign"),
-                       {0.8f, 0.8f}, {0.9f, 0.8f, 0.55f, 1.0f});
+                       {0.8f, 0.8f}, engine::Color::White);
   auto movePoint = Tappable(obj.Child("MovePoint01").Pos({3.0f, -2.4f, -11.0f}), Spr("spr_03_10_Obj_MovePoint"),
-                            {0.7f, 0.35f}, {1.0f, 0.6f, 0.8f, 1.0f});
+                            {0.7f, 0.35f}, engine::Color::White);
   movePoint.Add<scr_03_10_TouchCharaMove>([](scr_03_10_TouchCharaMove& m) { m.m_TargetPos = {3.0f, -2.4f, -11.0f}; });
   const Paint paint = AddPaint(obj, seqs);
   const Box box = AddBox(b);
