@@ -49,9 +49,10 @@ engine::NodeBuilder AddWall(engine::SceneBuilder& b, engine::nav::NavMeshSource*
   const Vec3 size = box.max - box.min;
   auto wall = b.Root(name).Tag(tag).Layer(kFieldStageLayer).Pos((box.min + box.max) * 0.5f);
   wall.Add<engine::physics3d::BoxCollider3D>([&](engine::physics3d::BoxCollider3D& c) { c.SetSize(size); });
+  // Half see-through: what stands behind a wall stays in sight.
   wall.Add<engine::render::MeshView>([&](engine::render::MeshView& v) {
     v.SetBox(size);
-    v.SetColor(look::kStone);
+    v.SetColor({look::kStone.r, look::kStone.g, look::kStone.b, 0.45f});
   });
   if (nav) nav->geometry.AddBox(box.min, box.max);
   return wall;

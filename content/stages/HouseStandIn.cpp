@@ -13,6 +13,7 @@
 #include "field/interaction/scr_03_00_BasePigmentCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/interaction/scr_03_96_ExStageManagerCtrl.h"
+#include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/anim/timeline/Director.h"
@@ -29,6 +30,9 @@ constexpr Vec3 kDoorSize{0.8f, 1.5f, 0.3f};
 constexpr Vec3 kExitSize{0.6f, 1.0f, 0.3f};
 constexpr float kClearItemSize = 0.5f;
 constexpr int kLastSub = 2;
+// The stage's item codes (FieldItemCodeList): "STAGE02_FOLK" to "STAGE02_CATFOOD".
+constexpr int kFirstItemCode = 4;
+constexpr int kLastItemCode = 10;
 // Spawn points 0 to 5 as x and depth: clear of the walls, of the start marker and, seen
 // from the camera's usual places, of the HUD's item row at the bottom left.
 constexpr float kSpawnAt[6][2] = {{-6.0f, 5.0f}, {-3.5f, 6.5f}, {3.0f, 5.2f},
@@ -115,6 +119,13 @@ void AddHouseStandInPieces(engine::SceneBuilder& b, int sub, scr_03_96_StageMana
     }
   }
 
+  // The get-item window's pictures of the stage's items, by item code.
+  b.Node("StageManager").Add<scr_03_96_StageItemSprListCtrl>([](scr_03_96_StageItemSprListCtrl& l) {
+    for (int code = 0; code <= kLastItemCode; ++code) {
+      l.ArraySpriteList.push_back(code < kFirstItemCode ? nullptr
+                                                        : PictureSprite(fmt::format("spr_03_02_Itm_{:02}", code), {2.4f, 2.4f}));
+    }
+  });
   if (sub < kLastSub) {
     mgr.BGMAudioClip = engine::audio::Clips::Load(kHouseBgm);
     mgr.BGMEnvAudioClip = engine::audio::Clips::Load(kHouseEnv);

@@ -33,6 +33,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
+#include "platform/render/Sprites.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/EventSystem.h"
@@ -207,6 +208,10 @@ TEST_F(HouseStageSeen, TheDoorAndTheCoinJarAreDrawnAndATapOnTheDoorsPointReaches
   ASSERT_EQ(img.width, 1280);
   EXPECT_GT(ShadesOf(img, content::standin::look::kWood), 1500);
   EXPECT_GT(ShadesOf(img, content::standin::look::kTeal), 400);
+  // The get-item window shows the coin's picture.
+  const auto coin = H().GetItemUIImageSprite(5);  // STAGE02_COIN
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(coin->Name(), "spr_03_02_Itm_05");
   trace.clear();
   Tap(Find("Obj/door_StandIn_01")->Position());
   EXPECT_TRUE(RunUntil([&] { return fieldtest::TraceHas(trace, "field touch door_StandIn_01 ON_RELEASE"); }, 300));
