@@ -25,6 +25,7 @@
 #include "field/interaction/scr_03_95_TEC_BalloonUseItemCtrls.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/scr_03_95_TUEC_BalloonTreBoxCtrl.h"
+#include "field/interaction/scr_03_96_StageInfoCtrl.h"
 #include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/stages/tutorial/scr_03_10_TouchCharaMove.h"
@@ -375,6 +376,10 @@ void BuildTutorialStage(engine::SceneBuilder& b) {
 
   auto mng = b.Root("StageMng");
   const auto art = park::AddParkStageArt(mng);
+  // The stage manager hands its art only to the box scene's manager; this one gets it here.
+  if (scr_03_00_FieldCmn_TreBoxMngCtrl* m = window.manager.Get(); m && art) {
+    m->SetTexture(art->TresureBoxLocklessSprite, art->TresureBoxOpenSprite, art->TresureBoxKeySprite);
+  }
   // The key is the tutorial's one item.
   mng.Add<scr_03_96_StageItemSprListCtrl>([](scr_03_96_StageItemSprListCtrl& l) {
     l.ArraySpriteList.resize(kKeyCode + 1);
