@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/formats/JsonReader.h"
 #include "platform/formats/RecordValues.h"
 
@@ -11,24 +13,29 @@ using Value = engine::json::Value;
 using eSUB_STAGE = scr_03_96_StageManagerCtrl_eSUB_STAGE;
 using MAIN_Q_STEP = scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP;
 
-// A fixed array of the record must come back at its own length; an absent key keeps
-// the fresh value.
-bool LengthHolds(const Value& object, std::string_view key, std::size_t n) {
+using Problems = std::vector<std::string>;
+
+// A fixed array of the tree of another length: the tree reader pads it with fresh
+// values or cuts it; noted here.
+void NoteLength(const Value& object, std::string_view key, std::size_t n, std::string_view path, Problems& problems) {
   auto it = object.find(key);
-  return it == object.end() || (it->is_array() && it->size() == n);
+  if (it == object.end()) return;
+  if (!it->is_array()) {
+    problems.push_back(std::string(path));
+  } else if (it->size() != n) {
+    problems.push_back(fmt::format("{} ({} of {} entries)", path, it->size(), n));
+  }
 }
 
-bool LengthsHold(const Value& root) {
+void NoteLengths(const Value& root, Problems& problems) {
   using R = scr_03_91_FieldStageSaveDataI;
-  if (!LengthHolds(root, "m_aryStgPlaceObjeUpdateMng", R::kSubStageCount) ||
-      !LengthHolds(root, "m_aryStgPzlSaveDataMng", R::kSubStageCount) ||
-      !LengthHolds(root, "m_data_TempPigments", R::kPigmentCount)) {
-    return false;
-  }
+  NoteLength(root, "m_aryStgPlaceObjeUpdateMng", R::kSubStageCount, "m_aryStgPlaceObjeUpdateMng", problems);
+  NoteLength(root, "m_aryStgPzlSaveDataMng", R::kSubStageCount, "m_aryStgPzlSaveDataMng", problems);
+  NoteLength(root, "m_data_TempPigments", R::kPigmentCount, "m_data_TempPigments", problems);
   auto step = root.find("m_stStep");
-  if (step == root.end() || !step->is_object()) return true;
-  return LengthHolds(*step, "m_aryMainQueStep", R::kQuestCount) &&
-         LengthHolds(*step, "m_arySubStepFlags", R::kQuestCount);
+  if (step == root.end() || !step->is_object()) return;
+  NoteLength(*step, "m_aryMainQueStep", R::kQuestCount, "m_stStep.m_aryMainQueStep", problems);
+  NoteLength(*step, "m_arySubStepFlags", R::kQuestCount, "m_stStep.m_arySubStepFlags", problems);
 }
 
 bool SubStageInRange(eSUB_STAGE s) {
@@ -68,12 +75,13 @@ bool PuzzlesPresent(const scr_03_91_StgPzlSaveDataMng* mng) {
   return true;
 }
 
-// A fixed array from text: entries read in place, and `lengthsHold` false unless the
-// value is an array of exactly its length.
+// A fixed array from text: entries read in place; a shorter list leaves the rest at
+// their fresh values and a longer one is cut, each noted with the field's path.
 template <typename T, std::size_t N>
-void ReadExactly(engine::json::TextReader& r, std::array<T, N>& a, bool& lengthsHold) {
-  if (r.Peek() != engine::json::TextReader::Kind::Array) {
-    lengthsHold = false;
+void ReadExactly(engine::json::TextReader& r, std::array<T, N>& a, std::string_view path, Problems& problems) {
+  using Kind = engine::json::TextReader::Kind;
+  if (const Kind next = r.Peek(); next != Kind::Array) {
+    if (next != Kind::Bad) problems.push_back(std::string(path));
     r.Skip();
     return;
   }
@@ -86,7 +94,7 @@ void ReadExactly(engine::json::TextReader& r, std::array<T, N>& a, bool& lengths
     }
     ++count;
   });
-  if (count != N) lengthsHold = false;
+  if (count != N && !r.Failed()) problems.push_back(fmt::format("{} ({} of {} entries)", path, count, N));
 }
 
 // Calls read(index) for the member `key` when it is one of `names`, once; a second one
@@ -107,7 +115,7 @@ bool ReadNamedOnce(engine::json::TextReader& r, std::string_view key, const std:
   return false;
 }
 
-void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st_StepI& step, bool& lengthsHold) {
+void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st_StepI& step, Problems& problems) {
   if (r.Peek() != engine::json::TextReader::Kind::Object) {
     r.Skip();
     return;
@@ -118,8 +126,8 @@ void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st
   r.ForEachMember([&](std::string_view key) {
     const bool known = ReadNamedOnce(r, key, kNames, seen, [&](std::size_t i) {
       switch (i) {
-        case 0: ReadExactly(r, step.m_aryMainQueStep, lengthsHold); break;
-        case 1: ReadExactly(r, step.m_arySubStepFlags, lengthsHold); break;
+        case 0: ReadExactly(r, step.m_aryMainQueStep, "m_stStep.m_aryMainQueStep", problems); break;
+        case 1: ReadExactly(r, step.m_arySubStepFlags, "m_stStep.m_arySubStepFlags", problems); break;
         default: engine::json::ReadValue(r, step.m_eSubStageMax); break;
       }
     });
@@ -128,8 +136,8 @@ void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st
 }
 
 // The record read straight from text, as the tree reader below reads it. False for
-// malformed text, a root that is not an object or a fixed array of another length.
-bool ReadStageText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI& p, bool& lengthsHold) {
+// malformed text or a root that is not an object.
+bool ReadStageText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
   if (r.Peek() != engine::json::TextReader::Kind::Object) return false;
   static constexpr std::array<std::string_view, 8> kNames = {
       "m_stStage", "m_stStep", "m_stItem", "m_stChar", "m_aryStgPlaceObjeUpdateMng", "m_aryStgPzlSaveDataMng",
@@ -140,66 +148,99 @@ bool ReadStageText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI& p
       using engine::json::ReadValue;
       switch (i) {
         case 0: ReadValue(r, p.m_stStage); break;
-        case 1: ReadStepText(r, p.m_stStep, lengthsHold); break;
+        case 1: ReadStepText(r, p.m_stStep, problems); break;
         case 2: ReadValue(r, p.m_stItem); break;
         case 3: ReadValue(r, p.m_stChar); break;
-        case 4: ReadExactly(r, p.m_aryStgPlaceObjeUpdateMng, lengthsHold); break;
-        case 5: ReadExactly(r, p.m_aryStgPzlSaveDataMng, lengthsHold); break;
-        case 6: ReadExactly(r, p.m_data_TempPigments, lengthsHold); break;
+        case 4: ReadExactly(r, p.m_aryStgPlaceObjeUpdateMng, kNames[4], problems); break;
+        case 5: ReadExactly(r, p.m_aryStgPzlSaveDataMng, kNames[5], problems); break;
+        case 6: ReadExactly(r, p.m_data_TempPigments, kNames[6], problems); break;
         default: ReadValue(r, p.m_IsPlaying); break;
       }
     });
     if (!known) r.Skip();
   });
-  return r.AtEnd() && lengthsHold;
+  return r.AtEnd();
 }
 
 // The same through a tree, for texts that give a key twice.
-bool ReadStageTree(std::string_view text, scr_03_91_FieldStageSaveDataI& p) {
+bool ReadStageTree(std::string_view text, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
   std::optional<Value> v = engine::json::Parse(text);
-  return v && v->is_object() && LengthsHold(*v) && engine::json::ReadValue(*v, p);
+  if (!v || !v->is_object()) return false;
+  NoteLengths(*v, problems);
+  return engine::json::ReadValue(*v, p);
 }
 
-bool ReadStage(std::string_view text, scr_03_91_FieldStageSaveDataI& p) {
+// False only for text that is not one JSON object. Values its fields cannot take keep
+// their fresh values, and `problems` names them.
+bool ReadStage(std::string_view text, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
   if (text.empty()) return false;
   engine::json::TextReader r(text);
-  bool lengthsHold = true;
-  if (ReadStageText(r, p, lengthsHold)) return true;
+  r.TolerateOverflow();
+  if (ReadStageText(r, p, problems)) {
+    if (r.BadValues() == 0) return true;
+    // Read again naming the fields: paths are kept only for a record that needs them.
+    problems.clear();
+    scr_03_91_FieldStageSaveDataI again;
+    engine::json::TextReader named(text);
+    named.TolerateOverflow();
+    named.TrackProblems(&problems);
+    ReadStageText(named, again, problems);
+    return true;
+  }
   if (!r.NeedsTree()) return false;
   p = scr_03_91_FieldStageSaveDataI();
-  return ReadStageTree(text, p);
+  problems.clear();
+  return ReadStageTree(text, p, problems);
 }
 
 // Out-of-range values take their fresh value; list entries that cannot be used are
 // dropped (an object change with none left goes with them).
-void KeepWithinRanges(scr_03_91_FieldStageSaveDataI& r) {
-  if (!SubStageInRange(r.m_stStage.m_eSubStageID)) r.m_stStage.m_eSubStageID = eSUB_STAGE::_00;
-  if (!SubStageInRange(r.m_stStep.m_eSubStageMax)) r.m_stStep.m_eSubStageMax = eSUB_STAGE::_00;
-  for (MAIN_Q_STEP& s : r.m_stStep.m_aryMainQueStep) {
-    if (!StepInRange(s)) s = MAIN_Q_STEP::STEP_00;
+void KeepWithinRanges(scr_03_91_FieldStageSaveDataI& r, Problems& problems) {
+  if (!SubStageInRange(r.m_stStage.m_eSubStageID)) {
+    r.m_stStage.m_eSubStageID = eSUB_STAGE::_00;
+    problems.emplace_back("m_stStage.m_eSubStageID");
+  }
+  if (!SubStageInRange(r.m_stStep.m_eSubStageMax)) {
+    r.m_stStep.m_eSubStageMax = eSUB_STAGE::_00;
+    problems.emplace_back("m_stStep.m_eSubStageMax");
+  }
+  for (std::size_t i = 0; i < r.m_stStep.m_aryMainQueStep.size(); ++i) {
+    MAIN_Q_STEP& s = r.m_stStep.m_aryMainQueStep[i];
+    if (!StepInRange(s)) {
+      s = MAIN_Q_STEP::STEP_00;
+      problems.push_back(fmt::format("m_stStep.m_aryMainQueStep[{}]", i));
+    }
   }
   auto& codes = r.m_stItem.m_lstHavItmCodes;
   auto& counts = r.m_stItem.m_lstHavItmEnableUseCnts;
   if (codes.size() != counts.size()) {
-    // Without their pairing neither list can be trusted.
-    codes.clear();
-    counts.clear();
+    // Paired up to the shorter list: each code keeps the count beside it.
+    problems.push_back(fmt::format("m_stItem.m_lstHavItmCodes ({} codes, {} use counts)", codes.size(), counts.size()));
+    const std::size_t n = std::min(codes.size(), counts.size());
+    codes.resize(n);
+    counts.resize(n);
   }
   for (std::size_t i = codes.size(); i-- > 0;) {
     if (codes[i] < 0 || codes[i] >= scr_03_91_FieldStageSaveDataI::kItemCodeCount) {
+      problems.push_back(fmt::format("m_stItem.m_lstHavItmCodes[{}]", i));
       codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(i));
       counts.erase(counts.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  for (auto& mng : r.m_aryStgPlaceObjeUpdateMng) {
+  for (std::size_t s = 0; s < r.m_aryStgPlaceObjeUpdateMng.size(); ++s) {
+    auto& mng = r.m_aryStgPlaceObjeUpdateMng[s];
     if (!mng) mng = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
-    std::erase_if(mng->m_lstInfos, [](std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>& info) {
-      if (!info) return true;
-      if (!info->m_lstUpdates) return false;
+    for (std::size_t i = 0; i < mng->m_lstInfos.size(); ++i) {
+      auto& info = mng->m_lstInfos[i];
+      if (!info || !info->m_lstUpdates) continue;
       const std::size_t before = info->m_lstUpdates->size();
       std::erase_if(*info->m_lstUpdates, [](const auto& u) { return !UpdateInRange(u); });
-      return info->m_lstUpdates->empty() && before > 0;
-    });
+      if (info->m_lstUpdates->size() == before) continue;
+      problems.push_back(fmt::format("m_aryStgPlaceObjeUpdateMng[{}].m_lstInfos[{}].m_lstUpdates", s, i));
+      // An object change with none left goes with them.
+      if (info->m_lstUpdates->empty()) info.reset();
+    }
+    std::erase_if(mng->m_lstInfos, [](const auto& info) { return !info; });
   }
   for (auto& mng : r.m_aryStgPzlSaveDataMng) {
     if (!mng) mng = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
@@ -324,15 +365,18 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   return m_cache->written;
 }
 
-bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text) {
+bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text, std::vector<std::string>* problems) {
+  if (problems) problems->clear();
   // Text these very values were parsed from gives them again. Text they were written
   // as need not: an absent text, say, is written as an empty one and read back so.
   if (m_cache && !m_cache->read.empty() && text == m_cache->read && engine::record::Same(*this, *m_cache->values)) {
     return true;
   }
+  Problems found;
   scr_03_91_FieldStageSaveDataI parsed;
-  if (!ReadStage(text, parsed)) return false;
-  KeepWithinRanges(parsed);
+  if (!ReadStage(text, parsed, found)) return false;
+  KeepWithinRanges(parsed, found);
+  if (problems) *problems = std::move(found);
   m_stStage = parsed.m_stStage;
   m_stStep = parsed.m_stStep;
   m_stItem = std::move(parsed.m_stItem);

@@ -151,10 +151,13 @@ class scr_03_91_FieldStageSaveDataI {
   std::string ToJsonText() const { return CurrentJsonText(); }
   // The same text, held by the record until its values change.
   const std::string& CurrentJsonText() const;
-  // Malformed text or a fixed array of another length leaves the record as it was and
-  // gives false. A value out of range takes its fresh value and an unusable list entry
-  // is dropped; the rest of the record is kept.
-  bool FromJsonText(std::string_view text);
+  // Text that is not one JSON object leaves the record as it was and gives false.
+  // Otherwise the record is read value by value: a value of another kind, one that
+  // cannot be represented or one out of range takes its fresh value, a fixed list of
+  // another length is padded with fresh values or cut, an unusable list entry is
+  // dropped, and the item lists are paired up to the shorter one; the rest is kept.
+  // `problems` (when given) names the field of each such value, empty when none.
+  bool FromJsonText(std::string_view text, std::vector<std::string>* problems = nullptr);
   // The values the last CurrentJsonText or successful FromJsonText stood for, as a copy
   // nobody changes (none before either); what this record holds now may differ.
   std::shared_ptr<const scr_03_91_FieldStageSaveDataI> LastTextValues() const {

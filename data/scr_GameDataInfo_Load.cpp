@@ -2,6 +2,9 @@
 // gives its default; a malformed or out-of-range value is skipped or read as the default.
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
 #include "data/SaveKey.h"
@@ -31,11 +34,25 @@ void ReadEach(SaveKey& key, std::string_view prefix, A& a, F&& fromInt) {
 
 int StoredCount(std::string_view key) { return std::clamp(SDM::GetInt(key, 0), 0, kMaxStoredEntries); }
 
+// A stage record is read value by value; one that is no record at all is kept under a
+// side key (one copy, the latest) for a support request and leaves the slot as it was
+// (fresh at start-up: the stage starts anew).
 void ReadFieldRecord(std::string_view key, Info::FieldRecord& slot) {
   const std::string_view text = SDM::GetStringView(key, "");
   if (text.empty()) return;
   if (!slot) slot = std::make_shared<scr_03_91_FieldStageSaveDataI>();
-  slot->FromJsonText(text);
+  std::vector<std::string> problems;
+  if (slot->FromJsonText(text, &problems)) {
+    if (!problems.empty()) {
+      engine::Log::Warning("Save record {}: {} took the fresh value; the rest of the stage record is kept", key,
+                           fmt::join(problems, ", "));
+    }
+    return;
+  }
+  const std::string side = std::string(key) + "_unreadable";
+  SDM::SetString(side, std::string(text));
+  engine::Log::Warning("Save record {}: the stage record is not readable and was kept under {}; the stage starts anew",
+                       key, side);
 }
 
 // One layout entry "depth,name,layer,x,y,flip" into the tree; a malformed entry is

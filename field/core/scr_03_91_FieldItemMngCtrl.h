@@ -3,6 +3,7 @@
 // get-paint presentations (scr_03_91_FieldItemMngCtrl_Get.cpp): one at a time, played as
 // the HUD's get sequences, or completed at once while the stage scene loads. A
 // component beside the hub ("mng_Item").
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ class scr_03_91_FieldItemMngCtrl : public engine::Component {
   int CallOnUseItem(ITEM_CODE itemCode);
   int GetEnableUseCnt(ITEM_CODE itemCode) const;
   void SetEnableUseCnt(ITEM_CODE itemCode, int count);
+  // The held items of a stage record in list order, each given again (so re-added to
+  // the carousel) with its uses: code 0, codes outside the item list and repeated codes
+  // (the first counts) are left out, uses of 0 or less count as not held and uses are
+  // capped at the list's count. One Warning names what was left out or capped.
+  void RestoreHeldItems(const std::vector<int32_t>& codes, const std::vector<int32_t>& uses);
   void SelectItemCode(ITEM_CODE itemCode);
   void SelectItemCode_EX(ITEM_CODE itemCode);
   // Empties the carousel's selected slot; the code is not consulted.

@@ -98,12 +98,7 @@ void M::RefSaveFieldData() {
   // a drawn paint takes no store slot.
   const scr_03_91_FieldStageSaveDataI::st_ItemI& held = m_pStgSaveData->m_stItem;
   if (scr_03_91_FieldItemMngCtrl* items = hub->m_pItemMngCtrl.Get()) {
-    using Code = scr_03_91_FieldItemMngCtrl::ITEM_CODE;
-    for (std::size_t i = 0; i < held.m_lstHavItmCodes.size(); ++i) {
-      const Code code = static_cast<Code>(held.m_lstHavItmCodes[i]);
-      items->CallOnGetItem(code);
-      if (i < held.m_lstHavItmEnableUseCnts.size()) items->SetEnableUseCnt(code, held.m_lstHavItmEnableUseCnts[i]);
-    }
+    items->RestoreHeldItems(held.m_lstHavItmCodes, held.m_lstHavItmEnableUseCnts);
   }
   if (scr_03_91_FieldPaintMngCtrl* paints = hub->m_pPaintMngCtrl.Get()) {
     for (int n = 0; n < 4; ++n) {

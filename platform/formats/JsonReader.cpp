@@ -37,6 +37,24 @@ TextReader::Kind TextReader::Peek() {
   }
 }
 
+void TextReader::NoteBadValue() {
+  ++m_badValues;
+  if (!m_problems) return;
+  const std::string& at = m_path.empty() ? std::string("(the whole value)") : m_path;
+  if (m_problems->empty() || m_problems->back() != at) m_problems->push_back(at);
+}
+
+void TextReader::PushKey(std::string_view key) {
+  if (!m_path.empty()) m_path += '.';
+  m_path += key;
+}
+
+void TextReader::PushIndex(std::size_t index) {
+  m_path += '[';
+  m_path += std::to_string(index);
+  m_path += ']';
+}
+
 bool TextReader::AtEnd() {
   SkipSpace();
   return !m_failed && m_at == m_end;
@@ -126,7 +144,7 @@ bool TextReader::ScanNumber(Number& out) {
   } else if (r.ec != std::errc()) {
     return Fail(), false;
   }
-  if (!std::isfinite(d)) return Fail(), false;
+  if (!std::isfinite(d) && !m_tolerateOverflow) return Fail(), false;
   out.kind = Number::Kind::Real;
   out.d = d;
   return true;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/formats/Json.h"
 
@@ -50,6 +51,18 @@ class TextReader {
   // Nothing but white space is left.
   bool AtEnd();
 
+  // For records read value by value: a number too large for a double reads as an
+  // infinite real, which no field takes, instead of failing the whole text.
+  void TolerateOverflow() { m_tolerateOverflow = true; }
+  // A value that its field could not take (another kind, or not representable); the
+  // field keeps what it had. Counted always; with TrackProblems the field's path
+  // ("a.b[2].c") is added to `out` as well.
+  void NoteBadValue();
+  std::size_t BadValues() const { return m_badValues; }
+  void TrackProblems(std::vector<std::string>* out) { m_problems = out; }
+  // The path of the value at the cursor while problems are tracked, else empty.
+  const std::string& Path() const { return m_path; }
+
   // Scalars: the next value must be of that kind (see Peek).
   bool ReadBool(bool& out);
   bool ReadNumber(Number& out);
@@ -67,7 +80,10 @@ class TextReader {
     std::string_view key;
     if (!FirstKey(key)) return Leave();
     do {
+      const std::size_t mark = m_path.size();
+      if (m_problems) PushKey(key);
       member(key);
+      m_path.resize(mark);
       if (m_failed) return false;
     } while (NextKey(key));
     return Leave();
@@ -80,7 +96,10 @@ class TextReader {
     std::size_t index = 0;
     if (!FirstElement()) return Leave();
     do {
+      const std::size_t mark = m_path.size();
+      if (m_problems) PushIndex(index);
       element(index++);
+      m_path.resize(mark);
       if (m_failed) return false;
     } while (NextElement());
     return Leave();
@@ -104,6 +123,8 @@ class TextReader {
   bool ScanNumber(Number& out);
   bool Literal(std::string_view word);
   void SkipValue(std::size_t depth);
+  void PushKey(std::string_view key);
+  void PushIndex(std::size_t index);
 
   const char* m_at;
   const char* m_end;
@@ -111,6 +132,10 @@ class TextReader {
   std::size_t m_maxDepth;
   bool m_failed = false;
   bool m_needsTree = false;
+  bool m_tolerateOverflow = false;
+  std::size_t m_badValues = 0;
+  std::vector<std::string>* m_problems = nullptr;
+  std::string m_path;
   std::string m_key;
   std::string m_skipped;
 };

@@ -13,6 +13,7 @@
 //   };
 // A specialisation must be visible wherever a record holding the type is written.
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -106,10 +107,19 @@ bool ReadMemberText(TextReader& in, std::string_view key, bool* seen, std::strin
   return true;
 }
 
-// Whether the next value is of `kind`; if not it is skipped.
+// Whether the next value is of `kind`; if not it is skipped (and noted, unless the text
+// is malformed there).
 inline bool NextIs(TextReader& in, TextReader::Kind kind) {
-  if (in.Peek() == kind) return true;
+  const TextReader::Kind next = in.Peek();
+  if (next == kind) return true;
+  if (next != TextReader::Kind::Bad) in.NoteBadValue();
   in.Skip();
+  return false;
+}
+
+// A number its field cannot take.
+inline bool Refused(TextReader& in) {
+  in.NoteBadValue();
   return false;
 }
 
@@ -178,10 +188,10 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct Traits<T> {
     if (!detail::NextIs(in, TextReader::Kind::Number) || !in.ReadNumber(n)) return false;
     if constexpr (std::is_signed_v<T>) {
       std::int64_t x = 0;
-      return NumberToInt64(n, x) && Fit(x, v);
+      return (NumberToInt64(n, x) && Fit(x, v)) || detail::Refused(in);
     } else {
       std::uint64_t x = 0;
-      return NumberToUInt64(n, x) && Fit(x, v);
+      return (NumberToUInt64(n, x) && Fit(x, v)) || detail::Refused(in);
     }
   }
 
@@ -216,7 +226,8 @@ struct Traits<float> {
   static bool Read(const Value& in, float& v) { return ReadFloat(in, v); }
   static bool Read(TextReader& in, float& v) {
     Number n;
-    return detail::NextIs(in, TextReader::Kind::Number) && in.ReadNumber(n) && NumberToFloat(n, v);
+    return detail::NextIs(in, TextReader::Kind::Number) && in.ReadNumber(n) &&
+           (NumberToFloat(n, v) || detail::Refused(in));
   }
 };
 
@@ -227,7 +238,9 @@ struct Traits<double> {
   static bool Read(TextReader& in, double& v) {
     Number n;
     if (!detail::NextIs(in, TextReader::Kind::Number) || !in.ReadNumber(n)) return false;
-    v = NumberToDouble(n);
+    const double d = NumberToDouble(n);
+    if (!std::isfinite(d)) return detail::Refused(in);  // only where overflow is tolerated
+    v = d;
     return true;
   }
 };

@@ -2,9 +2,11 @@
 // rules and values that must not reach an index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/scr_GameDataInfo_Json.h"
+#include "data/FieldStageSaveData.h"
 #include "platform/storage/Sqlite.h"
 #include "tests/data/SampleRecord.h"
 #include "tests/data/SaveDataFixture.h"
@@ -158,6 +160,37 @@ TEST_F(SaveLoadTest, EmptyOrMalformedFieldTextLeavesTheSlotUnchanged) {
   EXPECT_EQ(G()._order_field_GetFieldSaveData(2), slot);
   EXPECT_TRUE(slot->m_IsPlaying);
   EXPECT_EQ(omake->m_stItem.m_iGetPaintFLAG, 5);
+  // Kept for a support request, once, with one Warning naming where.
+  EXPECT_EQ(store.Prefs().String("FieldSaveData2_unreadable"), "{\"m_IsPlaying\":fal");
+  const auto lines = LogLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Warning: Save record FieldSaveData2: the stage record is not readable and was kept under "
+                       "FieldSaveData2_unreadable; the stage starts anew"),
+            1);
+}
+
+// One value its field cannot take costs that value, with one Warning naming the key and
+// the field; the rest of the stage record is read.
+TEST_F(SaveLoadTest, AFieldTextWithOneBadValueKeepsTheRest) {
+  scr_03_91_FieldStageSaveDataI good;
+  good.m_stStage.m_eSubStageID = scr_03_96_StageManagerCtrl_eSUB_STAGE::_01;
+  good.m_stItem.m_lstHavItmCodes = {5};
+  good.m_stItem.m_lstHavItmEnableUseCnts = {1};
+  good.m_stChar.m_vPos = {-5.0f, 0.5f, 2.0f};
+  std::string text = good.ToJsonText();
+  text.replace(text.find("\"y\":0.5"), 7, "\"y\":1e999");
+  store.Prefs().Put("FieldSaveData1", text);
+  LoadIntoFreshRecord();
+  const auto& slot = *G()._order_field_GetFieldSaveData(1);
+  EXPECT_EQ(slot.m_stStage.m_eSubStageID, scr_03_96_StageManagerCtrl_eSUB_STAGE::_01);
+  EXPECT_EQ(slot.m_stItem.m_lstHavItmCodes, std::vector<int32_t>{5});
+  EXPECT_EQ(slot.m_stChar.m_vPos, engine::Vec3(-5.0f, 0.0f, 2.0f));
+  const auto lines = LogLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Warning: Save record FieldSaveData1: m_stChar.m_vPos.y took the fresh value; the rest of the "
+                       "stage record is kept"),
+            1);
+  EXPECT_FALSE(store.Prefs().Has("FieldSaveData1_unreadable"));
 }
 
 // A save the store cannot commit (a write lock held elsewhere) stays pending, with the

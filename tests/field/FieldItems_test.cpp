@@ -1,6 +1,8 @@
 // The item catalogue, held items and uses, paints, and the record's item and paint half.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
@@ -100,20 +102,65 @@ TEST_F(FieldItems, TheRecordKeepsItemsInStoreOrderAndPaintsDrawnBeforeGot) {
 TEST_F(FieldItems, ARestoreReAddsTheItemsAsTheStoreTypeAddsThem) {
   mng->LoadStageSaveData(Mng::eFieldSTAGE::_02);
   auto rec = mng->m_pStgSaveData;
-  rec->m_stItem.m_lstHavItmCodes = {1, 2};
-  rec->m_stItem.m_lstHavItmEnableUseCnts = {1, 3};
+  rec->m_stItem.m_lstHavItmCodes = {1, 5};
+  rec->m_stItem.m_lstHavItmEnableUseCnts = {1, 2};
   rec->m_stItem.m_iGetPaintFLAG = 0b0011;
   rec->m_stItem.m_iDrawPaintFLAG = 0b0001;
   mng->RefSaveFieldData();
   // Items first, then paint 1 (paint 0 is drawn and takes no slot).
-  EXPECT_EQ(StoreCodes(), (std::vector<int>{0, 1, 2, 1, 0}));
+  EXPECT_EQ(StoreCodes(), (std::vector<int>{0, 1, 5, 1, 0}));
   EXPECT_EQ(ui->GetStoreObjects()[1]->m_eType, Slot::TYPE::PAINT);
-  EXPECT_EQ(items->GetEnableUseCnt(Code::STAGE01_HASU), 3);
+  EXPECT_EQ(items->GetEnableUseCnt(Code::STAGE02_COIN), 2);
   EXPECT_TRUE(items->IsHaveItem(Code::STAGE01_CHILD_FROG));
   EXPECT_EQ(paints->GetDrawBit(), 1);
   EXPECT_EQ(paints->GetGetPaintBit(), 3);
   EXPECT_FALSE(mng->m_bReqSaveData);
 }
+
+// Held items a damaged record gives back: each code once (the first entry counts), only
+// those of the item list and with uses left, the uses capped at the list's count.
+struct RestoreRow {
+  const char* what;
+  std::vector<int32_t> codes, uses;
+  std::vector<int> held;  // codes in the carousel, in store order (the newest first)
+  int coinUses;           // uses of the coin (code 5) afterwards
+  bool warned;
+};
+
+const RestoreRow kRestoreRows[] = {
+    {"sound", {1, 5}, {1, 2}, {5, 1}, 2, false},
+    {"the coin at -1 uses", {5}, {-1}, {}, 2, true},
+    {"the coin at -5 uses", {5}, {-5}, {}, 2, true},
+    {"uses beyond the list's count", {5}, {2147483647}, {5}, 2, true},
+    {"none, repeats, a code past the list", {5, 5, 0, 123}, {-3, 0, 2, 99999}, {}, 2, true},
+    {"a repeat after a held one", {1, 5, 1}, {1, 1, 1}, {5, 1}, 1, true},
+};
+
+class FieldItemsRestore : public FieldGetTest, public ::testing::WithParamInterface<RestoreRow> {};
+
+TEST_P(FieldItemsRestore, HoldsOnlyListedItemsWithUsesLeftOnceEach) {
+  const RestoreRow& r = GetParam();
+  items->RestoreHeldItems(r.codes, r.uses);
+  std::vector<int> held;
+  for (int code : StoreCodes()) {
+    if (code != 0) held.push_back(code);
+  }
+  EXPECT_EQ(held, r.held);
+  EXPECT_EQ(items->IsHaveItem(Code::STAGE02_COIN), std::count(r.held.begin(), r.held.end(), 5) == 1);
+  EXPECT_EQ(items->GetEnableUseCnt(Code::STAGE02_COIN), r.coinUses);
+  const std::vector<std::string> lines = LogLines();
+  const auto warnings = std::count_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.rfind("Warning: held items", 0) == 0; });
+  EXPECT_EQ(warnings, r.warned ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FieldItemsRestore, ::testing::ValuesIn(kRestoreRows), [](const auto& info) {
+  std::string n = info.param.what;
+  for (char& c : n) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return n;
+});
 
 // An item or a paint rule behind one face, so rows can pair them.
 struct GetRule {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/FieldStageSaveData.h"
+#include "platform/formats/Json.h"
 #include "platform/formats/RecordValues.h"
 #include "tests/data/SampleRecord.h"
 
@@ -144,7 +145,7 @@ std::string SampleText() {
   return sample.ToJsonText();
 }
 
-TEST(FieldStageSaveDataTest, MalformedOrShortTextLeavesTheRecordUnchanged) {
+TEST(FieldStageSaveDataTest, TextThatIsNoRecordLeavesTheRecordUnchanged) {
   const std::string good = SampleText();
   auto replaced = [&](const std::string& from, const std::string& to) { return Replaced(good, from, to); };
   const std::vector<std::string> texts = {
@@ -153,12 +154,6 @@ TEST(FieldStageSaveDataTest, MalformedOrShortTextLeavesTheRecordUnchanged) {
       replaced("\"m_IsPlaying\"", "\"m_IsPlaying\xC0\""),
       replaced("\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[3,,"),
       replaced("\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[03,"),
-      replaced("\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[1e999,"),
-      replaced("\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11]", "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10]"),
-      replaced("\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11]", "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11,12]"),
-      replaced("\"m_aryStgPzlSaveDataMng\":[", "\"m_aryStgPzlSaveDataMng\":[{\"m_lstPzlSaveDatas\":[]},"),
-      replaced("\"m_aryMainQueStep\":[", "\"m_aryMainQueStep\":[0,"),
-      replaced("\"m_arySubStepFlags\":[", "\"m_arySubStepFlags\":7,\"x\":["),
       replaced("\"m_strPath\":\"root_3", "\"m_strPath\":\"\\ud800root_3"),
   };
   for (const std::string& t : texts) {
@@ -200,8 +195,13 @@ const OutOfRangeCase kOutOfRange[] = {
      }},
     {"\"m_lstHavItmCodes\":[4,7,123]", "\"m_lstHavItmCodes\":[4,7]",
      [](Rec& r) {
-       r.m_stItem.m_lstHavItmCodes.clear();
-       r.m_stItem.m_lstHavItmEnableUseCnts.clear();
+       r.m_stItem.m_lstHavItmCodes = {4, 7};
+       r.m_stItem.m_lstHavItmEnableUseCnts = {1, 0};
+     }},
+    {"\"m_lstHavItmEnableUseCnts\":[1,0,3]", "\"m_lstHavItmEnableUseCnts\":[1]",
+     [](Rec& r) {
+       r.m_stItem.m_lstHavItmCodes = {4};
+       r.m_stItem.m_lstHavItmEnableUseCnts = {1};
      }},
     {"{\"m_eType\":1,", "{\"m_eType\":9,",
      [](Rec& r) {
@@ -238,6 +238,124 @@ TEST(FieldStageSaveDataTest, AnOutOfRangeValueTakesItsFreshValueAndTheRestIsKept
   }
 }
 
+// A value its field cannot take (another kind, or a number no float holds) costs only
+// that value, a fixed list of another length is padded with fresh values or cut, and the
+// field of each is named; everything else of the record is kept.
+struct DamagedCase {
+  const char* what;
+  std::string (*damage)(const std::string& good);
+  void (*expect)(Rec& sample);  // the sample as it should read back
+  const char* problem;          // the field named first
+};
+
+// The text with its JSON tree changed by `edit`; numbers the tree cannot hold go in by
+// text replacement instead.
+std::string Edited(const std::string& good, void (*edit)(engine::json::Value& root)) {
+  engine::json::Value root = *engine::json::Parse(good);
+  edit(root);
+  return engine::json::Dump(root);
+}
+
+Rec Damaged() {
+  Rec r;
+  savetest::FillFieldRecord(r, 3, 12);
+  return r;
+}
+
+const DamagedCase kDamaged[] = {
+    {"1e999 in an object change",
+     [](const std::string& t) { return Replaced(t, "\"m_aryVal\":[1.5,", "\"m_aryVal\":[1e999,"); },
+     [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(0) = 0.0f; },
+     "m_aryStgPlaceObjeUpdateMng[0].m_lstInfos[0].m_lstUpdates[1].m_aryVal[0]"},
+    {"1e999 in the position",
+     [](const std::string& t) { return Replaced(t, "\"y\":-2.25", "\"y\":-1e999"); },
+     [](Rec& r) { r.m_stChar.m_vPos.y = 0.0f; }, "m_stChar.m_vPos.y"},
+    {"5 of 10 object-change lists",
+     [](const std::string& t) {
+       return Edited(t, [](engine::json::Value& j) {
+         auto& a = j["m_aryStgPlaceObjeUpdateMng"];
+         a.erase(a.begin() + 5, a.end());
+       });
+     },
+     [](Rec& r) {
+       for (std::size_t i = 5; i < 10; ++i) r.m_aryStgPlaceObjeUpdateMng[i]->m_lstInfos.clear();
+     },
+     "m_aryStgPlaceObjeUpdateMng (5 of 10 entries)"},
+    {"5 of 10 puzzle lists",
+     [](const std::string& t) {
+       return Edited(t, [](engine::json::Value& j) {
+         auto& a = j["m_aryStgPzlSaveDataMng"];
+         a.erase(a.begin() + 5, a.end());
+       });
+     },
+     [](Rec& r) {
+       for (std::size_t i = 5; i < 10; ++i) r.m_aryStgPzlSaveDataMng[i]->m_lstPzlSaveDatas.clear();
+     },
+     "m_aryStgPzlSaveDataMng (5 of 10 entries)"},
+    {"a puzzle list holding 5",
+     [](const std::string& t) {
+       return Edited(t, [](engine::json::Value& j) {
+         auto& l = j["m_aryStgPzlSaveDataMng"][3]["m_lstPzlSaveDatas"];
+         l.insert(l.begin(), 5);
+       });
+     },
+     [](Rec&) {}, "m_aryStgPzlSaveDataMng[3].m_lstPzlSaveDatas[0]"},
+    {"a puzzle list holding \"x\"",
+     [](const std::string& t) {
+       return Edited(t, [](engine::json::Value& j) { j["m_aryStgPzlSaveDataMng"][4]["m_lstPzlSaveDatas"].push_back("x"); });
+     },
+     [](Rec&) {}, "m_aryStgPzlSaveDataMng[4].m_lstPzlSaveDatas[2]"},
+    {"1e999 among the pigments",
+     [](const std::string& t) { return Replaced(t, "\"m_data_TempPigments\":[3,", "\"m_data_TempPigments\":[1e999,"); },
+     [](Rec& r) { r.m_data_TempPigments[0] = 0; }, "m_data_TempPigments[0]"},
+    {"8 of 9 pigments",
+     [](const std::string& t) {
+       return Replaced(t, "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11]", "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10]");
+     },
+     [](Rec& r) { r.m_data_TempPigments[8] = 0; }, "m_data_TempPigments (8 of 9 entries)"},
+    {"10 of 9 pigments",
+     [](const std::string& t) {
+       return Replaced(t, "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11]",
+                       "\"m_data_TempPigments\":[3,4,5,6,7,8,9,10,11,12]");
+     },
+     [](Rec&) {}, "m_data_TempPigments (10 of 9 entries)"},
+    {"6 of 5 quest steps",
+     [](const std::string& t) { return Replaced(t, "\"m_aryMainQueStep\":[", "\"m_aryMainQueStep\":[0,"); },
+     [](Rec& r) {
+       auto& q = r.m_stStep.m_aryMainQueStep;
+       for (std::size_t i = 4; i > 0; --i) q[i] = q[i - 1];
+       q[0] = scr_03_91_FieldQueStepMngCtrl_MAIN_Q_STEP::STEP_00;
+     },
+     "m_stStep.m_aryMainQueStep (6 of 5 entries)"},
+    {"sub-step flags as a number",
+     [](const std::string& t) { return Replaced(t, "\"m_arySubStepFlags\":[", "\"m_arySubStepFlags\":7,\"x\":["); },
+     [](Rec& r) { r.m_stStep.m_arySubStepFlags.fill(0); }, "m_stStep.m_arySubStepFlags"},
+    {"a use count as text",
+     [](const std::string& t) { return Replaced(t, "\"m_lstHavItmEnableUseCnts\":[1,", "\"m_lstHavItmEnableUseCnts\":[\"1\","); },
+     [](Rec& r) { r.m_stItem.m_lstHavItmEnableUseCnts[0] = 0; }, "m_stItem.m_lstHavItmEnableUseCnts[0]"},
+};
+
+TEST(FieldStageSaveDataTest, ADamagedValueCostsOnlyItselfAndIsNamed) {
+  const std::string good = Damaged().ToJsonText();
+  for (const DamagedCase& c : kDamaged) {
+    SCOPED_TRACE(c.what);
+    Rec expected = Damaged();
+    c.expect(expected);
+    Rec r;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(r.FromJsonText(c.damage(good), &problems));
+    EXPECT_TRUE(r.IsWithinRanges());
+    EXPECT_EQ(r.ToJsonText(), expected.ToJsonText());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0], c.problem);
+  }
+  // A sound record names nothing.
+  Rec r;
+  std::vector<std::string> problems{"stale"};
+  ASSERT_TRUE(r.FromJsonText(good, &problems));
+  EXPECT_TRUE(problems.empty());
+}
+
 // An object change whose every update is unusable goes with them.
 TEST(FieldStageSaveDataTest, AnObjectChangeWithNoUsableUpdateIsDropped) {
   Rec a;
@@ -262,7 +380,13 @@ TEST(FieldStageSaveDataTest, TheLastOfARepeatedKeyCounts) {
   Rec s;
   ASSERT_TRUE(s.FromJsonText("{\"m_data_TempPigments\":[1,2,3],\"m_data_TempPigments\":[0,0,0,0,0,0,0,0,4]}"));
   EXPECT_EQ(s.m_data_TempPigments[8], 4);
-  EXPECT_FALSE(s.FromJsonText("{\"m_data_TempPigments\":[0,0,0,0,0,0,0,0,4],\"m_data_TempPigments\":[1]}"));
+  // A short last one is padded with fresh values, and named.
+  std::vector<std::string> problems;
+  ASSERT_TRUE(s.FromJsonText("{\"m_data_TempPigments\":[0,0,0,0,0,0,0,0,4],\"m_data_TempPigments\":[1]}",
+                             &problems));
+  EXPECT_EQ(s.m_data_TempPigments[0], 1);
+  EXPECT_EQ(s.m_data_TempPigments[8], 0);
+  EXPECT_EQ(problems, (std::vector<std::string>{"m_data_TempPigments (1 of 9 entries)"}));
 }
 
 TEST(FieldStageSaveDataTest, EscapesAndNumberFormsReadAsTheyMean) {
