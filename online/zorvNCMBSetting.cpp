@@ -43,6 +43,13 @@ void zorvNCMBSetting::ReadSettingResource() {
     return;
   }
   m_eLoadResult = eLOAD_RESULT::REJECTED;
+  // A packaged file is whole: a part cut short is a broken seal, not a shorter one.
+  if (!zorvUtilCryption::LengthsWithin(asset->bytes())) {
+    constexpr const char* kCut = "a stated length runs past the end of the file";
+    engine::Log::Info("解析失敗:{}", kCut);
+    engine::Log::Error("Sealed config {}: {}", settingPath, kCut);
+    return;
+  }
   const auto opened = zorvHeader::OpenRecord(asset->bytes(), {});
   if (!opened.IsOk()) {
     engine::Log::Info("解析失敗:{}", opened.Message());

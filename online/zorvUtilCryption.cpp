@@ -157,6 +157,17 @@ std::optional<std::string> zorvUtilCryption::CreateDecryptString(ByteView data, 
   return DecodeUtf8(ByteView(*plain).first(end));
 }
 
+bool zorvUtilCryption::LengthsWithin(ByteView data) {
+  std::size_t pos = 0;
+  int32_t h = 0, s = 0;
+  if (!ReadInt32(data, pos, h)) return false;
+  if (h >= 1) {
+    if (static_cast<std::size_t>(h) > data.size() - pos) return false;
+    pos += static_cast<std::size_t>(h);
+  }
+  return ReadInt32(data, pos, s) && s >= 0 && static_cast<std::size_t>(s) <= data.size() - pos;
+}
+
 std::optional<std::string> zorvUtilCryption::CreateDecryptString(ByteView data, std::string_view pass) {
   std::optional<std::string> header;
   return CreateDecryptString(data, header, pass);

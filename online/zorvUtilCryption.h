@@ -86,6 +86,9 @@ class zorvUtilCryption {
   static std::optional<std::string> CreateDecryptString(ByteView data, std::optional<std::string>& header,
                                                         std::string_view pass, eERROR_LIST* error = nullptr);
   static std::optional<std::string> CreateDecryptString(ByteView data, std::string_view pass);
+  // Whether the header and sealed lengths the data state lie within it (the reader
+  // above takes a part cut short as far as it goes).
+  static bool LengthsWithin(ByteView data);
 
   // --- file forms ---
   // An empty path does nothing (false). Creates the folder, then replaces the file

@@ -1,5 +1,8 @@
 // The server's database: opening, schema, sessions, shared checks, reset.
 #include <filesystem>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/backend/ServerState.h"
 #include "platform/core/Log.h"
@@ -36,10 +39,57 @@ std::string TokenHash(std::string_view token) {
   return crypto::ToHex(d);
 }
 
+// How long a statement waits for a lock another process holds, as the preference store
+// does: the request then fails and the game's access sequencer offers a retry.
+constexpr int kBusyWaitMs = 4;
+
 enum class OpenResult { Ok, Damaged, Failed };
 
+// Why an opened file is not this server's database, or empty: each table of the schema
+// with its columns (a file without tables is new), and every row of a kind its columns
+// can hold.
+std::string SchemaFault(sql::Db& db) {
+  sql::Db want;
+  if (want.Open(":memory:") != SQLITE_OK || want.Exec(kSchema) != SQLITE_OK) return {};
+  std::vector<std::string> tables;
+  {
+    SqlStatement list(want.get(),
+                      "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name");
+    while (list.Next()) tables.push_back(list.ColText(0));
+  }
+  SqlStatement any(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite%'");
+  if (!any.Next()) return "its schema cannot be read";
+  if (any.ColInt(0) == 0) return {};
+  auto columns = [](sqlite3* h, const std::string& table) {
+    std::vector<std::string> out;
+    SqlStatement c(h, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1) ORDER BY cid");
+    c.Text(1, table);
+    while (c.Next()) out.push_back(c.ColText(0) + " " + c.ColText(1) + " " + c.ColText(2) + c.ColText(3));
+    return out;
+  };
+  for (const std::string& t : tables) {
+    const auto have = columns(db.get(), t);
+    if (have.empty()) return "table " + t + " is missing";
+    if (have != columns(want.get(), t)) return "table " + t + " has other columns";
+    // Rows of another kind than their columns, or stored fields that are no JSON.
+    std::string sql = "SELECT count(*) FROM " + t + " WHERE 0";
+    SqlStatement c(want.get(), "SELECT name, type FROM pragma_table_info(?1)");
+    c.Text(1, t);
+    while (c.Next()) {
+      const std::string name = c.ColText(0), type = c.ColText(1);
+      const std::string kind = type == "INTEGER" ? "integer" : type == "BLOB" ? "blob" : "text";
+      sql += " OR typeof(" + name + ") != '" + kind + "'";
+      if (name == "fields" || name == "acl") sql += " OR json_valid(" + name + ") = 0";
+    }
+    SqlStatement bad(db.get(), sql.c_str());
+    if (!bad.Next()) return "table " + t + " cannot be read";
+    if (bad.ColInt(0) > 0) return fmt::format("table {} holds {} garbled rows", t, bad.ColInt(0));
+  }
+  return {};
+}
+
 OpenResult TryOpen(sql::Db& db, const fs::path& file) {
-  if (db.Open(file.string()) != SQLITE_OK) return OpenResult::Failed;
+  if (db.Open(file.string(), kBusyWaitMs) != SQLITE_OK) return OpenResult::Failed;
   int rc = db.Exec("PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = db.Exec("PRAGMA synchronous=FULL");
   if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return OpenResult::Damaged;
@@ -102,8 +152,20 @@ void Server::State::OpenNow() {
   if (!file.empty()) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
+    const bool empty = fs::exists(file, ec) && fs::file_size(file, ec) == 0;
     OpenResult r = TryOpen(db, file);
-    if (r == OpenResult::Damaged) {
+    if (r == OpenResult::Ok) {
+      if (std::string fault = SchemaFault(db); !fault.empty()) {
+        db.Close();
+        auto moved = files::MoveAside(file, "damaged");
+        Log::Warning("Backend: {} fails its check ({}); moved aside to {} and started afresh", file.string(), fault,
+                     moved ? moved->string() : std::string("(could not move)"));
+        for (const char* extra : {"-wal", "-shm"}) fs::remove(file.string() + extra, ec);
+        r = TryOpen(db, file);
+      } else if (empty) {
+        Log::Warning("Backend: {} was empty; started afresh", file.string());
+      }
+    } else if (r == OpenResult::Damaged) {
       db.Close();
       auto moved = files::MoveAside(file, "damaged");
       Log::Error("Backend: {} is damaged; moved aside to {} and started afresh", file.string(),
@@ -157,6 +219,22 @@ void Server::Reset() {
 bool Server::State::CreateSchema() { return db.Exec(kSchema) == SQLITE_OK; }
 
 Error Server::State::Failure(std::string_view what) const {
+  const int rc = db.get() ? sqlite3_errcode(db.get()) & 0xff : SQLITE_ERROR;
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+    // Another process holds the database: this request fails, a retry may not.
+    Log::Warning("Backend: {} failed: the database is busy ({})", what, db.Error());
+    return Error::Service(codes::kServerError, "the service is busy");
+  }
+  if (rc == SQLITE_FULL) {
+    // An AUTOINCREMENT counter at its end fails as a full disk would.
+    SqlStatement ends(db.get(), "SELECT name FROM sqlite_sequence WHERE seq >= 9223372036854775807");
+    std::string tables;
+    while (ends.Next()) tables += (tables.empty() ? "" : ", ") + ends.ColText(0);
+    if (!tables.empty()) {
+      Log::Error("Backend: {} failed: the id counter of {} is exhausted", what, tables);
+      return Error::Service(codes::kServerError, "the service has no ids left");
+    }
+  }
   Log::Error("Backend: {} failed: {}", what, db.Error());
   return Error::Service(codes::kServerError, "the service failed");
 }

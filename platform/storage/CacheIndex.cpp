@@ -27,7 +27,16 @@ bool Parse(std::string_view text, CacheEntries& out) {
     }
     auto h = names::VersionHash(hash->get<std::string>());
     if (!h || !names::IsPackageName(name->get<std::string>())) continue;
-    out[{name->get<std::string>(), *h}] = {size->get<uint64_t>(), used->get<int64_t>()};
+    CacheEntry entry{size->get<uint64_t>(), used->get<int64_t>()};
+    // Written since files are verified; an index without them has every file checked.
+    auto time = e.find("fileTime"), crc = e.find("crc");
+    if (time != e.end() && crc != e.end() && time->is_number_integer() && crc->is_number_unsigned() &&
+        crc->get<uint64_t>() <= 0xFFFFFFFFu) {
+      entry.fileTime = time->get<int64_t>();
+      entry.crc = static_cast<uint32_t>(crc->get<uint64_t>());
+      entry.checked = true;
+    }
+    out[{name->get<std::string>(), *h}] = entry;
   }
   return true;
 }
@@ -35,7 +44,12 @@ bool Parse(std::string_view text, CacheEntries& out) {
 bool Save(const std::filesystem::path& file, const CacheEntries& entries) {
   json::Value list = json::Value::array();
   for (const auto& [key, e] : entries) {
-    list.push_back({{"name", key.first}, {"hash", key.second}, {"size", e.size}, {"lastUsed", e.lastUsed}});
+    json::Value entry = {{"name", key.first}, {"hash", key.second}, {"size", e.size}, {"lastUsed", e.lastUsed}};
+    if (e.checked) {
+      entry["fileTime"] = e.fileTime;
+      entry["crc"] = e.crc;
+    }
+    list.push_back(std::move(entry));
   }
   json::Value root = {{"version", 1}, {"entries", std::move(list)}};
   return files::WriteAtomic(file, crypto::AsBytes(json::Dump(root)));

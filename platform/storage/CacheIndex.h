@@ -13,6 +13,11 @@ namespace engine {
 struct CacheEntry {
   uint64_t size = 0;
   int64_t lastUsed = 0;  // seconds since the Unix epoch
+  // When `checked`: the file's modification time (file clock ticks) and the CRC-32 of
+  // its bytes as last verified; a file still of that size and time is not read again.
+  int64_t fileTime = 0;
+  uint32_t crc = 0;
+  bool checked = false;
   bool operator==(const CacheEntry&) const = default;
 };
 

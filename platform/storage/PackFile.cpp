@@ -1,5 +1,6 @@
 #include "platform/storage/PackFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -68,6 +69,28 @@ std::optional<crypto::Bytes> Extract(crypto::ByteView data, const Layout& layout
   auto slice = data.subspan(static_cast<size_t>(layout.dataStart + e.offset), static_cast<size_t>(e.size));
   if (crypto::Crc32(slice) != e.crc) return std::nullopt;
   return crypto::Bytes(slice.begin(), slice.end());
+}
+
+bool Verify(crypto::ByteView data, std::string& error) {
+  auto layout = Read(data, error);
+  if (!layout) return false;
+  if (!Manifest::Parse(layout->manifest, error)) {
+    error = "unreadable manifest: " + error;
+    return false;
+  }
+  uint64_t end = 0;
+  for (const auto& e : layout->entries) {
+    if (!Extract(data, *layout, e)) {
+      error = "entry " + e.file + " fails its CRC-32";
+      return false;
+    }
+    end = std::max(end, e.offset + e.size);
+  }
+  if (layout->dataStart + end != data.size()) {
+    error = "bytes after the last entry";
+    return false;
+  }
+  return true;
 }
 
 crypto::Bytes Write(std::string_view manifestJson, const std::vector<std::pair<std::string, crypto::Bytes>>& files) {

@@ -31,6 +31,10 @@ struct Layout {
 
 std::optional<Layout> Read(crypto::ByteView data, std::string& error);
 
+// The whole file as the format checks it: its layout, a readable manifest, every entry's
+// CRC-32 and no bytes past the last entry. False with the first fault.
+bool Verify(crypto::ByteView data, std::string& error);
+
 // The bytes of one entry after its CRC check; nullopt when it does not match.
 std::optional<crypto::Bytes> Extract(crypto::ByteView data, const Layout& layout, const Entry& e);
 

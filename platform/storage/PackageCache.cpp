@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "platform/core/Log.h"
+#include "platform/crypto/Hash.h"
 #include "platform/core/Statics.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Names.h"
+#include "platform/storage/PackFile.h"
 #include "platform/storage/PackageCacheState.h"
 
 namespace engine {
@@ -33,6 +37,43 @@ std::optional<CacheKey> CheckKey(std::string_view name, std::string_view hash) {
     return std::nullopt;
   }
   return CacheKey{std::string(name), *h};
+}
+
+// The modification time in the file clock's own ticks: any rewrite of a file moves it.
+int64_t FileTicks(const fs::path& p) {
+  std::error_code ec;
+  auto t = fs::last_write_time(p, ec);
+  return ec ? 0 : static_cast<int64_t>(t.time_since_epoch().count());
+}
+
+// The CRC-32 of a cached file that holds the package the index knows: against the size
+// and check sum stored with it, or where the index knows none (an older index, a file it
+// never saw) by the package format's own checks. Nullopt with the reason otherwise.
+std::optional<uint32_t> CheckCachedFile(const fs::path& file, uint64_t size, const CacheEntry* known,
+                                        uint64_t maxBytes, std::string& why) {
+  if (known && known->checked && known->size != size) {
+    why = fmt::format("{} bytes where {} were stored", size, known->size);
+    return std::nullopt;
+  }
+  if (size > maxBytes) {
+    why = fmt::format("{} bytes, more than the cache holds", size);
+    return std::nullopt;
+  }
+  auto bytes = files::ReadAll(file, static_cast<size_t>(maxBytes));
+  if (!bytes) {
+    why = "unreadable";
+    return std::nullopt;
+  }
+  const uint32_t crc = crypto::Crc32(*bytes);
+  if (known && known->checked) {
+    if (crc != known->crc) {
+      why = fmt::format("CRC-32 {:08x} where {:08x} was stored", crc, known->crc);
+      return std::nullopt;
+    }
+    return crc;
+  }
+  if (!pack::Verify(*bytes, why)) return std::nullopt;
+  return crc;
 }
 
 int64_t FileTimeSeconds(const fs::path& p) {
@@ -104,7 +145,7 @@ bool PackageCache::State::Store(const CacheKey& k, const crypto::Bytes& bytes, s
     error = "cannot write the package into the cache";
     return false;
   }
-  entries[k] = {bytes.size(), Now()};
+  entries[k] = {bytes.size(), Now(), FileTicks(FileOf(k)), crypto::Crc32(bytes), true};
   Prune(k);
   SaveIndex();
   return true;
@@ -176,8 +217,26 @@ void PackageCache::Scan() {
       }
       CacheKey k{name, *hash};
       auto known = indexed.find(k);
-      s.entries[k] = {static_cast<uint64_t>(fs::file_size(file, ec2)),
-                      known != indexed.end() ? known->second.lastUsed : FileTimeSeconds(file)};
+      const CacheEntry* was = known != indexed.end() ? &known->second : nullptr;
+      CacheEntry e{static_cast<uint64_t>(fs::file_size(file, ec2)), was ? was->lastUsed : FileTimeSeconds(file),
+                   FileTicks(file)};
+      // Read again only what changed since the index last saw it.
+      if (was && was->checked && was->size == e.size && was->fileTime == e.fileTime) {
+        e.crc = was->crc;
+      } else {
+        std::string why;
+        auto crc = CheckCachedFile(file, e.size, was, s.options.maxBytes, why);
+        if (!crc) {
+          fs::remove(file, ec2);
+          Log::Warning("Package cache: the cached package '{}' version {} is damaged ({}); it was removed and is "
+                       "fetched again when next needed",
+                       name, *hash, why);
+          continue;
+        }
+        e.crc = *crc;
+      }
+      e.checked = true;
+      s.entries[k] = e;
     }
   }
   s.Prune();

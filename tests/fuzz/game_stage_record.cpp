@@ -1,9 +1,11 @@
 // The stored stage record (JSON) through its public reader: any text either leaves the
-// record as it was (malformed JSON) or gives one that writes and reads back to the same
-// text, out-of-range fields included.
+// record as it was (no JSON object) or gives one that writes and reads back to the same
+// text with nothing to name, out-of-range fields included.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "data/FieldStageSaveData.h"
 #include "tests/fuzz/support/FuzzInput.h"
@@ -22,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string text = r.ToJsonText();
   scr_03_91_FieldStageSaveDataI again;
-  if (!again.FromJsonText(text) || again.ToJsonText() != text) std::abort();
+  std::vector<std::string> problems;
+  if (!again.FromJsonText(text, &problems) || !problems.empty() || again.ToJsonText() != text) std::abort();
   return 0;
 }

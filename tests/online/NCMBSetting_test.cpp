@@ -111,10 +111,11 @@ TEST_F(NCMBSetting, AcceptedPayloadIsCopied) {
 TEST_F(NCMBSetting, RejectedResourcesChangeNoSetting) {
   auto sealedWith = [](std::string_view header) { return *zorvUtilCryption::CreateEncryptBinary(kPayload, "", header); };
   const std::string code = std::to_string(zorvHeader::CheckCode(kPayload));
-  const struct {
+  struct Case {
     const char* what;
     Bytes data;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"other company", sealedWith("{\"CompanyName\":\"OTHER\",\"ApplicationName\":\"Lunafrey2\",\"code\":" + code + "}")},
       {"other application", sealedWith("{\"CompanyName\":\"TAVRIX,INC.\",\"ApplicationName\":\"x\",\"code\":" + code + "}")},
       {"wrong code", sealedWith("{\"CompanyName\":\"TAVRIX,INC.\",\"ApplicationName\":\"Lunafrey2\",\"code\":1}")},
@@ -124,6 +125,13 @@ TEST_F(NCMBSetting, RejectedResourcesChangeNoSetting) {
       {"not a container", Bytes{0xFF, 0xFF}},
       {"empty", Bytes{}},
   };
+  // A good seal whose sealed length is stated 16 bytes longer than the file holds.
+  Bytes longer = *zorvHeader::SealRecord(kPayload, "");
+  const std::size_t at = 4 + (longer[0] | longer[1] << 8 | longer[2] << 16 | std::size_t(longer[3]) << 24);
+  ASSERT_LT(at + 4, longer.size());
+  longer[at] = static_cast<uint8_t>(longer[at] + 16);
+  if (longer[at] < 16) ++longer[at + 1];
+  cases.push_back({"sealed length past the end", longer});
   for (const auto& c : cases) {
     UseResource("bad", c.data);
     zorvNCMBSetting& s = Make("bin/bad");

@@ -17,14 +17,16 @@
 
 namespace wftest {
 
-inline int RunInChild(const std::vector<std::string>& args, const std::filesystem::path& out) {
+// `least`: the lowest kind of log message written to `out` as such a line.
+inline int RunInChild(const std::vector<std::string>& args, const std::filesystem::path& out,
+                      engine::LogType least = engine::LogType::Error) {
   const pid_t pid = fork();
   if (pid == 0) {
     int code = 64;
     {
       std::ofstream file(out);  // closed (flushed) before _exit
-      engine::Log::MessageReceived() += [&file](const std::string& msg, const std::string&, engine::LogType t) {
-        if (t >= engine::LogType::Error) file << '[' << engine::LogTypeName(t) << "] " << msg << '\n';
+      engine::Log::MessageReceived() += [&file, least](const std::string& msg, const std::string&, engine::LogType t) {
+        if (t >= least) file << '[' << engine::LogTypeName(t) << "] " << msg << '\n';
       };
       auto run = app::ParseOptions(args);
       if (run.error.empty()) code = app::Run(run.options, file);

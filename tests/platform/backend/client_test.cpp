@@ -2,16 +2,20 @@
 // offline, two clients on one server, reset, push, the process-wide instance.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/backend/Backend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
+#include "platform/storage/Sqlite.h"
 #include "tests/platform/backend/BackendTestUtil.h"
 
 using namespace engine;
 using namespace engine::backend;
+namespace fs = std::filesystem;
 
 namespace {
 // Notes in its per-frame call whether the answer had already arrived.
@@ -219,4 +223,88 @@ TEST_F(ClientTest, DamagedDatabaseIsMovedAside) {
   bool logged = false;
   for (const auto& line : LogLines()) logged = logged || line.find("damaged") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// A file that opens but fails the check at open (another schema, a dropped table, garbled
+// rows) is moved aside with one Warning; a 0-byte one is new, and says so.
+TEST_F(ClientTest, AFileThatFailsItsCheckIsMovedAsideWithOneWarning) {
+  const fs::path file = fs::path(DataDir()) / Server::kDatabaseFile;
+  struct Case {
+    const char* what;
+    const char* sql;  // run on a database made by the server; null: a 0-byte file
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"another schema", "DROP TABLE users; DROP TABLE sessions; DROP TABLE roles; DROP TABLE records;"
+                         "DROP TABLE files; DROP TABLE installations; CREATE TABLE scores(a, b)", true},
+      {"a dropped table", "DROP TABLE records", true},
+      {"garbled rows", "INSERT INTO installations(object_id, fields, created, updated) VALUES('x', '{oops', 1, 2)",
+       true},
+      {"a 0-byte file", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(DataDir())) fs::remove_all(e.path(), ec);
+    if (c.sql) {
+      { Server::Open(DataDir())->IsPersistent(); }
+      engine::sql::Db db;
+      ASSERT_EQ(db.Open(file.string()), SQLITE_OK);
+      ASSERT_EQ(db.Exec(c.sql), SQLITE_OK) << db.Error();
+    } else {
+      std::ofstream(file, std::ios::binary).flush();
+    }
+    const std::size_t before = LogLines().size();
+    auto s = Server::Open(DataDir());
+    EXPECT_TRUE(s->IsPersistent());
+    Client client(s);
+    client.Initialize("app", "key", "client", false, false, false);
+    EXPECT_FALSE(SignUp(client, "erin"));
+    const auto lines = LogLines();
+    std::vector<std::string> told;
+    for (std::size_t i = before; i < lines.size(); ++i) {
+      if (lines[i].rfind("Warning: Backend", 0) == 0 || lines[i].rfind("Error: ", 0) == 0) told.push_back(lines[i]);
+    }
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find(file.string()), std::string::npos);
+    EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), c.movedAside);
+  }
+}
+
+// Another process holding the write lock costs a request a few milliseconds and answers
+// it as a failure to retry; the next request after the lock goes succeeds.
+TEST_F(ClientTest, AHeldWriteLockFailsTheRequestAtOnceAndALaterOneSucceeds) {
+  auto s = Server::Open(DataDir());
+  ASSERT_TRUE(s->IsPersistent());
+  Client client(s);
+  client.Initialize("app", "key", "client", false, false, false);
+  engine::sql::Db other;
+  ASSERT_EQ(other.Open((fs::path(DataDir()) / Server::kDatabaseFile).string()), SQLITE_OK);
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  const auto start = std::chrono::steady_clock::now();
+  const Error busy = SignUp(client, "frank");
+  // A few milliseconds; the bound is loose so a busy machine cannot fail it.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_TRUE(busy.Is(codes::kServerError)) << busy.ToString();
+  ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+  EXPECT_FALSE(SignUp(client, "frank"));
+}
+
+// A counter at its end is told as such, not as a full disk.
+TEST_F(ClientTest, AnExhaustedIdCounterHasItsOwnError) {
+  auto s = Server::Open(DataDir());
+  ASSERT_TRUE(s->IsPersistent());
+  {
+    engine::sql::Db db;
+    ASSERT_EQ(db.Open((fs::path(DataDir()) / Server::kDatabaseFile).string()), SQLITE_OK);
+    ASSERT_EQ(db.Exec("INSERT INTO sqlite_sequence(name, seq) VALUES('users', 9223372036854775807)"), SQLITE_OK)
+        << db.Error();
+  }
+  Client client(s);
+  client.Initialize("app", "key", "client", false, false, false);
+  const Error e = SignUp(client, "gina");
+  EXPECT_TRUE(e.Is(codes::kServerError)) << e.ToString();
+  bool told = false;
+  for (const auto& line : LogLines()) told = told || line.find("the id counter of users is exhausted") != std::string::npos;
+  EXPECT_TRUE(told);
 }
