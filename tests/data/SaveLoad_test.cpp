@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/scr_GameDataInfo_Json.h"
 #include "data/FieldStageSaveData.h"
+#include "data/scr_GameDataInfo_Json.h"
 #include "platform/storage/Sqlite.h"
 #include "tests/data/SampleRecord.h"
 #include "tests/data/SaveDataFixture.h"

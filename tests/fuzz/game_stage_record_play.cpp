@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "field/core/scr_03_91_FieldStageSaveDataI.h"
+#include "data/FieldStageSaveData.h"
 #include "tests/fuzz/support/FuzzInput.h"
 #include "tests/fuzz/support/GameFuzz.h"
 
