@@ -43,6 +43,7 @@ void RegisterAll() {
   RegisterOptionScene();
   RegisterShopScene();
   RegisterPigListScene();
+  RegisterRecordScene();
   RegisterResultScenes();
   RegisterClearEventScenes();
   RegisterWorldMapScene();

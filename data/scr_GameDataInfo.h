@@ -33,7 +33,7 @@ class scr_GameDataInfo : public SingletonComponent<scr_GameDataInfo> {
   enum class eFieldSTAGE : int { _01 = 0, _02, _03, _04, _05, _06, _07, _08, _09, _nMAX };
   enum class eBonusSTAGE : int { _01 = 0, _02, _03, _04, _05, _06, _07, _08, _nMAX };
   enum class eExtraSTAGE : int { _01 = 0, _02, _03, _04, _nMAX };
-  enum class eItemTYPE : int { Pigment = 0, SealSheet = 1, Clothes = 2, Motion = 3, _nMAX = 4 };
+  ENGINE_NESTED_ENUM(eItemTYPE, Pigment = 0, SealSheet = 1, Clothes = 2, Motion = 3, _nMAX = 4)
   enum class eMiniGameTrophyTYPE : int { NONE = 0, LV_1 = 1, LV_2 = 2, LV_3 = 3, _nMAX = 4 };
   enum class eFirstPlayFLAG : int {
     TUTORIAL_PLYAED = 0,

@@ -32,6 +32,21 @@ void ReadEach(SaveKey& key, std::string_view prefix, A& a, F&& fromInt) {
   for (std::size_t i = 0; i < a.size(); ++i) a[i] = fromInt(SDM::GetInt(key(prefix, i), 0));
 }
 
+// Values outside lo..hi (they index tables) read as the fallback, with a warning naming the key.
+template <typename A>
+void ReadEachInRange(SaveKey& key, std::string_view prefix, A& a, int lo, int hi, int fallback) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string name(key(prefix, i));
+    const int v = SDM::GetInt(name, fallback);
+    if (v >= lo && v <= hi) {
+      a[i] = v;
+      continue;
+    }
+    engine::Log::Warning("save data: {} = {} lies outside {}..{}; read as {}", name, v, lo, hi, fallback);
+    a[i] = fallback;
+  }
+}
+
 int StoredCount(std::string_view key) { return std::clamp(SDM::GetInt(key, 0), 0, kMaxStoredEntries); }
 
 // A stage record is read value by value; one that is no record at all is kept under a
@@ -142,8 +157,8 @@ void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
 
 void scr_GameDataInfo::_order_Load_RecordItmGetParam() {
   SaveKey key;
-  ReadEach(key, "RecItemGet_", Rec().m_data_RecordItemGetParams, [](int v) { return v; });
-  ReadEach(key, "RecCheckLv_", Rec().m_data_RecordCheckLv, [](int v) { return v; });
+  ReadEachInRange(key, "RecItemGet_", Rec().m_data_RecordItemGetParams, 0, 4, 0);
+  ReadEachInRange(key, "RecCheckLv_", Rec().m_data_RecordCheckLv, -1, 4, -1);
 }
 
 void scr_GameDataInfo::_order_Load_ShareCount() { Rec().m_data_ShareCount = SDM::GetInt("ShareCount", 0); }

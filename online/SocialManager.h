@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Enum.h"
 #include "platform/core/Task.h"
 #include "platform/render/Image.h"
 
 class SocialManager : public engine::Component {
  public:
-  enum class eERROR_LIST : int { NONE = 0, SAVE_GALLERY = 1, SCREENSHOT = 2, SHARE = 3, TEMP_TEX = 4 };
+  ENGINE_NESTED_ENUM(eERROR_LIST, NONE = 0, SAVE_GALLERY = 1, SCREENSHOT = 2, SHARE = 3, TEMP_TEX = 4)
   using ImagePtr = std::shared_ptr<const engine::render::Image>;
   using ScreenShotCallBack = std::function<void(ImagePtr image, eERROR_LIST error)>;
   using GallerySaveEndEvent = std::function<void(eERROR_LIST error)>;

@@ -14,6 +14,7 @@
 #include "home/scr_01_02_RoomEditController.h"
 #include "home/scr_01_03_RoomSelectController.h"
 #include "home/scr_01_04_RoomEditTutorial.h"
+#include "platform/core/BindWeak.h"
 #include "platform/scene/Scenes.h"
 #include "screens/scr_00_30_CameraShareControl.h"
 #include "screens/scr_10_01_MenuIconController.h"
@@ -117,10 +118,7 @@ void Ctl::_OnClick_ScreenShot() {
     scr_00_30_CameraShareControl::_ShutterON();
     return;
   }
-  engine::Ref<Ctl> self = this;
-  scr_00_30_CameraShareControl::_ShutterON(nullptr, [self] {
-    if (Ctl* c = self.Get()) c->_OnRelaseScreenShot();
-  });
+  scr_00_30_CameraShareControl::_ShutterON(nullptr, engine::BindWeak(this, &Ctl::_OnRelaseScreenShot));
   // The board clears for the capture; without an overlay nothing would bring it back.
   if (scr_00_30_CameraShareControl::refacc) ReqBlackBoardAlpha(0.0f);
 }

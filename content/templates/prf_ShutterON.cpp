@@ -1,10 +1,11 @@
-// The screenshot overlay's root with its SocialManager; the share message and link are
-// settings so that a release can change them without a build.
+// The screenshot overlay's root: its SocialManager and the overlay itself. The share
+// message and link are settings so that a release can change them without a build.
 #include "content/templates/ShutterTemplate.h"
 #include "data/ConstantDefines.h"
 #include "online/SocialManager.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
+#include "screens/scr_00_30_CameraShareControl.h"
 
 namespace content {
 
@@ -17,6 +18,7 @@ void RegisterShutterTemplate() {
       s.m_Message = Settings::Get(Settings::kShareMessage);
       s.m_Url = Settings::Get(Settings::kShareUrl);
     });
+    t.Root().Add<scr_00_30_CameraShareControl>();
   });
 }
 
