@@ -32,12 +32,13 @@ void ReadEach(SaveKey& key, std::string_view prefix, A& a, F&& fromInt) {
   for (std::size_t i = 0; i < a.size(); ++i) a[i] = fromInt(SDM::GetInt(key(prefix, i), 0));
 }
 
-// Values outside lo..hi (they index tables) read as the fallback, with a warning naming the key.
+// Values outside lo..hi (they index tables) read as the fallback, with a warning naming the
+// key; an absent key reads 0.
 template <typename A>
 void ReadEachInRange(SaveKey& key, std::string_view prefix, A& a, int lo, int hi, int fallback) {
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string name(key(prefix, i));
-    const int v = SDM::GetInt(name, fallback);
+    const int v = SDM::GetInt(name, 0);
     if (v >= lo && v <= hi) {
       a[i] = v;
       continue;

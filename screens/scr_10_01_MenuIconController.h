@@ -172,6 +172,7 @@ class scr_10_01_MenuIconController : public engine::Component {
   void SetGroupsEnabled(bool on);
   void SetBanner(bool show);
   void SetIconAreasVisible(bool on);
+  std::vector<engine::Ref<engine::timeline::Director>> m_priv_HeldForCapture;
   int FirstFocusableFrom1() const;
   int LastFocusable() const;
   void ClickIcon(eMenuIcon i);

@@ -71,10 +71,25 @@ void Ctl::_BottomBar_onClick_Share() {
   m_IsClickEnable = false;
 }
 
+// The top bar's open or close timeline holds its end on UI_Base and would show the area
+// again each frame: it waits, paused, until the areas come back.
 void Ctl::SetIconAreasVisible(bool on) {
+  if (!on) {
+    for (engine::timeline::Director* d : {m_tl_Top_Open.Get(), m_tl_Top_Close.Get()}) {
+      if (d && d->IsPlaying()) {
+        d->Pause();
+        m_priv_HeldForCapture.push_back(d);
+      }
+    }
+  }
   for (const char* path : {"Canvas_UI/RectMask/UI_Base", "Canvas_UI/RectMask/UI_Right"}) {
     if (engine::Node* n = node()->FindPath(path)) n->Activate(on);
   }
+  if (!on) return;
+  for (const auto& ref : m_priv_HeldForCapture) {
+    if (engine::timeline::Director* d = ref.Get(); d && d->State() == engine::timeline::PlayState::Paused) d->Play();
+  }
+  m_priv_HeldForCapture.clear();
 }
 
 void Ctl::_BottomBar_ShutterON_IconViewON() {

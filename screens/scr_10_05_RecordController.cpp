@@ -14,6 +14,7 @@
 #include "framework/zorvUtilSoundManager.h"
 #include "online/scr_00_10_BackEndAccessManager.h"
 #include "platform/core/Node.h"
+#include "platform/core/Statics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/ScrollView.h"
@@ -43,6 +44,11 @@ constexpr Msg kFirstComment[Ctl::kTypeCount] = {
 constexpr int kVisibleRows = 4;
 
 engine::Ref<Ctl> s_Live;
+
+ENGINE_STATICS_RESET([] {
+  s_Live = nullptr;
+  Ctl::s_GetQustionData = nullptr;
+});
 }  // namespace
 
 Row* Ctl::RowOf(Type type) const {

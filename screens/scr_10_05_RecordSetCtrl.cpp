@@ -101,11 +101,12 @@ void Row::_SetTrophyImage(int _level, bool IsActive, bool bIsAnim) {
   if (engine::ui::Image* over = m_AtachiImage_TrophyOverWrite.Get()) over->SetSprite(LevelSprite(_level));
   if (IsActive && bIsAnim) {
     if (_level == 0) {
-      if (engine::timeline::Director* pd = m_AtachPD_Get00.Get()) zorvPlayableDirector::_Create(pd, false);
+      // Stopped at their end, so the trophy and overlay keep what the row sets later.
+      if (engine::timeline::Director* pd = m_AtachPD_Get00.Get()) zorvPlayableDirector::_Create(pd, true);
       _SetTrophyImage(0);
     } else if (engine::timeline::Director* pd = m_AtachPD_Get01.Get()) {
       m_TmpLv_m_Get01Lv = _level;
-      zorvPlayableDirector* ppd = zorvPlayableDirector::_Create(pd, false);
+      zorvPlayableDirector* ppd = zorvPlayableDirector::_Create(pd, true);
       ppd->m_PlayEndEventHandler += [self = engine::Ref<Row>(this)](zorvPlayableDirector*) {
         if (Row* r = self.Get()) r->OnUpgradeEnd();
       };

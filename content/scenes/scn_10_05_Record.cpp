@@ -95,7 +95,9 @@ void Timelines() {
   // The comment fades out, changes half way and fades in.
   engine::Content::Timeline(kSeqRefresh, [](engine::timeline::TimelineBuilder& t) {
     ClipBuilder k(kRefresh, false);
-    k.Scale("", Curve3::EaseInOut(0.0f, Vec3(1.0f), kRefresh * 0.5f, Vec3(1.0f, 0.0f, 1.0f)));
+    Curve3 squash = Curve3::Constant(Vec3(1.0f));
+    squash.y = Curve({{0.0f, 1.0f}, {kRefresh * 0.5f, 0.0f}, {kRefresh, 1.0f}});
+    k.Scale("", squash);
     k.Event(kRefresh * 0.5f, "evCommReflesh");
     t.Duration(kRefresh);
     t.Animation(kTrack).Clip(0.0, kRefresh, k.Build(kSeqRefresh));

@@ -84,8 +84,8 @@ inline void FillSample(Info::UserGameDataI& r, int gifts = 2, int extraSealsPerR
   r.m_IsNewMark = true;
   r.m_data_RecvGiftCount = 42;
   for (int i = 0; i < 9; ++i) {
-    r.m_data_RecordItemGetParams[i] = i + 1;
-    r.m_data_RecordCheckLv[i] = i - 1;
+    r.m_data_RecordItemGetParams[i] = (i + 1) % 5;  // in the stored ranges 0..4 and -1..4
+    r.m_data_RecordCheckLv[i] = i % 6 - 1;
     r.m_data_RecordTorphyAnim[i] = i % 2 == 0;
   }
   for (int i = 0; i < 39; ++i) r.m_data_IsHaveSealSheet[i] = i % 3 == 0;

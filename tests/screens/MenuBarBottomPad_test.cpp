@@ -44,6 +44,7 @@ class MenuBarBottom : public MenuBar {
       social->m_TempTexture = img;
     }
     Share* s = n->Add<Share>().Get();
+    s->m_CtrlStatus = 17;  // captured: waiting for the bar
     s->m_OnRelease = [this] { ++released; };
     RunFrames(1);
     return s;

@@ -57,7 +57,9 @@ TEST_F(MenuBarTopSet, EveryIconIsDroppedWithoutSoundWhileTheGateIsShut) {
     SCOPED_TRACE(int(why));
     engine::Node* blocker = nullptr;
     if (why == Why::Fade) (blocker = engine::Node::Create("fade"))->Add<zorvFadeControl>();
-    if (why == Why::Overlay) (blocker = engine::Node::Create("shot"))->Add<scr_00_30_CameraShareControl>();
+    if (why == Why::Overlay) {
+      (blocker = engine::Node::Create("shot"))->Add<scr_00_30_CameraShareControl>()->m_CtrlStatus = 17;
+    }
     if (why == Why::EditorRequested) scenes->_Request_LoadScene("scn_01_02_RoomEdit", nullptr, false, false);
     const size_t requests = scenes->m_ArryRegLoadSceneIList.size();
     Edit::m_eNowMode = Edit::eMODE_LIST::QUESTION;
@@ -202,7 +204,8 @@ TEST_F(MenuBarTopSet, ScreenshotReleaseRestoresTheBoardInTheFieldElseLiftsThePau
 }  // namespace
 
 namespace {
-// No overlay opens yet, so the field's screenshot icon must not clear the board for good.
+// Without a shutter template no overlay opens, so the field's screenshot icon must not clear
+// the board for good.
 TEST_F(MenuBarTopSet, AFieldScreenshotThatOpensNoOverlayLeavesTheBoard) {
   bar->_SetMenuMainMode(Mode::Field);
   bar->_OnClick_TabMenu();
