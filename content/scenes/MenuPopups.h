@@ -4,4 +4,5 @@ namespace content {
 void RegisterOptionScene();   // "scn_10_02_Option"
 void RegisterShopScene();     // "scn_10_04_Shop" and its tile templates
 void RegisterPigListScene();  // "scn_10_06_PigList"
+void RegisterRecordScene();   // "scn_10_05_Record" and its row timelines
 }  // namespace content

@@ -11,8 +11,6 @@ void SetUseServer(bool on);
 void RegisterCompanyLogoScene();
 // Stand-in screens of later subsystems.
 void RegisterPlaceholderScenes();
-// The records pop-up "scn_10_05_Record" with its timelines.
-void RegisterRecordScene();
 // The world map "scn_02_WorldMap" with its timelines; installs the map's links.
 void RegisterWorldMapScene();
 // The stage-9 appearance event "scn_10_07_09_Event_00".

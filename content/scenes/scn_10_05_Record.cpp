@@ -1,5 +1,4 @@
-// The records pop-up "scn_10_05_Record": the pop-up frame with its close button, the
-// achievement rate, and a scroll list of nine rows with four in view. Each row
+// The records pop-up "scn_10_05_Record" on the shared pop-up frame: the achievement rate and a scroll list of nine rows with four in view. Each row
 // "Row_<record>" has its get button "GetButton" (disabled, enabled and complete
 // pictures), the comment, the reward picture and count, the progress count over the
 // threshold with a slider, and the trophy with its overlay. Per row three timelines: the
@@ -7,7 +6,8 @@
 // "evCommReflesh" falls half way.
 #include <string>
 
-#include "content/scenes/Scenes.h"
+#include "content/scenes/MenuPopups.h"
+#include "content/scenes/PopupFrame.h"
 #include "content/templates/MsgWinFamily.h"
 #include "content/templates/NumberDisplay.h"
 #include "platform/anim/ClipBuilder.h"
@@ -39,17 +39,12 @@ using Row = scr_10_05_RecordSetCtrl;
 using Type = Ctl::eRecordTYPE;
 
 constexpr const char* kScene = "scn_10_05_Record";
-constexpr int kOrder = 200;
 constexpr float kRowHeight = 190.0f;  // nine rows, four in the view
 constexpr float kRowWidth = 1600.0f;
 constexpr float kViewHeight = kRowHeight * 4.0f;
-constexpr float kSlideY = 600.0f;  // the base starts the body this far above
-constexpr float kInOut = 0.3f;
 constexpr float kTrophyIn = 0.6f;
 constexpr float kRefresh = 0.6f;
 
-constexpr const char* kSeqIn = "seq_10_05_Record_IN";
-constexpr const char* kSeqOut = "seq_10_05_Record_OUT";
 constexpr const char* kSeqGet00 = "seq_10_05_Record_Get00";
 constexpr const char* kSeqGet01 = "seq_10_05_Record_Get01";
 constexpr const char* kSeqRefresh = "seq_10_05_Record_Refresh";
@@ -62,26 +57,12 @@ constexpr const char* kBtnComplete = "Sprites/Img/spr_10_05_Btn_Get_Complete";
 constexpr const char* kTrophy = "Sprites/Img/spr_10_05_Img_Trophy_0";  // + level 0..3
 constexpr const char* kRateMark = "Sprites/Img/spr_10_05_Img_Rate";
 
-constexpr Color kPanel{0.93f, 0.89f, 0.80f, 1.0f};
 constexpr Color kRowColor{0.98f, 0.96f, 0.90f, 1.0f};
 constexpr Color kTrack_{0.75f, 0.70f, 0.60f, 1.0f};
 constexpr Color kFill{0.95f, 0.70f, 0.25f, 1.0f};
-constexpr Color kClose{0.35f, 0.35f, 0.40f, 1.0f};
 constexpr Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
 
 void Timelines() {
-  engine::Content::Timeline(kSeqIn, [](engine::timeline::TimelineBuilder& t) {
-    ClipBuilder k(kInOut, false);
-    k.Position("", Curve3::EaseInOut(0.0f, Vec3(0.0f, kSlideY, 0.0f), kInOut, Vec3(0.0f)));
-    t.Duration(kInOut);
-    t.Animation(kTrack).Clip(0.0, kInOut, k.Build(kSeqIn));
-  });
-  engine::Content::Timeline(kSeqOut, [](engine::timeline::TimelineBuilder& t) {
-    ClipBuilder k(kInOut, false);
-    k.Position("", Curve3::EaseInOut(0.0f, Vec3(0.0f), kInOut, Vec3(0.0f, kSlideY, 0.0f)));
-    t.Duration(kInOut);
-    t.Animation(kTrack).Clip(0.0, kInOut, k.Build(kSeqOut));
-  });
   // The trophy grows in; the upgrade shows the overlay growing over the old trophy.
   for (const char* name : {kSeqGet00, kSeqGet01}) {
     engine::Content::Timeline(name, [name](engine::timeline::TimelineBuilder& t) {
@@ -137,7 +118,6 @@ RowParts BuildRow(NodeBuilder content, int index) {
   auto itemNum = DigitNumber(r, "Num_Item", {360, -60}, 40.0f, 2);
   auto get = r.Child("GetButton").With(ub::Rect(Anchors::Center, {620, 0}, {260, 120})).With(ub::Image(kBtnDisable))
                  .With(ub::Button());
-  get.Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("GET", 44));
   auto seqs = r.Child("Seq");
   auto get00 = Seq(seqs, "PD_Get00", kSeqGet00, trophy.node());
   auto get01 = Seq(seqs, "PD_Get01", kSeqGet01, over.node());
@@ -170,14 +150,8 @@ RowParts BuildRow(NodeBuilder content, int index) {
 }
 
 void Build(engine::SceneBuilder& b) {
-  auto root = b.Root(kScene);
-  auto main = root.Child("Canvas_Main_Pup").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kOrder))
-                  .With(ub::Fit(2048, 1152));
-  // The backdrop takes the main canvas's order: the body draws above it on a canvas of its own.
-  auto mask = main.Child("RectMask").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kOrder + 1))
-                  .With(ub::Fit(2048, 1152));
-  auto body = mask.Child("Canvas_Main_Pup_Ctrl").With(ub::Rect(Anchors::Center, {0, 0}, {1760, 1000}))
-                  .With(ub::Image("", kPanel));
+  const PopupFrame frame = BuildPopupFrame(b, kScene, {1760, 990});
+  auto body = frame.body;
   body.Child("Img_Rate").With(ub::Rect(Anchors::Center, {-720, 420}, {110, 110})).With(ub::Image(kRateMark));
   auto rate = DigitNumber(body, "Num_AchievementRate", {-540, 420}, 80.0f, 3);
   msgwin::Label(body, "Txt_Percent", {-400, 420}, {80, 90}, 72, "%")->SetColor(kInk);
@@ -190,18 +164,8 @@ void Build(engine::SceneBuilder& b) {
   RowParts rows[Ctl::kTypeCount];
   for (int i = 0; i < Ctl::kTypeCount; ++i) rows[i] = BuildRow(content, i);
 
-  auto ui = root.Child("Canvas_UI").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kOrder + 2))
-                .With(ub::Fit(2048, 1152));
-  ui.Path("UI_Back/Icn").Child("prf_10_01_Icn_T_Batu").With(ub::Rect(Anchors::Center, {840, 430}, {140, 140}))
-      .With(ub::Image("", kClose)).With(ub::Button())
-      .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("X", 64));
-
-  auto seqs = root.Child("Seq");
-  auto in = Seq(seqs, "PD_IN", kSeqIn, body.node());
-  auto out = Seq(seqs, "PD_OUT", kSeqOut, body.node());
-  root.Add<Ctl>([&](Ctl& c) {
-    c.m_AtachPD_IN = in;
-    c.m_AtachPD_OUT = out;
+  frame.root.Add<Ctl>([&](Ctl& c) {
+    frame.Wire(c);
     c.m_AtachCheckRecordSet_0 = rows[0].row;
     c.m_AtachCheckRecordSet_1 = rows[1].row;
     c.m_AtachCheckRecordSet_2 = rows[2].row;

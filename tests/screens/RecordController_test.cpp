@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/Scenes.h"
+#include "content/scenes/MenuPopups.h"
+#include "content/scenes/PopupFrame.h"
 #include "data/SaveDataManager.h"
 #include "online/scr_00_10_BackEndAccessManager.h"
 #include "platform/anim/timeline/Director.h"
@@ -42,6 +43,7 @@ class RecordController : public MenuBar {
  protected:
   void SetUp() override {
     MenuBar::SetUp();
+    content::RegisterPopupFrameTimelines();
     content::RegisterRecordScene();
     engine::Node::Create("scr_00_10_BackEndAccessManager")->Add<scr_00_10_BackEndAccessManager>();
     Network::SetOverride(NetworkReach::LocalNetwork);
