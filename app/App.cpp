@@ -12,6 +12,7 @@
 #include "app/ExtraStagePopupStart.h"
 #include "app/ResultStart.h"
 #include "app/FieldStart.h"
+#include "app/MiniGameStart.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
 #include "data/ConstantDefines.h"
@@ -175,6 +176,7 @@ int Run(const Options& o, std::ostream& out) {
   content::SetUseServer(o.useServer);
   content::RegisterAll();
   InstallFieldStart(o);
+  InstallMiniGameStart(o);
   InstallExtraStagePopupStart(o);
   InstallResultStart(o);
   InstallDownloadScreenStart(o);

@@ -70,7 +70,7 @@ std::string Usage() {
          "                [--seed N] [--trace] [--dump-prefs] [--log] [--screenshot FILE.png]\n"
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
          "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
-         "                [--stage-clear STAGE] [--minigame-result SCORE] [--download-screen]\n"
+         "                [--stage-clear STAGE] [--minigame-result SCORE] [--minigame BONUS] [--download-screen]\n"
          "                [--set-pref KEY=int:N|float:F|string:S]... [--setting NAME=VALUE]...\n";
 }
 
@@ -187,6 +187,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.miniGameResult = score;
+    } else if (a == "--minigame") {
+      if (!value(v)) return r;
+      int bonus = -1;
+      if (!ParseNumber(v, bonus) || bonus < 0 || bonus > 7) {
+        r.error = "--minigame needs a bonus stage 0 to 7, not '" + v + "'";
+        return r;
+      }
+      o.miniGame = bonus;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
@@ -206,6 +214,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.downloadScreen && (o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
     r.error = "--download-screen opens before the title, which the other start options replace; give one";
+    return r;
+  }
+  if (o.miniGame && (o.downloadScreen || o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
+    r.error = "--minigame replaces the title as the other start options do; give one";
     return r;
   }
   if (o.fieldBegin && !o.fieldStage) {

@@ -43,6 +43,7 @@ struct Options {
   std::optional<int> extraStagePopup;  // --extra-stages: stage 0..8 whose pop-up opens in place of the title
   std::optional<int> stageClear;       // --stage-clear: stage 0..8 cleared in place of the title
   std::optional<int> miniGameResult;   // --minigame-result: a score 0..99999 handed to the result in its place
+  std::optional<int> miniGame;         // --minigame: bonus stage 0..7 started in place of the title
   bool downloadScreen = false;         // --download-screen: the download screen first, then the title
   std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
   std::vector<std::pair<std::string, std::string>> settings;  // --setting NAME=VALUE, in order

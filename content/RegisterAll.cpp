@@ -1,6 +1,7 @@
 #include "content/RegisterAll.h"
 
 #include "content/animators/FieldAnimators.h"
+#include "content/minigames/MgScenes.h"
 #include "content/animators/PzlAnimators.h"
 #include "content/models/CharaModels.h"
 #include "content/scenes/MenuPopups.h"
@@ -45,6 +46,9 @@ void RegisterAll() {
   RegisterPigListScene();
   RegisterRecordScene();
   RegisterResultScenes();
+  RegisterMgTemplates();
+  RegisterMgCommonScene();
+  RegisterMgGameScenes();
   RegisterClearEventScenes();
   RegisterWorldMapScene();
   RegisterWorldMapEventScene();

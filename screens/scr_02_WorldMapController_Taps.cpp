@@ -34,16 +34,6 @@ namespace {
 bool FadePresent() { return engine::Exists<zorvFadeControl>(); }
 
 void RequestHome() { scr_00_00_SystemBaseControl::_RequestToHome(false, false); }
-
-// The pack of the single scene "Mg_BootMain".
-void LoadMiniGame() {
-  zorvSceneManager* m = zorvSceneManager::refacc.Get();
-  if (!m) return;
-  zorvSceneManager::ReqPackSceneINFO e;
-  e.m_ReqSceneInfo = std::make_shared<zorvSceneManager::ReqSceneINFO>();
-  e.m_ReqSceneInfo->m_SceneName = MgCommon::kBootScene;
-  m->_Request_LoadPackScenes(0, {std::move(e)}, nullptr, nullptr);
-}
 }  // namespace
 
 // --- stage icon ---
@@ -224,10 +214,7 @@ void Ctl::_ToNext_FadeCtrlEventCallBackFunc(const NextI& next, zorvFadeControl* 
                             static_cast<ExStage>(static_cast<int>(next.exStage)));
         break;
       case kNextBonus:
-        if (scr_GameDataInfo* g = Info()) g->_order_SetLastPlayStageId(static_cast<int>(next.bonus) | kBonusBit);
-        MgCommon::m_MiniGameNo = next.bonus;
-        MgCommon::m_eGetPigment = MgCommon::ePigmentID::_00_Blu;
-        LoadMiniGame();
+        MgCommon::StartMiniGame(next.bonus);
         break;
       default:
         break;

@@ -7,10 +7,9 @@
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
 //   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
-//   pop-up "scn_10_03_Hint",
-//   mini games "Mg_BootMain", "Mg_Common".
+//   pop-up "scn_10_03_Hint".
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
-// the records pop-up in scn_10_05_Record.cpp.
+// the records pop-up in scn_10_05_Record.cpp, the mini games' in content/minigames/.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "framework/zorvSceneManager.h"
@@ -33,7 +32,7 @@ constexpr const char* kPlaceholders[] = {
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
     "scn_10_14_SketchBook",
     "scn_10_03_Hint",
-    "Mg_BootMain",         "Mg_Common",                 "scn_01_03_RoomSelect",
+    "scn_01_03_RoomSelect",
 };
 
 void Release(const engine::Ref<zorvFadeControl>& fade) {

@@ -1,0 +1,14 @@
+#pragma once
+// The mini games' stand-in content: the boot scene, the common scene with its templates,
+// timelines and animators, and the three game scenes with a stand-in game each.
+namespace content {
+
+inline constexpr const char* kMgStartTemplate = "prf_Mg_Start";
+inline constexpr const char* kMgFinishTemplate = "prf_Mg_Finish";
+inline constexpr const char* kMgSoundManagerTemplate = "prf_Mg_SoundManager";
+
+void RegisterMgTemplates();
+void RegisterMgCommonScene();
+void RegisterMgGameScenes();
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+// The mini games' trace: one "mg <text>" line per change, written where it happens.
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace mg {
+
+inline void Trace(const std::string& text) {
+  engine::Engine& e = engine::Engine::Current();
+  if (e.Tracing()) e.TraceEvent("mg " + text);
+}
+
+}  // namespace mg
