@@ -133,7 +133,7 @@ Hud BuildHud(NodeBuilder canvas, const FlowRef& flow) {
                        .With(ub::Image("Sprites/Mg/spr_04_00_Img_Frame_Rare", kFrame));
   rareFrame.Child("Img_Rare").With(ub::Rect(Anchors::Center, {-140, 0}, {90, 90})).With(ub::Image(std::string(kPigmentSprite) + "8"));
   h.rare = DigitNumber(rareFrame, "Num_Rare", {60, 0}, 70.0f, 2);
-  auto timerFrame = canvas.Child("Frame_Timmer").With(ub::Rect(Anchors::Center, {0, 460}, {320, 130}))
+  auto timerFrame = canvas.Child("Frame_Timmer").With(ub::Rect(Anchors::Center, {0, 450}, {320, 130}))
                         .With(ub::Image("Sprites/Mg/spr_04_00_Img_Frame_Timmer", kFrame));
   auto clock = timerFrame.Child("Img_Clock").With(ub::Rect(Anchors::Center, {-105, 0}, {90, 90}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Img_Clock"));
@@ -151,7 +151,7 @@ Hud BuildHud(NodeBuilder canvas, const FlowRef& flow) {
   h.effectTime = effTime.Get<engine::anim::Animator>();
   eff.Active(false);
   effTime.Active(false);
-  auto pause = canvas.Child("Btn_Pause").With(ub::Rect(Anchors::Center, {870, -430}, {150, 150}))
+  auto pause = canvas.Child("Btn_Pause").With(ub::Rect(Anchors::Center, {850, -420}, {150, 150}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Btn_Pause")).With(ub::Button());
   pause.Get<engine::ui::Button>()->Clicked().Connect(Call(flow, &MgCommon::ClickPause));
   auto timmer = TextButton(canvas, "Button_Timmer", {-800, -470}, {300, 80}, "タイマー動作中", Call(flow, &MgCommon::ClickTimmer));
