@@ -53,7 +53,8 @@ constexpr Color kPanel{0.99f, 0.97f, 0.90f, 1.0f};
 constexpr Color kButton{0.95f, 0.72f, 0.35f, 1.0f};
 constexpr Color kInk{0.25f, 0.18f, 0.12f, 1.0f};
 constexpr Color kMarker{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr const char* kPigmentSprite = "Sprites/Img/spr_10_12_Img_Pig_";  // the result's pigment pictures
+constexpr const char* kPigmentSprite = "Sprites/Mg/spr_04_00_Img_Pig_";  // by pigment id
+constexpr const char* kRareSprite = "Sprites/Img/spr_10_12_Img_Pig_8";  // the result's rare pigment
 
 std::string Text(Msg m) { return LangugeResourceManager::GetCommonMessage(m); }
 
@@ -124,16 +125,16 @@ struct Hud {
 Hud BuildHud(NodeBuilder canvas, const FlowRef& flow) {
   Hud h;
   h.canvas = canvas.Get<engine::ui::Canvas>();
-  auto scoreFrame = canvas.Child("Frame_Score").With(ub::Rect(Anchors::Center, {-740, 460}, {420, 120}))
+  auto scoreFrame = canvas.Child("Frame_Score").With(ub::Rect(Anchors::Center, {-700, 420}, {420, 120}))
                         .With(ub::Image("Sprites/Mg/spr_04_00_Img_Frame_Score", kFrame));
   h.scoreIcon = scoreFrame.Child("Img_Score").With(ub::Rect(Anchors::Center, {-140, 0}, {100, 100})).With(ub::Image())
                     .Get<engine::ui::Image>();
   h.score = DigitNumber(scoreFrame, "Num_Score", {60, 0}, 80.0f, 4);
-  auto rareFrame = canvas.Child("Frame_Rare").With(ub::Rect(Anchors::Center, {-740, 330}, {420, 110}))
+  auto rareFrame = canvas.Child("Frame_Rare").With(ub::Rect(Anchors::Center, {-700, 290}, {420, 110}))
                        .With(ub::Image("Sprites/Mg/spr_04_00_Img_Frame_Rare", kFrame));
-  rareFrame.Child("Img_Rare").With(ub::Rect(Anchors::Center, {-140, 0}, {90, 90})).With(ub::Image(std::string(kPigmentSprite) + "8"));
+  rareFrame.Child("Img_Rare").With(ub::Rect(Anchors::Center, {-140, 0}, {90, 90})).With(ub::Image(kRareSprite));
   h.rare = DigitNumber(rareFrame, "Num_Rare", {60, 0}, 70.0f, 2);
-  auto timerFrame = canvas.Child("Frame_Timmer").With(ub::Rect(Anchors::Center, {0, 450}, {320, 130}))
+  auto timerFrame = canvas.Child("Frame_Timmer").With(ub::Rect(Anchors::Center, {0, 420}, {320, 130}))
                         .With(ub::Image("Sprites/Mg/spr_04_00_Img_Frame_Timmer", kFrame));
   auto clock = timerFrame.Child("Img_Clock").With(ub::Rect(Anchors::Center, {-105, 0}, {90, 90}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Img_Clock"));
@@ -151,10 +152,10 @@ Hud BuildHud(NodeBuilder canvas, const FlowRef& flow) {
   h.effectTime = effTime.Get<engine::anim::Animator>();
   eff.Active(false);
   effTime.Active(false);
-  auto pause = canvas.Child("Btn_Pause").With(ub::Rect(Anchors::Center, {850, -420}, {150, 150}))
+  auto pause = canvas.Child("Btn_Pause").With(ub::Rect(Anchors::Center, {830, -390}, {150, 150}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Btn_Pause")).With(ub::Button());
   pause.Get<engine::ui::Button>()->Clicked().Connect(Call(flow, &MgCommon::ClickPause));
-  auto timmer = TextButton(canvas, "Button_Timmer", {-800, -470}, {300, 80}, "タイマー動作中", Call(flow, &MgCommon::ClickTimmer));
+  auto timmer = TextButton(canvas, "Button_Timmer", {-740, -430}, {300, 80}, "タイマー動作中", Call(flow, &MgCommon::ClickTimmer));
   if (auto* t = timmer.node()->FindInSubtree<engine::ui::Text>()) t->SetSize(28);
   return h;
 }
