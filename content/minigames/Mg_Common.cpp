@@ -9,12 +9,13 @@
 // "Mg_Common/Canvas/SelPigment/Slot_1" .. "Slot_3" (each with "Select" and "Pigment"),
 // "Mg_Common/Canvas/SelPigment/Btn_Start".
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "content/minigames/MgScenes.h"
 #include "content/templates/NumberDisplay.h"
 #include "data/LanguageCommonData.h"
-#include "data/LangugeResourceManager.h"
+#include "data/ChangeLanguageCommonText.h"
 #include "minigames/MgBootMain.h"
 #include "minigames/MgCommon.h"
 #include "minigames/MgSelectPigment.h"
@@ -56,9 +57,10 @@ constexpr Color kMarker{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr const char* kPigmentSprite = "Sprites/Mg/spr_04_00_Img_Pig_";  // by pigment id
 constexpr const char* kRareSprite = "Sprites/Img/spr_10_12_Img_Pig_8";  // the result's rare pigment
 
-std::string Text(Msg m) { return LangugeResourceManager::GetCommonMessage(m); }
-
-NodeBuilder Label(NodeBuilder parent, const std::string& text, float size, Vec2 pos = {0, 0}, Vec2 box = {0, 0}) {
+// A label that takes its message in the current language when it starts (`msg`), or
+// the fixed text.
+NodeBuilder Label(NodeBuilder parent, const std::string& text, float size, std::optional<Msg> msg = std::nullopt,
+                  Vec2 pos = {0, 0}, Vec2 box = {0, 0}) {
   auto l = parent.Child("Text");
   if (box.x == 0.0f) {
     l.With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}));
@@ -70,14 +72,15 @@ NodeBuilder Label(NodeBuilder parent, const std::string& text, float size, Vec2 
     t->SetColor(kInk);
     t->SetHitTarget(false);
   }
+  if (msg) l.Add<ChangeLanguageCommonText>([&](ChangeLanguageCommonText& c) { c.m_eMsg = *msg; });
   return l;
 }
 
-NodeBuilder TextButton(NodeBuilder parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& text,
-                       std::function<void()> onClick) {
+NodeBuilder TextButton(NodeBuilder parent, const std::string& name, Vec2 pos, Vec2 size, std::optional<Msg> msg,
+                       const std::string& fixed, std::function<void()> onClick) {
   auto b = parent.Child(name).With(ub::Rect(Anchors::Center, pos, size)).With(ub::Image("Sprites/Mg/spr_04_00_Btn_Base", kButton))
                .With(ub::Button());
-  Label(b, text, 40);
+  Label(b, fixed, 40, msg);
   b.Get<engine::ui::Button>()->Clicked().Connect(std::move(onClick));
   return b;
 }
@@ -155,7 +158,8 @@ Hud BuildHud(NodeBuilder canvas, const FlowRef& flow) {
   auto pause = canvas.Child("Btn_Pause").With(ub::Rect(Anchors::Center, {830, -390}, {150, 150}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Btn_Pause")).With(ub::Button());
   pause.Get<engine::ui::Button>()->Clicked().Connect(Call(flow, &MgCommon::ClickPause));
-  auto timmer = TextButton(canvas, "Button_Timmer", {-740, -430}, {300, 80}, "タイマー動作中", Call(flow, &MgCommon::ClickTimmer));
+  auto timmer = TextButton(canvas, "Button_Timmer", {-740, -430}, {300, 80}, std::nullopt, "タイマー動作中",
+                           Call(flow, &MgCommon::ClickTimmer));
   if (auto* t = timmer.node()->FindInSubtree<engine::ui::Text>()) t->SetSize(28);
   return h;
 }
@@ -166,9 +170,7 @@ engine::Ref<MgSelectPigment> BuildChooser(NodeBuilder canvas) {
   root.Add<engine::anim::Animator>();
   auto title = root.Child("Txt_Title").With(ub::Rect(Anchors::Center, {0, 300}, {1200, 110})).With(ub::Text("", 64));
   title.Get<engine::ui::Text>()->SetColor(kInk);
-  auto sub = root.Child("Txt_Sub").With(ub::Rect(Anchors::Center, {0, 200}, {1300, 80}))
-                 .With(ub::Text(Text(Msg::MINIGAME_SEL_PIG), 40));
-  sub.Get<engine::ui::Text>()->SetColor(kInk);
+  Label(root, "", 40, Msg::MINIGAME_SEL_PIG, {0, 200}, {1300, 80}).Name("Txt_Sub");
   std::vector<engine::Ref<engine::Node>> slots, dots;
   std::vector<NodeBuilder> slotNodes;
   for (int i = 0; i < 3; ++i) {
@@ -188,7 +190,7 @@ engine::Ref<MgSelectPigment> BuildChooser(NodeBuilder canvas) {
   }
   auto start = root.Child("Btn_Start").With(ub::Rect(Anchors::Center, {0, -290}, {440, 120}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Btn_Base", kButton)).With(ub::Button());
-  Label(start, Text(Msg::MINIGAME_NEXT), 48);
+  Label(start, "", 48, Msg::MINIGAME_NEXT);
   root.With(engine::timeline::DirectorSetup(kClosing).Bind("SelPigment", root.Get<engine::anim::Animator>().Get()));
   auto ctl = root.Add<MgSelectPigment>([&](MgSelectPigment& s) {
     s.m_PigDataList = slots;
@@ -222,16 +224,14 @@ void BuildCommon(engine::SceneBuilder& b) {
                    .With(ub::Fit(2048, 1152));
   auto dialog = front.Child("Dialog").With(ub::Rect(Anchors::Center, {0, 0}, {760, 700}))
                     .With(ub::Image("Sprites/Mg/spr_04_00_Img_Dialog", kPanel));
-  TextButton(dialog, "Btn_Continue", {0, 225}, {600, 120}, Text(Msg::POPUP_WORLDMAP_PLAY_CONTINUE), Call(flow, &MgCommon::ClickContinue));
-  TextButton(dialog, "Btn_Retry", {0, 75}, {600, 120}, Text(Msg::POPUP_NETWORK_ERROR_RETRY), Call(flow, &MgCommon::ClickRetry));
-  TextButton(dialog, "Btn_HowTo", {0, -75}, {600, 120}, Text(Msg::MINIGAME_HOWTO), Call(flow, &MgCommon::ClickDescription));
-  TextButton(dialog, "Btn_Abort", {0, -225}, {600, 120}, Text(Msg::MINIGAME_ABORT), Call(flow, &MgCommon::ClickAbort));
+  TextButton(dialog, "Btn_Continue", {0, 225}, {600, 120}, Msg::POPUP_WORLDMAP_PLAY_CONTINUE, "", Call(flow, &MgCommon::ClickContinue));
+  TextButton(dialog, "Btn_Retry", {0, 75}, {600, 120}, Msg::POPUP_NETWORK_ERROR_RETRY, "", Call(flow, &MgCommon::ClickRetry));
+  TextButton(dialog, "Btn_HowTo", {0, -75}, {600, 120}, Msg::MINIGAME_HOWTO, "", Call(flow, &MgCommon::ClickDescription));
+  TextButton(dialog, "Btn_Abort", {0, -225}, {600, 120}, Msg::MINIGAME_ABORT, "", Call(flow, &MgCommon::ClickAbort));
   dialog.Active(false);
   auto howTo = front.Child("HowToPlay").With(ub::Rect(Anchors::Center, {0, 0}, {1600, 960}))
                    .With(ub::Image("Sprites/Mg/spr_04_00_Img_HowTo_Back", kPanel));
-  auto howToTitle = howTo.Child("Txt_Title").With(ub::Rect(Anchors::Center, {0, 400}, {1400, 100}))
-                        .With(ub::Text(Text(Msg::MINIGAME_HOWTO), 60));
-  howToTitle.Get<engine::ui::Text>()->SetColor(kInk);
+  Label(howTo, "", 60, Msg::MINIGAME_HOWTO, {0, 400}, {1400, 100}).Name("Txt_Title");
   auto howToImage = howTo.Child("Img_HowTo").With(ub::Rect(Anchors::Center, {0, -40}, {1400, 760})).With(ub::Image());
   howTo.Active(false);
   *flow = root.Add<MgCommon>([&](MgCommon& c) {
