@@ -96,7 +96,7 @@ void scr_10_00_MessageWindowInfoCtrl::_Fill() {
   engine::ui::Text* first = m_TextFirst.Get();
   engine::ui::Text* endText = m_TextEnd.Get();
   engine::ui::Button* link = m_ButtonLink.Get();
-  std::optional<Date> date = kNewsDate;
+  const Date* date = &kNewsDate;  // none: no date line
   bool showLink = false;
   auto fill = [&](Msg title, std::string main, std::string end) {
     _SetText(m_AtachText_Title, M(title));
@@ -122,15 +122,15 @@ void scr_10_00_MessageWindowInfoCtrl::_Fill() {
     case eNEWS::PRICE_DOWN:
       fill(Msg::POPUP_INFO_TITLE_4, M(Msg::POPUP_INFO_TEXT_4_1) + "\r\n", "\r\n" + M(Msg::POPUP_INFO_TEXT_4_2));
       showLink = true;
-      date.reset();
+      date = nullptr;
       break;
     case eNEWS::ADD_CLOTH:
       fill(Msg::POPUP_INFO_TITLE_5, M(Msg::POPUP_INFO_TEXT_5_1), std::string());
-      date = kAddClothDate;
+      date = &kAddClothDate;
       break;
     case eNEWS::CHANGE_STAGE9:
       fill(Msg::POPUP_INFO_TITLE_6, M(Msg::POPUP_INFO_TEXT_6_1), std::string());
-      date.reset();
+      date = nullptr;
       break;
     default:
       // Only the template's texts under the date line.

@@ -145,7 +145,9 @@ TEST_P(FieldVisits, MatchTheirGoldenLogAndRepeatWithTheSameSeed) {
     EXPECT_FALSE(Has(out, "[Error]") || Has(out, "[Assert]") || Has(out, "[Exception]")) << out;
     // The queue ends idle: after the last sequence line of the run comes "field seq idle".
     const size_t last = out.rfind(": field seq ");
-    if (last != std::string::npos) EXPECT_EQ(out.compare(last, 17, ": field seq idle\n"), 0) << out.substr(last, 80);
+    if (last != std::string::npos) {
+      EXPECT_EQ(out.compare(last, 17, ": field seq idle\n"), 0) << out.substr(last, 80);
+    }
   }
 
   const fs::path golden = kRoot / "tests/app/golden" / (std::string(v.name) + ".log");

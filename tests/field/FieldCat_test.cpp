@@ -124,7 +124,7 @@ TEST_F(FieldCat, TheFallbackDrawsOneToFiveAndNeverRepeatsItsPreviousPattern) {
     }
     for (size_t k = 0; k < got.size(); ++k) {
       ASSERT_TRUE(got[k] >= 1 && got[k] <= 5) << got[k];
-      if (k > 0) ASSERT_NE(got[k], got[k - 1]) << k;
+      if (k > 0) { ASSERT_NE(got[k], got[k - 1]) << k; }
     }
     for (int p = 1; p <= 5; ++p) EXPECT_GT(std::count(got.begin(), got.end(), p), 50) << p;
   }
@@ -169,7 +169,7 @@ TEST_F(FieldCat, ALineWithLoopTimesIsStoppedByTheLoopTimerOneWithoutPlaysUntilId
     cat->m_fBootBlinkMotTime = 100.0f;
     Step();
     ASSERT_EQ(cat->iAnimPrm_IdlePtn, r.pattern);
-    if (r.pattern == 3) EXPECT_TRUE(cat->m_fIdlMotLoopSec >= 2.0f && cat->m_fIdlMotLoopSec <= 3.0f);
+    if (r.pattern == 3) { EXPECT_TRUE(cat->m_fIdlMotLoopSec >= 2.0f && cat->m_fIdlMotLoopSec <= 3.0f); }
     cat->BootIdolingMotion_Min = cat->BootIdolingMotion_Max = 50.0f;
     cat->ResetBootIdleMotTime();
     int frames = 0;

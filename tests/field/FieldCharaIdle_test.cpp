@@ -73,7 +73,7 @@ TEST_F(FieldCharaIdle, LotteryTable) {
          for (size_t k = 0; k < d.size(); ++k) {
            ASSERT_TRUE(d[k] >= 1 && d[k] <= 11) << d[k];
            ASSERT_FALSE(d[k] >= 7 && d[k] <= 9) << k;
-           if (k > 0) ASSERT_NE(d[k], d[k - 1]) << k;
+           if (k > 0) { ASSERT_NE(d[k], d[k - 1]) << k; }
          }
          for (int some : {1, 2, 3, 4, 5, 6, 10, 11}) EXPECT_GT(std::count(d.begin(), d.end(), some), 500) << some;
        }},

@@ -338,11 +338,11 @@ TEST_P(EvSeqProxy, TheCameraAndCharacterStepsFollowTheMoveType) {
   const auto& cam = with.m_pCamProcCtrl->m_aryReqProcessList;
   const auto& ch = with.m_pCharProcCtrl->m_aryReqProcessList;
   ASSERT_EQ(cam.size(), c.camera == Step::TYPE::NONE ? 0u : 1u);
-  if (!cam.empty()) EXPECT_EQ(cam[0]->m_eType, c.camera);
+  if (!cam.empty()) { EXPECT_EQ(cam[0]->m_eType, c.camera); }
   ASSERT_EQ(ch.size(), c.chara == Step::TYPE::NONE ? 0u : 1u);
   if (!ch.empty()) {
     EXPECT_EQ(ch[0]->m_eType, c.chara);
-    if (c.chara == Step::TYPE::CHAR_JUMP) EXPECT_EQ(ch[0]->m_iOptionFlag, Step::OPT_FLAG_JUMP_FADE);
+    if (c.chara == Step::TYPE::CHAR_JUMP) { EXPECT_EQ(ch[0]->m_iOptionFlag, Step::OPT_FLAG_JUMP_FADE); }
   }
   EXPECT_EQ(Count("chara stop"), c.type == MoveType::BootActIcn_CharMOVE ? 0 : 1);
 }

@@ -529,7 +529,7 @@ TEST_F(GetUse, EveryUseBalloonCompletesOnceAndReArmsAsItsKindSaysWithOrWithoutAC
     EXPECT_EQ(rule->IsBoot(), r.bootAfter);
     EXPECT_EQ(hook->completes, r.hookCalls);
     EXPECT_FALSE(running());
-    if (r.kind == USE_GET) EXPECT_EQ(Played().back(), "ItemIN");  // the hand-out follows the use
+    if (r.kind == USE_GET) { EXPECT_EQ(Played().back(), "ItemIN"); }  // the hand-out follows the use
   }
 }
 

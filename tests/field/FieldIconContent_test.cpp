@@ -42,7 +42,7 @@ class FieldIconContent : public fieldtest::FieldContentTest {
     for (Icon* icon : engine::FindAll<Icon>(true)) {
       SCOPED_TRACE(icon->node()->FullPath());
       for (engine::Node* area : {icon->EnableArea_Object.Get(), icon->m_pDisableArea_Object.Get()}) {
-        if (area) EXPECT_EQ(area->Layer(), kIgnoreRaycast) << area->Name();
+        if (area) { EXPECT_EQ(area->Layer(), kIgnoreRaycast) << area->Name(); }
       }
       const auto* a = icon->node()->Get<engine::anim::Animator>();
       ASSERT_TRUE(a && a->GetController());

@@ -140,7 +140,7 @@ TEST_F(SoundObject, TheVolumeIsTheOptionsEffectVolumeAndTheCreationClipPlaysEach
     obj->Activate(true);
     // Made at the first switch-on; the sound manager's effect volume drives the source
     // once it plays.
-    if (round == 0) EXPECT_EQ(src->Volume(), 0.25f);
+    if (round == 0) { EXPECT_EQ(src->Volume(), 0.25f); }
     RunFrames(1);
     EXPECT_TRUE(Playing(s));
     obj->Activate(false);

@@ -95,7 +95,7 @@ TEST_P(FieldToHome, Case) {
   EXPECT_TRUE(Hub::m_pRefAcc);
   EXPECT_TRUE(engine::Exists<zorvFadeControl>());
   ASSERT_TRUE(RunUntil([this] { return Traced("field shutdown"); }, 60));
-  if (auto& cam = zorvUtils::refacc->m_Camera) EXPECT_TRUE(cam->node()->IsOwnActive());
+  if (auto& cam = zorvUtils::refacc->m_Camera) { EXPECT_TRUE(cam->node()->IsOwnActive()); }
   EXPECT_TRUE(RunUntil([] { return engine::Exists<scr_03_91_FieldBootManagerCtrl>() == false; }, 60));
 }
 INSTANTIATE_TEST_SUITE_P(Table, FieldToHome, ::testing::ValuesIn(kHomes),

@@ -235,7 +235,7 @@ TEST_F(TreBoxPaint, EnablingShowsExactlyThePanelsOfTheDrawnPaintsWithTheirPainte
     for (size_t i = 0; i < PaintBln::kPanelCount; ++i) {
       const bool on = (drawn & (1 << i)) != 0;
       EXPECT_EQ(bln->ArrayPaintPanelObject[i]->IsOwnActive(), on) << i;
-      if (on) EXPECT_EQ(bln->m_aryPanelImage[i]->GetSprite(), bln->ArrayPaintedSprite[i]) << i;
+      if (on) { EXPECT_EQ(bln->m_aryPanelImage[i]->GetSprite(), bln->ArrayPaintedSprite[i]) << i; }
     }
     EXPECT_TRUE(bln->m_bIsEnableTouch);
   }

@@ -61,7 +61,7 @@ class AssetBundleDLScreen : public sysbasetest::SystemBaseTest {
   void Reply(const std::string& tmpl, R r, const std::string& title = {}) {
     Win* w = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (w = Window(tmpl)) != nullptr; }, 120)) << tmpl;
-    if (!title.empty()) EXPECT_EQ(w->m_AtachText_Title ? w->m_AtachText_Title->GetText() : "", title);
+    if (!title.empty()) { EXPECT_EQ(w->m_AtachText_Title ? w->m_AtachText_Title->GetText() : "", title); }
     RunFrames(15);
     w->_ReqClose(r);
     RunFrames(20);

@@ -44,7 +44,7 @@ TEST(CharaModelInfo, CategoriesAndClosetNumbers) {
     if (row.m_ModelCateId == C::Shop) shops.push_back(id);
     if (row.m_ModelCateId == C::Event) events.push_back(id);
     // Default and Event rows count 1..45 in id order; the shop series are their own.
-    if (row.m_ModelCateId != C::Shop) EXPECT_EQ(row.m_Index, id < 37 ? id + 1 : id - 8) << id;
+    if (row.m_ModelCateId != C::Shop) { EXPECT_EQ(row.m_Index, id < 37 ? id + 1 : id - 8) << id; }
   }
   EXPECT_EQ(defaults, (std::vector<int>{0, 46, 47, 48, 49, 50, 51, 52, 53}));
   EXPECT_EQ(shops.size(), 9u);

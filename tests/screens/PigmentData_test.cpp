@@ -163,7 +163,7 @@ class PigmentDataCostume : public PigmentDataTest {
     ctl->m_ResultCommon = common;
     ctl->m_Canvas = engine::Node::Create("canvas");
     Display* d = ctl->CreateModelData(Ctl::eCharaModelID::_00_Def);
-    if (d) EXPECT_EQ(d->node()->Parent(), ctl->m_Canvas.Get());
+    if (d) { EXPECT_EQ(d->node()->Parent(), ctl->m_Canvas.Get()); }
     return d;
   }
   static std::string Picture(Display* d) {

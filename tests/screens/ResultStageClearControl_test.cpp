@@ -81,7 +81,7 @@ struct SaveRow {
   const char* name;
   Kind kind;
   int stage;
-  std::vector<int> clearedBefore;
+  std::vector<int> clearedBefore = {};
   int colour;
   List gains;
   int model = 54;

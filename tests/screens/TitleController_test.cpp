@@ -130,7 +130,7 @@ TEST_P(TitleControllerRoute, TheLoginsSuccessLeadsByTheFirstPlayFlags) {
   ASSERT_TRUE(RunUntil([this] { return Traced("backend AutoLogin SUCC"); }, 60));
   EXPECT_TRUE(title->m_priv_FadeInWaitCheckI->m_IsCheckOK);
   EXPECT_EQ(title->m_bIsBootTutorial, r.tutorial);
-  if (r.tutorial) EXPECT_TRUE(scr_03_91_FieldBootManagerCtrl::ref_FadeInWaitCheckI);
+  if (r.tutorial) { EXPECT_TRUE(scr_03_91_FieldBootManagerCtrl::ref_FadeInWaitCheckI); }
   bool held = false;
   for (zorvFadeControl* f : engine::FindAll<zorvFadeControl>()) {
     for (const auto& c : f->m_ArryInWaitCheckIList) held = held || c == title->m_priv_FadeInWaitCheckI;

@@ -286,7 +286,7 @@ TEST_F(FrameTest, EveryPhaseOfTheTableRunsInTableOrder) {
   auto probe = n->Add<PhaseHookProbe>();
   probe->victim = victim;
   RunFrames(1);
-  auto late = n->Add<PhaseHookProbe>();  // enabled between frames: the first start pass
+  n->Add<PhaseHookProbe>();  // enabled between frames: the first start pass
   probe->spawnInFixedStep = true;
   trace.clear();
   RunFrames(1);

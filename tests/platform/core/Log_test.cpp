@@ -42,7 +42,7 @@ TEST_P(LogRouting, ReachesStderrAndTheEventAsItsRowSays) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   Log::MessageReceived().Clear();
   EXPECT_EQ(err.find("routed-message") != std::string::npos, r.printed) << err;
-  if (r.printed) EXPECT_NE(err.find(std::string("[") + LogTypeName(r.type) + "]"), std::string::npos);
+  if (r.printed) { EXPECT_NE(err.find(std::string("[") + LogTypeName(r.type) + "]"), std::string::npos); }
   EXPECT_EQ(raised, r.raised);
 }
 
