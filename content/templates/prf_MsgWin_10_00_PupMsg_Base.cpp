@@ -58,12 +58,9 @@ void RegisterBaseWindows() {
              Fixed(w.m_AtachText_Title, Msg::POPUP_MODIFY_REL_ROOM);
              RoomOpenParts(p);
            }));
+  // OK retries, Cancel gives up; the question of going back to the title is a window of its own.
   Register(MsgWinTemplate("_14_NetworkError"),
-           {.ok = true,
-            .cancel = true,
-            .comment = true,
-            .okLabel = Msg::POPUP_NETWORK_ERROR_RETRY,
-            .cancelLabel = Msg::POPUP_NETWORK_ERROR_GOTO_TITLE},
+           {.ok = true, .cancel = true, .comment = true, .okLabel = Msg::POPUP_NETWORK_ERROR_RETRY},
            Window<Base>([](Base& w, Parts&) { Fixed(w.m_AtachText_Comment, Msg::POPUP_NETWORK_ERROR_TEXT); }));
   Register(MsgWinTemplate("_08_TakeOver_Issue_Copy"), {.size = Size::Small, .ok = true, .comment = true},
            Window<Base>([](Base& w, Parts&) {

@@ -18,7 +18,7 @@ using engine::Color;
 using engine::Vec2;
 using Sprites = engine::render::Sprites;
 
-constexpr Vec2 kChoice{380.0f, 120.0f};
+constexpr Vec2 kChoice{420.0f, 120.0f};  // the longest caption of the six languages fits
 constexpr Color kChoiceColor{0.25f, 0.45f, 0.70f, 1.0f};
 constexpr Color kExtraColor{0.60f, 0.40f, 0.15f, 1.0f};
 constexpr Color kIconColor{0.30f, 0.30f, 0.40f, 1.0f};
