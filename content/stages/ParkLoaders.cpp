@@ -28,7 +28,6 @@ const SpriteRow kSprites[] = {
     {"Obj", "Tree_01", kParkObjectsSheet, "spr_03_01_Park_Tree", 7.0f, 6.0f, 1.5f, {1.6f, 3.0f}},
     {"Obj", "Fence", kParkObjectsSheet, "spr_03_01_Park_Fence", 0.0f, 7.5f, 0.5f, {4.0f, 1.0f}},
     {"Obj", "Bush", kParkObjectsSheet, "spr_03_01_Park_Bush", 6.5f, 3.0f, 0.4f, {1.2f, 0.8f}},
-    {"Obj", "Missing", kParkObjectsSheet, kParkMissingSprite, 1.5f, 7.0f, 1.0f, {0.8f, 0.8f}},
     {"BG", "Sky", kParkBGSheet, "spr_03_01_Park_BG_Sky", 0.0f, 9.5f, 4.0f, {20.0f, 8.0f}},
     {"BG", "Hill_00", kParkBGSheet, "spr_03_01_Park_BG_Hill", -5.0f, 9.4f, 1.5f, {8.0f, 3.0f}},
     {"BG", "Hill_01", kParkBGSheet, "spr_03_01_Park_BG_Hill", 5.0f, 9.4f, 1.5f, {8.0f, 3.0f}},
@@ -71,12 +70,6 @@ void AddParkLoaders(engine::SceneBuilder& b, engine::NodeBuilder stageMng) {
     ld.m_eType = L::eTYPE::STAGE_MNG;
     ld.m_lstAudioClipInfoI = {{{"", kParkAudioPackage, kParkBgmClip}, L::eAUDIO_TYPE::BGM},
                               {{"", kParkAudioPackage, kParkEnvClip}, L::eAUDIO_TYPE::BGM_ENV}};
-  });
-  auto sound = b.Node("Objects").Child("MissingSound");
-  sound.Add<scr_03_00_FieldAudioClipData>();
-  sound.Add<L>([](L& ld) {
-    ld.m_eType = L::eTYPE::AUDIO_CLIP_DATA;
-    ld.m_lstAudioClipInfoI = {{{"", "field_audio_03_01_missing", "se_03_01_Park_Bell"}, L::eAUDIO_TYPE::SE}};
   });
 }
 

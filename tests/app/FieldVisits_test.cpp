@@ -284,15 +284,14 @@ TEST(FieldVisitsTest, TheExtraStageClearsThroughTheWhiteFadeAndTheStoryEventPlay
   EXPECT_TRUE(Has(ev.outs[1], "field stage start scn_03_04_00_Train_Sta sub 0\n"));
 }
 
-TEST(FieldVisitsTest, TheParkLoadsWithItsMissesAndItsContinueHandsThePuzzleRecordsBack) {
+TEST(FieldVisitsTest, TheParkLoadsWithoutAMissAndItsContinueHandsThePuzzleRecordsBack) {
   const Played p = Play(Visits()[3], "FieldSaveData0");
   ASSERT_EQ(p.outs.size(), 2u);
   const std::vector<std::string> load = {"field stage scn_03_01_Park LOADING\n",
-                                         "field sprite spr_03_01_Park_Missing ERR_END\n",
-                                         "field audio field_audio_03_01_missing ERR_END\n",
                                          "field package field_audio_03_01_park COMPLETE\n"};
   for (const std::string& out : p.outs) {
     EXPECT_TRUE(InOrder(out, load));
+    EXPECT_FALSE(Has(out, "ERR_END"));
     EXPECT_TRUE(Has(out, "field stage scn_03_01_Park COMPLETE\n"));
   }
   EXPECT_TRUE(InOrder(p.outs[0], {"field stage start scn_03_01_Park sub 0\n",

@@ -1,5 +1,5 @@
 // The Park stage scene as the field runs it: its roots and their kinds, the stage
-// manager's settings and art, its loaders with the two deliberate misses, the start
+// manager's settings and art, its loaders (and, in test content, two misses), the start
 // steps, pause and release over its animators, particles and map director.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "platform/render/SpriteView.h"
 #include "platform/ui/PointerRouter.h"
 #include "tests/field/ParkStageFixture.h"
+#include "tests/field/ParkWithMissesScene.h"
 
 namespace fieldtest {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(ParkStage, RootsTakeTheirKindsAndTheCrateAndTheCatsChildrenHideWhatIsBelo
     auto it = std::find_if(stage->m_lstAllStgObjI.begin(), stage->m_lstAllStgObjI.end(),
                            [&](const auto& e) { return e.m_strFullPath == r.path; });
     ASSERT_EQ(it != stage->m_lstAllStgObjI.end(), r.listed);
-    if (r.listed) EXPECT_EQ(it->m_eObjType, r.kind);
+    if (r.listed) { EXPECT_EQ(it->m_eObjType, r.kind); }
   }
   EXPECT_EQ(Root("Obj")->FindPath("Crate")->Tag(), "Field_SaveObjTop");
 }
@@ -109,14 +110,15 @@ TEST_F(ParkStage, TheStageManagerCarriesStartPlacesQuestOrderMixerArtAndItemSpri
 }
 
 TEST_F(ParkStage, LoadersShowTheirSpritesAndTheMusicWhileTheTwoMissesEndErrEnd) {
-  Stage* stage = LoadPark();
+  RegisterParkWithMisses();
+  Stage* stage = LoadStageScene(kParkWithMisses);
   ASSERT_TRUE(stage);
   ASSERT_GE(stage->m_lstSprLoaders.size(), 12u);
   for (const auto& l : stage->m_lstSprLoaders) {
     const std::string& name = l->m_pSprInfo.m_strSprName;
     SCOPED_TRACE(name);
     const auto& shown = l->node()->Get<engine::render::SpriteView>()->GetSprite();
-    if (name == "spr_03_01_Park_Missing") {
+    if (name == kParkMissingSprite) {
       EXPECT_EQ(l->m_eLoadState, SprLoader::eLOAD_STATE::ERR_END);
       EXPECT_FALSE(shown);
     } else {
