@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "platform/render/ImageLibrary.h"
+#include "platform/storage/Files.h"
 
 namespace engine::render {
 
@@ -68,18 +68,8 @@ crypto::Bytes EncodePng(const Image& image) {
 bool WritePng(const Image& image, const std::filesystem::path& path) {
   const crypto::Bytes png = EncodePng(image);
   if (png.empty()) return false;
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    if (!f) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) std::filesystem::remove(tmp, ec);
-  return !ec;
+  // Whole or absent after a crash; readable by others, as a picture file is.
+  return files::WriteAtomic(path, png, 0644);
 }
 
 std::optional<Image> DecodeImage(crypto::ByteView bytes) {

@@ -23,7 +23,8 @@ struct Image {
 
 // PNG through SDL2_image; empty bytes when the image is empty or encoding fails.
 crypto::Bytes EncodePng(const Image& image);
-// Writes the PNG atomically enough for screenshots (temporary file, rename).
+// Writes the PNG through files::WriteAtomic: after a crash the file is whole or absent
+// (or the one it replaced).
 bool WritePng(const Image& image, const std::filesystem::path& path);
 // PNG or JPEG bytes back into RGB24 (tests, comparisons).
 std::optional<Image> DecodeImage(crypto::ByteView bytes);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -12,6 +13,15 @@ namespace engine::render::detail {
 namespace {
 constexpr uint64_t kKeepFrames = 180;
 constexpr size_t kTextCacheSoftLimit = 2048;
+
+// A display to open, or a video driver chosen by whoever started the game.
+bool NamesADisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return true;
+  }
+  return false;
+}
 
 std::vector<uint8_t> MakeVariant(const Texture& t, int variant) {
   std::vector<uint8_t> px = t.Pixels();
@@ -38,6 +48,12 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(bool headless, int width, int height,
     return out;
   }
   out->m_headless = false;
+  // Without a display SDL would try every windowing system in turn, and their client
+  // libraries print their own complaints; the offscreen driver draws the same frames.
+  if (!NamesADisplay()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    Log::Warning("Render: no display; the window is drawn off screen");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = SDL_GetError();
     return nullptr;
