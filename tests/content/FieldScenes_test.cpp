@@ -1,7 +1,7 @@
 // Every field scene registered so far: it loads headless and runs a frame without an
 // error; below the classified roots of a stage scene sibling names are unique (saved
 // changes find their objects by path); every sprite loader names an entry of the field's
-// sprite-info list, the Park's deliberately missing sprite aside.
+// sprite-info list.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -94,7 +94,7 @@ TEST_F(FieldScenes, EverySpriteLoaderNamesAnEntryOfTheSpriteInfoList) {
   scr_03_00_FieldSpriteManager table;
   table.LoadSpriteInfos(engine::Assets::LoadText(content::kFieldSpriteList));
   ASSERT_FALSE(table.m_arySpriteInfos.empty());
-  int loaders = 0, missing = 0;
+  int loaders = 0;
   for (const auto& name : StageSceneNames()) {
     SCOPED_TRACE(name);
     engine::Scene* s = LoadAlone(name);
@@ -105,10 +105,6 @@ TEST_F(FieldScenes, EverySpriteLoaderNamesAnEntryOfTheSpriteInfoList) {
       const auto& info = l->m_pSprInfo;
       SCOPED_TRACE(info.m_strSprName);
       ++loaders;
-      if (info.m_strSprName == "spr_03_01_Park_Missing") {
-        ++missing;
-        continue;
-      }
       const auto entry = table.GetSpriteInfo(info.m_strSprName);
       ASSERT_TRUE(entry);
       EXPECT_EQ(entry->m_strAssetPath, info.m_strAssetPath);
@@ -117,8 +113,7 @@ TEST_F(FieldScenes, EverySpriteLoaderNamesAnEntryOfTheSpriteInfoList) {
       EXPECT_FLOAT_EQ(entry->m_fHeight, info.m_fHeight);
     }
   }
-  EXPECT_GE(loaders, 12);
-  EXPECT_EQ(missing, 1);
+  EXPECT_GE(loaders, 11);
 }
 
 }  // namespace
