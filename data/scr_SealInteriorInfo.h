@@ -1,14 +1,24 @@
 #pragma once
 // The seal catalogue: every interior, floor and wallpaper the player can make, in
-// the fixed row order the save record's have/used pairs follow. The placement and cost
-// columns join the rows with the room editor.
+// the fixed row order the save record's have/used pairs follow, with where each may stand,
+// what it can carry, how tall it counts and what it costs. Built once on first use; only
+// the two picture references of a record change afterwards.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "data/scr_PigmetInfo.h"
 
 #include "platform/core/Component.h"
+
+namespace engine::render {
+class Sprite;
+}
 
 class scr_SealInteriorInfo : public engine::Component {
  public:
@@ -39,6 +49,15 @@ class scr_SealInteriorInfo : public engine::Component {
     GrpS009, GrpS010, GrpS011, GrpS012, GrpS013, GrpS014, GrpS015, GrpS016,
   };
 
+  class UsePigNumI {
+   public:
+    UsePigNumI(scr_PigmetInfo::ePigmentID id, int32_t num) : m_id(id), m_num(num) {}
+    bool operator==(const UsePigNumI&) const = default;
+
+    scr_PigmetInfo::ePigmentID m_id;
+    int32_t m_num;
+  };
+
   class SealDataInfo {
    public:
     explicit SealDataInfo(eSealType type = eSealType::Itr) : m_SealType(type) {}
@@ -46,7 +65,23 @@ class scr_SealInteriorInfo : public engine::Component {
     int32_t m_LocalID = 0;
     eSealSheetGrpID m_GrpID = eSealSheetGrpID::GrpS0000;
     std::string m_SealObjectName;
+    eSetType m_SetType = eSetType::Unknow;
+    // Heights (rows above the bottom row) that can carry other interiors; -1 is the top.
+    std::optional<std::vector<int32_t>> m_ObjSetPointList;
+    // Counted height in rows; 0 counts the picture's own height.
+    int32_t m_JudgeGridUp = 0;
+    // Rows the seal may reach below the grid's bottom edge.
+    int32_t m_JudgeGridBottom = 0;
+    // Making cost in ascending pigment order; none is free.
+    std::optional<std::vector<UsePigNumI>> m_UsePigList;
     eSealType m_SealType;
+    std::optional<std::string> m_priv_imgname;
+    std::shared_ptr<engine::render::Sprite> m_RefSprRsrcBase;
+    std::shared_ptr<engine::render::Sprite> m_RefSprRsrcFrame;
+
+    // The picture name: m_priv_imgname when set, else the object name.
+    const std::string& m_SealImageName() const { return m_priv_imgname ? *m_priv_imgname : m_SealObjectName; }
+    void m_SealImageName(std::string name) { m_priv_imgname = std::move(name); }
   };
 
   static constexpr std::size_t kRecordCount = 469;
@@ -59,4 +94,19 @@ class scr_SealInteriorInfo : public engine::Component {
   static const SealDataInfo* _GetSearchSealDataInfo(std::string_view _SealObjectName);
   // When found, _refidx receives the row; otherwise it keeps the caller's value.
   static const SealDataInfo* _GetSearchSealDataInfo(std::string_view _SealObjectName, int& _refidx);
+  // Row of the first record whose image name is that; -1 when none.
+  static int _GetSealUniqueIndex_ForImageName(std::string_view _SealImageName);
+
+  // Forgets every bound picture (the home scene is going away).
+  static void _RefSprRsrcReset();
+  // Binds the picture to row _refIdx, into the frame slot when _IsFrame; nothing for a row
+  // outside the table.
+  static void _SetRpfSprRsrc(int _refIdx, std::shared_ptr<engine::render::Sprite> _spr, bool _IsFrame);
+  // Binds the picture to the row named as the picture itself (the name passed in takes no
+  // part); without such a row a debug line names the picture's texture.
+  static void _SetRpfSprRsrc(std::string_view _SealImageName, std::shared_ptr<engine::render::Sprite> _spr,
+                             bool _IsFrame);
+
+  // Why the checked-in cost file was refused (its line named); empty when it was read.
+  static const std::string& _CostTableError();
 };

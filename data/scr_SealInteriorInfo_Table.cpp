@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "data/scr_SealInteriorInfo.h"
+#include "data/scr_SealInteriorInfo_Build.h"
 
 namespace {
 
@@ -154,6 +155,11 @@ Info::SealDataInfo Make(Info::eSealType type, int sheet, int local, std::string 
   return r;
 }
 
+std::string& CostError() {
+  static std::string e;
+  return e;
+}
+
 std::array<Info::SealDataInfo, Info::kRecordCount> Build() {
   std::array<Info::SealDataInfo, Info::kRecordCount> t;
   std::size_t row = 0;
@@ -172,6 +178,8 @@ std::array<Info::SealDataInfo, Info::kRecordCount> Build() {
       t[row++] = Make(Info::eSealType::Wal, 33 + nn, mm, fmt::format("spr_01_01_Img_Itr_Wal_{:02}_{:02}", nn, mm));
     }
   }
+  sealinfo::ApplyPlacement(t);
+  CostError() = sealinfo::ApplyCosts(t);
   return t;
 }
 
@@ -179,3 +187,5 @@ std::array<Info::SealDataInfo, Info::kRecordCount> Build() {
 
 std::array<scr_SealInteriorInfo::SealDataInfo, scr_SealInteriorInfo::kRecordCount>
     scr_SealInteriorInfo::m_SearDataInfoTable = Build();
+
+const std::string& scr_SealInteriorInfo::_CostTableError() { return CostError(); }

@@ -12,4 +12,8 @@ class scr_01_01_Room102Ctrl : public scr_01_01_RoomBaseCtrl {
 
   // A record change runs from the click to the end of the in animation.
   bool IsRecordChanging() const { return (m_PpdOut || m_PpdIn) && m_b_isRecordChanging; }
+
+  void OnCreate() override { scr_01_01_RoomBaseCtrl::OnCreate(); }
+  void OnStart() override { scr_01_01_RoomBaseCtrl::OnStart(); }
+  void OnFrame() override { scr_01_01_RoomBaseCtrl::OnFrame(); }
 };

@@ -1,6 +1,114 @@
 #pragma once
-// The root of one room scene, attached to the home one at a time. The rooms' issues give
-// it its layers, grid and decoration; the menu bar only asks which controller is attached.
-#include "platform/core/Component.h"
+// The root of one room scene, attached to the home one at a time. It owns what the player
+// decorates: one wallpaper, one floor and the interiors under eight layer bases on a grid
+// of 36 by 18 cells of 0.25 units, cell (0, 0) at (-4.5, -1.75) of a layer base.
+//
+// Life: creation builds the layer bases under the scene's child "Interior" and rebuilds
+// the saved decoration; start marks m_IsStart, which the home screen waits for; then mode
+// requests (Idle while the player looks, the edit modes while the editor is open). The
+// room writes nothing to the save record: the home screen copies the layout out through
+// _GetSearchSealSetteingInfo and the wall and floor queries.
+#include <glm/vec2.hpp>
 
-class scr_01_01_RoomBaseCtrl : public engine::Component {};
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/HomeEnums.h"
+#include "data/scr_GameDataInfo.h"
+#include "data/scr_SealInteriorInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Enum.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vec.h"
+
+namespace engine {
+class Node;
+}
+class scr_01_00_RoomCharaControl;
+class scr_01_00_RoomCatControl;
+class scr_01_01_RoomInteriorCtrl;
+class scr_01_01_RoomWallFloorCtrl;
+
+class scr_01_01_RoomBaseCtrl : public engine::Component {
+ public:
+  using eROOMID = scr_01_00_HomeBaseControl_eROOMID;
+  using InteriorSealSettingI = scr_GameDataInfo::InteriorSealSettingI;
+  using eSetBaseLayer = InteriorSealSettingI::eSetBaseLayer;
+  using SealDataInfo = scr_SealInteriorInfo::SealDataInfo;
+  using CatList = std::vector<engine::Ref<scr_01_00_RoomCatControl>>;
+
+  ENGINE_NESTED_ENUM(eRoomCtrlMode, Unknow = 0, Close = 1, Idle = 2, ModeChange = 3, Edit_Move = 4, Edit_Delete = 5)
+  ENGINE_NESTED_ENUM(eRESULT_LIST, NONE = 0, SUC = 1)
+
+  static constexpr int kLayerCount = static_cast<int>(eSetBaseLayer::_nMax);
+
+  // Scene data.
+  eROOMID m_AtachRoomID = eROOMID::No101;
+  std::vector<engine::Ref<engine::Node>> m_HintList;
+  engine::Ref<engine::Node> m_AnsSeal;
+
+  std::array<engine::Ref<engine::Node>, kLayerCount> m_ArryItrSetBase;
+  engine::Ref<engine::Node> m_PaperWallBase;
+  engine::Ref<engine::Node> m_PaperFloorBase;
+  inline static int32_t m_EditUnitWidth = 36;
+  inline static int32_t m_EditUnitHeight = 18;
+  engine::Ref<scr_01_00_RoomCharaControl> m_Chara;
+  // Shared with every cat of the room.
+  std::shared_ptr<CatList> m_CatList = std::make_shared<CatList>();
+  eRESULT_LIST m_eResult = eRESULT_LIST::NONE;
+  eRoomCtrlMode m_priv_RoomCtrlMode = eRoomCtrlMode::Unknow;
+  bool m_IsFlipEnable = false;
+  bool m_IsStart = false;
+  engine::Ref<scr_01_01_RoomInteriorCtrl> m_MoveCtrl_AtachRoomItrCtrl;
+  glm::ivec2 m_MoveCtrl_StartUnitWorldPosition{0};
+  engine::Ref<engine::Node> m_MoveCtrl_StartParentNode;
+  engine::Vec2 m_MoveCtrl_StartTouchPoint{0.0f};
+  eSetBaseLayer m_MoveCtrl_StartLayer = eSetBaseLayer::Unknow;
+
+  // The live layout as a new list of top-level nodes, layer by layer in hierarchy order.
+  std::vector<std::shared_ptr<InteriorSealSettingI>> _GetSearchSealSetteingInfo() const;
+  // Destroys every interior (stacks included); their names, supports before what stands on them.
+  std::vector<std::string> ClearInteriorSeal();
+  // Replaces the wallpaper or the floor; none when the record is none or has no picture.
+  scr_01_01_RoomWallFloorCtrl* _ReqChangeWallSeal(const SealDataInfo* info);
+  scr_01_01_RoomWallFloorCtrl* _ReqChangeFloorSeal(const SealDataInfo* info);
+  scr_01_01_RoomWallFloorCtrl* _GetNowWallBaseCtrl() const;
+  scr_01_01_RoomWallFloorCtrl* _GetNowFloorBaseCtrl() const;
+  // A new interior at room cell (x, y) under parent, showing spr or else the record's bound
+  // picture; none without either.
+  scr_01_01_RoomInteriorCtrl* _NewCreateRoomInteriorCtrl(const SealDataInfo* info, engine::Node* parent, int32_t x,
+                                                         int32_t y);
+  scr_01_01_RoomInteriorCtrl* _NewCreateRoomInteriorCtrl(const SealDataInfo* info,
+                                                         std::shared_ptr<engine::render::Sprite> spr,
+                                                         engine::Node* parent, int32_t x, int32_t y);
+  void _RoomItrCtrl_NewPut(scr_01_01_RoomInteriorCtrl* ctrl, int32_t x, int32_t y, eSetBaseLayer layer, bool IsFix,
+                           engine::Node* support);
+  // Puts the interior on the support (when it is an interior) or the layer base; while not
+  // fixed it draws in front of its layer.
+  void _RoomItrCtrl_PotisonUpdate(scr_01_01_RoomInteriorCtrl* ctrl, int32_t x, int32_t y, eSetBaseLayer layer,
+                                  bool IsFix, engine::Node* support);
+  // Index of the first layer base above the object; 0 when none.
+  int _RoomItrCtrl_GetNowSetLayer(const engine::Node* t) const;
+  // b when b is an ancestor of a, else none.
+  static engine::Node* CheckParentInterior(const engine::Node* a, engine::Node* b);
+
+  void _ChangeReq_RoomCtrlMode(eRoomCtrlMode mode);
+  eRoomCtrlMode _GetRoomCtrlMode() const { return m_priv_RoomCtrlMode; }
+  void SetVisibleChara(bool visible);
+  void SetVisibleHintList(bool visible);
+  void SetVisibleAnsSeal(bool visible);
+  // The hint at index (0 or 1) shows faint, the others opaque; -1 makes all opaque.
+  void HintImgColorUpdate(int index);
+  eRESULT_LIST GetResult() const { return m_eResult; }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override {}
+
+ private:
+  scr_01_01_RoomWallFloorCtrl* _local_ReqChangeWallFloorSeal(int kind, const SealDataInfo* info);
+  void _SetSealItrObject_for_ssi(engine::Node* parent, const InteriorSealSettingI& node);
+  engine::Node* LayerBase(eSetBaseLayer layer) const;
+};

@@ -2,4 +2,17 @@
 
 #include "platform/core/Statics.h"
 
-ENGINE_STATICS_RESET([] { scr_01_02_RoomEditController::m_eNowMode = scr_01_02_RoomEditController::eMODE_LIST::NORMAL; });
+using Editor = scr_01_02_RoomEditController;
+
+ENGINE_STATICS_RESET([] {
+  Editor::m_eNowMode = Editor::eMODE_LIST::NORMAL;
+  Editor::refacc = nullptr;
+});
+
+void Editor::OnCreate() { refacc = this; }
+
+std::optional<Editor::eEditCtrlSTTUS> Editor::_GetNowEditStatus() {
+  const Editor* e = refacc.Get();
+  if (!e) return std::nullopt;
+  return e->m_priv_EditCtrlStatus;
+}

@@ -1,12 +1,47 @@
 #pragma once
 // The room editor over home. So far the mode it starts in, written by the menu bar right
-// after it requests the editor's scene.
+// after it requests the editor's scene, and what a placed interior asks of the live editor
+// when it is pressed (its status, whether the peel effect runs, its sounds and the range
+// picture of the placement rectangles).
+#include <memory>
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
+#include "platform/core/Object.h"
+
+namespace engine::audio {
+class Clip;
+}
+namespace engine::render {
+class Sprite;
+}
 
 class scr_01_02_RoomEditController : public engine::Component {
  public:
   ENGINE_NESTED_ENUM(eMODE_LIST, NORMAL = 0, QUESTION = 1)
+  ENGINE_NESTED_ENUM(eEditCtrlSTTUS, Unknow = 0, SealMove = 1, SealDelete = 2, SealEdit = 3, SealPaste = 4)
+
   // Keeps its last value after the editor is gone.
   inline static eMODE_LIST m_eNowMode = eMODE_LIST::NORMAL;
+  // The live editor, set at creation; reads as none once it is destroyed.
+  inline static engine::Ref<scr_01_02_RoomEditController> refacc;
+
+  // The live editor's edit status; none when there is no editor.
+  static std::optional<eEditCtrlSTTUS> _GetNowEditStatus();
+
+  // The placement-range picture the placed interiors draw their rectangles with.
+  std::shared_ptr<engine::render::Sprite> m_InstanceSprImg_01_02_Img_Range;
+  // Selecting a seal cell; a pressed interior plays it too.
+  std::shared_ptr<engine::audio::Clip> SE_Btn_Select;
+  // A pressed interior in status SealDelete.
+  std::shared_ptr<engine::audio::Clip> m_SE_PeelMode_Select;
+  // Unknow until the first change.
+  eEditCtrlSTTUS m_priv_EditCtrlStatus = eEditCtrlSTTUS::Unknow;
+
+  // Whether the seal peel or paste effect is running. The editor has no effect yet, so
+  // nothing ever runs.
+  bool IsPaste() const { return false; }
+
+  void OnCreate() override;
 };
