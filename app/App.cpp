@@ -13,6 +13,8 @@
 #include "app/ResultStart.h"
 #include "app/FieldStart.h"
 #include "app/MiniGameStart.h"
+#include "app/RoomStart.h"
+#include "data/scr_SealInteriorInfo.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
 #include "data/ConstantDefines.h"
@@ -175,11 +177,15 @@ int Run(const Options& o, std::ostream& out) {
   int code = 0;
   content::SetUseServer(o.useServer);
   content::RegisterAll();
+  if (const std::string& why = scr_SealInteriorInfo::_CostTableError(); !why.empty()) {
+    engine::Log::Error("the seals have no costs: {}", why);
+  }
   InstallFieldStart(o);
   InstallMiniGameStart(o);
   InstallExtraStagePopupStart(o);
   InstallResultStart(o);
   InstallDownloadScreenStart(o);
+  InstallRoomStart(o);
   const std::string& boot = engine::Content::BootScene();
   if (boot.empty() || !engine::Scenes::Load(boot)) {
     engine::Log::Error("no boot scene to open");
@@ -221,6 +227,8 @@ int Run(const Options& o, std::ostream& out) {
   engine::Prefs::CloseInstance();  // an orderly quit commits
   // Packages are process-wide: a later run in this process opens them afresh.
   engine::Packages::CloseAll(false);
+  // The catalogue outlives the engine: its bound pictures go with the engine, not after it.
+  scr_SealInteriorInfo::_RefSprRsrcReset();
   engine::render::Backend::Close();
   return code;
 }

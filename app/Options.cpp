@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/HomeEnums.h"
 #include "platform/storage/DataFolder.h"
 
 namespace app {
@@ -58,6 +59,10 @@ std::string ParsePrefSetting(const std::string& v, PrefSetting& out) {
   }
   return {};
 }
+bool IsRoomName(const std::string& v) {
+  const auto room = engine::EnumParse<scr_01_00_HomeBaseControl_eROOMID>(v);
+  return room && *room != scr_01_00_HomeBaseControl_eROOMID::NONE && *room != scr_01_00_HomeBaseControl_eROOMID::_nMAX;
+}
 }  // namespace
 
 const std::vector<std::string>& ProtectedPrefKeys() {
@@ -71,6 +76,7 @@ std::string Usage() {
          "                [--script FILE] [--network none|lan|carrier] [--use-server]\n"
          "                [--field STAGE[:EXTRA] [--field-begin]] [--extra-stages STAGE]\n"
          "                [--stage-clear STAGE] [--minigame-result SCORE] [--minigame BONUS] [--download-screen]\n"
+         "                [--room No101|No102|No103|No201|No202|No203|No301|No302|No303]\n"
          "                [--set-pref KEY=int:N|float:F|string:S]... [--setting NAME=VALUE]...\n";
 }
 
@@ -195,6 +201,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.miniGame = bonus;
+    } else if (a == "--room") {
+      if (!value(v)) return r;
+      if (!IsRoomName(v)) {
+        r.error = "--room needs a room No101, No102, No103, No201, No202, No203, No301, No302 or No303, not '" + v + "'";
+        return r;
+      }
+      o.room = v;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
@@ -218,6 +231,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.miniGame && (o.downloadScreen || o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
     r.error = "--minigame replaces the title as the other start options do; give one";
+    return r;
+  }
+  if (!o.room.empty() && (o.miniGame || o.downloadScreen || o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
+    r.error = "--room replaces the title as the other start options do; give one";
     return r;
   }
   if (o.fieldBegin && !o.fieldStage) {

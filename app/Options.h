@@ -45,6 +45,7 @@ struct Options {
   std::optional<int> miniGameResult;   // --minigame-result: a score 0..99999 handed to the result in its place
   std::optional<int> miniGame;         // --minigame: bonus stage 0..7 started in place of the title
   bool downloadScreen = false;         // --download-screen: the download screen first, then the title
+  std::string room;                    // --room: a stand-in room No101..No303 opened in place of the title
   std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
   std::vector<std::pair<std::string, std::string>> settings;  // --setting NAME=VALUE, in order
   bool help = false;

@@ -3,6 +3,7 @@
 // whatever the store, a take-over record or a caller put there; a reader that indexes a
 // table by one of its values checks it here first.
 #include <cstddef>
+#include <string_view>
 
 #include "data/scr_GameDataInfo.h"
 
@@ -24,5 +25,11 @@ inline bool IsModel(scr_GameDataInfo::eCharaModelID m) {
   const int v = static_cast<int>(m);
   return v >= 0 && v < scr_GameDataInfo::kModelCount;
 }
+
+// The most of one seal a player holds.
+inline constexpr int32_t kSealCountMax = 9;
+// A seal's held and used counts brought into 0..kSealCountMax, with a Warning naming the
+// key when either was outside; used above held stays as it is.
+scr_GameDataInfo::SealHaveUsedInfo SealCounts(std::string_view key, int32_t have, int32_t used);
 
 }  // namespace savecheck

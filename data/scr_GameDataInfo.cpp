@@ -54,7 +54,17 @@ scr_GameDataInfo::scr_GameDataInfo() : m_AtachUGDI(std::make_shared<UserGameData
 void scr_GameDataInfo::OnCreate() { ServiceCheck(refacc); }
 
 void scr_GameDataInfo::_AtachUGDI(std::shared_ptr<UserGameDataI> record) {
-  if (scr_GameDataInfo* owner = refacc.Get()) owner->Attach(std::move(record));
+  scr_GameDataInfo* owner = refacc.Get();
+  if (!owner) return;
+  // A take-over record comes from outside: its seal counts are held to what a player can hold.
+  if (record) {
+    auto& counts = record->m_data_SealHaveUsedInfos;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      const std::string key = "m_data_SealHaveUsedInfos " + scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName;
+      counts[i] = savecheck::SealCounts(key, counts[i].m_HaveNum, counts[i].m_UsedNum);
+    }
+  }
+  owner->Attach(std::move(record));
 }
 
 std::shared_ptr<scr_GameDataInfo::UserGameDataI> scr_GameDataInfo::Get_AtachUGDI() {

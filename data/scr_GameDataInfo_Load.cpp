@@ -128,15 +128,16 @@ void scr_GameDataInfo::_order_Load_SealHaves() {
   SaveKey key;
   auto& counts = Rec().m_data_SealHaveUsedInfos;
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    const std::string_view text =
-        SDM::GetStringView(key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName), "0/0");
+    const std::string_view name = key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName);
+    const std::string_view text = SDM::GetStringView(name, "0/0");
     const auto parts = savetext::SplitExactly<2>(text, "/");
     std::optional<int32_t> used, have;
     if (parts) {
       used = savetext::Int((*parts)[0]);
       have = savetext::Int((*parts)[1]);
     }
-    counts[i] = (used && have) ? SealHaveUsedInfo(*have, *used) : SealHaveUsedInfo(0, 0);
+    // A stored count outside what a player can hold would break the sheets and the making window.
+    counts[i] = (used && have) ? savecheck::SealCounts(name, *have, *used) : SealHaveUsedInfo(0, 0);
   }
   Rec().m_data_MakeSealCount = SDM::GetInt("SealMakeCount", 0);
 }

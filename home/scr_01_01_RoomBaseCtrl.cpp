@@ -2,6 +2,8 @@
 // read back from the live room, clearing, start and modes.
 #include "home/scr_01_01_RoomBaseCtrl.h"
 
+#include <fmt/format.h>
+
 #include "home/scr_01_00_RoomCharaBase.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_01_RoomWallFloorCtrl.h"
@@ -97,6 +99,14 @@ void Room::OnCreate() {
       if (n) _SetSealItrObject_for_ssi(LayerBase(n->m_SetBaseLyaer), *n);
     }
   }
+  if (engine::Engine& e = engine::Engine::Current(); e.Tracing()) {
+    const auto* wallShown = _GetNowWallBaseCtrl();
+    const auto* floorShown = _GetNowFloorBaseCtrl();
+    e.TraceEvent(fmt::format("room {} built: {} interiors, wall {}, floor {}", engine::EnumName(m_AtachRoomID),
+                             self->FindAllInSubtree<Interior>(true).size(),
+                             wallShown ? wallShown->m_AtachSealDataInfo->m_SealObjectName : "none",
+                             floorShown ? floorShown->m_AtachSealDataInfo->m_SealObjectName : "none"));
+  }
 }
 
 void Room::OnStart() {
@@ -160,6 +170,11 @@ Interior* Room::_NewCreateRoomInteriorCtrl(const SealDataInfo* info, std::shared
   engine::Node* n = engine::Node::Create(info->m_SealImageName(), parent);
   Interior* c = n->Add<Interior>().Get();
   c->_CreateSetting(parent, info->m_SealImageName(), x, y, std::move(spr), 0, info);
+  if (engine::Engine& e = engine::Engine::Current(); e.Tracing()) {
+    const glm::ivec2 cell = c->m_UnitWorldPosition();
+    e.TraceEvent(fmt::format("room interior {} at ({}, {}) size {}x{} under {}", info->m_SealImageName(), cell.x, cell.y,
+                             c->m_UnitSize().x, c->m_UnitSize().y, parent ? parent->Name() : "none"));
+  }
   return c;
 }
 

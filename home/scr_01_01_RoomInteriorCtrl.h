@@ -120,6 +120,8 @@ class scr_01_01_RoomInteriorCtrl : public engine::Component {
   scr_01_01_RoomInteriorCtrl* Support() const;
   void _local_RecurcveArrangementBits(ArrangementBits& bits, const scr_01_01_RoomInteriorCtrl* excluded,
                                       bool withChildren) const;
+  void MarkCells(ArrangementBits& bits, const scr_01_01_RoomInteriorCtrl* excluded, bool withChildren,
+                 glm::ivec2 cell) const;
   void GroupBounds(glm::ivec2& lo, glm::ivec2& hi) const;
   void Raise(InteriorPointerActionCode code);
 

@@ -111,8 +111,11 @@ Ctrl::ArrangementBits Ctrl::_GetArrangementBits(const Ctrl* excluded, bool withC
 }
 
 void Ctrl::_local_RecurcveArrangementBits(ArrangementBits& bits, const Ctrl* excluded, bool withChildren) const {
+  MarkCells(bits, excluded, withChildren, m_UnitWorldPosition());
+}
+
+void Ctrl::MarkCells(ArrangementBits& bits, const Ctrl* excluded, bool withChildren, glm::ivec2 cell) const {
   if (this == excluded) return;
-  const glm::ivec2 cell = m_UnitWorldPosition();
   // The picture's own height counts here, not the counted one.
   for (int i = 0; i < m_Priv_UnitSize.y; ++i) {
     const int r = std::max(cell.y + i, 0);
@@ -124,8 +127,15 @@ void Ctrl::_local_RecurcveArrangementBits(ArrangementBits& bits, const Ctrl* exc
       bits[static_cast<std::size_t>(r)] |= uint64_t{1} << (c % 64);
     }
   }
-  if (!withChildren) return;
-  for (const Ctrl* child : ChildInteriors()) child->_local_RecurcveArrangementBits(bits, excluded, true);
+  if (!withChildren || !node()) return;
+  // Walked in place, each child's cell from this one: the placement rules ask this on
+  // every drag move.
+  const engine::Node* self = node();
+  for (std::size_t k = 0; k < self->ChildCount(); ++k) {
+    const engine::Node* n = self->Child(k);
+    if (n->IsDestroyed()) continue;
+    if (const Ctrl* child = n->Get<Ctrl>()) child->MarkCells(bits, excluded, true, cell + child->m_UnitLocalPosition());
+  }
 }
 
 void Ctrl::GroupBounds(glm::ivec2& lo, glm::ivec2& hi) const {

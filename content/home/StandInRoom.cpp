@@ -8,10 +8,11 @@
 
 namespace content {
 namespace {
-// Hint areas of 11 by 11 cells (275 pixels) from row 7 up: column 0 on, and column 25 on.
-constexpr engine::Vec3 kHint0Pos{-3.125f, 1.375f, -0.5f};
-constexpr engine::Vec3 kHint1Pos{3.125f, 1.375f, -0.5f};
-constexpr engine::Vec2 kHintSize{275.0f, 275.0f};
+// Over the hint areas of 11 by 11 cells from row 7 up (column 0 on, and column 25 on),
+// a little smaller so that they stay clear of the black bars.
+constexpr engine::Vec3 kHint0Pos{-3.125f, 1.3f, -0.5f};
+constexpr engine::Vec3 kHint1Pos{3.125f, 1.3f, -0.5f};
+constexpr engine::Vec2 kHintSize{240.0f, 240.0f};
 // The answer sits over the room's middle, in front of every layer.
 constexpr engine::Vec3 kAnswerPos{0.0f, 0.5f, -8.0f};
 constexpr engine::Vec2 kAnswerSize{300.0f, 200.0f};

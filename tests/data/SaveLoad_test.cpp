@@ -110,14 +110,39 @@ TEST_F(SaveLoadTest, SealCountsFollowTheObjectNameAndMalformedOnesReadZero) {
     Info::SealHaveUsedInfo want;  // owned, used
   };
   const Case cases[] = {
-      {"3/4", {4, 3}}, {" 3 / 4 ", {4, 3}}, {"-2/0", {0, -2}}, {"3", {0, 0}},
+      {"3/4", {4, 3}}, {" 3 / 4 ", {4, 3}}, {"3", {0, 0}},
       {"3/x", {0, 0}}, {"1/2/3", {0, 0}},   {"", {0, 0}},      {"3/99999999999", {0, 0}},
+      // Counts outside 0..9 are brought into it; used above held stays.
+      {"-2/0", {0, 0}}, {"12/3", {3, 9}}, {"5/2147483647", {9, 5}}, {"9/9", {9, 9}},
   };
   for (const Case& c : cases) {
     store.Prefs().Put("SealHave_spr_01_01_Img_Itr_Wal_05_07", c.text);
+    const std::size_t before = LogLines().size();
     LoadIntoFreshRecord();
     EXPECT_EQ(R().m_data_SealHaveUsedInfos[468], c.want) << c.text;
+    const auto lines = LogLines();
+    const bool warned = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(), [](const std::string& l) {
+      return l.starts_with("Warning: SealHave_spr_01_01_Img_Itr_Wal_05_07: held");
+    });
+    const std::string t = c.text;
+    EXPECT_EQ(warned, t == "-2/0" || t == "12/3" || t == "5/2147483647") << c.text;
   }
+}
+
+TEST_F(SaveLoadTest, ATakeOverRecordsSealCountsAreHeldToWhatAPlayerCanHold) {
+  auto record = std::make_shared<Info::UserGameDataI>();
+  record->m_data_SealHaveUsedInfos[0] = {12, -1};
+  record->m_data_SealHaveUsedInfos[1] = {2, 5};
+  record->m_data_SealHaveUsedInfos[2] = {9, 8};
+  Info::_AtachUGDI(record);
+  EXPECT_EQ(R().m_data_SealHaveUsedInfos[0], Info::SealHaveUsedInfo(9, 0));
+  EXPECT_EQ(R().m_data_SealHaveUsedInfos[1], Info::SealHaveUsedInfo(2, 5));
+  EXPECT_EQ(R().m_data_SealHaveUsedInfos[2], Info::SealHaveUsedInfo(9, 8));
+  const auto lines = LogLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+              return l.starts_with("Warning: m_data_SealHaveUsedInfos spr_01_01_Img_Itr_Bed_00_Rug: held 12 and used -1");
+            }),
+            1);
 }
 
 TEST_F(SaveLoadTest, StoredValuesOutOfRangeReadAsDefaults) {
