@@ -273,3 +273,36 @@ TEST_F(RoomInteriorPointer, PressesNeedAnEditorThatIsNotPastingAnother) {
 }
 
 }  // namespace
+
+namespace {
+using namespace roomtest;
+
+// The picture sizes the rooms' questions and the room-edit lesson rely on, as placed.
+TEST_F(RoomInteriorCtrl, SealPicturesKeepWhatTheRoomsNeed) {
+  struct Row {
+    const char* item;
+    int minW, maxW, minH, maxH;
+  };
+  const Row rows[] = {{"Bed_01_Chest", 3, 4, 4, 4},
+                      {"Bed_01_Light", 1, 36, 4, 4},
+                      {"Lad_00_Light", 1, 36, 5, 5},
+                      {"Lan_01_Shose_box", 6, 36, 1, 18}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.item);
+    Interior* c = room->_NewCreateRoomInteriorCtrl(Record(r.item), Base(Layer::FloorPiece_01), 0, 3);
+    ASSERT_TRUE(c);
+    EXPECT_GE(c->m_UnitSize().x, r.minW);
+    EXPECT_LE(c->m_UnitSize().x, r.maxW);
+    EXPECT_GE(c->m_UnitSize().y, r.minH);
+    EXPECT_LE(c->m_UnitSize().y, r.maxH);
+  }
+  // Every seal has its picture, and the frame sheet's one in a texture ending in "_F".
+  for (const auto& rec : Info::m_SearDataInfoTable) {
+    ASSERT_TRUE(rec.m_RefSprRsrcBase) << rec.m_SealObjectName;
+    ASSERT_TRUE(rec.m_RefSprRsrcFrame) << rec.m_SealObjectName;
+    EXPECT_TRUE(rec.m_RefSprRsrcFrame->GetTexture()->Name().ends_with("_F")) << rec.m_SealObjectName;
+    EXPECT_EQ(rec.m_RefSprRsrcBase->PixelSize(), rec.m_RefSprRsrcFrame->PixelSize()) << rec.m_SealObjectName;
+  }
+}
+
+}  // namespace

@@ -281,3 +281,57 @@ TEST_F(SealInteriorInfoPictures, AnUnknownPictureOrRowChangesNothing) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/home/SealPictures.h"
+#include "platform/render/Sprites.h"
+#include "platform/storage/Assets.h"
+
+namespace {
+
+class SealInteriorInfoPictureSizes : public wftest::EngineTest {
+ protected:
+  // A size file under a fresh asset folder: the checked-in one with one line changed.
+  void WriteSizes(int lineNo, const std::string& replacement) {
+    std::ifstream in(std::string(WF_SOURCE_ASSETS) + "/home/SealPictureSizes.csv");
+    std::string line, text;
+    for (int n = 1; std::getline(in, line); ++n) text += (n == lineNo ? replacement : line) + "\n";
+    std::filesystem::create_directories(DataDir() + "/home");
+    std::ofstream(DataDir() + "/home/SealPictureSizes.csv") << text;
+    engine::Assets::SetRoot(DataDir());
+  }
+  void TearDown() override {
+    engine::Assets::ResetRoot();
+    wftest::EngineTest::TearDown();
+  }
+};
+
+TEST_F(SealInteriorInfoPictureSizes, ABadLineDeclaresNothingAndNamesIt) {
+  struct Bad {
+    const char* name;
+    int line;
+    std::string text, said;
+  };
+  const Bad rows[] = {
+      {"fields", 3, "spr_01_01_Img_Itr_Bed_00_Bed,235", "line 3: needs name,width,height"},
+      {"size", 4, "spr_01_01_Img_Itr_Bed_00_Table,0,78", "line 4: width and height must be 1 to 4096 pixels"},
+      {"order", 2, "spr_01_01_Img_Itr_Bed_00_Bed,235,125", "line 2: spr_01_01_Img_Itr_Bed_00_Bed is not the seal of catalogue row 0"},
+  };
+  for (const Bad& b : rows) {
+    SCOPED_TRACE(b.name);
+    WriteSizes(b.line, b.text);
+    const std::size_t before = LogLines().size();
+    EXPECT_FALSE(content::DeclareSealPictures());
+    EXPECT_FALSE(engine::render::Placeholders::IsSheetDeclared("Home/Seals/GrpS0001"));
+    const auto lines = LogLines();
+    ASSERT_GT(lines.size(), before);
+    EXPECT_NE(lines.back().find(b.said), std::string::npos) << lines.back();
+  }
+  WriteSizes(0, "");
+  EXPECT_TRUE(content::DeclareSealPictures());
+  EXPECT_TRUE(engine::render::Placeholders::IsSheetDeclared("Home/Seals/GrpS0001_F"));
+}
+
+}  // namespace
