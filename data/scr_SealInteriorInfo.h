@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "data/scr_PigmetInfo.h"
-
 #include "platform/core/Component.h"
 
 namespace engine::render {
