@@ -233,7 +233,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = "--minigame replaces the title as the other start options do; give one";
     return r;
   }
-  if (!o.room.empty() && (o.miniGame || o.downloadScreen || o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
+  if (!o.room.empty() &&
+      (o.miniGame || o.downloadScreen || o.miniGameResult || o.stageClear || o.extraStagePopup || o.fieldStage)) {
     r.error = "--room replaces the title as the other start options do; give one";
     return r;
   }
