@@ -63,6 +63,7 @@ void RegisterAll() {
   RegisterParkStageScene();
   RegisterHouseScenes();
   RegisterTutorialStageScene();
+  RegisterPrairieScenes();
   RegisterStandInStageScenes();
 }
 

@@ -41,6 +41,9 @@ void RegisterTutorialStageScene();
 // Stage id 1's sub-stage and extra-stage scenes (content/stages/HouseStage.h); before the
 // stand-ins, which skip them.
 void RegisterHouseScenes();
+// Stage id 2's "scn_03_03_Prairie" and "scn_ex_03_03_Prairie" (content/scenes/field/
+// scn_03_03_Prairie.cpp); before the stand-ins, which skip them.
+void RegisterPrairieScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

@@ -2,6 +2,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/stages/FieldStageStandIn.h"
+#include "content/stages/HouseStagePieces.h"
 #include "content/stages/HouseStandIn.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -21,6 +22,7 @@ void standin::BuildHouseStage(engine::SceneBuilder& b, const HouseStageParams& p
   }
   auto mgr = b.Node("StageManager").Get<scr_03_96_StageManagerCtrl>();
   if (mgr) AddHouseStandInPieces(b, p.sub, *mgr);
+  AddHouseStagePieces(b, p.sub);
 }
 
 void RegisterHouseScenes() {

@@ -2,6 +2,9 @@
 // guards.
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 
+#include <fmt/format.h>
+
+#include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -35,6 +38,7 @@ void Q::SetMainQueStep(MAIN_Q_TYPE type, MAIN_Q_STEP step) {
   MAIN_Q_STEP& stored = m_aryMainQueStep[static_cast<size_t>(type)];
   if (static_cast<int>(step) <= static_cast<int>(stored)) return;
   stored = step;
+  fieldcore::Trace(fmt::format("quest {} step {}", static_cast<int>(type), static_cast<int>(step)));
   ReqSave();
   SetGoingMainQueType(type);
 }
@@ -93,6 +97,12 @@ Q::st_GoingMainQueInfoI Q::GetGoingMainQue() const {
   return {m_eGoingMainQueType, GetMainQueStep(m_eGoingMainQueType), GetSubStep(m_eGoingMainQueType)};
 }
 
+// Only a bit that really changes is written to the trace.
+void Q::TraceFlip(MAIN_Q_TYPE type, int n, bool on) const {
+  if (IsSetSubStepFlagON(type, n) == on) return;
+  fieldcore::Trace(fmt::format("substep {} {} {}", static_cast<int>(type), n & 31, on ? "on" : "off"));
+}
+
 void Q::WriteMask(MAIN_Q_TYPE type, int32_t mask) {
   m_arySubStepFlags[static_cast<size_t>(type)] = mask;
   if (auto record = m_pSubStepRecord.lock()) record->m_stStep.m_arySubStepFlags = m_arySubStepFlags;
@@ -100,6 +110,7 @@ void Q::WriteMask(MAIN_Q_TYPE type, int32_t mask) {
 
 void Q::SetSubStepFlagON(MAIN_Q_TYPE type, int n) {
   if (!IsQuest(type)) return;
+  TraceFlip(type, n, true);
   WriteMask(type, m_arySubStepFlags[static_cast<size_t>(type)] | engine::Shl32(1, n));
   ReqSave();
   SetGoingMainQueType(type);
@@ -107,6 +118,7 @@ void Q::SetSubStepFlagON(MAIN_Q_TYPE type, int n) {
 
 void Q::SetSubStepFlagOFF(MAIN_Q_TYPE type, int n) {
   if (!IsQuest(type)) return;
+  TraceFlip(type, n, false);
   WriteMask(type, m_arySubStepFlags[static_cast<size_t>(type)] & ~engine::Shl32(1, n));
   ReqSave();
   SetGoingMainQueType(type);

@@ -97,6 +97,7 @@ class scr_03_91_FieldQueStepMngCtrl {
   int FieldStage() const;
   void ReqSave() const;
   void WriteMask(MAIN_Q_TYPE type, int32_t mask);
+  void TraceFlip(MAIN_Q_TYPE type, int n, bool on) const;
 
   std::weak_ptr<scr_03_91_FieldStageSaveDataI> m_pSubStepRecord;
 };

@@ -70,8 +70,10 @@ TEST_F(StageSwitchTest, ASwitchWithHalfSecondFadesRunsFrameByFrame) {
   EXPECT_GT(found, tornDown);
   const long complete = FieldFrame("stage scn_03_02_01_House_Kit COMPLETE");
   EXPECT_EQ(FieldFrame("stage start scn_03_02_01_House_Kit sub 1"), complete + 1);
+  // The living room's open bookshelf balloon closes with its scene.
   EXPECT_EQ(FieldLines(), (std::vector<std::string>{"stage load scn_03_02_01_House_Kit sub 1 arrival 0",
-                                                    "interstitial skipped", "stage scn_03_02_01_House_Kit LOADING",
+                                                    "interstitial skipped", "balloon Obj/BookShelf/bln_BookShelf close",
+                                                    "stage scn_03_02_01_House_Kit LOADING",
                                                     "stage scn_03_02_01_House_Kit COMPLETE",
                                                     "stage start scn_03_02_01_House_Kit sub 1",
                                                     "record saved stage 1 ex -1 sub 1 playing 1", "switch refused"}));
