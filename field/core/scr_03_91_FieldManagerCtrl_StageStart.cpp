@@ -1,6 +1,8 @@
 // The stage start after a switch: the character placed, the camera, pigments and sound,
 // the menu mode, the start save, the fade-in (the hub's own, or the caller's over a
 // boot), the start analytics once per stay and the play time.
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/scr_GameDataInfo.h"
@@ -17,7 +19,10 @@
 #include "field/stages/tutorial/scr_03_10_TutorialMain.h"
 #include "online/AnalyticsController.h"
 #include "platform/core/Find.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavSystem.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 
 using Hub = scr_03_91_FieldManagerCtrl;
@@ -70,6 +75,27 @@ engine::Task Hub::CallOnStageStart_Sub(bool bIsSave) {
   CallOnStageStart_FadeIn();
 }
 
+namespace {
+// How far a restored pose may lie from the walkable mesh.
+constexpr float kPoseMeshSlack = 0.5f;
+
+bool IsWalkablePose(engine::Vec3 p) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  const auto meshes = engine::nav::CurrentNav().ActiveMeshes();
+  if (meshes.empty()) return true;  // nothing to measure against
+  for (const engine::nav::NavMesh* m : meshes) {
+    if (m && m->Nearest(p, kPoseMeshSlack)) return true;
+  }
+  return false;
+}
+
+// A rotation with a part that is not a number is no rotation; the node normalises the rest.
+engine::Quat FiniteRotation(engine::Quat q) {
+  const bool finite = std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+  return finite ? q : engine::QuatIdentity;
+}
+}  // namespace
+
 void Hub::CallOnStageStart_ReplaceChar() {
   scr_03_96_StageManagerCtrl* stage = m_pStageMngCtrl.Get();
   scr_03_92_FieldCharaCtrl* chara = m_pCharCtrl.Get();
@@ -78,8 +104,16 @@ void Hub::CallOnStageStart_ReplaceChar() {
   if (m_iStgMovTransIdx < 0) {
     marker = stage->GetPlayerStartTransform();
     if (m_iStgMovTransIdx == -2 && marker) {
-      marker->SetPosition(m_pSaveDataMngCtrl->GetCharPos());
-      marker->SetRotation(m_pSaveDataMngCtrl->GetCharRot());
+      const engine::Vec3 pos = m_pSaveDataMngCtrl->GetCharPos();
+      if (IsWalkablePose(pos)) {
+        marker->SetPosition(pos);
+        marker->SetRotation(FiniteRotation(m_pSaveDataMngCtrl->GetCharRot()));
+      } else {
+        // Applied as it stands, such a pose would be saved again at every start.
+        engine::Log::Warning("field stage {}: the record's pose ({}, {}, {}) is off the walkable mesh; starting at "
+                             "the start marker",
+                             static_cast<int>(m_eStageID), pos.x, pos.y, pos.z);
+      }
     }
   } else {
     marker = stage->GetStageMovTransform(m_iStgMovTransIdx);

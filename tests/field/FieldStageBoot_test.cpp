@@ -3,6 +3,11 @@
 // does not have; the tutorial's start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 #include "field/core/scr_03_91_FieldPaintMngCtrl.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
@@ -101,6 +106,66 @@ TEST_F(StageSwitchTest, ContinuingStageFourAtSubStageZeroPlaysNoStoryEvent) {
   EXPECT_FALSE(Traced("field event scn_10_07_04_Event_00"));
   EXPECT_TRUE(Traced("field stage start scn_03_04_00_Train_Sta sub 0"));
 }
+
+// A restored pose that is not a number, or lies off the walkable mesh, starts at the
+// start marker with one Warning, and the character walks from there.
+class BadRestoredPose : public StageSwitchTest, public ::testing::WithParamInterface<engine::Vec3> {};
+
+TEST_P(BadRestoredPose, StartsAtTheMarkerAndTheFirstMoveWalks) {
+  BootToTitle();
+  auto rec = PlayingRecord(1, Sub::_00);
+  rec->m_stChar.m_vPos = GetParam();
+  engine::Log::SetEnabled(true);  // the system boot switched the log off
+  StartStage(StageID::_02, ExID::_NONE, false);
+  scr_03_92_FieldCharaCtrl* chara = H().m_pCharCtrl.Get();
+  const engine::Vec3 marker = H().m_pStageMngCtrl->GetPlayerStartTransform()->Position();
+  EXPECT_LT(engine::Length(chara->node()->Position() - marker), 1e-4f);
+  const auto log = LogLines();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) {
+                            return l.rfind("Warning: field stage 1: the record's pose", 0) == 0 &&
+                                   l.find("starting at the start marker") != std::string::npos;
+                          }),
+            1);
+  using Move = scr_03_91_FieldCharMoveManagerCtrl::ReqMoveAtI::MoveAtPosI;
+  using MoveType = scr_03_91_FieldCharMoveManagerCtrl::eMOVE_AT_POS_TYPE;
+  const engine::Vec3 to = marker + engine::Vec3(1.0f, 0.0f, 0.5f);
+  chara->ReqMoveAtPos(Move(to, MoveType::GROUND, nullptr), true, true);
+  RunFrames(60);
+  EXPECT_GT(engine::Length(chara->node()->Position() - marker), 0.5f);
+}
+INSTANTIATE_TEST_SUITE_P(Poses, BadRestoredPose,
+                         ::testing::Values(engine::Vec3(100000.0f, -5000.0f, 1.5f), engine::Vec3(1e30f),
+                                           engine::Vec3(std::numeric_limits<float>::quiet_NaN())));
+
+// A saved path with an empty, "." or ".." segment names nothing: the record is skipped
+// with one Warning, and neither the root nor the named object is switched off.
+class InexactRecordPath : public StageSwitchTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(InexactRecordPath, IsSkippedWithOneWarning) {
+  BootToTitle();
+  auto rec = PlayingRecord(1, Sub::_02);
+  using Info = scr_03_91_StgPlaceObjUpdateInfoI;
+  auto changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
+  auto off = std::make_shared<Info>();
+  off->AddUpdate(GetParam(), Info::eUPDATE_TYPE::ENABLE, std::vector<float>{0.0f});
+  changes->AddPlaceUpdateInfo(off);
+  rec->m_aryStgPlaceObjeUpdateMng[2] = changes;
+  engine::Log::SetEnabled(true);
+  StartStage(StageID::_02, ExID::_NONE, false);
+  engine::Node* obj = nullptr;
+  for (engine::Node* r : H().m_pStageMngCtrl->node()->GetScene()->RootNodes())
+    if (r->Name() == "Obj") obj = r;
+  ASSERT_TRUE(obj);
+  EXPECT_TRUE(obj->IsOwnActive());
+  EXPECT_TRUE(obj->FindPath("obj_StandIn_Sign")->IsOwnActive());
+  const auto log = LogLines();
+  const std::string warning = std::string("Warning: stage record path \"") + GetParam() + "\" names no single object";
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(warning, 0) == 0; }), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Paths, InexactRecordPath,
+                         ::testing::Values("Obj/", "Obj//obj_StandIn_Sign", "/Obj/obj_StandIn_Sign",
+                                           "Obj/obj_StandIn_Sign/", "Obj/../obj_StandIn_Sign", "Obj//////"));
 
 class TutorialBoot : public StageSwitchTest, public ::testing::WithParamInterface<bool> {};
 
