@@ -3,6 +3,7 @@
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
 
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
+#include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldTchEvManagerCtrl.h"
 #include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
@@ -155,6 +156,8 @@ void M::KeypadFrame(scr_03_91_FieldManagerCtrl& hub, engine::Vec2 pos, float hel
 bool M::IsCancelled(const scr_03_91_FieldManagerCtrl& hub, const scr_03_91_FieldEvSeqManagerCtrl* evSeq,
                     float held) const {
   if (evSeq && evSeq->IsPlaySequence()) return true;
+  // A get presentation's window takes the tap: no walk with it.
+  if (hub.m_pItemMngCtrl && hub.m_pItemMngCtrl->IsGetPending()) return true;
   const ReqMoveAtI& req = *m_pReqMoveAt;
   if (held < CharMoveSwipeSec && !req.m_bIsTouchMove && req.IsExistMoveAtPosI(T::TCH_EV_OBJECT)) return true;
   if (!hub.m_pTchEvMngCtrl) return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "field/core/FieldTrace.h"
+#include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
@@ -104,6 +105,8 @@ bool TE::CallTchEvent(scr_03_91_FieldManagerCtrl* pFieldMngCtrl, engine::Node* t
     return true;
   }
   if (!allowed) return false;
+  // While a get presentation waits for its window's tap, that tap is the window's only.
+  if (pFieldMngCtrl->m_pItemMngCtrl && pFieldMngCtrl->m_pItemMngCtrl->IsGetPending()) return false;
   const auto stageEvents = m_pTchEvList.m_aryTchEvCtrlList;
   for (const auto& ref : stageEvents) {
     scr_03_95_TouchEventCtrl* e = ref.Get();
