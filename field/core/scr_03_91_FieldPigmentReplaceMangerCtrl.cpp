@@ -21,8 +21,10 @@ void Slot::CallUpdate(float delta) {
     m_fTime -= delta;
     if (m_fTime <= 0.0f) m_eState = STATE::PLACEMENT;
   } else if (m_eState == STATE::PLACEMENTED) {
-    // A pickup taken, gone, or never made for want of a template frees its slot, so
-    // the spot is not dead for the rest of the visit; the drawn wait is kept.
+    // A pickup taken or gone frees its slot; the drawn wait is kept. A slot whose kind
+    // has no template stays placed: freeing it would draw the empty spot again every
+    // 10 to 20 s and use up the visit's limit with nothing shown.
+    if (!m_bPickupMade) return;
     const scr_03_00_BasePigmentCtrl* pickup = m_pPlacePigCtrl.Get();
     if (!pickup || !pickup->m_bIsActive) SetWait();
   }
@@ -30,6 +32,7 @@ void Slot::CallUpdate(float delta) {
 
 void Slot::SetPlacementPigment(scr_03_00_BasePigmentCtrl* pickup) {
   m_pPlacePigCtrl = pickup;
+  m_bPickupMade = pickup != nullptr;
   m_eState = STATE::PLACEMENTED;
 }
 

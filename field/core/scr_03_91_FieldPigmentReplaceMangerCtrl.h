@@ -33,6 +33,8 @@ class scr_03_91_FieldPigmentReplaceMangerCtrl {
     void SetPlacementPigment(scr_03_00_BasePigmentCtrl* pickup);
 
     engine::Ref<scr_03_00_BasePigmentCtrl> m_pPlacePigCtrl;
+    // Whether the placing made a pickup (false: its kind has no template).
+    bool m_bPickupMade = false;
     float m_fTime = 0.0f;
     STATE m_eState = STATE::PLACEMENT;
   };

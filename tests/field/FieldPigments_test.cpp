@@ -197,14 +197,27 @@ TEST_F(FieldPigments, APickupPausedInItsGetAnimationGoesOnlyAfterItHasEnded) {
   EXPECT_LE(frames, 14);
 }
 
-TEST_F(FieldPigments, ASlotWithoutATemplateComesBack) {
+TEST_F(FieldPigments, ASlotWithoutATemplateStaysPlacedAndDrawsOnlyOnce) {
   respawn->ArrayPigmentTemplates[1] = {};
   Point(6);
   respawn->LoadStageReplaceObj();
   for (int f = 0; f < 301 && Slot(6).m_eState != State::PLACEMENTED; ++f) RunFrames(1);
   ASSERT_EQ(Slot(6).m_eState, State::PLACEMENTED);
   EXPECT_FALSE(Slot(6).m_pPlacePigCtrl);
-  RunFrames(1);
+  const int drawn = respawn->m_NormalPigmentNum + respawn->m_RarePigmentNum;
+  // A minute later: still placed, and no further draw used the visit's limit.
+  RunFrames(60 * 30);
+  EXPECT_EQ(Slot(6).m_eState, State::PLACEMENTED);
+  EXPECT_EQ(respawn->m_NormalPigmentNum + respawn->m_RarePigmentNum, drawn);
+}
+
+TEST_F(FieldPigments, ATakenPickupStillFreesItsSlot) {
+  Point(6);
+  respawn->LoadStageReplaceObj();
+  for (int f = 0; f < 301 && Slot(6).m_eState != State::PLACEMENTED; ++f) RunFrames(1);
+  ASSERT_TRUE(Slot(6).m_pPlacePigCtrl);
+  engine::Destroy(Slot(6).m_pPlacePigCtrl->node());
+  RunFrames(2);
   EXPECT_EQ(Slot(6).m_eState, State::WAIT_PLACEMENT);
 }
 
