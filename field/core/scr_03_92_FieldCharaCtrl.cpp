@@ -105,6 +105,13 @@ void Chara::SetCollidersEnabled(bool on) {
 
 void Chara::SetVisibleCollider(bool isVisible) { SetCollidersEnabled(isVisible); }
 
+bool Chara::IsCollidersEnabled() const {
+  const auto* s = m_SphereCollider.Get();
+  const auto* c = m_CapsuleCollider.Get();
+  if (!s && !c) return true;  // nothing to switch: what the areas see stands
+  return (s && s->enabled()) || (c && c->enabled());
+}
+
 void Chara::PlaySequenceSetNavOFF() {
   if (p3::Body3D* b = node() ? node()->Get<p3::Body3D>() : nullptr) b->SetKinematic(true);
   DestroyBody();

@@ -117,6 +117,9 @@ class scr_03_92_FieldCharaCtrl : public engine::Component {
   void PlaySequenceSetNavOFF();
   void PlaySequenceSetNavON();
   void SetVisibleCollider(bool isVisible);
+  // Whether trigger areas can see the character (the field turns its colliders off
+  // while a sequence plays).
+  bool IsCollidersEnabled() const;
   virtual void ReqPause();
   virtual void ReqReleasePause();
   void StageClear();

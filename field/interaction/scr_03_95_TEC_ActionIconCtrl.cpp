@@ -6,6 +6,7 @@
 #include "field/core/scr_03_91_FieldActionIconManager.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldTchEvManagerCtrl.h"
+#include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/interaction/scr_03_95_ActionIconAreaCtrl.h"
 #include "field/interaction/scr_03_95_TEC_BootActIcnCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -19,6 +20,9 @@ using Icon = scr_03_95_TEC_ActionIconCtrl;
 
 namespace {
 constexpr const char* kLoopState = "Icn_Action_LP";
+// Frames after the colliders return before an area's "not inside" counts: two physics
+// steps hand a begin on to the frame.
+constexpr int kAreaSettleFrames = 3;
 }  // namespace
 
 void Icon::TraceIcon(const char* what) const {
@@ -157,7 +161,15 @@ void Icon::OnFrame() {
     const scr_03_95_TouchEventBaseCtrl* took =
         hub && hub->m_pTchEvMngCtrl ? hub->m_pTchEvMngCtrl->m_pBootTchEvBaseCtrl.Get() : nullptr;
     if (m_bIsEnable && dynamic_cast<const Icon*>(took)) SetForceDisable();
-    if (!m_bBootFromSeq && !m_bBootFromBootActIcnCtrl) {
+    // With the character's colliders off (a sequence) the areas cannot see it, so a tap's
+    // hold is kept; they are asked again only once their physics steps have seen it back.
+    const scr_03_92_FieldCharaCtrl* chara = hub ? hub->m_pCharCtrl.Get() : nullptr;
+    if (chara && !chara->IsCollidersEnabled()) {
+      m_iAreaSettleFrames = kAreaSettleFrames;
+    } else if (m_iAreaSettleFrames > 0) {
+      --m_iAreaSettleFrames;
+    }
+    if (!m_bBootFromSeq && !m_bBootFromBootActIcnCtrl && m_iAreaSettleFrames == 0) {
       if (m_bReqEnable && !m_bIsEnable) {
         if (IsEntryFadeOpen(hub)) EnableArea_Enter();
       } else if (!m_bReqDisable) {

@@ -73,6 +73,9 @@ class scr_03_95_TEC_ActionIconCtrl : public scr_03_95_TouchEventCtrl {
   bool m_bReqEnable = false;
   bool m_bReqDisable = false;
   bool m_bIgnoreReqEnable = false;
+  // Frames left before the areas' answers count again after the character's colliders
+  // came back (kept above 0 while they are off).
+  int m_iAreaSettleFrames = 0;
   bool m_bBootFromSeq = false;
   bool m_bBootFromBootActIcnCtrl = false;
   engine::Ref<scr_03_96_StageManagerCtrl> m_pStageMngCtrl;
