@@ -16,6 +16,7 @@
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
+#include "platform/anim/Clip.h"
 #include "platform/core/Node.h"
 
 using Info = scr_03_91_StgPlaceObjUpdateInfoI;
@@ -37,11 +38,17 @@ Info::scr_03_91_StgPlaceObjUpdateInfoI(const scr_03_96_StgPlacementObjInfoI& b,
   const std::string& path = a.m_strPath;
   if (a.m_bDismissed) return;
   if (b.m_bIsEnable != a.m_bIsEnable) AddUpdate(path, Type::ENABLE, std::vector<float>{a.m_bIsEnable ? 1.0f : 0.0f});
-  if (VecDiffers(b.m_vPos, a.m_vPos)) AddUpdate(path, Type::POS, std::vector<float>{a.m_vPos.x, a.m_vPos.y, a.m_vPos.z});
-  if (engine::Dot(b.m_qRot, a.m_qRot) <= 0.999999f) {
+  // A channel an animator drives shows a moment of its animation, which would be
+  // replayed on every reload.
+  const int animated = a.m_iAnimatedChannels | b.m_iAnimatedChannels;
+  const auto own = [animated](engine::anim::Channel c) { return (animated & (1 << static_cast<int>(c))) == 0; };
+  if (own(engine::anim::Channel::Position) && VecDiffers(b.m_vPos, a.m_vPos)) {
+    AddUpdate(path, Type::POS, std::vector<float>{a.m_vPos.x, a.m_vPos.y, a.m_vPos.z});
+  }
+  if (own(engine::anim::Channel::Rotation) && engine::Dot(b.m_qRot, a.m_qRot) <= 0.999999f) {
     AddUpdate(path, Type::ROT, std::vector<float>{a.m_qRot.x, a.m_qRot.y, a.m_qRot.z, a.m_qRot.w});
   }
-  if (VecDiffers(b.m_vScal, a.m_vScal)) {
+  if (own(engine::anim::Channel::Scale) && VecDiffers(b.m_vScal, a.m_vScal)) {
     AddUpdate(path, Type::SCAL, std::vector<float>{a.m_vScal.x, a.m_vScal.y, a.m_vScal.z});
   }
   if (b.m_strSprName != a.m_strSprName) AddUpdate(path, Type::SPR_NAME, a.m_strSprName);

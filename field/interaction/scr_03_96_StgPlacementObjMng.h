@@ -34,6 +34,9 @@ class scr_03_96_StgPlacementObjInfoI {
   float m_fAcMinDistance = 0.0f;
   // A balloon a touch outside closed: dismissing it is no change the record keeps.
   bool m_bDismissed = false;
+  // The pose channels an animator drives (bits 1 position, 2 rotation, 4 scale): what
+  // they show now is a moment of an animation, not a pose to keep.
+  int m_iAnimatedChannels = 0;
 };
 
 class scr_03_96_StgPlacementObjMng {
