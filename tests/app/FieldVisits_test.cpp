@@ -312,6 +312,21 @@ TEST(FieldVisitsTest, TheParkLoadsWithoutAMissAndItsContinueHandsThePuzzleRecord
   const auto record = nlohmann::json::parse(p.records[0], nullptr, false);
   ASSERT_FALSE(record.is_discarded()) << p.records[0];
   EXPECT_EQ(record["m_aryStgPzlSaveDataMng"][0]["m_lstPzlSaveDatas"].size(), 3u);
+  // No pose an animator was driving at the snapshot: the switches, bells and fountain keep
+  // their authored scale (1, 1, 1) through the reload and the continue.
+  for (const auto& info : record["m_aryStgPlaceObjeUpdateMng"][0]["m_lstInfos"]) {
+    const std::string path = info["m_strPath"];
+    for (const auto& u : info["m_lstUpdates"]) {
+      if (u["m_eType"] != 3) continue;  // SCAL
+      for (const auto& v : u["m_aryVal"]) EXPECT_NEAR(v.get<float>(), 1.0f, 1e-5f) << path;
+    }
+  }
+  for (const std::string& out : p.outs)
+    for (const char* line : {"field replay Question/Flowerbed/bln_Flowerbed/sw_Tulip\n",
+                             "field replay Question/Flowerbed/bln_Flowerbed/sw_Dial\n",
+                             "field replay Question/Bells/bell_0\n", "field replay Question/Bells/bell_2\n",
+                             "field replay Obj/Fountain\n"})
+      EXPECT_FALSE(Has(out, line)) << line;
 }
 
 TEST(FieldVisitsTest, TheTreasureScriptPaintsTheBoxThenLeavesThroughTheDoorTriggerAndTheExitDoor) {
@@ -364,6 +379,41 @@ TEST(FieldVisitsTest, TheItemClearScriptGetsTheCoinTakesAPigmentAndClearsTheStag
   const auto record = nlohmann::json::parse(p.records[0], nullptr, false);
   ASSERT_FALSE(record.is_discarded());
   EXPECT_EQ(record["m_IsPlaying"], false);
+}
+
+TEST(FieldVisitsTest, TheKennelIconTappedStaysHiddenThroughItsSequenceWhileTheCharacterStands) {
+  // field-icons.txt up to the kennel's tap, then 300 frames and more without a move.
+  wftest::TempDir dir;
+  const std::string script = dir.Str() + ".kennel.txt";
+  std::ofstream(script) << "wait-node mk_Kennel 900\nwait 240\ntap-node mk_Kennel\nwait 60\ntap-node mk_Kennel\n"
+                           "wait 200\ntap-node icn_Kennel\nwait 400\nquit\n";
+  const Visit v{"field-kennel", {{script.c_str(), {"--seed", "7", "--frames", "3000", "--field", "0"}}}};
+  const std::string out = Play(v, "FieldSaveData0").outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  const size_t tap = Find(out, "field icon Obj/Kennel/icn_Kennel tap\n");
+  ASSERT_NE(tap, std::string::npos);
+  const std::string after = out.substr(tap);
+  EXPECT_TRUE(InOrder(after, {"field seq play seq_03_01_Kennel\n", "field seq idle\n"}));
+  EXPECT_FALSE(Has(after, "field move "));
+  EXPECT_FALSE(Has(after, "field icon Obj/Kennel/icn_Kennel show\n"));
+}
+
+TEST(FieldVisitsTest, ATapOnAStageEventWhileTheGetWindowShowsIsTheWindowsOnly) {
+  // The coin's window is up; the tap lands on the exit under it.
+  wftest::TempDir dir;
+  const std::string script = dir.Str() + ".window.txt";
+  std::ofstream(script) << "wait-node tch_StandIn_Seq 900\nwait 30\ntap-node tch_StandIn_Seq\n"
+                           "wait-node bln_StandIn_Coin 400\nwait 30\ntap-node bln_StandIn_Coin\n"
+                           "wait-node Window_GetItem 300\nwait 30\ntap-node exit_StandIn\nwait 200\nquit\n";
+  const Visit v{"field-window", {{script.c_str(), {"--frames", "3000", "--field", "1", "--field-begin"}}}};
+  const std::string out = Play(v, "FieldSaveData1").outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  const size_t tap = Find(out, "field get window tap\n");
+  ASSERT_NE(tap, std::string::npos);
+  EXPECT_FALSE(Has(out, "field touch exit_StandIn ON_RELEASE\n"));
+  EXPECT_FALSE(Has(out, "field clear stage "));
+  EXPECT_FALSE(Has(out.substr(tap), "field move "));
+  EXPECT_TRUE(InOrder(out.substr(tap), {"field item get 5 STAGE02_COIN\n", "field carousel add 1 5 "}));
 }
 
 TEST(FieldVisitsTest, AStrayTapOnTheParkLosesNoBalloonForTheVisitOrTheRecord) {

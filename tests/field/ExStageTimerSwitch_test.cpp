@@ -78,6 +78,17 @@ TEST_P(TimerSwitchHold, TheTimerHoldsWhileTheFieldIsPausedOrBusy) {
 INSTANTIATE_TEST_SUITE_P(Rows, TimerSwitchHold,
                          ::testing::Values(HoldCase{"paused", true, false}, HoldCase{"sequence", false, true}));
 
+TEST_F(TimerSwitch, ASequenceThatPlaysFromTheStartHoldsTheFirstEntry) {
+  evseq->busy = true;
+  Make({{a, 0.5f, 0.5f}, {b, 0.5f, 0.5f}});
+  RunFrames(90);
+  EXPECT_TRUE(a->IsOwnActive());
+  EXPECT_FALSE(b->IsOwnActive());
+  evseq->busy = false;
+  RunFrames(30);
+  EXPECT_TRUE(b->IsOwnActive());
+}
+
 TEST_F(TimerSwitch, OneEntryStaysOnAndRestartsItsTimer) {
   Switch* s = Make({{a, 0.5f, 0.5f}});
   RunFrames(20);

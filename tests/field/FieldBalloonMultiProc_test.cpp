@@ -5,6 +5,7 @@
 
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/interaction/scr_03_95_BlnMul_AddProcKinds.h"
+#include "tests/field/EvSeqFixture.h"
 #include "tests/field/FieldHubFixture.h"
 #include "tests/field/FieldTraceLines.h"
 
@@ -111,6 +112,40 @@ TEST_F(MultiProc, TheCloseActionClosesTheBalloon) {
   RunFrames(1);
   EXPECT_FALSE(blnNode->IsOwnActive());
   EXPECT_EQ(Choices(), std::vector<std::string>{"Obj/bln_Kiosk/btn_Close"});
+}
+
+}  // namespace
+}  // namespace fieldtest
+
+// On the real queue: the close button ends every sequence that is executing, each with
+// its completion, and switches the balloon off.
+namespace fieldtest {
+namespace {
+class MultiProcOnQueue : public evseqtest::EvSeqTest {};
+
+TEST_F(MultiProcOnQueue, TheCloseButtonEndsBothExecutingSequencesAndSwitchesTheBalloonOff) {
+  engine::Node* blnNode = engine::Node::Create("bln_Kiosk", engine::Node::Create("Obj"));
+  blnNode->Activate(false);  // its actions are listed before it opens
+  auto* bln = blnNode->Add<scr_03_95_TEC_BalloonMultiProcCtrl>().Get();
+  engine::Node* btn = engine::Node::Create("btn_Close", blnNode);
+  auto ev = btn->Add<scr_03_95_TouchEventCtrl>();
+  auto* close = btn->Add<scr_03_95_BlnMul_AddProc_CloseBlnCtrl>().Get();
+  close->TouchObject = ev.Get();
+  bln->ArrayMultiProcList.push_back(engine::Ref<scr_03_95_BlnMul_AddProcBaseCtrl>(close));
+  blnNode->Activate(true);
+  RunFrames(1);
+  engine::Node* a = Seq("seq_A", 5.0);
+  engine::Node* b = Seq("seq_B", 5.0);
+  Request(a);
+  Request(b);
+  RunFrames(2);
+  ASSERT_TRUE(Queue().IsPlaySequence(a) && Queue().IsPlaySequence(b));
+  close->TouchObject->OnClick();
+  RunFrames(3);
+  EXPECT_FALSE(blnNode->IsOwnActive());
+  EXPECT_EQ(Count("complete seq_A"), 1);
+  EXPECT_EQ(Count("complete seq_B"), 1);
+  EXPECT_FALSE(Queue().IsPlaySequence(a) || Queue().IsPlaySequence(b));
 }
 
 }  // namespace

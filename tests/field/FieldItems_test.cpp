@@ -7,6 +7,7 @@
 
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldPaintMngCtrl.h"
+#include "field/core/scr_03_91_FieldPigmentManagerCtrl.h"
 #include "field/core/scr_03_94_ProcAftSeq_GetItemCtrl.h"
 #include "field/interaction/scr_03_96_StageInfoCtrl.h"
 #include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
@@ -36,7 +37,8 @@ TEST_F(FieldItems, KeysMatchStageOrExtraStageCodes) {
   };
   const Row rows[] = {{"STAGE02_COIN", Code::STAGE02_COIN}, {"STAGE01_HASU", Code::STAGE01_HASU},
                       {"EX0101_HASU", Code::STAGE01_HASU},  {"_HASU", Code::STAGE00_NONE},
-                      {"STAGE09_COIN", Code::STAGE00_NONE}, {"", Code::STAGE00_NONE}};
+                      {"STAGE09_COIN", Code::STAGE00_NONE}, {"", Code::STAGE00_NONE},
+                      {"_COIN", Code::STAGE00_NONE}};  // the coin has no extra-stage code
   for (const Row& r : rows) {
     SCOPED_TRACE(r.key);
     EXPECT_EQ(items->GetItemCode(r.key), r.code);
@@ -97,6 +99,17 @@ TEST_F(FieldItems, TheRecordKeepsItemsInStoreOrderAndPaintsDrawnBeforeGot) {
   EXPECT_EQ(rec->m_stItem.m_lstHavItmEnableUseCnts, (std::vector<int32_t>{1, 1}));
   EXPECT_EQ(rec->m_stItem.m_iGetPaintFLAG, 1);
   EXPECT_EQ(rec->m_stItem.m_iDrawPaintFLAG, 8);
+}
+
+TEST_F(FieldItems, TheRecordKeepsAllNinePigmentCountsTheRareOneIncluded) {
+  mng->LoadStageSaveData(Mng::eFieldSTAGE::_02);
+  hub->m_pPigMngCtrl->AddGetPig(8);
+  hub->m_pPigMngCtrl->AddGetPig(8);
+  hub->m_pPigMngCtrl->AddGetPig(0);
+  mng->ExecSaveData();
+  const auto& pigs = mng->m_pStgSaveData->m_data_TempPigments;
+  EXPECT_EQ(pigs[0], 1);
+  EXPECT_EQ(pigs[8], 2);
 }
 
 TEST_F(FieldItems, ARestoreReAddsTheItemsAsTheStoreTypeAddsThem) {

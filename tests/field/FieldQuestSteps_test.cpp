@@ -82,6 +82,8 @@ const QuestCase kCases[] = {
        t.q->SetMainQueStep(T::NO_2, S::STEP_03);
        EXPECT_EQ(t.q->GetMainQueStep(T::NO_2), S::STEP_05);
        EXPECT_FALSE(t.Requested());
+       t.q->SetMainQueStep(T::NO_2, S::STEP_05);  // an equal step changes nothing either
+       EXPECT_FALSE(t.Requested());
      }},
     {"NoStepChangeWhileLoading", [](QuestSteps& t) {
        t.stage->m_eLoadProcState = Load::LOADING;
@@ -160,6 +162,17 @@ const QuestCase kCases[] = {
          info.Disable_MainQueSubStep = g.disable;
          EXPECT_EQ(info.IsEnable(t.hub.Get(), T::NO_2), g.expected);
        }
+     }},
+    {"SubStepZeroIsARealGate", [](QuestSteps& t) {
+       t.q->SetSubStepFlag({0, Mask({0}), 0, 0, 0});
+       scr_03_91_FieldQueSubStepInfoI off;
+       off.Disable_MainQueSubStep = 0;
+       EXPECT_FALSE(off.IsEnable(t.hub.Get(), T::NO_2));
+       EXPECT_TRUE(off.IsEnable(t.hub.Get(), T::NO_1));
+       scr_03_91_FieldQueSubStepInfoI on;
+       on.Enable_MainQueSubStep = 0;
+       EXPECT_TRUE(on.IsEnable(t.hub.Get(), T::NO_2));
+       EXPECT_FALSE(on.IsEnable(t.hub.Get(), T::NO_1));
      }},
     {"AchieveAndUnachieve", [](QuestSteps& t) {
        scr_03_91_FieldQueSubStepAchieveInfoI none;
