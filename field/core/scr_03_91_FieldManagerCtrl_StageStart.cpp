@@ -21,8 +21,6 @@
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/nav/NavMesh.h"
-#include "platform/nav/NavSystem.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 
 using Hub = scr_03_91_FieldManagerCtrl;
@@ -76,17 +74,14 @@ engine::Task Hub::CallOnStageStart_Sub(bool bIsSave) {
 }
 
 namespace {
-// How far a restored pose may lie from the walkable mesh.
-constexpr float kPoseMeshSlack = 0.5f;
+// No stage reaches this far from its origin.
+constexpr float kPoseBound = 1000.0f;
 
 bool IsWalkablePose(engine::Vec3 p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-  const auto meshes = engine::nav::CurrentNav().ActiveMeshes();
-  if (meshes.empty()) return true;  // nothing to measure against
-  for (const engine::nav::NavMesh* m : meshes) {
-    if (m && m->Nearest(p, kPoseMeshSlack)) return true;
+  for (float c : {p.x, p.y, p.z}) {
+    if (!std::isfinite(c) || std::fabs(c) > kPoseBound) return false;
   }
-  return false;
+  return true;
 }
 
 // A rotation with a part that is not a number is no rotation; the node normalises the rest.
@@ -110,8 +105,8 @@ void Hub::CallOnStageStart_ReplaceChar() {
         marker->SetRotation(FiniteRotation(m_pSaveDataMngCtrl->GetCharRot()));
       } else {
         // Applied as it stands, such a pose would be saved again at every start.
-        engine::Log::Warning("field stage {}: the record's pose ({}, {}, {}) is off the walkable mesh; starting at "
-                             "the start marker",
+        engine::Log::Warning("field stage {}: the record's pose ({}, {}, {}) is outside the stage; starting at the "
+                             "start marker",
                              static_cast<int>(m_eStageID), pos.x, pos.y, pos.z);
       }
     }
