@@ -7,6 +7,7 @@
 #include "home/scr_01_00_RoomCharaBase.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_01_RoomWallFloorCtrl.h"
+#include "platform/core/BindWeak.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -169,6 +170,7 @@ Interior* Room::_NewCreateRoomInteriorCtrl(const SealDataInfo* info, std::shared
   if (!spr) return nullptr;
   engine::Node* n = engine::Node::Create(info->m_SealImageName(), parent);
   Interior* c = n->Add<Interior>().Get();
+  c->m_InteriorPointerActionHandller += engine::BindWeak(this, &Room::_InteriorPointerActionCallBackFunc);
   c->_CreateSetting(parent, info->m_SealImageName(), x, y, std::move(spr), 0, info);
   if (engine::Engine& e = engine::Engine::Current(); e.Tracing()) {
     const glm::ivec2 cell = c->m_UnitWorldPosition();

@@ -8,6 +8,11 @@
 // requests (Idle while the player looks, the edit modes while the editor is open). The
 // room writes nothing to the save record: the home screen copies the layout out through
 // _GetSearchSealSetteingInfo and the wall and floor queries.
+//
+// Placement: _LayerSetCheck lists where an interior could stand at a cell (on a layer base
+// or on another interior); the drag handler, which every interior the room makes reports
+// its presses to, asks it for the cell under the finger and puts the interior on the last
+// Tenmen candidate, else the first.
 #include <glm/vec2.hpp>
 
 #include <array>
@@ -18,6 +23,7 @@
 #include "data/HomeEnums.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_SealInteriorInfo.h"
+#include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
@@ -28,7 +34,6 @@ class Node;
 }
 class scr_01_00_RoomCharaControl;
 class scr_01_00_RoomCatControl;
-class scr_01_01_RoomInteriorCtrl;
 class scr_01_01_RoomWallFloorCtrl;
 
 class scr_01_01_RoomBaseCtrl : public engine::Component {
@@ -38,11 +43,29 @@ class scr_01_01_RoomBaseCtrl : public engine::Component {
   using eSetBaseLayer = InteriorSealSettingI::eSetBaseLayer;
   using SealDataInfo = scr_SealInteriorInfo::SealDataInfo;
   using CatList = std::vector<engine::Ref<scr_01_00_RoomCatControl>>;
+  using PointerCode = scr_01_01_RoomInteriorCtrl::InteriorPointerActionCode;
 
   ENGINE_NESTED_ENUM(eRoomCtrlMode, Unknow = 0, Close = 1, Idle = 2, ModeChange = 3, Edit_Move = 4, Edit_Delete = 5)
   ENGINE_NESTED_ENUM(eRESULT_LIST, NONE = 0, SUC = 1)
 
   static constexpr int kLayerCount = static_cast<int>(eSetBaseLayer::_nMax);
+
+  // One placement candidate of an interior at a cell.
+  class LayerSetCheckRES_I {
+   public:
+    ENGINE_NESTED_ENUM(eOKTYPE, Unknow = 0, Default = 1, Tenmen = 2)
+
+    LayerSetCheckRES_I(int32_t x, int32_t y) : m_CheckUpx(x), m_CheckUpy(y) {}
+    // The rank against the point (px, py): corner to point with isDirect, else centre.
+    void _CalcSortDistance(int32_t px, int32_t py, engine::Vec2 size, bool isDirect);
+
+    eOKTYPE m_OkType = eOKTYPE::Unknow;
+    eSetBaseLayer m_SetBaseLayer = eSetBaseLayer::Unknow;
+    engine::Ref<scr_01_01_RoomInteriorCtrl> m_TenmenParentCtrl;  // the support of a Tenmen candidate
+    int32_t m_CheckUpx = 0;
+    int32_t m_CheckUpy = 0;
+    float m_SortDistacne = 0.0f;
+  };
 
   // Scene data.
   eROOMID m_AtachRoomID = eROOMID::No101;
@@ -102,6 +125,19 @@ class scr_01_01_RoomBaseCtrl : public engine::Component {
   // The hint at index (0 or 1) shows faint, the others opaque; -1 makes all opaque.
   void HintImgColorUpdate(int index);
   eRESULT_LIST GetResult() const { return m_eResult; }
+  // Sets m_eResult to SUC when every question row of the room is met; never unsets it.
+  void CheckAnswer();
+
+  // Where the interior could stand at room cell (x, y), possibly none; moves it to the cell.
+  std::vector<LayerSetCheckRES_I> _LayerSetCheck(int32_t x, int32_t y, scr_01_01_RoomInteriorCtrl* ctrl);
+  // The interiors that overlap it on that layer, in hierarchy order.
+  std::vector<scr_01_01_RoomInteriorCtrl*> _DupliCheck(eSetBaseLayer layer, const scr_01_01_RoomInteriorCtrl* ctrl) const;
+  // Whether a question room being solved keeps an interior of that counted size out of the
+  // cell (a hint area); the second form names the area (0 or 1, else -1).
+  bool IsQuestionItrCheck(int32_t x, int32_t y, engine::Vec2 size) const;
+  bool IsQuestionItrCheck(int32_t x, int32_t y, engine::Vec2 size, int& area) const;
+  // The drag, drop, flip and delete handler of the room's interiors.
+  void _InteriorPointerActionCallBackFunc(PointerCode code, scr_01_01_RoomInteriorCtrl* ctrl, engine::Vec2 point);
 
   void OnCreate() override;
   void OnStart() override;
@@ -111,4 +147,7 @@ class scr_01_01_RoomBaseCtrl : public engine::Component {
   scr_01_01_RoomWallFloorCtrl* _local_ReqChangeWallFloorSeal(int kind, const SealDataInfo* info);
   void _SetSealItrObject_for_ssi(engine::Node* parent, const InteriorSealSettingI& node);
   engine::Node* LayerBase(eSetBaseLayer layer) const;
+  // The grid fit of a cell: a stack of group rectangle (lo, span) kept within 0..end.
+  static int32_t FitToGrid(int32_t v, int32_t lo, int32_t span, int32_t end);
+  void _DragStep(PointerCode code, scr_01_01_RoomInteriorCtrl* ctrl, engine::Vec2 point, bool pasting, bool question);
 };

@@ -16,3 +16,7 @@ std::optional<Editor::eEditCtrlSTTUS> Editor::_GetNowEditStatus() {
   if (!e) return std::nullopt;
   return e->m_priv_EditCtrlStatus;
 }
+
+void Editor::SealPasteComplete(scr_01_01_RoomInteriorCtrl*) {}
+
+void Editor::_OneSealRelease(const std::string&) {}

@@ -1,14 +1,18 @@
 #pragma once
 // The room editor over home. So far the mode it starts in, written by the menu bar right
-// after it requests the editor's scene, and what a placed interior asks of the live editor
+// after it requests the editor's scene, what a placed interior asks of the live editor
 // when it is pressed (its status, whether the peel effect runs, its sounds and the range
-// picture of the placement rectangles).
+// picture of the placement rectangles), and what the room's drag handler tells it (a paste
+// placed, a use given back), which does nothing yet.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
+
+class scr_01_01_RoomInteriorCtrl;
 
 namespace engine::audio {
 class Clip;
@@ -42,6 +46,11 @@ class scr_01_02_RoomEditController : public engine::Component {
   // Whether the seal peel or paste effect is running. The editor has no effect yet, so
   // nothing ever runs.
   bool IsPaste() const { return false; }
+
+  // The room's drag handler: the pasted seal found its place (the paste ends).
+  virtual void SealPasteComplete(scr_01_01_RoomInteriorCtrl* ctrl);
+  // Gives back one use of the seal (a placed one was removed).
+  virtual void _OneSealRelease(const std::string& sealObjName);
 
   void OnCreate() override;
 };
