@@ -4,7 +4,9 @@
 #include "content/home/StandInRoom.h"
 #include "framework/zorvSceneManager.h"
 #include "framework/zorvUtils.h"
+#include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_02_RoomEditController.h"
+#include "platform/core/Find.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
@@ -27,7 +29,11 @@ void OpenRoom(scr_01_00_HomeBaseControl_eROOMID room) {
   auto editor = engine::Node::Create("RoomEditStandIn")->Add<Editor>();
   editor->m_priv_EditCtrlStatus = Editor::eEditCtrlSTTUS::SealMove;
   editor->m_InstanceSprImg_01_02_Img_Range = engine::render::Sprites::Load(content::kRangePicture);
-  if (zorvSceneManager* m = zorvSceneManager::refacc.Get()) m->_Request_LoadScene(content::kStandInRoomScene, nullptr, true, false);
+  // The stand-in editor lets the room's interiors be dragged, flipped and dropped.
+  const auto editable = [](engine::AsyncOperation&) {
+    if (auto* r = engine::FindFirst<scr_01_01_RoomBaseCtrl>()) r->_ChangeReq_RoomCtrlMode(scr_01_01_RoomBaseCtrl::eRoomCtrlMode::Edit_Move);
+  };
+  if (zorvSceneManager* m = zorvSceneManager::refacc.Get()) m->_Request_LoadScene(content::kStandInRoomScene, editable, true, false);
 }
 }  // namespace
 

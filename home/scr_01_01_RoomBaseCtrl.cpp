@@ -61,6 +61,11 @@ std::vector<Interior*> InteriorsUnder(const engine::Node* base) {
 }
 }  // namespace
 
+const char* Room::LayerName(eSetBaseLayer layer) {
+  const int i = static_cast<int>(layer);
+  return i >= 0 && i < kLayerCount ? kLayerNames[i] : "";
+}
+
 engine::Node* Room::LayerBase(eSetBaseLayer layer) const {
   const int i = static_cast<int>(layer);
   if (i < 0 || i >= kLayerCount) return nullptr;

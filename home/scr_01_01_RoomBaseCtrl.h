@@ -49,6 +49,8 @@ class scr_01_01_RoomBaseCtrl : public engine::Component {
   ENGINE_NESTED_ENUM(eRESULT_LIST, NONE = 0, SUC = 1)
 
   static constexpr int kLayerCount = static_cast<int>(eSetBaseLayer::_nMax);
+  // The member name of the layer, which its layer base also carries; "" outside 0..7.
+  static const char* LayerName(eSetBaseLayer layer);
 
   // One placement candidate of an interior at a cell.
   class LayerSetCheckRES_I {

@@ -1,6 +1,9 @@
 // The question room's answer check over the live layout.
+#include <fmt/format.h>
+
 #include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_02_QuestionData.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 void scr_01_01_RoomBaseCtrl::CheckAnswer() {
@@ -19,4 +22,7 @@ void scr_01_01_RoomBaseCtrl::CheckAnswer() {
   }
   m_eResult = eRESULT_LIST::SUC;
   engine::Log::Info("正解！！");
+  if (engine::Engine& e = engine::Engine::Current(); e.Tracing()) {
+    e.TraceEvent(fmt::format("room {} solved", engine::EnumName(m_AtachRoomID)));
+  }
 }

@@ -1,10 +1,13 @@
 // The room's handler of its interiors' pointer actions: delete, flip, drag and drop.
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "framework/zorvUtilSoundManager.h"
 #include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_02_RoomEditController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 
 using Room = scr_01_01_RoomBaseCtrl;
@@ -15,6 +18,12 @@ using Res = Room::LayerSetCheckRES_I;
 
 namespace {
 bool QuestionMode() { return Editor::m_eNowMode == Editor::eMODE_LIST::QUESTION; }
+
+template <typename... A>
+void Trace(fmt::format_string<A...> f, A&&... a) {
+  engine::Engine& e = engine::Engine::Current();
+  if (e.Tracing()) e.TraceEvent(fmt::format(f, std::forward<A>(a)...));
+}
 
 void PlayDrop(const Editor* editor) {
   if (!editor || !editor->SE_Btn_Select || editor->m_priv_EditCtrlStatus == Editor::eEditCtrlSTTUS::SealDelete) return;
@@ -30,10 +39,12 @@ void Room::_InteriorPointerActionCallBackFunc(Code code, Interior* ctrl, engine:
 
   if (m_priv_RoomCtrlMode == eRoomCtrlMode::Edit_Delete) {
     if (code != Code::Click) return;
+    const auto stack = ctrl->node()->FindAllInSubtree<Interior>(true);
     if (editor) {
       // The clicked one first, then what stands on it in hierarchy order.
-      for (const Interior* c : ctrl->node()->FindAllInSubtree<Interior>(true)) editor->_OneSealRelease(c->m_ItrSealObjName);
+      for (const Interior* c : stack) editor->_OneSealRelease(c->m_ItrSealObjName);
     }
+    Trace("room delete {} with {} on it", ctrl->m_ItrSealObjName, stack.size() - 1);
     engine::Destroy(ctrl->node());
     return;
   }
@@ -44,6 +55,7 @@ void Room::_InteriorPointerActionCallBackFunc(Code code, Interior* ctrl, engine:
       if (!m_IsFlipEnable) return;
       ctrl->Flip();
       m_IsFlipEnable = false;
+      Trace("room flip {}", ctrl->m_ItrSealObjName);
       if (question) CheckAnswer();
       return;
     case Code::Down:
@@ -117,5 +129,10 @@ void Room::_DragStep(Code code, Interior* ctrl, engine::Vec2 point, bool pasting
     HintImgColorUpdate(area);
   }
   _RoomItrCtrl_PotisonUpdate(ctrl, x, y, layer, fixed, support);
+  if (fixed) {
+    const Interior* on = support ? support->Get<Interior>() : nullptr;
+    Trace("room drop {} at ({}, {}) {}{}{}", ctrl->m_ItrSealObjName, x, y, Room::LayerName(layer),
+          on ? " on " + on->m_ItrSealObjName : std::string(), !placeable && !pasting ? " back" : "");
+  }
   if (fixed && question) CheckAnswer();
 }

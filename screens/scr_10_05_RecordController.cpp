@@ -12,6 +12,7 @@
 #include "framework/zorvTouchPushActGroup.h"
 #include "framework/zorvTouchPushActObject_Kinds.h"
 #include "framework/zorvUtilSoundManager.h"
+#include "home/scr_01_02_QuestionData.h"
 #include "online/scr_00_10_BackEndAccessManager.h"
 #include "platform/core/Node.h"
 #include "platform/core/Statics.h"
@@ -45,9 +46,18 @@ constexpr int kVisibleRows = 4;
 
 engine::Ref<Ctl> s_Live;
 
+// The home rooms' question rows as the seal count needs them.
+std::vector<Ctl::QuestionSeal> HomeQuestionSeals(Ctl::eROOMID room) {
+  std::vector<Ctl::QuestionSeal> out;
+  for (const scr_01_02_QuestionData* q : scr_01_02_QuestionData::GetQustionData(room)) {
+    out.push_back({q->m_Name, q->m_StartPos.x, q->m_StartPos.y});
+  }
+  return out;
+}
+
 ENGINE_STATICS_RESET([] {
   s_Live = nullptr;
-  Ctl::s_GetQustionData = nullptr;
+  Ctl::s_GetQustionData = HomeQuestionSeals;
 });
 }  // namespace
 

@@ -49,8 +49,8 @@ class scr_10_05_RecordController : public scr_10_00_PopUpWindowController {
     std::string m_Name;
     int m_StartX = -1, m_StartY = -1;
   };
-  // The question-seal table of the home rooms (scr_01_02_QuestionData.GetQustionData),
-  // installed by the home side while it is built; none: no room has question seals.
+  // The question-seal table of the home rooms (scr_01_02_QuestionData.GetQustionData by
+  // default); none: no room has question seals.
   inline static std::function<std::vector<QuestionSeal>(eROOMID)> s_GetQustionData;
 
   // What one record stands at (evaluation of the record).

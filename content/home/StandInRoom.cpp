@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "content/home/StandInRoom.h"
 
 #include "home/scr_01_01_RoomCmnCtrl.h"
@@ -8,8 +10,10 @@
 
 namespace content {
 namespace {
-// Over the hint areas of 11 by 11 cells from row 7 up (column 0 on, and column 25 on),
-// a little smaller so that they stay clear of the black bars.
+using RoomId = scr_01_00_HomeBaseControl_eROOMID;
+
+// Over the question rule's hint areas, columns 0 to 10 and (upstairs) 25 to 35, from row 7
+// up, a little smaller so that they stay clear of the black bars.
 constexpr engine::Vec3 kHint0Pos{-3.125f, 1.3f, -0.5f};
 constexpr engine::Vec3 kHint1Pos{3.125f, 1.3f, -0.5f};
 constexpr engine::Vec2 kHintSize{240.0f, 240.0f};
@@ -30,12 +34,15 @@ void BuildStandInRoom(engine::NodeBuilder root, scr_01_00_HomeBaseControl_eROOMI
   engine::render::Placeholders::Declare(kRoomHintPicture1, kHintSize);
   engine::render::Placeholders::Declare(kRoomAnswerPicture, kAnswerSize);
   root.Child("Interior");
-  const engine::NodeBuilder hint0 = Picture(root, "QHint_00", kRoomHintPicture0, kHint0Pos);
-  const engine::NodeBuilder hint1 = Picture(root, "QHint_01", kRoomHintPicture1, kHint1Pos);
+  std::vector<engine::Ref<engine::Node>> hints{Picture(root, "QHint_00", kRoomHintPicture0, kHint0Pos).node()};
+  // The right-hand area is kept free only upstairs.
+  if (room == RoomId::No301 || room == RoomId::No302 || room == RoomId::No303) {
+    hints.push_back(Picture(root, "QHint_01", kRoomHintPicture1, kHint1Pos).node());
+  }
   const engine::NodeBuilder answer = Picture(root, "QAnswer", kRoomAnswerPicture, kAnswerPos).Active(false);
   root.Add<scr_01_01_RoomCmnCtrl>([&](scr_01_01_RoomCmnCtrl& r) {
     r.m_AtachRoomID = room;
-    r.m_HintList = {hint0.node(), hint1.node()};
+    r.m_HintList = hints;
     r.m_AnsSeal = answer.node();
   });
 }

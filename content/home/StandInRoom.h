@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in room scene: a root with scr_01_01_RoomCmnCtrl for the given room, its child
-// "Interior" (where the room makes its layer bases), two question hint pictures over the
-// two hint areas of the question rule (columns 0 to 10 and 25 to 35, rows 7 and up) and
-// an answer picture, hidden until the editor shows it.
+// "Interior" (where the room makes its layer bases), the question hint pictures over the
+// hint areas of the question rule (columns 0 to 10 from row 7 up; in No301 to No303 also
+// columns 25 to 35) and an answer picture, hidden until the editor shows it.
 //
 //   content::RegisterStandInRoomScene(eROOMID::No101);   // "scn_01_01_RoomStandIn"
 //   Content::Scene("scn_01_01_RoomNo203", [](SceneBuilder& b) {

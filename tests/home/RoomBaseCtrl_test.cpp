@@ -170,7 +170,8 @@ TEST_F(RoomBaseCtrl, HintsFollowTheQuestionStateAndTheirColourTheIndex) {
   RunFrames(1);
   EXPECT_TRUE(open->m_IsStart);
   EXPECT_EQ(open->GetResult(), Room::eRESULT_LIST::NONE);
-  ASSERT_EQ(open->m_HintList.size(), 2u);
+  ASSERT_EQ(open->m_HintList.size(), 1u);
+  ASSERT_EQ(locked->m_HintList.size(), 2u);
   for (const auto& h : open->m_HintList) EXPECT_FALSE(h->IsOwnActive());
   for (const auto& h : locked->m_HintList) EXPECT_TRUE(h->IsOwnActive());
   auto alpha = [&](std::size_t i) { return locked->m_HintList[i]->Get<engine::render::SpriteView>()->GetColor().a; };

@@ -3,7 +3,11 @@
 // question rooms' region rule and the candidates' rank.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "home/scr_01_02_RoomEditController.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteView.h"
 #include "tests/home/RoomFixture.h"
 
 namespace {
@@ -35,10 +39,8 @@ class RoomPlacement : public RoomTest {
     for (const Res& r : room->_LayerSetCheck(x, y, c)) {
       EXPECT_EQ(r.m_CheckUpx, x);
       EXPECT_EQ(r.m_CheckUpy, y);
-      static const char* layers[] = {"Unknow",        "Wall",          "FloorPiece_01", "FloorPiece_02",
-                                     "FloorPiece_03", "FloorPiece_04", "Ceiling",       "NoPlace"};
       std::string s = std::string(r.m_OkType == Ok::Tenmen ? "Tenmen " : "Default ") +
-                      layers[static_cast<int>(r.m_SetBaseLayer)];
+                      Room::LayerName(r.m_SetBaseLayer);
       if (r.m_TenmenParentCtrl) s += "@" + r.m_TenmenParentCtrl->m_ItrSealObjName.substr(18);
       out.push_back(s);
     }
@@ -170,6 +172,40 @@ TEST_F(RoomPlacement, QuestionRegionRule) {
     EXPECT_EQ(room->IsQuestionItrCheck(r.x, r.y, {r.w, r.h}, area), r.area >= 0);
     EXPECT_EQ(area, r.area);
     EXPECT_EQ(room->IsQuestionItrCheck(r.x, r.y, {r.w, r.h}), r.area >= 0);
+  }
+}
+
+// Each stand-in hint picture covers only cells its area of the rule keeps free.
+TEST_F(RoomPlacement, StandInHintsLieOverTheirAreas) {
+  for (int id = 0; id < static_cast<int>(RoomId::_nMAX); ++id) {
+    const RoomId rid = static_cast<RoomId>(id);
+    SCOPED_TRACE(engine::EnumName(rid));
+    Open(rid);
+    const bool upstairs = rid == RoomId::No301 || rid == RoomId::No302 || rid == RoomId::No303;
+    ASSERT_EQ(room->m_HintList.size(), upstairs ? 2u : 1u);
+    for (std::size_t i = 0; i < room->m_HintList.size(); ++i) {
+      const engine::Node* hint = room->m_HintList[i].Get();
+      const auto* view = hint->Get<engine::render::SpriteView>();
+      ASSERT_TRUE(view && view->GetSprite());
+      const engine::Vec2 half = view->GetSprite()->PixelSize() / 200.0f;
+      const engine::Vec3 at = hint->Position() - Base(Layer::Wall)->Position();
+      // Cells the picture touches, from the grid's corner at (-4.5, -1.75).
+      const int x0 = static_cast<int>(std::floor((at.x - half.x + 4.5f) * 4.0f));
+      const int x1 = static_cast<int>(std::ceil((at.x + half.x + 4.5f) * 4.0f)) - 1;
+      const int y0 = static_cast<int>(std::floor((at.y - half.y + 1.75f) * 4.0f));
+      const int y1 = static_cast<int>(std::ceil((at.y + half.y + 1.75f) * 4.0f)) - 1;
+      EXPECT_GE(x0, 0);
+      EXPECT_LE(x1, 35);
+      EXPECT_LE(y1, 17);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          int area = -1;
+          room->IsQuestionItrCheck(x, y, {1, 1}, area);
+          ASSERT_EQ(area, static_cast<int>(i)) << "hint " << i << " over cell (" << x << "," << y << ")";
+        }
+      }
+    }
+    engine::Destroy(room->node());
   }
 }
 
