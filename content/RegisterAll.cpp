@@ -64,6 +64,7 @@ void RegisterAll() {
   RegisterHouseScenes();
   RegisterTutorialStageScene();
   RegisterPrairieScenes();
+  RegisterTrainScenes();
   RegisterStandInStageScenes();
 }
 

@@ -44,6 +44,9 @@ void RegisterHouseScenes();
 // Stage id 2's "scn_03_03_Prairie" and "scn_ex_03_03_Prairie" (content/scenes/field/
 // scn_03_03_Prairie.cpp); before the stand-ins, which skip them.
 void RegisterPrairieScenes();
+// Stage id 3's four sub-stage scenes (content/scenes/field/scn_03_04_Train.cpp); before the
+// stand-ins, which skip them.
+void RegisterTrainScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();
