@@ -115,7 +115,7 @@ TEST_F(MachineTest, TheLeverPicksTheValveAndOnlyBothValvesTurnedSolveIt) {
     EXPECT_EQ(played, k.played);
     const Answer next = m->CallUpdate(hub.Get(), wftest::kFrame);
     EXPECT_EQ(next, std::string(k.state) == "111" ? Answer::CORRECT : Answer::BEF);
-    if (next == Answer::CORRECT) EXPECT_EQ(m->SaveData()->m_lstIntVal, (std::vector<int32_t>{1, 1, 1}));
+    if (next == Answer::CORRECT) { EXPECT_EQ(m->SaveData()->m_lstIntVal, (std::vector<int32_t>{1, 1, 1})); }
   }
 }
 

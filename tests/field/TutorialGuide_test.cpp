@@ -123,7 +123,7 @@ TEST(TutorialSteps, EveryStepButTheTwoUnusedHasOneRowAndEndHasNone) {
     EXPECT_TRUE(steps.insert(static_cast<int>(r.step)).second) << "two rows for " << static_cast<int>(r.step);
     EXPECT_TRUE(r.frame || r.dialog || r.timeline) << static_cast<int>(r.step);
     // Step 56 acts only when its dialog closes.
-    if (r.step == Step::DIALOG_LAST_WAIT) EXPECT_FALSE(r.frame);
+    if (r.step == Step::DIALOG_LAST_WAIT) { EXPECT_FALSE(r.frame); }
   }
   std::set<int> expected;
   for (int s = 1; s <= 56; ++s)
@@ -155,7 +155,7 @@ TEST_F(TutorialScene, HoldsWhatTheGuideLooksUpAndTheKeyHook) {
     EXPECT_GE(d->Duration(), 0.5) << name;
     EXPECT_LE(d->Duration(), 1.0) << name;
     // An off-timeline ends before the guide enters a later step that does not wait for it.
-    if (name.ends_with("_OFF")) EXPECT_LE(d->Duration(), 0.5) << name;
+    if (name.ends_with("_OFF")) { EXPECT_LE(d->Duration(), 0.5) << name; }
   }
   EXPECT_TRUE(guide->m_RestartPos && guide->m_MiniPaintObj && guide->m_PaintCol && guide->m_TreBoxCtrl &&
               guide->m_TreBoxCol && guide->m_TreBoxImage && guide->m_MaskCol01 && guide->m_MovePoint01 &&

@@ -78,7 +78,7 @@ TEST_F(TutorialStage, TheSlideWaitsForPaintZeroAtRest) {
   // A snap towards the paint: held while the carousel moves, on once it rests on paint 0.
   ui->ReqMoveDrawIcon_DrawIcons(1, scr_03_00_FieldCmn_UIExMngCtrl::eICON_MOVE::LEFT);
   E().Step(wftest::kFrame);
-  if (ui->IsIconMove()) EXPECT_EQ(g.m_eNowStep, Step::ITEM_SLIDE_ANIM_WAIT);
+  if (ui->IsIconMove()) { EXPECT_EQ(g.m_eNowStep, Step::ITEM_SLIDE_ANIM_WAIT); }
   ASSERT_TRUE(RunUntil([&] { return g.m_eNowStep != Step::ITEM_SLIDE_ANIM_WAIT; }, 120));
   EXPECT_EQ(ui->GetSelPaintIdx_StoreObject(), 0);
   EXPECT_FALSE(ui->IsIconMove());

@@ -83,7 +83,7 @@ TEST_F(PrefsFaults, ProtectedWriterKilledMidWriteLeavesNoTemporaryAfterTheNextOp
     EXPECT_TRUE(Temporaries(d.path()).empty());
     // The secret is the last complete write or none yet, never a torn one.
     const std::string s = p->String("NCMBPassword");
-    if (!s.empty()) EXPECT_EQ(s.compare(0, big.size(), big), 0);
+    if (!s.empty()) { EXPECT_EQ(s.compare(0, big.size(), big), 0); }
   }
 }
 

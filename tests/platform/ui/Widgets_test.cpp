@@ -226,7 +226,7 @@ TEST_F(WidgetsTest, ALabelWithAFloorShrinksThenWrapsInsideItsRect) {
     const auto f = t->Fit();
     EXPECT_EQ(f.size < 60.0f, c.shrinks);
     EXPECT_EQ(f.wrap, c.wraps);
-    if (!c.wraps) EXPECT_GE(f.size, 30.0f);
+    if (!c.wraps) { EXPECT_GE(f.size, 30.0f); }
     EXPECT_TRUE(t->FitsRect());
     t->SetMinSize(0.0f);  // as before: drawn at its size, which may run past
     EXPECT_EQ(t->Fit().size, 60.0f);
