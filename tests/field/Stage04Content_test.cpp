@@ -63,7 +63,7 @@ class Stage04Content : public FieldContentTest {
     auto* d = seq->Get<engine::timeline::Director>();
     ASSERT_NE(d, nullptr) << what;
     ASSERT_NE(d->Asset(), nullptr) << what;
-    if (seconds > 0.0) EXPECT_NEAR(d->Duration(), seconds, 1e-6) << what;
+    if (seconds > 0.0) { EXPECT_NEAR(d->Duration(), seconds, 1e-6) << what; }
   }
   engine::Scene* scene = nullptr;
 };
