@@ -49,6 +49,7 @@ void RegisterAll() {
   RegisterMgTemplates();
   RegisterMgCommonScene();
   RegisterMgGameScenes();
+  RegisterFrogJumpScene();
   RegisterClearEventScenes();
   RegisterWorldMapScene();
   RegisterWorldMapEventScene();

@@ -11,4 +11,10 @@ inline void Trace(const std::string& text) {
   if (e.Tracing()) e.TraceEvent("mg " + text);
 }
 
+// A game's own channel: "mg01 <text>" for the frog jump, and so on.
+inline void TraceGame(const char* channel, const std::string& text) {
+  engine::Engine& e = engine::Engine::Current();
+  if (e.Tracing()) e.TraceEvent(std::string(channel) + " " + text);
+}
+
 }  // namespace mg

@@ -1,6 +1,6 @@
 #pragma once
 // The mini games' stand-in content: the boot scene, the common scene with its templates,
-// timelines and animators, and the three game scenes with a stand-in game each.
+// timelines and animators, the frog jump's scene and stand-ins of the other two game scenes.
 namespace content {
 
 inline constexpr const char* kMgStartTemplate = "prf_Mg_Start";
@@ -10,5 +10,6 @@ inline constexpr const char* kMgSoundManagerTemplate = "prf_Mg_SoundManager";
 void RegisterMgTemplates();
 void RegisterMgCommonScene();
 void RegisterMgGameScenes();
+void RegisterFrogJumpScene();
 
 }  // namespace content

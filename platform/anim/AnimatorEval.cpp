@@ -64,7 +64,9 @@ bool Animator::StateLoops(const State& s) const {
   return !s.blend.empty() && s.blend.front().clip && s.blend.front().clip->Loop();
 }
 
-float Animator::StateSpeed(const State& s) const { return s.speed; }
+float Animator::StateSpeed(const State& s) const {
+  return s.speedParam.empty() ? s.speed : s.speed * ParamValue(m_params, s.speedParam);
+}
 
 void Animator::Evaluate(float dt) {
   if (!m_controller || m_runs.size() != m_controller->layers.size()) return;

@@ -83,6 +83,7 @@ struct State {
   std::string blendParam;          // 1D blend over children when set
   std::vector<BlendChild> blend;   // by threshold
   float speed = 1.0f;
+  std::string speedParam;          // a float parameter multiplying speed when set
   int loop = -1;                   // -1: the clip's own setting
   std::vector<HookFactory> hooks;
 };

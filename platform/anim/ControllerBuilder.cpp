@@ -15,6 +15,10 @@ StateBuilder& StateBuilder::Speed(float s) {
   m_state.speed = s;
   return *this;
 }
+StateBuilder& StateBuilder::SpeedParam(std::string param) {
+  m_state.speedParam = std::move(param);
+  return *this;
+}
 StateBuilder& StateBuilder::Loop(bool on) {
   m_state.loop = on ? 1 : 0;
   return *this;
@@ -125,6 +129,14 @@ std::shared_ptr<Controller> ControllerBuilder::Build(std::string name) const {
       s.shortHash = NameHash(s.name);
       s.fullPathHash = NameHash(layer.name + "." + s.name);
       if (sb.m_default) layer.defaultState = int(layer.states.size());
+      if (!s.speedParam.empty()) {
+        const int pi = c->FindParam(s.speedParam);
+        if (pi < 0 || c->params[size_t(pi)].type != ParamType::Float) {
+          Log::Warning("Controller {}: state {} takes its speed from '{}', which is no float parameter; speed {} kept",
+                       name, s.name, s.speedParam, s.speed);
+          s.speedParam.clear();
+        }
+      }
       layer.states.push_back(std::move(s));
     }
     c->layers.push_back(std::move(layer));

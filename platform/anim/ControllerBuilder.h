@@ -21,6 +21,8 @@ class StateBuilder {
  public:
   StateBuilder& Default();
   StateBuilder& Speed(float s);
+  // The state's speed times this float parameter, read at every evaluation.
+  StateBuilder& SpeedParam(std::string param);
   StateBuilder& Loop(bool on);
   // 1D blend of clips by a float parameter.
   StateBuilder& Blend(std::string param, std::vector<BlendChild> children);

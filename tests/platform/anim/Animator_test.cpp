@@ -291,3 +291,34 @@ TEST_F(AnimatorTest, BlendStateMixesClipsByParameter) {
   EXPECT_NEAR(node->LocalPosition().y, 1.0f, 1e-4f);
   EXPECT_NEAR(anim->Current(0).length, 1.25f, 1e-5f);
 }
+
+TEST_F(AnimatorTest, FloatParameterMultipliesAStatesSpeed) {
+  ControllerBuilder c;
+  c.Float("Speed", 1.0f);
+  auto clip = ClipBuilder(3.0f, false).Position("", Curve3::Linear(0, {0, 0, 0}, 3.0f, {6, 0, 0})).Build("clip_drift");
+  c.Layer("Base Layer").State("Drift", clip).Speed(0.5f).SpeedParam("Speed").Default();
+  Make(c.Build("test/Drift"));
+  // The length stays the clip's; the rate is 0.5 x the parameter.
+  EXPECT_NEAR(anim->Current(0).length, 3.0f, 1e-5f);
+  anim->Set("Speed", 2.0f);
+  RunFrames(30);
+  EXPECT_NEAR(anim->Current(0).normalizedTime, 1.0f / 3.0f, 1e-4f);
+  EXPECT_NEAR(node->LocalPosition().x, 2.0f, 1e-3f);
+  anim->Set("Speed", 0.0f);
+  RunFrames(30);
+  EXPECT_NEAR(node->LocalPosition().x, 2.0f, 1e-3f);
+  anim->Set("Speed", 4.0f);
+  RunFrames(15);  // 0.5 s at 2 x
+  EXPECT_NEAR(node->LocalPosition().x, 4.0f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, SpeedParameterThatIsNoFloatIsDroppedWithAWarning) {
+  ControllerBuilder c;
+  c.Bool("Flag");
+  c.Layer("Base Layer").State("A", ClipBuilder(1.0f, true).Build("clip_a")).SpeedParam("Flag").Default();
+  auto built = c.Build("test/BadSpeed");
+  EXPECT_TRUE(built->layers[0].states[0].speedParam.empty());
+  int warnings = 0;
+  for (auto& l : LogLines()) warnings += l.find("no float parameter") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(warnings, 1);
+}

@@ -155,3 +155,45 @@ TEST_F(Contact2DTest, BoxWithoutSizeTakesItFromTheSizeSource) {
 }
 
 }  // namespace
+
+// A body moved by code each frame (gravity 0), its collider on a child, touching a
+// collider without a body that code slides along (as an animation would): one begin per
+// first touch, with the other's tag, name and components, until the mover stops simulating.
+TEST_F(Contact2DTest, CodeMovedBodyMeetsMovedColliderOncePerFirstTouch) {
+  Node* leaf = Box("leaf", {3, 0}, {2, 0.3f});
+  leaf->SetTag("Mg_Object");
+  leaf->Add<Marker>();
+  Node* mover = Node::Create("mover");
+  mover->SetPosition({0, 0.6f, 0});
+  Box("feet", {0, 0.6f}, {0.3f, 0.3f}, mover);
+  Body2D* body = Dynamic(mover, 0.0f);
+  auto log = mover->Add<wftest::ContactLog>();
+  struct StopOnTouch : Component, ContactReceiver {
+    void OnContactBegin(const Contact2D&) override { node()->Get<Body2D>()->SetSimulated(false); }
+  };
+  mover->Add<StopOnTouch>();
+  // Down 0.05 per frame while the leaf slides left under it by 0.1.
+  for (int f = 0; f < 30 && log->Count("begin") == 0; ++f) {
+    mover->SetPosition(mover->Position() - Vec3(0, 0.05f, 0));
+    leaf->SetPosition(leaf->Position() - Vec3(0.1f, 0, 0));
+    RunFrames(1);
+  }
+  ASSERT_EQ(log->Count("begin"), 1);
+  const auto* seen = log->First("begin");
+  EXPECT_EQ(seen->other, "leaf");
+  EXPECT_EQ(seen->tag, "Mg_Object");
+  EXPECT_NE(seen->contact.Get<Marker>(), nullptr);
+  EXPECT_EQ(seen->contact.body.Get(), nullptr);
+  EXPECT_FALSE(body->Simulated());
+  // Carried on with the leaf, it touches nothing again.
+  mover->Reparent(leaf, true);
+  for (int f = 0; f < 10; ++f) {
+    leaf->SetPosition(leaf->Position() - Vec3(0.1f, 0, 0));
+    RunFrames(1);
+  }
+  EXPECT_EQ(log->Count("begin"), 1);
+  // Simulated again while still inside: a new first touch.
+  body->SetSimulated(true);
+  Steps(2);
+  EXPECT_EQ(log->Count("begin"), 2);
+}
