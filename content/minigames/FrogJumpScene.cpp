@@ -126,7 +126,7 @@ void RegisterAnimators() {
     base.Transition("Action", "Idle").ExitTime(1.0f);
   });
   engine::Content::Controller(kLeafAnimator, [](engine::anim::ControllerBuilder& c) {
-    const float cross = FrogJumpTuning::Get().leafCrossSeconds;
+    const float cross = FrogJumpTuning::Load().leafCrossSeconds;
     c.Float("Speed", 1.0f);
     ClipBuilder k(cross, false);
     k.Position("", Curve3::Linear(0.0f, {kLeafFromX, kLeafY, 0}, cross, {kLeafToX, kLeafY, 0}));
@@ -212,7 +212,7 @@ void RegisterTemplates() {
   engine::Content::Template(kLeaf, BuildLeaf);
   for (int type = 0; type < FrogJumpTuning::kTypes; ++type) {
     engine::Content::Template(ItemTemplate(type), [type](engine::TemplateBuilder& tb) {
-      BuildItem(tb, type, FrogJumpTuning::Get().score[size_t(type)]);
+      BuildItem(tb, type, FrogJumpTuning::Load().score[size_t(type)]);
     });
   }
   engine::Content::Template(kSplash, [](engine::TemplateBuilder& tb) { BuildEffect(tb, "Splash", {1.2f, 1.0f}, 3); });
@@ -254,7 +254,7 @@ engine::Ref<Mg01Navi> BuildNavi(engine::NodeBuilder root) {
 }
 
 void BuildScene(engine::SceneBuilder& b) {
-  const FrogJumpTuning& t = FrogJumpTuning::Get();
+  const FrogJumpTuning t = FrogJumpTuning::Load();
   b.Root("Main Camera").Pos({0, 0, -10}).Add<engine::render::Camera>([&](engine::render::Camera& c) {
     c.SetOrthographic(true);
     c.SetOrthographicSize(kViewHalfHeight);

@@ -94,17 +94,14 @@ FrogJumpTuning FrogJumpTuning::Parse(const char* text, const char* source) {
   return t;
 }
 
-const FrogJumpTuning& FrogJumpTuning::Get() {
-  static const FrogJumpTuning tuning = [] {
-    const auto text = engine::Assets::LoadText(kPath);
-    if (!text) {
-      engine::Log::Warning("{}: missing; the frog jump plays with its defaults", kPath);
-      return FrogJumpTuning{};
-    }
-    const std::string copy(text->text());
-    return Parse(copy.c_str(), kPath);
-  }();
-  return tuning;
+FrogJumpTuning FrogJumpTuning::Load() {
+  const auto text = engine::Assets::LoadText(kPath);
+  if (!text) {
+    engine::Log::Warning("{}: missing; the frog jump plays with its defaults", kPath);
+    return FrogJumpTuning{};
+  }
+  const std::string copy(text->text());
+  return Parse(copy.c_str(), kPath);
 }
 
 }  // namespace content

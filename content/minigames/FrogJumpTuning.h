@@ -22,8 +22,8 @@ struct FrogJumpTuning {
   std::array<int, kTypes> weight{28, 40, 4, 6, 12, 6, 0};
   std::array<int, 3> trophy{250, 500, 800};
 
-  // The file's values over the defaults; read once and kept.
-  static const FrogJumpTuning& Get();
+  // The file's values over the defaults, read at each call (builders run rarely).
+  static FrogJumpTuning Load();
   // Parses one text (tests); `source` names it in the Warnings.
   static FrogJumpTuning Parse(const char* text, const char* source);
 };

@@ -101,7 +101,7 @@ void BuildFinish(engine::TemplateBuilder& t) {
       }
     }
     f.m_AryEvaluationPoint.assign(std::begin(kThresholds), std::end(kThresholds));
-    const auto& frog = FrogJumpTuning::Get().trophy;
+    const auto frog = FrogJumpTuning::Load().trophy;
     std::copy(frog.begin(), frog.end(), f.m_AryEvaluationPoint.begin() + 1);
     f.m_SeFinish = engine::audio::Clips::Load("Sounds/SE/snd_04_00_se_Finish");
     f.m_SeFantastic = engine::audio::Clips::Load("Sounds/SE/snd_04_00_se_Fantastic");

@@ -23,20 +23,12 @@
 #include "platform/ui/Text.h"
 #include "system/scr_10_00_CmnNumImageControl.h"
 #include "platform/ui/Image.h"
-#include "tests/support/SourceAssetsFixture.h"
+#include "tests/content/MgContentFixture.h"
 
 namespace {
 
-class MgScenes : public wftest::SourceAssetsTest {
+class MgScenes : public mgcontent::MgContentTest {
  protected:
-  void SetUp() override {
-    SourceAssetsTest::SetUp();
-    content::RegisterAll();
-  }
-  void TearDown() override {
-    engine::Content::Clear();
-    SourceAssetsTest::TearDown();
-  }
   static bool HasState(const engine::Ref<engine::anim::Animator>& a, const char* state) {
     return a && a->GetController() && a->GetController()->FindState(0, state) >= 0;
   }

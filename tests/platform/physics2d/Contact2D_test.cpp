@@ -160,7 +160,7 @@ TEST_F(Contact2DTest, BoxWithoutSizeTakesItFromTheSizeSource) {
 // collider without a body that code slides along (as an animation would): one begin per
 // first touch, with the other's tag, name and components, until the mover stops simulating.
 TEST_F(Contact2DTest, CodeMovedBodyMeetsMovedColliderOncePerFirstTouch) {
-  Node* leaf = Box("leaf", {3, 0}, {2, 0.3f});
+  Node* leaf = Box("leaf", {2, 0}, {2, 0.3f});
   leaf->SetTag("Mg_Object");
   leaf->Add<Marker>();
   Node* mover = Node::Create("mover");
