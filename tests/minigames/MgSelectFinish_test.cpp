@@ -109,12 +109,12 @@ struct GradeRow {
 void PrintTo(const GradeRow& r, std::ostream* os) { *os << r.name; }
 
 const GradeRow kGrades[] = {
-    {"ThresholdEarnsItsLevel", 0, 200, Level::NONE, Level::LV_1, true},
-    {"JustBelowEarnsNone", 0, 199, Level::NONE, Level::NONE, false},
+    {"ThresholdEarnsItsLevel", 0, 250, Level::NONE, Level::LV_1, true},  // the frog jump's tuning
+    {"JustBelowEarnsNone", 0, 249, Level::NONE, Level::NONE, false},
     {"Stage1Level2", 1, 400, Level::NONE, Level::LV_2, true},
     {"Stage2Level3", 2, 600, Level::LV_1, Level::LV_3, true},
     {"Stage4NeverEarns", 4, 9999, Level::NONE, Level::NONE, false},
-    {"EqualToStoredIsNotNew", 0, 450, Level::LV_2, Level::LV_2, false},
+    {"EqualToStoredIsNotNew", 0, 550, Level::LV_2, Level::LV_2, false},
     {"BelowStoredIsNotNew", 1, 650, Level::LV_3, Level::LV_3, false},
 };
 
