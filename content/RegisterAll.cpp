@@ -45,6 +45,8 @@ void RegisterAll() {
   RegisterShopScene();
   RegisterPigListScene();
   RegisterRecordScene();
+  RegisterHintScene();
+  RegisterGiftScene();
   RegisterResultScenes();
   RegisterMgTemplates();
   RegisterMgCommonScene();

@@ -32,4 +32,8 @@ inline constexpr int32_t kSealCountMax = 9;
 // key when either was outside; used above held stays as it is.
 scr_GameDataInfo::SealHaveUsedInfo SealCounts(std::string_view key, int32_t have, int32_t used);
 
+// A stored gift the gift box can hand out: a pigment of a known kind, 1 to the most a
+// player holds. Anything else is refused with a Warning naming the key.
+bool GiftTakeable(std::string_view key, const scr_GiftInfo::OneGiftDATA_I& gift);
+
 }  // namespace savecheck

@@ -115,9 +115,10 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
   std::vector<GiftRef> gifts;
   SaveKey key;
   for (int i = 0; i < count; ++i) {
-    if (GiftRef g = scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(SDM::GetStringView(key("Gift_", i), ""))) {
-      gifts.push_back(std::move(g));
-    }
+    const std::string name(key("Gift_", i));
+    // Only pigment gifts are ever made; another kind or count would be taken undefined.
+    GiftRef g = scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(SDM::GetStringView(name, ""));
+    if (g && savecheck::GiftTakeable(name, *g)) gifts.push_back(std::move(g));
   }
   Rec().m_data_HaveGifts = std::move(gifts);
   Rec().m_IsNewMark = isNew;

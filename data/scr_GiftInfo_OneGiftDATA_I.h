@@ -24,7 +24,8 @@ class scr_GiftInfo::OneGiftDATA_I {
 
   std::string _GetSaveString() const;
   // A new gift, or none when the text is not a gift's text form. A kind or id this
-  // client does not know is kept: a later client may, and the gift box shows no picture.
+  // client does not know still parses; the record's reader refuses what the gift box
+  // could not hand out (savecheck::GiftTakeable).
   static std::shared_ptr<OneGiftDATA_I> _Create_from_SaveStr(std::string_view _SaveStr);
 
   int32_t m_GiftCode = 0;

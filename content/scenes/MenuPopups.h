@@ -5,4 +5,6 @@ void RegisterOptionScene();   // "scn_10_02_Option"
 void RegisterShopScene();     // "scn_10_04_Shop" and its tile templates
 void RegisterPigListScene();  // "scn_10_06_PigList"
 void RegisterRecordScene();   // "scn_10_05_Record" and its row timelines
+void RegisterHintScene();     // "scn_10_03_Hint" and its answer-picture timelines
+void RegisterGiftScene();     // the gift box "scn_10_09_Gift" and its row template
 }  // namespace content

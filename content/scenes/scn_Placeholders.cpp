@@ -6,10 +6,11 @@
 //   easel does), room edit "scn_01_02_RoomEdit" and room select
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
-//   closet "scn_10_08_Closet", gift box "scn_10_09_Gift", sketch book "scn_10_14_SketchBook",
-//   pop-up "scn_10_03_Hint".
+//   closet "scn_10_08_Closet", sketch book "scn_10_14_SketchBook". Home's "Btn_Gift" opens
+//   the gift box as the hub room's gift box does.
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
-// the records pop-up in scn_10_05_Record.cpp, the mini games' in content/minigames/.
+// the records pop-up in scn_10_05_Record.cpp, the hint pop-up in scn_10_03_Hint.cpp, the gift
+// box in scn_10_09_Gift.cpp, the mini games' in content/minigames/.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "framework/zorvSceneManager.h"
@@ -29,9 +30,8 @@ using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
-    "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet", "scn_10_09_Gift",
+    "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet",
     "scn_10_14_SketchBook",
-    "scn_10_03_Hint",
     "scn_01_03_RoomSelect",
 };
 
@@ -81,6 +81,9 @@ void PlaceholderScreen::OnStart() {
         button->Clicked().Connect([] { Ctl::_RequestToWorldMap(false, false); });
       }
     }
+    if (engine::Node* gift = node()->FindPath("Canvas/Btn_Gift")) {
+      if (auto* button = gift->Get<engine::ui::Button>()) button->Clicked().Connect([] { Ctl::_RequestToGift(); });
+    }
   } else if (m_SceneName == "scn_01_03_RoomSelect") {
     // Room select's mode; back in the room it came from, as choosing that room would.
     if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(3);
@@ -116,6 +119,8 @@ void RegisterPlaceholderScenes() {
             .Child("Btn_WorldMapCanvas").With(ub::Rect(Anchors::Center, {0, 0}, {360, 240}))
             .With(ub::Image("", engine::Color{0.80f, 0.70f, 0.50f, 1.0f})).With(ub::Button())
             .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("World map", 48));
+        root.Path("Canvas").Child("Btn_Gift").With(ub::Rect(Anchors::Center, {-560, -300}, {300, 200}))
+            .With(ub::Image("Sprites/Img/spr_01_00_Img_GiftBox")).With(ub::Button());
       }
       root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });

@@ -1,6 +1,9 @@
 // The gift record: its text form, tolerant reading, stale keys and list identity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/data/SampleRecord.h"
 #include "tests/data/SaveDataFixture.h"
 
@@ -57,13 +60,50 @@ TEST_F(GiftsTest, MalformedStoredGiftsAreDroppedAndTheRestKeepTheirOrder) {
   p.Put("GiftNew", int32_t(3));
   p.Put("Gift_0", "7\\,\\0\\,\\1\\,\\2\\,\\50");
   p.Put("Gift_1", "garbage");
-  p.Put("Gift_3", "9\\,\\3\\,\\11\\,\\1\\,\\52");
+  p.Put("Gift_3", "9\\,\\0\\,\\5\\,\\1\\,\\52");
   EXPECT_TRUE(G()._order_Load_HaveGifts());
   const auto gifts = G()._order_GetNowOneGiftDataIList();
   ASSERT_EQ(gifts.size(), 2u);
   EXPECT_EQ(gifts[0]->m_GiftCode, 7);
-  EXPECT_EQ(gifts[1]->m_GiftItemTYPE, Info::eItemTYPE::Motion);
+  EXPECT_EQ(gifts[1]->m_GiftItemID, 5);
   EXPECT_TRUE(G()._order_GetGiftNewMark());
+}
+
+// The gift box hands out pigments only: other kinds, unknown pigments and counts outside
+// 1..9999 are refused at load, each with a Warning naming its key.
+TEST_F(GiftsTest, StoredGiftsTheBoxCouldNotHandOutAreRefusedWithAWarning) {
+  struct Case {
+    const char* text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"1\\,\\2\\,\\3\\,\\1\\,\\49", false},     // a costume
+      {"1\\,\\3\\,\\0\\,\\1\\,\\49", false},     // a motion
+      {"1\\,\\1\\,\\0\\,\\1\\,\\49", false},     // a seal sheet
+      {"1\\,\\0\\,\\9\\,\\1\\,\\49", false},     // no such pigment
+      {"1\\,\\0\\,\\-1\\,\\1\\,\\49", false},
+      {"1\\,\\0\\,\\8\\,\\0\\,\\49", false},     // nothing to give
+      {"1\\,\\0\\,\\8\\,\\-5\\,\\49", false},
+      {"1\\,\\0\\,\\8\\,\\10000\\,\\49", false},
+      {"1\\,\\0\\,\\8\\,\\9999\\,\\49", true},
+      {"1\\,\\0\\,\\0\\,\\1\\,\\49", true},
+  };
+  auto& p = store.Prefs();
+  p.Put("GiftNum", int32_t(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) p.Put("Gift_" + std::to_string(i), cases[i].text);
+  const auto before = LogLines().size();
+  G()._order_Load_HaveGifts();
+  const auto lines = LogLines();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    const std::string key = "Gift_" + std::to_string(i) + ":";
+    const bool warned = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                    [&](const std::string& l) { return l.find(key) != std::string::npos; });
+    EXPECT_EQ(warned, !cases[i].kept);
+    kept += cases[i].kept;
+  }
+  EXPECT_EQ(G()._order_GetNowOneGiftDataIList().size(), kept);
 }
 
 TEST_F(GiftsTest, FiveThenThreeLeavesStaleKeysThatAreNotRead) {
