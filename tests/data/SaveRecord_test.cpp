@@ -127,10 +127,13 @@ TEST_F(SaveRecordTest, OutsideRecordIsKeptAsGivenWhenAttached) {
 }
 
 // Gifts of unknown kinds and ids, and seals on any layer, survive the store too.
-TEST_F(SaveRecordTest, UnknownGiftsAndLayersSurviveSaveAndLoad) {
+// Gifts the box could not hand out (an unknown kind, an unknown pigment) are refused when
+// read back; the pigment gift beside them is kept.
+TEST_F(SaveRecordTest, UnknownLayersSurviveSaveAndLoadWhileUntakeableGiftsAreRefused) {
   auto rec = std::make_shared<Info::UserGameDataI>();
   rec->m_data_HaveGifts = {savetest::Gift(1, static_cast<Info::eItemTYPE>(9), 4, 2, 0),
-                           savetest::Gift(2, Info::eItemTYPE::Pigment, 12, 3, 0)};
+                           savetest::Gift(2, Info::eItemTYPE::Pigment, 12, 3, 0),
+                           savetest::Gift(3, Info::eItemTYPE::Pigment, 8, 3, 0)};
   auto top = Seal("Top", 8, 1, 2, false);
   top->m_Children.push_back(Seal("Child", 40, 3, 4, true));
   rec->m_RoomsSetItrSealSettingIList[4].m_InteriorSealSettingList->push_back(top);
@@ -140,10 +143,10 @@ TEST_F(SaveRecordTest, UnknownGiftsAndLayersSurviveSaveAndLoad) {
   SaveDataManager::Load();
 
   const auto gifts = G()._order_GetNowOneGiftDataIList();
-  ASSERT_EQ(gifts.size(), 2u);
-  EXPECT_EQ(static_cast<int>(gifts[0]->m_GiftItemTYPE), 9);
-  EXPECT_EQ(gifts[1]->m_GiftItemID, 12);
-  EXPECT_EQ(gifts[1]->m_GiftItemNUM, 3);
+  ASSERT_EQ(gifts.size(), 1u);
+  EXPECT_EQ(gifts[0]->m_GiftCode, 3);
+  EXPECT_EQ(gifts[0]->m_GiftItemID, 8);
+  EXPECT_EQ(gifts[0]->m_GiftItemNUM, 3);
   const auto room = G()._gdiUtil_GetItrSealSettingIList(4);
   ASSERT_EQ(room->size(), 1u);
   EXPECT_EQ((*room)[0]->m_SetBaseLyaer, Info::InteriorSealSettingI::eSetBaseLayer::_nMax);
