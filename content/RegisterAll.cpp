@@ -68,6 +68,7 @@ void RegisterAll() {
   RegisterTutorialStageScene();
   RegisterPrairieScenes();
   RegisterTrainScenes();
+  RegisterCaveScenes();
   RegisterStandInStageScenes();
 }
 

@@ -47,6 +47,9 @@ void RegisterPrairieScenes();
 // Stage id 3's four sub-stage scenes (content/scenes/field/scn_03_04_Train.cpp); before the
 // stand-ins, which skip them.
 void RegisterTrainScenes();
+// Stage id 7's five authored sub-stages (content/scenes/field/scn_03_08_Cave.cpp); before
+// the stand-ins, which skip them.
+void RegisterCaveScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();
