@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/RegisterAll.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/Scenes.h"
@@ -13,6 +14,17 @@
 #include "tests/support/EngineFixture.h"
 
 namespace fieldtest {
+
+// The node at "Root/.../Name" of the scene, from the first root of that name holding it.
+inline engine::Node* AtPath(engine::Scene* s, const std::string& path) {
+  const std::string root = path.substr(0, path.find('/'));
+  for (engine::Node* r : s->RootNodes()) {
+    if (r->Name() != root) continue;
+    if (root == path) return r;
+    if (engine::Node* n = r->FindPath(path.substr(root.size() + 1))) return n;
+  }
+  return nullptr;
+}
 
 class FieldContentTest : public wftest::EngineTest {
  protected:

@@ -26,16 +26,6 @@ namespace {
 
 using Q = scr_03_91_FieldQueStepMngCtrl;
 
-engine::Node* At(engine::Scene* s, const std::string& path) {
-  const std::string root = path.substr(0, path.find('/'));
-  for (engine::Node* r : s->RootNodes()) {
-    if (r->Name() != root) continue;
-    if (root == path) return r;
-    if (engine::Node* n = r->FindPath(path.substr(root.size() + 1))) return n;
-  }
-  return nullptr;
-}
-
 class Stage0203Content : public FieldContentTest {};
 
 TEST_F(Stage0203Content, TheLivingRoomHasTheTableItsHookAndTheBookshelf) {
@@ -43,15 +33,15 @@ TEST_F(Stage0203Content, TheLivingRoomHasTheTableItsHookAndTheBookshelf) {
   ASSERT_NE(s, nullptr);
   const std::string t = "Stage_02_00/Obj/spr_03_02_Obj_Liv_TableCake/spr_03_02_Obj_Liv_TableCake_";
   for (const char* leaf : {"a_00", "a_01", "b_0", "c", "d"}) {
-    ASSERT_NE(At(s, t + leaf), nullptr) << leaf;
-    EXPECT_TRUE(At(s, t + leaf)->IsOwnActive()) << leaf;
+    ASSERT_NE(AtPath(s, t + leaf), nullptr) << leaf;
+    EXPECT_TRUE(AtPath(s, t + leaf)->IsOwnActive()) << leaf;
   }
-  ASSERT_NE(At(s, t + "b_00/spr_03_02_Obj_Kcn_TableFork"), nullptr);
-  EXPECT_FALSE(At(s, t + "b_00")->IsOwnActive());
+  ASSERT_NE(AtPath(s, t + "b_00/spr_03_02_Obj_Kcn_TableFork"), nullptr);
+  EXPECT_FALSE(AtPath(s, t + "b_00")->IsOwnActive());
   auto* mgr = engine::FindFirst<scr_03_96_StageManagerCtrl>(true);
   ASSERT_NE(mgr, nullptr);
-  EXPECT_EQ(mgr->AddProcLoadProgress.Get(), At(s, "Stage_02_00")->Get<scr_03_03_StageLoadProgAddProc_Liv>());
-  engine::Node* shelf = At(s, "Obj/BookShelf/bln_BookShelf");
+  EXPECT_EQ(mgr->AddProcLoadProgress.Get(), AtPath(s, "Stage_02_00")->Get<scr_03_03_StageLoadProgAddProc_Liv>());
+  engine::Node* shelf = AtPath(s, "Obj/BookShelf/bln_BookShelf");
   ASSERT_NE(shelf, nullptr);
   auto* use = shelf->Get<scr_03_95_TEC_BalloonUseItemsCtrl>();
   ASSERT_NE(use, nullptr);
@@ -69,13 +59,13 @@ TEST_F(Stage0203Content, TheKidsRoomHasTheBooksAndTheToyDog) {
   engine::Scene* s = Load("scn_03_02_02_House_Kid");
   ASSERT_NE(s, nullptr);
   for (const char* book : {"Book_2", "Book_4", "Book_5"}) {
-    engine::Node* b = At(s, std::string("Obj/") + book + "/bln_" + book);
+    engine::Node* b = AtPath(s, std::string("Obj/") + book + "/bln_" + book);
     ASSERT_NE(b, nullptr) << book;
     ASSERT_NE(b->Get<scr_03_95_TEC_BalloonGetItemCtrl>(), nullptr) << book;
     EXPECT_EQ(b->Get<scr_03_95_TEC_BalloonGetItemCtrl>()->GetItem.GetItemCodeKeyWord,
               "STAGE02_BOOK_" + std::string(book).substr(5));
   }
-  engine::Node* pzl = At(s, "Question/ToyDog/pzl_ToyDog");
+  engine::Node* pzl = AtPath(s, "Question/ToyDog/pzl_ToyDog");
   ASSERT_NE(pzl, nullptr);
   auto* dog = pzl->Get<scr_03_02_PzllAddProc_ToyDogPzlCtrl>();
   ASSERT_NE(dog, nullptr);
@@ -83,7 +73,7 @@ TEST_F(Stage0203Content, TheKidsRoomHasTheBooksAndTheToyDog) {
   EXPECT_EQ(dog->ArraySwitchInfos.size(), 3u);
   EXPECT_TRUE(dog->ResetSwitch);
   ASSERT_EQ(dog->DefaultInfo.SwitchObject.EnableObjectList.size(), 1u);
-  EXPECT_EQ(dog->DefaultInfo.SwitchObject.EnableObjectList[0].Get(), At(s, "Obj/DogAsleep"));
+  EXPECT_EQ(dog->DefaultInfo.SwitchObject.EnableObjectList[0].Get(), AtPath(s, "Obj/DogAsleep"));
   auto* host = pzl->Get<scr_03_97_PzlObjCtrl>();
   ASSERT_NE(host, nullptr);
   EXPECT_EQ(host->MainQueType, Q::MAIN_Q_TYPE::NO_2);
@@ -93,7 +83,7 @@ TEST_F(Stage0203Content, TheKidsRoomHasTheBooksAndTheToyDog) {
 TEST_F(Stage0203Content, ThePrairieMachineAndTheFourthExtraStagePieces) {
   engine::Scene* s = Load("scn_03_03_Prairie");
   ASSERT_NE(s, nullptr);
-  engine::Node* pzl = At(s, "Question/Machine/pzl_Machine");
+  engine::Node* pzl = AtPath(s, "Question/Machine/pzl_Machine");
   ASSERT_NE(pzl, nullptr);
   auto* m = pzl->Get<scr_03_03_PzlAddProc_Que01MachineCtrl>();
   ASSERT_NE(m, nullptr);
@@ -117,21 +107,21 @@ TEST_F(Stage0203Content, ThePrairieMachineAndTheFourthExtraStagePieces) {
   RunFrames(1);
   s = Load("scn_ex_03_03_Prairie");
   ASSERT_NE(s, nullptr);
-  engine::Node* mouse = At(s, "Obj/MomMouse/bln_MomMouse");
+  engine::Node* mouse = AtPath(s, "Obj/MomMouse/bln_MomMouse");
   ASSERT_NE(mouse, nullptr);
   auto* ex = mouse->Get<scr_03_03_ex_04_TEC_BalloonUseItemsExCtrl>();
   ASSERT_NE(ex, nullptr);
   EXPECT_EQ(ex->PlaySequence_Correct->Name(), "seq_03_03_ex_04_Correct");
   EXPECT_EQ(ex->PlaySequence_MomMouse_Correct->Name(), "seq_03_03_ex_04_MomMouse_Correct");
   EXPECT_EQ(ex->UseItemList.at(0).UseItemCodeKeyWord, "STAGE03_CANNED_FOOD");
-  engine::Node* hole = At(s, "Obj/Hole/bln_Hole");
+  engine::Node* hole = AtPath(s, "Obj/Hole/bln_Hole");
   ASSERT_NE(hole, nullptr);
   EXPECT_EQ(hole->Get<scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl>()->SubStepAchieveInfo.Achieve_MainQueSubStep, 0);
   auto* mgr = engine::FindFirst<scr_03_96_ExStageManagerCtrl>(true);
   ASSERT_NE(mgr, nullptr);
   const auto& set = mgr->ArrayExStageUseObj[3].m_aryUseObjects;
   for (const char* n : {"Obj/Hole", "Obj/Can", "Obj/MomMouse"}) {
-    EXPECT_NE(std::find(set.begin(), set.end(), engine::Ref<engine::Node>(At(s, n))), set.end()) << n;
+    EXPECT_NE(std::find(set.begin(), set.end(), engine::Ref<engine::Node>(AtPath(s, n))), set.end()) << n;
   }
 }
 
