@@ -97,8 +97,11 @@ void Beaver(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::NodeBuilde
     c.TchEv_RotBeaver = bTurn;
     c.TchEv_RotCrank = bCrank;
   });
-  // A tap on the beaver opens the front balloon again.
+  // A tap on the beaver opens the front balloon again, one on its tail the back one.
   pz::AddBalloonOpener(beaver, seqs, "Bea_Front", front.node());
+  auto tail = pz::Panel(beaver.Child("Tail").Pos({0.55f, -0.25f, -0.05f}), {0.3f, 0.25f}, look::kWood);
+  LookQuad(tail, {0.3f, 0.25f}, "spr_03_08_Obj_Beaver_Tail");
+  pz::AddBalloonOpener(tail, seqs, "Bea_Back", back.node());
 
   auto area = cave::IconArea(beaver, "area_Beaver", {0.0f, -0.3f, 0.0f}, 2.0f);
   auto icon = beaver.Child("icn_Beaver").Pos({0.8f, 0.6f, -0.3f});
