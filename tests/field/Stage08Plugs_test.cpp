@@ -156,7 +156,9 @@ TEST_F(Stage08Plugs, ASavedBoardRestoresItsLinksAndDrawsThem) {
       const int k = c.sockets[size_t(i)];
       EXPECT_EQ(Plug(i)->TopBtnInfo.m_pSelBtmBtn.Get(), k < 0 ? nullptr : Socket(k)) << i;
       EXPECT_EQ(CordShown(i), k) << i;
-      if (k >= 0) EXPECT_TRUE(Socket(k)->IsCorrect()) << i;
+      if (k >= 0) {
+        EXPECT_TRUE(Socket(k)->IsCorrect()) << i;
+      }
     }
   }
 }
