@@ -69,6 +69,7 @@ void RegisterAll() {
   RegisterPrairieScenes();
   RegisterTrainScenes();
   RegisterCaveScenes();
+  RegisterAvenueScenes();
   RegisterStandInStageScenes();
 }
 

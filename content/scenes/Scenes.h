@@ -50,6 +50,8 @@ void RegisterTrainScenes();
 // Stage id 7's five authored sub-stages (content/scenes/field/scn_03_08_Cave.cpp); before
 // the stand-ins, which skip them.
 void RegisterCaveScenes();
+// Stage id 5: the plaza, the phantom forest and the goal (scn_03_06_Avenue.cpp).
+void RegisterAvenueScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

@@ -65,5 +65,7 @@ void AddStandInStage(engine::SceneBuilder& b, const StageLayout& l = {});
 // The whole stand-in stage scene of a stage, sub-stage or extra stage, for a scene that
 // adds its own pieces to it.
 void BuildStandInStageScene(engine::SceneBuilder& b, int stage, int sub, bool ex);
+// The same on a ground of its own layout.
+void BuildStandInStageScene(engine::SceneBuilder& b, int stage, int sub, bool ex, const StageLayout& l);
 
 }  // namespace content::standin

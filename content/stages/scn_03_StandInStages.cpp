@@ -55,8 +55,8 @@ void AddExStageSets(engine::SceneBuilder& b) {
   b.Root("ExStageManager").Add<Ex>([&](Ex& m) { m.ArrayExStageUseObj = sets; });
 }
 
-void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r) {
-  standin::AddStandInStage(b);
+void BuildStandInStage(engine::SceneBuilder& b, const StandInRow& r, const standin::StageLayout& l = {}) {
+  standin::AddStandInStage(b, l);
   auto start = Marker(b, "Field_StartPos", 0.0f, 1.5f, 0.0f);
   auto move0 = Marker(b, "Field_MovePos_00", -5.0f, 2.0f, 90.0f);
   auto move1 = Marker(b, "Field_MovePos_01", 5.0f, 2.0f, -90.0f);
@@ -101,6 +101,10 @@ void RegisterTable(const fieldtables::StageRows& table, bool ex) {
 
 void standin::BuildStandInStageScene(engine::SceneBuilder& b, int stage, int sub, bool ex) {
   BuildStandInStage(b, StandInRow{stage, sub, ex});
+}
+
+void standin::BuildStandInStageScene(engine::SceneBuilder& b, int stage, int sub, bool ex, const StageLayout& l) {
+  BuildStandInStage(b, StandInRow{stage, sub, ex}, l);
 }
 
 void RegisterStandInStageScenes() {
