@@ -6,7 +6,7 @@
 //                          "icn_Gate_<g>" in its area, plate, lights and switch
 //   Gates/Arrive_<g>       where the character stands after coming through
 //   Obj/KeyBox             the box, its compartments and "bln_KeyBox" (four keys)
-//   Obj/Owl_0<n>           owls with the return offer "icn_Owl_0<n>" and "bln_Owl_0<n>"
+//   Owls/Owl_0<n>          owls with the return offer "icn_Owl_0<n>" and "bln_Owl_0<n>"
 //   Obj/Hint_0<n>, Obj/Paint, Obj/Sign, Obj/ReleaseMask
 //   Map13                  the return area shown only on map _13: "icn_Return" and the
 //                          stand-ins "bln_StandIn_RotPzl" (quest 2 to step 7) and

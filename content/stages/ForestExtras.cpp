@@ -72,6 +72,7 @@ void KeyBox(engine::SceneBuilder& b, engine::NodeBuilder obj, M& m) {
   standin::parkpzl::AddBalloonOpener(box, standin::parkpzl::SequenceRoot(b), "KeyBox", bln.node());
 }
 
+// Their balloons open from the icons' offers, on a root of their own.
 void Owls(engine::SceneBuilder& b, engine::NodeBuilder obj, M& m) {
   static const char* const kOwlPic[3] = {"spr_03_06_Forest_Owl_00", "spr_03_06_Forest_Owl_01", "spr_03_06_Forest_Owl_02"};
   for (int i = 0; i < 3; ++i) {
@@ -147,7 +148,7 @@ void Markers(engine::SceneBuilder& b) {
 void AddExtras(engine::SceneBuilder& b, M& m) {
   auto obj = b.Node("Obj");
   KeyBox(b, obj, m);
-  Owls(b, obj, m);
+  Owls(b, b.Root("Owls"), m);
   Plates(obj, m);
   Paint(b, obj, m);
   auto sign = obj.Child("Sign").Pos(Ground(2.6f, 2.4f, 0.7f));
