@@ -175,6 +175,24 @@ TEST_F(ForestMaze, WithoutACorrectRouteTheChangeEndsWithMovementResumed) {
   EXPECT_EQ(m->m_eReqDstGateID, G::L);
 }
 
+TEST_F(ForestMaze, ASaveAskedDuringAChangeOrAReleaseIsWrittenWhenItEnds) {
+  m->Init(hub.Get());
+  m->ReqMapChage(Map::_02, G::C);
+  mng->ReqSaveData();
+  RunFrames(3);
+  EXPECT_TRUE(mng->m_bReqSaveData);
+  RunUntilIdle();
+  RunFrames(1);
+  EXPECT_FALSE(mng->m_bReqSaveData);
+  m->m_bPzlExecRelKeyEv = true;
+  mng->ReqSaveData();
+  RunFrames(3);
+  EXPECT_TRUE(mng->m_bReqSaveData);
+  m->m_bPzlExecRelKeyEv = false;
+  RunFrames(1);
+  EXPECT_FALSE(mng->m_bReqSaveData);
+}
+
 TEST_F(ForestMaze, APassageBegunWhileBusyIsNotTakenUpAfterwards) {
   Gate(Map::_01, G::C, Map::_02, G::C);
   m->Init(hub.Get());
