@@ -297,7 +297,9 @@ TEST_F(ForestMaze, OnlyARecordOfTheFullLayoutWithValuesInRangeIsTaken) {
     m->LoadData(record);
     m->RefLoadData();
     EXPECT_EQ(log.Count(engine::LogType::Warning), r.taken ? 0u : 1u);
-    if (!r.taken) EXPECT_EQ(Saved(), fresh);
+    if (!r.taken) {
+      EXPECT_EQ(Saved(), fresh);
+    }
   }
   // The taken ones as they read.
   m->Init(hub.Get());
