@@ -12,6 +12,7 @@
 #include "content/templates/ExtraStagePopup.h"
 #include "content/templates/MessageWindows.h"
 #include "content/templates/NewsTopics.h"
+#include "content/templates/SealEffectTemplates.h"
 #include "content/templates/OverlayTemplates.h"
 #include "content/templates/ShutterTemplate.h"
 #include "content/templates/Templates.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
   RegisterWorldMapScene();
   RegisterWorldMapEventScene();
   RegisterHomeBgmTemplate();
+  RegisterSealEffectTemplates();
   RegisterTitleScene();
   RegisterDownloadScreenScene();
   RegisterOpeningEventScene();

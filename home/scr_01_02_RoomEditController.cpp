@@ -1,5 +1,6 @@
 #include "home/scr_01_02_RoomEditController.h"
 
+#include "home/SealImageEffect.h"
 #include "platform/core/Statics.h"
 
 using Editor = scr_01_02_RoomEditController;
@@ -20,3 +21,8 @@ std::optional<Editor::eEditCtrlSTTUS> Editor::_GetNowEditStatus() {
 void Editor::SealPasteComplete(scr_01_01_RoomInteriorCtrl*) {}
 
 void Editor::_OneSealRelease(const std::string&) {}
+
+bool Editor::IsPaste() const {
+  const SealImageEffect* effect = m_SealImageEffect.Get();
+  return effect && effect->IsPaste();
+}

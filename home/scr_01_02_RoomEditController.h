@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 
 class scr_01_01_RoomInteriorCtrl;
+class SealImageEffect;
 
 namespace engine::audio {
 class Clip;
@@ -43,9 +44,10 @@ class scr_01_02_RoomEditController : public engine::Component {
   // Unknow until the first change.
   eEditCtrlSTTUS m_priv_EditCtrlStatus = eEditCtrlSTTUS::Unknow;
 
-  // Whether the seal peel or paste effect is running. The editor has no effect yet, so
-  // nothing ever runs.
-  bool IsPaste() const { return false; }
+  // The seal peel and paste effect (scene data); none: nothing ever runs.
+  engine::Ref<SealImageEffect> m_SealImageEffect;
+  // Whether the seal peel or paste effect is running.
+  bool IsPaste() const;
 
   // The room's drag handler: the pasted seal found its place (the paste ends).
   virtual void SealPasteComplete(scr_01_01_RoomInteriorCtrl* ctrl);
