@@ -1,6 +1,7 @@
 #include "content/RegisterAll.h"
 
 #include "content/animators/FieldAnimators.h"
+#include "content/home/RoomCharacters.h"
 #include "content/minigames/MgScenes.h"
 #include "content/animators/PzlAnimators.h"
 #include "content/models/CharaModels.h"
@@ -58,6 +59,7 @@ void RegisterAll() {
   RegisterWorldMapEventScene();
   RegisterHomeBgmTemplate();
   RegisterSealEffectTemplates();
+  RegisterRoomCharaTemplates();
   RegisterTitleScene();
   RegisterDownloadScreenScene();
   RegisterOpeningEventScene();

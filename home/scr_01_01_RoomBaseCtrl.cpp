@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "home/scr_01_00_RoomCharaBase.h"
+#include "home/scr_01_00_RoomCatControl.h"
+#include "home/scr_01_00_RoomCharaControl.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_01_RoomWallFloorCtrl.h"
 #include "platform/core/BindWeak.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/render/SpriteView.h"
+#include "platform/scene/Spawn.h"
 
 using Room = scr_01_01_RoomBaseCtrl;
 using Interior = scr_01_01_RoomInteriorCtrl;
@@ -225,11 +227,40 @@ void Room::_ChangeReq_RoomCtrlMode(eRoomCtrlMode mode) {
 }
 
 void Room::SetVisibleChara(bool visible) {
-  if (scr_01_00_RoomCharaControl* c = m_Chara.Get(); c && c->node()) c->node()->Activate(visible);
+  if (scr_01_00_RoomCharaControl* c = m_Chara.Get()) c->SetActive(visible);
   if (!m_CatList) return;
   for (const auto& cat : *m_CatList) {
-    if (scr_01_00_RoomCatControl* c = cat.Get(); c && c->node()) c->node()->Activate(visible);
+    if (scr_01_00_RoomCatControl* c = cat.Get()) c->SetActive(visible);
   }
+}
+
+void Room::CreateChara(const engine::TemplateRef& charaTemplate) {
+  if (m_Chara || !charaTemplate || !node()) return;
+  engine::Node* n = engine::Spawn(charaTemplate, node());
+  auto* c = n ? n->FindInSubtree<scr_01_00_RoomCharaControl>(true) : nullptr;
+  if (!c) return;
+  m_Chara = c;
+  c->SetType(m_AtachRoomID == eROOMID::No102 ? scr_01_00_RoomCharaBase::eTYPE_LIST::HOME
+                                             : scr_01_00_RoomCharaBase::eTYPE_LIST::NORMAL);
+}
+
+void Room::CreateCat(const scr_01_00_RoomCatInfo& info) {
+  if (!info.m_Template || !node() || !m_CatList) return;
+  for (const auto& ref : *m_CatList) {
+    if (const scr_01_00_RoomCatControl* c = ref.Get(); c && c->m_ePriority == info.m_ePos) return;
+  }
+  engine::Node* n = engine::Spawn(info.m_Template, node());
+  auto* cat = n ? n->FindInSubtree<scr_01_00_RoomCatControl>(true) : nullptr;
+  if (!cat) return;
+  cat->SetPriority(info.m_ePos);
+  cat->m_eRoom = info.m_eRoom;
+  cat->m_CatList = m_CatList;
+  std::vector<int> held;
+  for (const auto& ref : *m_CatList) {
+    if (const scr_01_00_RoomCatControl* c = ref.Get(); c && c->m_eRoom == cat->m_eRoom) held.push_back(c->m_Pos);
+  }
+  cat->SetPosition(cat->GetEnablePos(held));
+  m_CatList->emplace_back(cat);
 }
 
 void Room::SetVisibleHintList(bool visible) {

@@ -28,12 +28,14 @@
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vec.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace engine {
 class Node;
 }
 class scr_01_00_RoomCharaControl;
 class scr_01_00_RoomCatControl;
+struct scr_01_00_RoomCatInfo;
 class scr_01_01_RoomWallFloorCtrl;
 
 class scr_01_01_RoomBaseCtrl : public engine::Component {
@@ -121,6 +123,11 @@ class scr_01_01_RoomBaseCtrl : public engine::Component {
 
   void _ChangeReq_RoomCtrlMode(eRoomCtrlMode mode);
   eRoomCtrlMode _GetRoomCtrlMode() const { return m_priv_RoomCtrlMode; }
+  // Makes the room's character from the template once; HOME in No102, NORMAL elsewhere.
+  void CreateChara(const engine::TemplateRef& charaTemplate);
+  // Makes a cat from the placement's template unless a cat of the room holds its depth
+  // slot, on a slot no cat of its room stands on.
+  void CreateCat(const scr_01_00_RoomCatInfo& info);
   void SetVisibleChara(bool visible);
   void SetVisibleHintList(bool visible);
   void SetVisibleAnsSeal(bool visible);

@@ -237,13 +237,14 @@ TEST_F(FieldSceneValidator, EveryFieldSceneLoadsAndKeepsTheFieldsNames) {
       EXPECT_TRUE(bln && bln->Get<engine::render::SpriteView>());
       EXPECT_EQ(engine::Layers::NameToLayer("Player"), content::kPlayerLayer);
       EXPECT_EQ(chara->Layer(), content::kPlayerLayer);
-      // The model's controller: its three layers, seven parameters and the states the code asks for.
+      // The model's controller: its three layers, eight parameters (the home's "IsHome" among them)
+      // and the states the code asks for.
       const auto* ctrl = chara->Get<scr_03_92_FieldCharaCtrl>()->m_pAnimator.Get();
       ASSERT_TRUE(ctrl && ctrl->GetController());
       const auto& c = *ctrl->GetController();
       ASSERT_EQ(c.layers.size(), 3u);
       EXPECT_EQ(c.layers[0].name + " " + c.layers[1].name + " " + c.layers[2].name, "BASE_LAYER FACE_SYNC FACE_ADD");
-      EXPECT_EQ(c.params.size(), 7u);
+      EXPECT_EQ(c.params.size(), 8u);
       const auto has = [](const engine::anim::Layer& l, const char* st) {
         return std::any_of(l.states.begin(), l.states.end(), [&](const auto& x) { return x.name == st; });
       };

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "home/scr_01_00_RoomCharaBase.h"
+#include "home/scr_01_00_RoomCatControl.h"
+#include "home/scr_01_00_RoomCharaControl.h"
 #include "home/scr_01_01_RoomWallFloorCtrl.h"
 #include "platform/render/SpriteView.h"
 #include "tests/home/RoomFixture.h"
