@@ -251,6 +251,7 @@ TEST_F(RoomCatControl, StandsUpBeforeWalkingOff) {
 class RoomCharaSimulation : public RoomCharaTest {
  protected:
   struct Machine {
+    explicit Machine(const Base* b) : who(b) {}
     const Base* who;
     std::map<Step, int> reached;
     Step step = Step::NONE;
@@ -274,8 +275,8 @@ TEST_F(RoomCharaSimulation, TwentyMinutesOfACharacterAndThreeCats) {
   Room* room = Open(RoomId::No203);
   Chara* chara = AddChara(room);
   std::vector<Cat*> cats{AddCat(room, 0, Slot::BACK01), AddCat(room, 1, Slot::BACK03), AddCat(room, 2, Slot::FRONT02)};
-  std::vector<Machine> machines{{chara}};
-  for (Cat* c : cats) machines.push_back({c});
+  std::vector<Machine> machines{Machine(chara)};
+  for (Cat* c : cats) machines.emplace_back(c);
   std::map<std::pair<int, int>, int> walks, runs;  // (slot distance) counts by blend
   std::vector<int> lastPos(cats.size() + 1, -1);
   int shared = 0;
@@ -302,7 +303,9 @@ TEST_F(RoomCharaSimulation, TwentyMinutesOfACharacterAndThreeCats) {
     SCOPED_TRACE(i == 0 ? "character" : "cat " + std::to_string(i));
     for (Step s : every) EXPECT_GT(machines[i].reached[s], 0) << static_cast<int>(s);
     EXPECT_LE(machines[i].longest, 60 * 30) << "step " << static_cast<int>(machines[i].longestStep);
-    if (i > 0) EXPECT_EQ(machines[i].reached[Step::IDLING_SLEEP], 0);
+    if (i > 0) {
+      EXPECT_EQ(machines[i].reached[Step::IDLING_SLEEP], 0);
+    }
   }
   EXPECT_GT(machines[0].reached[Step::IDLING_SLEEP], 0);
   EXPECT_EQ(shared, 0);
@@ -314,7 +317,7 @@ TEST_F(RoomCharaSimulation, TwentyMinutesOfACharacterAndThreeCats) {
   // The hub room's character only changes idle motions.
   Room* hub = Open(RoomId::No102);
   Chara* home = AddChara(hub);
-  Machine m{home};
+  Machine m(home);
   for (int f = 0; f < 5 * 60 * 30; ++f) {
     RunFrames(1);
     Watch(m);
