@@ -54,6 +54,7 @@ void RegisterAll() {
   RegisterMgCommonScene();
   RegisterMgGameScenes();
   RegisterFrogJumpScene();
+  RegisterSweetsCatchScene();
   RegisterClearEventScenes();
   RegisterWorldMapScene();
   RegisterWorldMapEventScene();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/minigames/FrogJumpTuning.h"
+#include "content/minigames/MgSceneParts.h"
 #include "content/minigames/MgScenes.h"
 #include "minigames/Mg01FrogController.h"
 #include "minigames/Mg01FrogManager.h"
@@ -21,7 +22,6 @@
 #include "platform/audio/Clips.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Collider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteView.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
@@ -34,7 +34,8 @@ using engine::Vec3;
 using engine::anim::ClipBuilder;
 using engine::anim::Curve;
 using engine::anim::Curve3;
-using engine::anim::Key;
+using mgparts::Polyline;
+using mgparts::Uniform;
 using Sprites = engine::render::Sprites;
 using Type = Mg01ItemData::eTYPE_LIST;
 
@@ -50,7 +51,6 @@ constexpr const char* kLeafAnimator = "Mg/Animators/ant_04_01_Leaf";
 constexpr const char* kCloudAnimator = "Mg/Animators/ant_04_01_Cloud";
 constexpr const char* kDropsAnimator = "Mg/Animators/ant_04_01_Drops";
 constexpr const char* kPopAnimator = "Mg/Animators/ant_04_01_Pop";
-constexpr float kViewHalfHeight = 5.76f;  // 1152 design units at 100 per world unit
 
 // Where things stand (world units); the water level is Mg01FrogController::FALL_POS_Y.
 constexpr float kBankY = -1.15f;   // a waiting frog's feet, as high as a frog on a leaf
@@ -72,28 +72,8 @@ std::string ItemTemplate(int type) { return "prf_04_01_Item_" + std::string(engi
 
 engine::NodeBuilder Picture(engine::NodeBuilder parent, const std::string& name, const std::string& art, Vec3 pos,
                             Vec2 size, int order) {
-  auto n = parent.Child(name).Pos(pos);
-  n.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
-    v.SetSprite(Sprites::Load(Art(art)));
-    v.SetSize(size);
-    v.SetSortingOrder(order);
-  });
-  return n;
+  return mgparts::Picture(parent, name, Art(art), pos, size, order);
 }
-
-// Straight pieces between the points, flat outside them.
-Curve Polyline(const std::vector<std::pair<float, float>>& pts) {
-  std::vector<Key> keys;
-  for (size_t i = 0; i < pts.size(); ++i) {
-    const float in = i > 0 ? (pts[i].second - pts[i - 1].second) / (pts[i].first - pts[i - 1].first) : 0.0f;
-    const float out =
-        i + 1 < pts.size() ? (pts[i + 1].second - pts[i].second) / (pts[i + 1].first - pts[i].first) : 0.0f;
-    keys.push_back({pts[i].first, pts[i].second, in, out});
-  }
-  return Curve(std::move(keys));
-}
-
-Curve3 Uniform(const Curve& c) { return {c, c, Curve::Constant(1.0f)}; }
 
 void RegisterAnimators() {
   engine::Content::Controller(kFrogAnimator, [](engine::anim::ControllerBuilder& c) {
@@ -255,11 +235,7 @@ engine::Ref<Mg01Navi> BuildNavi(engine::NodeBuilder root) {
 
 void BuildScene(engine::SceneBuilder& b) {
   const FrogJumpTuning t = FrogJumpTuning::Load();
-  b.Root("Main Camera").Pos({0, 0, -10}).Add<engine::render::Camera>([&](engine::render::Camera& c) {
-    c.SetOrthographic(true);
-    c.SetOrthographicSize(kViewHalfHeight);
-    c.SetClearColor({0.55f, 0.80f, 0.90f, 1.0f});
-  });
+  mgparts::Camera(b, {0.55f, 0.80f, 0.90f, 1.0f});
   auto root = b.Root(kScene);
   Picture(root, "Img_Back", "Back", {0, 0, 0}, {20.48f, 11.52f}, -10);
   Picture(root, "Img_Water", "Water", {0, -3.7f, 0}, {20.48f, 4.4f}, -5);

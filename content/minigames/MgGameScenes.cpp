@@ -1,4 +1,4 @@
-// Stand-ins of the game scenes not yet built (the frog jump has its own): a camera, a
+// Stand-ins of the game scenes not yet built (the frog jump and sweets catch have their own): a camera, a
 // background and a picture to tap, and a stand-in game with a 20-second limit.
 #include <string>
 
@@ -28,7 +28,6 @@ struct GameStandIn {
 };
 
 constexpr GameStandIn kGames[] = {
-    {"04_02_SweetsCatch", "SweetsCatch", {0.95f, 0.80f, 0.85f, 1.0f}},
     {"04_07_CanonShot", "CanonShot", {0.75f, 0.85f, 0.60f, 1.0f}},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mini games' stand-in content: the boot scene, the common scene with its templates,
-// timelines and animators, the frog jump's scene and stand-ins of the other two game scenes.
+// timelines and animators, the frog jump's and sweets catch's scenes and a stand-in of the cannon shot's.
 namespace content {
 
 inline constexpr const char* kMgStartTemplate = "prf_Mg_Start";
@@ -11,5 +11,6 @@ void RegisterMgTemplates();
 void RegisterMgCommonScene();
 void RegisterMgGameScenes();
 void RegisterFrogJumpScene();
+void RegisterSweetsCatchScene();
 
 }  // namespace content

@@ -95,6 +95,13 @@ ScriptParse ParseScript(std::string_view text, std::string_view source) {
           !Number(w[4], c.to.y) || !Count(w[5], c.frames, 1)) {
         return fail("drag needs X1 Y1 X2 Y2 N (N at least 1)");
       }
+    } else if (op == "hold") {
+      // A drag that stays on its point: pressed, held still for N frames, released.
+      c.op = ScriptOp::Drag;
+      if (w.size() != 4 || !Number(w[1], c.from.x) || !Number(w[2], c.from.y) || !Count(w[3], c.frames, 1)) {
+        return fail("hold needs X Y N (N at least 1)");
+      }
+      c.to = c.from;
     } else if (op == "tap-node") {
       c.op = ScriptOp::TapNode;
       c.text = Rest(line, op);

@@ -3,6 +3,7 @@
 //   wait N                     let N frames pass
 //   tap X Y                    press in one frame, release in the next
 //   drag X1 Y1 X2 Y2 N         press at 1, N frames moving evenly to 2, release at 2
+//   hold X Y N                 press, N frames held still on the point, release
 //   tap-node PATH              tap the screen centre of the first active node at PATH
 //   wait-node PATH N           wait until an active node at PATH exists; after N frames
 //                              without one the script stops with an error

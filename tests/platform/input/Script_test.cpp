@@ -54,6 +54,8 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"tap nan 1", "s:1: tap needs"},
       {"drag 0 0 1 1 0", "s:1: drag needs"},
       {"drag 0 0 1 1", "s:1: drag needs"},
+      {"hold 1 1 0", "s:1: hold needs"},
+      {"hold 1 1", "s:1: hold needs"},
       {"tap-node   ", "s:1: tap-node needs"},
       {"background -1", "s:1: background needs"},
       {"screenshot shot.jpg", "s:1: screenshot needs"},
@@ -123,6 +125,19 @@ TEST_F(ScriptRun, TapWaitDragFrameByFrame) {
   EXPECT_TRUE(E().QuitRequested());
   EXPECT_TRUE(run->Finished());
   EXPECT_FALSE(run->Failed());
+}
+
+TEST_F(ScriptRun, HoldKeepsThePointerStillOnItsPoint) {
+  Start("hold 1024 576 3\nquit");
+  std::vector<std::string> phases;
+  for (int i = 0; i < 5 && !E().QuitRequested(); ++i) {
+    RunFrames(1);
+    phases.push_back(Phase());
+    if (Touches::Count()) {
+      EXPECT_EQ(Touches::At(0).position, Vec2(512, 288));
+    }
+  }
+  EXPECT_EQ(phases, (std::vector<std::string>{"Began", "Stationary", "Stationary", "Stationary", "Ended"}));
 }
 
 TEST_F(ScriptRun, TapNodeAsksTheUiLocatorThenTheFallback) {
