@@ -1,7 +1,6 @@
 #pragma once
-// The frog jump's own scene "04_01_FrogJump" over the source assets, with a flow that has
-// no scenes of its own (it stays in LOAD_GAME and ticks the timer), a sound manager and a
-// trace; helpers to start a run as the flow would, take the current frog, jump it and
+// The frog jump's own scene "04_01_FrogJump" with a flow (MgSceneFixture.h); helpers to
+// start a run as the flow would, take the current frog, jump it and
 // carry a still leaf along under it so a landing meets the leaf at a chosen offset.
 #include <gtest/gtest.h>
 
@@ -27,11 +26,11 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Spawn.h"
 #include "platform/storage/Assets.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/minigames/MgSceneFixture.h"
 
 namespace mgtest {
 
-class Mg01Test : public wftest::EngineTest {
+class Mg01Test : public MgSceneTest {
  protected:
   using Frog = Mg01FrogController;
   using FStep = Mg01FrogController::eSTEP_LIST;
@@ -39,38 +38,16 @@ class Mg01Test : public wftest::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    trace.clear();
-    E().SetTraceSink([this](const std::string& l) { trace.push_back(l); });
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
-    content::RegisterAll();
-    engine::Node::Create("SoundManager")->Add<zorvUtil::SoundManager>();
-    engine::Node* f = engine::Node::Create("Flow");
-    f->Activate(false);
-    flow = f->Add<MgCommon>();
-    engine::NodeBuilder hud(engine::Node::Create("Hud"), nullptr);
-    flow->m_TimeNum = content::DigitNumber(hud, "Num_Timmer", {0, 0}, 90.0f, 3);
-    f->Activate(true);
-    ASSERT_TRUE(engine::Scenes::Load("04_01_FrogJump"));
-    RunFrames(1);
+    LoadGame("04_01_FrogJump");
     game = engine::FindFirst<Mg01Main>();
     ASSERT_TRUE(game);
     leaves = game->m_LeafManager;
   }
-  void TearDown() override {
-    E().SetTraceSink({});
-    engine::Content::Clear();
-    engine::Assets::ResetRoot();
-    EngineTest::TearDown();
-  }
 
-  MgTimmer& T() { return *flow->m_MgTimmer; }
   // As the flow does: the leaves flow, the timer starts from the game's full time, the
   // game starts; then the first frog has walked up and stands ready.
   void StartGame() {
-    game->PreGameStart();
-    T().SetTime(game->m_MaxTime);
-    T().TimmerStart(true);
-    game->GameStart();
+    StartRun(*game);
     RunFrames(8);
   }
   // The current frog with the leaves stopped and every leaf gone, so nothing but what a
@@ -98,19 +75,12 @@ class Mg01Test : public wftest::EngineTest {
       RunFrames(1);
     }
   }
-  int Lines(const std::string& text) const {
-    int n = 0;
-    for (const auto& l : trace) n += l.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
   int LeafCount() const {
     int n = 0;
     for (engine::Node* c : leaves->node()->Children()) n += c->IsDestroyed() ? 0 : 1;
     return n;
   }
 
-  std::vector<std::string> trace;
-  engine::Ref<MgCommon> flow;
   engine::Ref<Mg01Main> game;
   engine::Ref<Mg01LeafManager> leaves;
 };

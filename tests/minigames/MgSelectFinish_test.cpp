@@ -115,7 +115,7 @@ const GradeRow kGrades[] = {
     {"Stage2Level3", 2, 600, Level::LV_1, Level::LV_3, true},
     {"Stage4NeverEarns", 4, 9999, Level::NONE, Level::NONE, false},
     {"EqualToStoredIsNotNew", 0, 550, Level::LV_2, Level::LV_2, false},
-    {"BelowStoredIsNotNew", 1, 650, Level::LV_3, Level::LV_3, false},
+    {"BelowStoredIsNotNew", 1, 750, Level::LV_3, Level::LV_3, false},  // the sweets catch's tuning
 };
 
 class Grading : public MgFlowTest, public ::testing::WithParamInterface<GradeRow> {
