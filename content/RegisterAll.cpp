@@ -49,6 +49,9 @@ void RegisterAll() {
   RegisterRecordScene();
   RegisterHintScene();
   RegisterGiftScene();
+  RegisterIconTemplate();
+  RegisterClosetScene();
+  RegisterSketchBookScene();
   RegisterResultScenes();
   RegisterMgTemplates();
   RegisterMgCommonScene();

@@ -5,9 +5,9 @@
 // its picture. A one-column grid lays the rows out; the content grows with them.
 #include <string>
 
+#include "content/scenes/GridContentHeight.h"
 #include "content/scenes/MenuPopups.h"
 #include "content/templates/NumberDisplay.h"
-#include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
@@ -47,18 +47,6 @@ constexpr float kViewHeight = (kRowHeight + kRowGap) * 4.0f;  // four rows in vi
 constexpr Color kInk{0.25f, 0.20f, 0.15f, 1.0f};
 constexpr Color kTrack{0.80f, 0.74f, 0.64f, 1.0f};
 constexpr Color kHandle{0.55f, 0.42f, 0.30f, 1.0f};
-
-// The content's height follows its grid's rows, so the view scrolls over all of them.
-class GridContentHeight : public engine::Component {
- protected:
-  void OnFrame() override {
-    auto* grid = node()->Get<engine::ui::Grid>();
-    auto* rect = node()->Get<engine::ui::RectLayout>();
-    if (!grid || !rect) return;
-    const float h = static_cast<float>(grid->Rows()) * (grid->CellSize().y + grid->Spacing().y);
-    if (rect->Height() != h) rect->SetHeight(h);
-  }
-};
 
 void RowTemplate(engine::TemplateBuilder& t) {
   auto root = t.Root().With(ub::Rect(Anchors::TopLeft, {0, 0}, {kRowWidth, kRowHeight}, {0.0f, 1.0f}))

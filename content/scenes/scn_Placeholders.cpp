@@ -6,11 +6,12 @@
 //   easel does), room edit "scn_01_02_RoomEdit" and room select
 //   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
 //   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
-//   closet "scn_10_08_Closet", sketch book "scn_10_14_SketchBook". Home's "Btn_Gift" opens
-//   the gift box as the hub room's gift box does.
+//   Home's "Btn_Gift", "Btn_Closet" and "Btn_SketchBook" open the gift box, the closet and
+//   the sketch book as the hub room's objects do.
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
 // the records pop-up in scn_10_05_Record.cpp, the hint pop-up in scn_10_03_Hint.cpp, the gift
-// box in scn_10_09_Gift.cpp, the mini games' in content/minigames/.
+// box in scn_10_09_Gift.cpp, the closet and sketch book in scn_10_08_Closet.cpp and
+// scn_10_14_SketchBook.cpp, the mini games' in content/minigames/.
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "framework/zorvSceneManager.h"
@@ -30,8 +31,7 @@ using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
     "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
-    "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main", "scn_10_08_Closet",
-    "scn_10_14_SketchBook",
+    "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main",
     "scn_01_03_RoomSelect",
 };
 
@@ -81,8 +81,14 @@ void PlaceholderScreen::OnStart() {
         button->Clicked().Connect([] { Ctl::_RequestToWorldMap(false, false); });
       }
     }
-    if (engine::Node* gift = node()->FindPath("Canvas/Btn_Gift")) {
-      if (auto* button = gift->Get<engine::ui::Button>()) button->Clicked().Connect([] { Ctl::_RequestToGift(); });
+    const std::pair<const char*, scr_10_00_LoadBaseControl* (*)()> rooms[] = {
+        {"Canvas/Btn_Gift", &Ctl::_RequestToGift},
+        {"Canvas/Btn_Closet", &Ctl::_RequestToCloset},
+        {"Canvas/Btn_SketchBook", &Ctl::_RequestToSketchBook},
+    };
+    for (const auto& [path, request] : rooms) {
+      engine::Node* n = node()->FindPath(path);
+      if (auto* button = n ? n->Get<engine::ui::Button>() : nullptr) button->Clicked().Connect([r = request] { r(); });
     }
   } else if (m_SceneName == "scn_01_03_RoomSelect") {
     // Room select's mode; back in the room it came from, as choosing that room would.
@@ -121,6 +127,10 @@ void RegisterPlaceholderScenes() {
             .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("World map", 48));
         root.Path("Canvas").Child("Btn_Gift").With(ub::Rect(Anchors::Center, {-560, -300}, {300, 200}))
             .With(ub::Image("Sprites/Img/spr_01_00_Img_GiftBox")).With(ub::Button());
+        root.Path("Canvas").Child("Btn_Closet").With(ub::Rect(Anchors::Center, {560, -300}, {300, 200}))
+            .With(ub::Image("Sprites/Img/spr_01_00_Img_Closet")).With(ub::Button());
+        root.Path("Canvas").Child("Btn_SketchBook").With(ub::Rect(Anchors::Center, {0, -300}, {300, 200}))
+            .With(ub::Image("Sprites/Img/spr_01_00_Img_SketchBook")).With(ub::Button());
       }
       root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });
