@@ -122,6 +122,32 @@ TEST_F(ClosetControllerTest, ANewIconShowsItsModelTurnsOpenAndHidesItsMarkWithou
   EXPECT_EQ(store.commits, commits);
 }
 
+// The shop's closed action: the same locked count leaves the grid alone; one more unlocked
+// Shop costume rebuilds it, and the cursor comes back to the chosen costume a frame later.
+TEST_F(ClosetControllerTest, AShopThatUnlockedACostumeRebuildsTheGridAndTheCursorReturnsAFrameLater) {
+  G()._order_SetClothesOpenFlag(Model::_03_Rai, State::OPEN);
+  Closet* c = Open<Closet>("scn_10_08_Closet");
+  ASSERT_NE(c, nullptr);
+  TouchOf(c, 1)->_TargetOnPointerClick();
+  c->OpenShopCloCount = Closet::ShopCloLockCount();
+  engine::Ref<Icon> first = c->m_IconList.front();
+  c->_ClosetShopCallBackFunc();
+  EXPECT_EQ(c->m_IconList.front(), first);
+  EXPECT_EQ(c->m_nowstep, Closet::STEP_TYPE::NONE);
+
+  G()._order_SetClothesOpenFlag(Model::_06_One, State::NEW);
+  c->_ClosetShopCallBackFunc();
+  EXPECT_EQ(c->m_nowstep, Closet::STEP_TYPE::RESET_WAIT);
+  EXPECT_FALSE(c->m_IsClickEnable);
+  EXPECT_EQ(c->m_IconList.size(), 46u);
+  for (auto& i : c->m_IconList) EXPECT_FALSE(i->IsCursorShown());
+  RunFrames(1);
+  EXPECT_EQ(c->m_nowstep, Closet::STEP_TYPE::NONE);
+  EXPECT_TRUE(c->m_IsClickEnable);
+  EXPECT_EQ(c->m_eNowCharaModelID, Model::_03_Rai);
+  EXPECT_TRUE(c->m_IconList[1]->IsCursorShown());
+}
+
 class SketchBookControllerTest : public ClosetControllerTest {};
 
 TEST_F(SketchBookControllerTest, TheSketchBookListsElevenMotionsAndPlaysTheirIdles) {
