@@ -78,6 +78,7 @@ void RegisterAll() {
   RegisterTrainScenes();
   RegisterCaveScenes();
   RegisterAvenueScenes();
+  RegisterClockTowerScenes();
   RegisterStandInStageScenes();
 }
 

@@ -52,6 +52,9 @@ void RegisterTrainScenes();
 void RegisterCaveScenes();
 // Stage id 5: the plaza, the phantom forest and the goal (scn_03_06_Avenue.cpp).
 void RegisterAvenueScenes();
+// Stage id 6's four sub-stage scenes (content/scenes/field/scn_03_07_ClockTower.cpp);
+// before the stand-ins, which skip them.
+void RegisterClockTowerScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();
