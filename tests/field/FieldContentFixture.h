@@ -45,6 +45,16 @@ class FieldContentTest : public wftest::EngineTest {
       if (s->Name() == name) return s;
     return nullptr;
   }
+  // The node at "Root/.../Node" among the scene's roots, or null.
+  static engine::Node* At(engine::Scene* s, const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    for (engine::Node* r : s->RootNodes()) {
+      if (r->Name() != root) continue;
+      if (root == path) return r;
+      if (engine::Node* n = r->FindPath(path.substr(root.size() + 1))) return n;
+    }
+    return nullptr;
+  }
   std::string Text(const char* path) {
     auto t = engine::Assets::LoadText(path);
     EXPECT_TRUE(t) << path;
