@@ -89,9 +89,12 @@ using Q = scr_03_91_FieldQueStepMngCtrl;
 
 constexpr int kIgnoreRaycastLayer = 2;
 constexpr float kBarrelY = 1.75f;
+constexpr float kBarrelX = 5.2f;
 // Where the character stands to see a pot's icon: far enough back that a tap there
 // lands above the HUD.
 constexpr float kAreaZ = 6.0f;
+// Beside the pot, towards the middle, so the character does not stand in front of it.
+constexpr float kAreaX = kPotX - 1.3f;
 constexpr engine::Vec2 kPotSize{0.6f, 0.5f};
 constexpr engine::Vec2 kIconSize{0.4f, 0.4f};
 
@@ -140,9 +143,10 @@ engine::Ref<Pot> AddPot(engine::NodeBuilder obj, Mng::ePOT which, engine::Node* 
                             .Pos({x, kPotTopY - kStepY * static_cast<float>(i), kPotZ})
                             .Scale({1.0f, 1.0f + static_cast<float>(i), 1.0f})
                             .node());
-    // The barrels roll towards the pot as it sinks.
-    barrelPos.emplace_back(
-        barrelMarkers.Child("bpos_" + std::to_string(i)).Pos({side * (2.0f + 0.15f * static_cast<float>(i)), kBarrelY, kPotZ}).node());
+    // Beyond the counter pot, the barrels roll in as the pot sinks.
+    barrelPos.emplace_back(barrelMarkers.Child("bpos_" + std::to_string(i))
+                               .Pos({side * (kBarrelX - 0.15f * static_cast<float>(i)), kBarrelY, kPotZ})
+                               .node());
   }
   Picture(root.Child("Pulley").Pos({(x + cx) * 0.5f, kPulleyY, kPotZ + 0.1f}), {1.4f, 0.3f}, {0.45f, 0.45f, 0.5f, 1.0f},
           "spr_03_07_Obj_Pulley");
@@ -155,12 +159,12 @@ engine::Ref<Pot> AddPot(engine::NodeBuilder obj, Mng::ePOT which, engine::Node* 
                          {1.0f, 1.0f, 1.0f, 1.0f}, "spr_03_07_Obj_CounterPot");
   auto wire = Wire(root, "Wire", x);
   auto counterWire = Wire(root, "CounterWire", cx);
-  auto barrelL = Picture(root.Child("Barrel_L").Pos({side * 2.0f, kBarrelY, kPotZ + 0.2f}), {0.5f, 0.5f}, {1, 1, 1, 1},
+  auto barrelL = Picture(root.Child("Barrel_L").Pos({side * kBarrelX, kBarrelY, kPotZ + 0.2f}), {0.5f, 0.5f}, {1, 1, 1, 1},
                          "spr_03_07_Obj_Barrel");
-  auto barrelR = Picture(root.Child("Barrel_R").Pos({side * 2.0f, kBarrelY + 0.5f, kPotZ + 0.2f}), {0.5f, 0.5f},
+  auto barrelR = Picture(root.Child("Barrel_R").Pos({side * kBarrelX, kBarrelY + 0.5f, kPotZ + 0.2f}), {0.5f, 0.5f},
                          {1, 1, 1, 1}, "spr_03_07_Obj_Barrel");
   // Walking near the pot shows the icon at its step.
-  auto area = root.Child("area_Pot" + tag).Pos(OnRamp(x, kAreaZ, 0.5f)).Layer(kIgnoreRaycastLayer);
+  auto area = root.Child("area_Pot" + tag).Pos(OnRamp(side * kAreaX, kAreaZ, 0.5f)).Layer(kIgnoreRaycastLayer);
   area.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) {
     c.SetSize({2.0f, 2.0f, 2.0f});
     c.SetTrigger(true);
@@ -207,9 +211,9 @@ void AddClockTowerPots(engine::SceneBuilder& b) {
   AddPotItems(b);
   // Walk-to points: near each pot, and the middle outside both pots' areas.
   auto markers = RootNamed(b, "Markers");
-  markers.Child("mk_PotL").Pos(OnRamp(-kPotX, kAreaZ, 0.0f));
-  markers.Child("mk_PotR").Pos(OnRamp(kPotX, kAreaZ, 0.0f));
-  markers.Child("mk_Middle").Pos(OnRamp(0.8f, kAreaZ, 0.0f));
+  markers.Child("mk_PotL").Pos(OnRamp(-kAreaX, kAreaZ, 0.0f));
+  markers.Child("mk_PotR").Pos(OnRamp(kAreaX, kAreaZ, 0.0f));
+  markers.Child("mk_Middle").Pos(OnRamp(0.0f, kAreaZ, 0.0f));
 }
 
 }  // namespace content::standin

@@ -30,7 +30,7 @@ using Sub = Stage::eSUB_STAGE;
 
 constexpr int kClockTower = 6;
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr float kChangeX = 6.6f;
+constexpr float kChangeX = 5.8f;
 constexpr float kChangeZ = 6.0f;  // a tap there lands above the HUD
 // Arrival markers of the stand-in stage: 0 at the left end, 1 at the right.
 constexpr int kArriveLeft = 0;
