@@ -8,9 +8,11 @@
 //   Obj/KeyBox             the box, its compartments and "bln_KeyBox" (four keys)
 //   Owls/Owl_0<n>          owls with the return offer "icn_Owl_0<n>" and "bln_Owl_0<n>"
 //   Obj/Hint_0<n>, Obj/Paint, Obj/Sign, Obj/ReleaseMask
-//   Map13                  the return area shown only on map _13: "icn_Return" and the
-//                          stand-ins "bln_StandIn_RotPzl" (quest 2 to step 7) and
-//                          "bln_StandIn_Purple" (the purple key, step 10)
+//   Map13                  the return area shown only on map _13: "icn_Return", the
+//                          rotation puzzles' icon "icn_RotPzl" (ForestRotPzl.cpp) and the
+//                          stand-in "bln_StandIn_Purple" (the purple key, step 10)
+//   Question/RotPzl/bln_RotPzl  the piece puzzle "pzl_Piece" (step 6, sub-step 1) and
+//                          the dial puzzle "pzl_Dial" (step 7, sub-step 2)
 //   Markers/mk_Gate_<g>, mk_Front_<g>, mk_KeyBox, mk_Owl, mk_Map13  walk-to points
 // Maps (constellation of _k is k - 1; a gate "->_NN g" arrives at gate g there, keys in
 // brackets; linked gates lock on both sides):
@@ -37,5 +39,7 @@ void AddGates(engine::SceneBuilder& b, scr_03_06_PhantomForestMng& m);
 void AddExtras(engine::SceneBuilder& b, scr_03_06_PhantomForestMng& m);
 void AddMap13(engine::SceneBuilder& b, scr_03_06_PhantomForestMng& m);
 void AddMaps(engine::SceneBuilder& b, scr_03_06_PhantomForestMng& m);
+// The rotation puzzles' icon (under map _13's area) and balloon.
+void AddRotPzl(engine::SceneBuilder& b, engine::NodeBuilder area13);
 
 }  // namespace content::forest

@@ -129,14 +129,8 @@ void AddMap13(engine::SceneBuilder& b, M& m) {
                                                     ForestIcon(c, area.node(), 1.0f);
                                                   });
   auto seqs = standin::parkpzl::SequenceRoot(b);
-  // Stand-ins until the rotation puzzles and the purple key's own place exist.
-  auto rot = standin::BalloonOn(area13, seqs, "StandIn_RotPzl", Ground(1.6f, 3.2f, 0.7f), {0.5f, 0.6f, 0.8f, 1.0f},
-                                "spr_03_06_Forest_StandIn_RotPzl");
-  rot.Add<scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl>([&](scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl& c) {
-    c.MainQueType = Q::MAIN_Q_TYPE::NO_3;
-    c.Achieve_MainQueStep = Q::MAIN_Q_STEP::STEP_07;
-    c.BootSequenceObject = Sequence(b, "seq_03_06_StandIn_RotPzl", 0.5);
-  });
+  AddRotPzl(b, area13);
+  // A stand-in until the purple key's own place exists.
   auto purple = standin::BalloonOn(area13, seqs, "StandIn_Purple", Ground(3.4f, 3.2f, 0.7f), {0.6f, 0.45f, 0.8f, 1.0f},
                                    "spr_03_06_Forest_StandIn_Purple");
   purple.Add<scr_03_95_TEC_BalloonGetItemCtrl>([](scr_03_95_TEC_BalloonGetItemCtrl& c) {

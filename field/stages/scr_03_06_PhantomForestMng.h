@@ -21,6 +21,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/physics3d/OverlapReceiver.h"
+// The track kinds and the hub reach the dial puzzle through this header.
+#include "field/stages/stage06/scr_03_06_PhtmForst_PzlAddProc_RotPzlCtrl.h"
 
 namespace engine::render {
 class Sprite;
@@ -234,7 +236,3 @@ class scr_03_06_PhtmForst_MapMoveObjCtrl : public engine::Component, public engi
   void OnStart() override;
 };
 
-class scr_03_06_PhtmForst_PzlAddProc_RotPzlCtrl : public engine::Component {
- public:
-  virtual void ReqStartRotPzlResetMove(float /*deg*/, float /*sec*/) {}
-};

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "field/stages/scr_03_06_PhantomForestMng.h"
+#include "field/stages/stage06/scr_03_06_PhtmForst_BefRotPzl.h"
+#include "field/stages/stage06/scr_03_06_PhtmForst_Bln_RotPzlCtrl.h"
 #include "field/stages/stage06/scr_03_06_PhtmForst_KeyCtrls.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "platform/anim/timeline/Activation.h"
@@ -80,8 +82,34 @@ TEST_F(ForestContent, SequencesGateObjectsAndPassagesAreInPlace) {
   for (int k = 0; k < M::kBoxKeys; ++k) EXPECT_TRUE(m->ArrayKeyBoxInfos[static_cast<size_t>(k)].BlnTchEv) << k;
   EXPECT_TRUE(m->ReleaseKeyMaskObject && m->Map13CharStartPos && m->SE_CloseGate && m->ConstellationSpriteRender);
   ASSERT_TRUE(m->Map13ReturnColObj);
-  for (const char* n : {"bln_StandIn_RotPzl", "bln_StandIn_Purple", "icn_Return"})
+  for (const char* n : {"icn_RotPzl", "bln_StandIn_Purple", "icn_Return"})
     EXPECT_NE(m->Map13ReturnColObj->FindDescendant(n), nullptr) << n;
+  // The rotation balloon: six pieces three swaps from solved, the dials at 0 in steps.
+  const auto* rot = engine::FindFirst<scr_03_06_PhtmForst_Bln_RotPzlCtrl>(true);
+  ASSERT_NE(rot, nullptr);
+  EXPECT_EQ(M::PathOf(rot->BefRotPzl.PzlAddProc->node()), "Question/RotPzl/bln_RotPzl/pzl_Piece");
+  const auto* pieces = dynamic_cast<const scr_03_06_PhtmForst_PzlAddProc_BefRotPzlCtrl*>(rot->BefRotPzl.PzlAddProc.Get());
+  ASSERT_NE(pieces, nullptr);
+  ASSERT_EQ(pieces->ArrayPieceCtrls.size(), 6u);
+  std::vector<int> correct, start;
+  for (const auto& p : pieces->ArrayPieceCtrls) {
+    correct.push_back(static_cast<int>(p->CorrectRot));
+    start.push_back(static_cast<int>(p->DefaultRot));
+  }
+  EXPECT_EQ(correct, (std::vector<int>{0, 3, 6, 9, 2, 8}));
+  EXPECT_TRUE(std::is_permutation(start.begin(), start.end(), correct.begin()));
+  const auto* dials = dynamic_cast<const scr_03_06_PhtmForst_PzlAddProc_RotPzlCtrl*>(rot->RotPzl.PzlAddProc.Get());
+  ASSERT_NE(dials, nullptr);
+  // Step counts of the large (step 8, small reversed at 1) and middle (step 10, small at a
+  // tenth) controls that bring all three dials to 0.
+  bool solvable = false;
+  for (int kl = -45; kl <= 45 && !solvable; ++kl)
+    for (int km = -36; km <= 36 && !solvable; ++km) {
+      const auto wrap = [](int d) { return ((d % 360) + 540) % 360 - 180; };
+      solvable = wrap(dials->Reset_DialObj_Large + 8 * kl) == 0 && wrap(dials->Reset_DialObj_Mid + 10 * km) == 0 &&
+                 wrap(dials->Reset_DialaObj_Small - 8 * kl + km) == 0;
+    }
+  EXPECT_TRUE(solvable);
   // Both offers of each owl open its balloon again.
   const auto owls = engine::FindAll<scr_03_06_PhtmForst_AI_CallReturnStartMapCtrl>(true);
   ASSERT_EQ(owls.size(), 3u);
