@@ -16,6 +16,9 @@
 
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
+// The stage-7 gimmicks timeline tracks call, reached through this header.
+#include "field/stages/stage07/scr_03_07_Que02_GimickCtrl.h"
+#include "field/stages/stage07/scr_03_07_Que03_GimickCtrl.h"
 #include "platform/core/Object.h"
 
 class scr_03_00_FieldAudioClipData;
@@ -86,16 +89,4 @@ class scr_03_07_Que01_PotMng : public scr_03_95_PzlAddProcBaseCtrl {
  private:
   void PlaySE(const scr_03_00_FieldAudioClipData* se) const;
   void NoteFirstMove();
-};
-
-class scr_03_07_Que02_GimickCtrl : public engine::Component {
- public:
-  virtual void CallOnLeverDirChanged() {}
-};
-
-class scr_03_07_Que03_GimickCtrl : public engine::Component {
- public:
-  enum class eBUTTON_EV_TYPE : int { PUSH = 0, PRESS = 1, RELEASE = 2 };
-  enum class eBUTTON_TYPE : int { R_RED = 0, L_BLUE = 1 };
-  virtual void CallOnButtonEv(eBUTTON_EV_TYPE /*ev*/, eBUTTON_TYPE /*btn*/) {}
 };
