@@ -79,6 +79,7 @@ void RegisterAll() {
   RegisterCaveScenes();
   RegisterAvenueScenes();
   RegisterClockTowerScenes();
+  RegisterFlowersScenes();
   RegisterStandInStageScenes();
 }
 

@@ -55,6 +55,9 @@ void RegisterAvenueScenes();
 // Stage id 6's four sub-stage scenes (content/scenes/field/scn_03_07_ClockTower.cpp);
 // before the stand-ins, which skip them.
 void RegisterClockTowerScenes();
+// Stage id 8's first sub-stage (content/scenes/field/scn_03_09_Flowers.cpp); before the
+// stand-ins, which skip it.
+void RegisterFlowersScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

@@ -9,7 +9,7 @@
 #include "field/stages/stage08/scr_03_08_Que01_Bln_Bea.h"
 #include "field/stages/stage08/scr_03_08_Que02_Bln_Stubble_00_Ctrl.h"
 #include "platform/core/Node.h"
-#include "tests/field/Stage08Fixture.h"
+#include "tests/field/StageScriptFixture.h"
 
 namespace fieldtest {
 namespace {
@@ -22,7 +22,7 @@ using TouchState = scr_03_95_TouchEventBaseCtrl::eTOUCH_STATE;
 
 constexpr int kPencilBrk = 85, kCrank = 73, kAcorn = 69, kAcornBra = 70, kBell = 113, kAcornSet = 114, kOther = 84;
 
-class Stage08Balloons : public Stage08Test {
+class Stage08Balloons : public StageScriptTest {
  protected:
   Proc* P(engine::Node* bln, const char* name) { return engine::Node::Create(name, bln)->Add<Proc>().Get(); }
   scr_03_95_TouchEventCtrl* Ev(engine::Node* bln, const char* name) {

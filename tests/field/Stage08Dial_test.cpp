@@ -9,7 +9,7 @@
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteView.h"
-#include "tests/field/Stage08Fixture.h"
+#include "tests/field/StageScriptFixture.h"
 
 namespace fieldtest {
 namespace {
@@ -19,10 +19,10 @@ using Dial = scr_03_08_Que04_PzlAddProc_DraCIpt_DialCtrl;
 using T = P::ePANEL_TYPE;
 using Answer = P::eANSWER_STATE;
 
-class Stage08Dial : public Stage08Test {
+class Stage08Dial : public StageScriptTest {
  protected:
   void SetUp() override {
-    Stage08Test::SetUp();
+    StageScriptTest::SetUp();
     bln = engine::Node::Create("pzl_Weather");
     bln->Activate(false);
     engine::Node* d = engine::Node::Create("Dial", bln);

@@ -11,7 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ControllerBuilder.h"
 #include "platform/core/Node.h"
-#include "tests/field/Stage08Fixture.h"
+#include "tests/field/StageScriptFixture.h"
 
 namespace fieldtest {
 namespace {
@@ -21,7 +21,7 @@ using Frst = scr_03_08_StageLoadProgAddProc_Frst;
 using S = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_STEP;
 using T = scr_03_91_FieldQueStepMngCtrl::MAIN_Q_TYPE;
 
-class Stage08Hooks : public Stage08Test {
+class Stage08Hooks : public StageScriptTest {
  protected:
   // A gate hook with records of these quests (in this order), each cleared from STEP_02.
   Gate* Gates(const std::vector<T>& quests) {
@@ -109,11 +109,11 @@ TEST_F(Stage08Hooks, TheForestShowsTheListOfQuestThreesStep) {
   EXPECT_EQ(Lines("frst"), (std::vector<std::string>{"frst list 1"}));
 }
 
-class Stage08PushSwitch : public Stage08Test {
+class Stage08PushSwitch : public StageScriptTest {
  protected:
   using Sw = scr_03_08_Que01_PzlAddProc_SwitchI_PushOrder_AnimCtrl;
   void SetUp() override {
-    Stage08Test::SetUp();
+    StageScriptTest::SetUp();
     engine::Node* n = engine::Node::Create("sw_0");
     engine::Node::Create("Knob", n);
     engine::anim::ControllerBuilder c;

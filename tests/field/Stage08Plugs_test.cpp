@@ -9,7 +9,7 @@
 #include "field/stages/stage08/scr_03_08_Que04_PzlAddProc_DraAIptCtrl.h"
 #include "field/stages/stage08/scr_03_08_Que04_PzlAddProc_SwInfo_DraBIptCtrl.h"
 #include "platform/core/Node.h"
-#include "tests/field/Stage08Fixture.h"
+#include "tests/field/StageScriptFixture.h"
 
 namespace fieldtest {
 namespace {
@@ -18,7 +18,7 @@ using Board = scr_03_08_Que04_PzlAddProc_DraAIptCtrl;
 using Piece = scr_03_08_Que04_PzlAddProc_SwInfo_DraAIptCtrl;
 using Answer = Board::eANSWER_STATE;
 
-class Stage08Plugs : public Stage08Test {
+class Stage08Plugs : public StageScriptTest {
  protected:
   void Build(int sockets) {
     root = engine::Node::Create("pzl_Plug");
@@ -163,11 +163,11 @@ TEST_F(Stage08Plugs, ASavedBoardRestoresItsLinksAndDrawsThem) {
   }
 }
 
-class Stage08Slider : public Stage08Test {
+class Stage08Slider : public StageScriptTest {
  protected:
   using Slider = scr_03_08_Que04_PzlAddProc_SwInfo_DraBIptCtrl;
   void SetUp() override {
-    Stage08Test::SetUp();
+    StageScriptTest::SetUp();
     engine::Node* n = engine::Node::Create("sw_Slider");
     button = engine::Node::Create("Button", n);
     button->SetLocalPosition({0.3f, 0.0f, -0.1f});

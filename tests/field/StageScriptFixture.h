@@ -1,7 +1,7 @@
 #pragma once
-// Stage 8's script tests: the get fixture (hub, HUD carousel, quest steps, a queue that
-// keeps requests) with the real field sound over a sound manager, and helpers for the
-// field touch tracker, effect counts and the "field ..." lines.
+// The later stages' script tests: the get fixture (hub, HUD carousel, quest steps, a
+// queue that keeps requests) with the real field sound over a sound manager, and helpers
+// for the field touch tracker, effect counts and the "field ..." lines.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@
 
 namespace fieldtest {
 
-class Stage08Test : public FieldGetTest {
+class StageScriptTest : public FieldGetTest {
  protected:
   using Q = scr_03_91_FieldQueStepMngCtrl;
   using TchState = scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::eSTATE;
