@@ -80,6 +80,7 @@ void RegisterAll() {
   RegisterAvenueScenes();
   RegisterClockTowerScenes();
   RegisterFlowersScenes();
+  RegisterCityScenes();
   RegisterStandInStageScenes();
 }
 

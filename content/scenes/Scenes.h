@@ -58,6 +58,9 @@ void RegisterClockTowerScenes();
 // Stage id 8's first sub-stage (content/scenes/field/scn_03_09_Flowers.cpp); before the
 // stand-ins, which skip it.
 void RegisterFlowersScenes();
+// Stage id 4's "scn_03_05_City" and its board animators (content/scenes/field/
+// scn_03_05_City.cpp); before the stand-ins, which skip it.
+void RegisterCityScenes();
 // The story-event scenes "scn_10_07_04_Event_00" and "scn_10_07_06_Event_00"
 // (content/stages/scn_10_07_StageEvents.cpp).
 void RegisterStageEventScenes();

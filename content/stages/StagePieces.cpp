@@ -3,6 +3,7 @@
 #include "content/stages/FieldStageStandIn.h"
 #include "content/stages/ParkPuzzles.h"
 #include "content/stages/StandInLook.h"
+#include "field/core/scr_03_93_FieldCameraCtrl.h"
 #include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Sprites.h"
@@ -31,6 +32,13 @@ engine::NodeBuilder BalloonOn(engine::NodeBuilder obj, engine::NodeBuilder seqs,
   LookQuad(bln, kBalloonSize, picture);
   parkpzl::AddBalloonOpener(o, seqs, name, bln.node());
   return bln;
+}
+
+void HoldViewAcross(engine::SceneBuilder& b) {
+  if (auto cam = b.Node("Main Camera").Get<scr_03_93_FieldCameraCtrl>()) {
+    cam->EnbaleMove_LeftUp.x = 0.0f;
+    cam->EnbaleMove_RightDown.x = 0.0f;
+  }
 }
 
 void AddItemSprites(engine::NodeBuilder stageMng, const std::vector<std::pair<int, std::string>>& items) {

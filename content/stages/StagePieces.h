@@ -21,6 +21,9 @@ engine::NodeBuilder RootNamed(engine::SceneBuilder& b, const std::string& name);
 engine::NodeBuilder BalloonOn(engine::NodeBuilder obj, engine::NodeBuilder seqs, const std::string& name,
                               engine::Vec3 at, engine::Color colour, const std::string& picture);
 
+// The field camera keeps x 0: a stage narrower than the ramp stays wholly in view.
+void HoldViewAcross(engine::SceneBuilder& b);
+
 // The carousel's pictures of the stage's items on its stage manager's node: code -> the
 // sprite "Sprites/Field/<name>" (a picture of the table); other codes have none.
 void AddItemSprites(engine::NodeBuilder stageMng, const std::vector<std::pair<int, std::string>>& items);

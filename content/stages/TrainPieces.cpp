@@ -5,7 +5,6 @@
 #include "content/stages/ParkPuzzles.h"
 #include "content/stages/StagePieces.h"
 #include "content/stages/StandInLook.h"
-#include "field/core/scr_03_93_FieldCameraCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconKinds.h"
 #include "field/interaction/scr_03_95_TEC_BalloonGetCtrls.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
@@ -31,10 +30,7 @@ constexpr float kArriveZ = 1.5f;
 }  // namespace
 
 void TrainView(engine::SceneBuilder& b) {
-  if (auto cam = b.Node("Main Camera").Get<scr_03_93_FieldCameraCtrl>()) {
-    cam->EnbaleMove_LeftUp.x = 0.0f;
-    cam->EnbaleMove_RightDown.x = 0.0f;
-  }
+  HoldViewAcross(b);
   b.Node("Field_MovePos_00").Pos(OnRamp(-kArriveX, kArriveZ, 0.0f)).Rot({0.0f, 0.0f, 0.0f});
   b.Node("Field_MovePos_01").Pos(OnRamp(kArriveX, kArriveZ, 0.0f)).Rot({0.0f, 0.0f, 0.0f});
 }
