@@ -29,6 +29,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "tests/field/FieldContentFixture.h"
+#include "tests/field/StageSceneLookup.h"
 
 namespace fieldtest {
 namespace {
@@ -49,22 +50,7 @@ class Stage04Content : public FieldContentTest {
     scene = Load(kCars[sub]);
     return scene;
   }
-  engine::Node* At(const std::string& path) const {
-    const std::string root = path.substr(0, path.find('/'));
-    for (engine::Node* r : scene->RootNodes()) {
-      if (r->Name() != root) continue;
-      if (engine::Node* n = r->FindPath(path.substr(root.size() + 1))) return n;
-    }
-    return nullptr;
-  }
-  // A sequence the scripts request: set, and a director with a timeline of that length.
-  static void ExpectSequence(const engine::Ref<engine::Node>& seq, const std::string& what, double seconds = 0.0) {
-    ASSERT_TRUE(seq) << what;
-    auto* d = seq->Get<engine::timeline::Director>();
-    ASSERT_NE(d, nullptr) << what;
-    ASSERT_NE(d->Asset(), nullptr) << what;
-    if (seconds > 0.0) { EXPECT_NEAR(d->Duration(), seconds, 1e-6) << what; }
-  }
+  engine::Node* At(const std::string& path) const { return NodeAt(scene, path); }
   engine::Scene* scene = nullptr;
 };
 
