@@ -97,7 +97,9 @@ TEST_F(Stage04Test, TheBedAndTheCabinetRaiseTheirQuestOnlyOnTheirFlags) {
     for (int b : k.bits) q->SetSubStepFlagON(type, b);
     (k.cabinet ? cab->m_fpOnClick : bed->m_fpOnClick)(hub.Get(), nullptr, type, nullptr);
     EXPECT_EQ(q->GetMainQueStep(type), k.after);
-    if (k.cabinet) EXPECT_EQ(q->IsSetSubStepFlagON(type, 9), k.nine);
+    if (k.cabinet) {
+      EXPECT_EQ(q->IsSetSubStepFlagON(type, 9), k.nine);
+    }
   }
 }
 
