@@ -174,8 +174,9 @@ Panel::Sprites PanelSprites(const char* look) {
 engine::Node* Board01Root(engine::SceneBuilder& b, engine::NodeBuilder seqs) {
   auto root = RootNamed(b, "Question").Child("PowerBoard01").Pos(OnRamp(2.4f, 2.8f, 2.05f)).Active(false);
   LookQuad(root.Child("Frame").Pos({0.0f, 0.0f, 0.1f}), {3.3f, 2.6f}, "spr_03_05_Pzl_Board01");
-  auto solved = root.Child("Solved").Pos({1.45f, 1.1f, -0.1f}).Active(false);
-  LookQuad(solved, {0.5f, 0.5f}, "spr_03_05_Pzl_Board01_Solved");
+  // In the corner the lamps leave free, by the feed.
+  auto solved = root.Child("Solved").Pos({1.45f, -0.9f, -0.1f}).Active(false);
+  LookQuad(solved, {0.4f, 0.4f}, "spr_03_05_Pzl_Board01_Solved");
   auto grid = root.Child("Grid");
   const Panel::Sprites off = PanelSprites("Off");
   std::vector<engine::Ref<Panel>> panels;
