@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/scr_GameDataInfo.h"
+#include "field/core/FieldRestoredPose.h"
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldBootManagerCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/nav/NavSystem.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 
 using Hub = scr_03_91_FieldManagerCtrl;
@@ -74,16 +76,6 @@ engine::Task Hub::CallOnStageStart_Sub(bool bIsSave) {
 }
 
 namespace {
-// No stage reaches this far from its origin.
-constexpr float kPoseBound = 1000.0f;
-
-bool IsWalkablePose(engine::Vec3 p) {
-  for (float c : {p.x, p.y, p.z}) {
-    if (!std::isfinite(c) || std::fabs(c) > kPoseBound) return false;
-  }
-  return true;
-}
-
 // A rotation with a part that is not a number is no rotation; the node normalises the rest.
 engine::Quat FiniteRotation(engine::Quat q) {
   const bool finite = std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
@@ -100,13 +92,13 @@ void Hub::CallOnStageStart_ReplaceChar() {
     marker = stage->GetPlayerStartTransform();
     if (m_iStgMovTransIdx == -2 && marker) {
       const engine::Vec3 pos = m_pSaveDataMngCtrl->GetCharPos();
-      if (IsWalkablePose(pos)) {
+      if (fieldcore::IsRestorablePose(pos, engine::nav::CurrentNav().ActiveMeshes())) {
         marker->SetPosition(pos);
         marker->SetRotation(FiniteRotation(m_pSaveDataMngCtrl->GetCharRot()));
       } else {
         // Applied as it stands, such a pose would be saved again at every start.
-        engine::Log::Warning("field stage {}: the record's pose ({}, {}, {}) is outside the stage; starting at the "
-                             "start marker",
+        engine::Log::Warning("field stage {}: the record's pose ({}, {}, {}) is off the walkable ground; starting at "
+                             "the start marker",
                              static_cast<int>(m_eStageID), pos.x, pos.y, pos.z);
       }
     }

@@ -136,6 +136,7 @@ TEST_P(BadRestoredPose, StartsAtTheMarkerAndTheFirstMoveWalks) {
 }
 INSTANTIATE_TEST_SUITE_P(Poses, BadRestoredPose,
                          ::testing::Values(engine::Vec3(100000.0f, -5000.0f, 1.5f), engine::Vec3(1e30f),
+                                           engine::Vec3(-9.0f, 0.5f, 2.0f), engine::Vec3(0.0f, 0.0f, -2.0f),
                                            engine::Vec3(std::numeric_limits<float>::quiet_NaN())));
 
 // A saved path with an empty, "." or ".." segment names nothing: the record is skipped
