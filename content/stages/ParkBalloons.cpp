@@ -34,9 +34,8 @@ void DeclareBalloonSheet() {
 Vec3 OnGround(float x, float z, float lift = 0.0f) { return {x, GroundHeight(StageLayout{}, z) + lift, z}; }
 
 // The sign under a balloon, in view above its object: its tap opens the balloon again.
-void Opener(engine::NodeBuilder obj, engine::NodeBuilder seqRoot, const std::string& name, engine::Node* bln,
-            engine::Color color) {
-  auto sign = parkpzl::Panel(obj.Child(name + "_Sign").Pos({0.0f, 0.95f, -0.1f}), {0.5f, 0.35f}, color);
+void Opener(engine::NodeBuilder obj, engine::NodeBuilder seqRoot, const std::string& name, engine::Node* bln) {
+  auto sign = parkpzl::Sign(obj.Child(name + "_Sign").Pos({0.0f, 0.95f, -0.1f}), {0.5f, 0.35f}, name);
   parkpzl::AddBalloonOpener(sign, seqRoot, name, bln);
 }
 
@@ -76,7 +75,7 @@ void Signpost(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
     c.SubStepAchieveInfo.Achieve_MainQueSubStep = 0;
     c.BootSequenceObject = seq.node();
   });
-  Opener(post, seqRoot, "Signpost", bln.node(), {0.7f, 0.55f, 0.35f, 1.0f});
+  Opener(post, seqRoot, "Signpost", bln.node());
 }
 
 void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
@@ -100,14 +99,14 @@ void Bench(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
     c.BootSequenceObject = bootSeq.node();
     c.PlaySequence_TouchOutside = closeSeq.node();
   });
-  Opener(bench, seqRoot, "Bench", bln.node(), {0.55f, 0.4f, 0.3f, 1.0f});
+  Opener(bench, seqRoot, "Bench", bln.node());
 }
 
 void Well(engine::NodeBuilder obj, engine::NodeBuilder seqRoot) {
   auto well = obj.Child("Well").Pos(OnGround(3.0f, 1.5f, 0.6f));
   auto bln = BalloonNode(well, "bln_Well", "spr_03_01_Park_Bln_Well");
   bln.Add<scr_03_95_TEC_BalloonCallSeqCtrl>();
-  Opener(well, seqRoot, "Well", bln.node(), {0.5f, 0.55f, 0.6f, 1.0f});
+  Opener(well, seqRoot, "Well", bln.node());
 }
 }  // namespace
 

@@ -76,24 +76,24 @@ engine::Node* Seq(engine::NodeBuilder root, const std::string& name, double sec,
 // opens the balloon again once a tap elsewhere has closed it. An object the Park already
 // has (its fence) gets a sign at the column as the thing to tap.
 std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder obj, engine::NodeBuilder seqs,
-                                                           const std::string& name, Vec3 at, engine::Color color) {
+                                                           const std::string& name, Vec3 at) {
   const engine::Node* existing = obj.node() ? obj.node()->FindPath(name) : nullptr;
   auto o = existing ? obj.Path(name) : obj.Child(name).Pos(at);
   const Vec3 local = existing ? at - existing->LocalPosition() : Vec3(0.0f);
   auto tap = existing ? o.Child(name + "_Sign").Pos(local) : o;
-  parkpzl::Panel(tap, {0.5f, 0.35f}, color);
+  parkpzl::Sign(tap, {0.5f, 0.35f}, name);
   auto bln = parkpzl::Panel(o.Child("bln_" + name).Pos(local + Vec3(0.0f, kBalloonLift, -0.1f)), kBalloonSize,
                             {0.95f, 0.95f, 0.95f, 1.0f});
   parkpzl::AddBalloonOpener(tap, seqs, name, bln.node());
   return {o, bln};
 }
 std::pair<engine::NodeBuilder, engine::NodeBuilder> Object(engine::NodeBuilder obj, engine::NodeBuilder seqs,
-                                                           const std::string& name, int column, engine::Color color) {
-  return Object(obj, seqs, name, Vec3{-4.2f + 1.2f * static_cast<float>(column), kRowY, kRowZ}, color);
+                                                           const std::string& name, int column) {
+  return Object(obj, seqs, name, Vec3{-4.2f + 1.2f * static_cast<float>(column), kRowY, kRowZ});
 }
 
 void Tree(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
-  auto [tree, bln] = Object(obj, seqs, "Tree", 0, {0.3f, 0.6f, 0.3f, 1.0f});
+  auto [tree, bln] = Object(obj, seqs, "Tree", 0);
   // Sub-step 3 follows from 2, sub-step 4 from 3; with both, quest 0 reaches step 3.
   for (auto [from, to] : {std::pair{2, 3}, std::pair{3, 4}}) {
     tree.Add<scr_03_95_SubStepCtrl>([&](scr_03_95_SubStepCtrl& s) {
@@ -121,7 +121,7 @@ void Tree(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 }
 
 void Pond(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
-  auto [pond, bln] = Object(obj, seqs, "Pond", 1, {0.3f, 0.5f, 0.9f, 1.0f});
+  auto [pond, bln] = Object(obj, seqs, "Pond", 1);
   auto frog = Deco(pond.Child("Frog").Pos({0.0f, 0.3f, -0.1f}), {0.3f, 0.25f}, {0.4f, 0.8f, 0.3f, 1.0f}).Active(false);
   engine::Node* correct = Seq(seqs, "seq_03_01_Pond_Correct", 0.6, {{bln.node(), false}, {frog.node(), true}});
   engine::Node* wrong = Seq(seqs, "seq_03_01_Pond_Wrong", 0.4, {}, bln.node());
@@ -145,7 +145,7 @@ void Pond(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 }
 
 void Boat(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
-  auto [boat, bln] = Object(obj, seqs, "Boat", 2, {0.6f, 0.4f, 0.2f, 1.0f});
+  auto [boat, bln] = Object(obj, seqs, "Boat", 2);
   auto sail = Deco(boat.Child("Sail").Pos({0.0f, 0.45f, -0.1f}), {0.3f, 0.4f}, {1.0f, 1.0f, 1.0f, 1.0f}).Active(false);
   engine::Node* correct = Seq(seqs, "seq_03_01_Boat_Correct", 0.6, {{bln.node(), false}, {sail.node(), true}});
   engine::Node* wrong = Seq(seqs, "seq_03_01_Boat_Wrong", 0.4, {}, bln.node());
@@ -163,7 +163,7 @@ void Boat(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 }
 
 void Fence(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
-  auto [fence, bln] = Object(obj, seqs, "Fence", 3, {0.8f, 0.7f, 0.5f, 1.0f});
+  auto [fence, bln] = Object(obj, seqs, "Fence", 3);
   auto gate = Deco(fence.Child("Gate_Open").Pos({0.0f, 0.0f, -0.1f}), {0.5f, 0.5f}, {0.9f, 0.9f, 0.6f, 1.0f}).Active(false);
   // The areas lie on the balloon, in front of it, so a tap on one is no tap outside it.
   std::vector<engine::NodeBuilder> areas;
@@ -197,7 +197,7 @@ void Fence(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 }
 
 void Stall(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
-  auto [stall, bln] = Object(obj, seqs, "Stall", 4, {0.9f, 0.5f, 0.5f, 1.0f});
+  auto [stall, bln] = Object(obj, seqs, "Stall", 4);
   bln.Add<scr_03_95_TEC_BalloonUseItemsCtrl>([&](scr_03_95_TEC_BalloonUseItemsCtrl& c) {
     c.MainQueType = Q::MAIN_Q_TYPE::NO_3;
     int sub = 3;
@@ -213,7 +213,7 @@ void Stall(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 }
 
 void Shelf(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
-  auto [shelf, bln] = Object(obj, seqs, "Shelf", 5, {0.55f, 0.45f, 0.35f, 1.0f});
+  auto [shelf, bln] = Object(obj, seqs, "Shelf", 5);
   engine::Node* done = Seq(seqs, "seq_03_01_Shelf_Done", 0.6, {{bln.node(), false}});
   engine::Node* wrong = Seq(seqs, "seq_03_01_Shelf_Wrong", 0.4, {}, bln.node());
   bln.Add<scr_03_95_TEC_BalloonUseItemsExCtrl>([&](scr_03_95_TEC_BalloonUseItemsExCtrl& c) {
@@ -240,7 +240,7 @@ void Shelf(engine::NodeBuilder obj, engine::NodeBuilder seqs) {
 
 void AddParkPaintBalloon(engine::NodeBuilder obj, engine::NodeBuilder seqs, const char* name, engine::Vec3 at,
                          scr_03_91_FieldPaintMngCtrl::PAINT_IDX_CODE paint, bool withStart) {
-  auto [o, bln] = Object(obj, seqs, name, at, {0.8f, 0.8f, 0.8f, 1.0f});
+  auto [o, bln] = Object(obj, seqs, name, at);
   engine::Node* start = withStart ? Seq(seqs, std::string("seq_03_01_") + name + "_Open", 0.4, {{bln.node(), false}}) : nullptr;
   engine::Node* got = Seq(seqs, std::string("seq_03_01_") + name + "_Got", 0.5, {}, o.node());
   bln.Add<scr_03_95_TEC_BalloonGetPaintCtrl>([&](scr_03_95_TEC_BalloonGetPaintCtrl& c) {

@@ -1,6 +1,7 @@
 #include "content/stages/ParkPuzzles.h"
 
 #include "content/animators/PzlAnimators.h"
+#include "content/stages/StandInLook.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "platform/anim/Animator.h"
@@ -42,6 +43,12 @@ engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Colo
   });
   n.Add<engine::physics2d::BoxCollider2D>([&](engine::physics2d::BoxCollider2D& c) { c.SetSize(size); });
   return n;
+}
+
+engine::NodeBuilder Sign(engine::NodeBuilder n, engine::Vec2 size, const std::string& name) {
+  auto sign = Panel(n, size, {1.0f, 1.0f, 1.0f, 1.0f});
+  if (auto* v = sign.node()->Get<engine::render::SpriteView>()) v->SetSprite(PictureSprite("spr_03_01_Park_Sign_" + name, size));
+  return sign;
 }
 
 void AddPushSE(engine::NodeBuilder n, const char* clipName) {

@@ -35,6 +35,9 @@ engine::NodeBuilder ClipSequence(engine::NodeBuilder seqRoot, const std::string&
                                  std::shared_ptr<engine::anim::Clip> clip, engine::Node* node);
 // A panel of the given colour and size with the pointer's 2D box.
 engine::NodeBuilder Panel(engine::NodeBuilder n, engine::Vec2 size, engine::Color color);
+// A sign of the given size drawn with the picture "spr_03_01_Park_Sign_<name>" of the
+// picture table, with the pointer's 2D box.
+engine::NodeBuilder Sign(engine::NodeBuilder n, engine::Vec2 size, const std::string& name);
 // A field sound on the node with a generated tone, for a switch's PushSEData.
 void AddPushSE(engine::NodeBuilder n, const char* clipName);
 // The switch animator "Objects/Animators/ant_03_95_Pzl_Switch" on the node.

@@ -135,7 +135,7 @@ void AddFlowerbed(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::Node
   auto talk = Panel(gardener.Child("bln_Gardener").Pos({0.0f, 1.4f, -0.2f}), {1.0f, 0.6f}, {0.9f, 1.0f, 0.9f, 1.0f});
   talk.Add<scr_03_95_TEC_BalloonCallSeqCtrl>([&](scr_03_95_TEC_BalloonCallSeqCtrl& c) { c.BootSequenceObject = open.node(); });
   // The gardener's hat, in view below the balloon, opens it again.
-  auto hat = Panel(gardener.Child("Gardener_Sign").Pos({0.0f, 0.8f, -0.1f}), {0.5f, 0.3f}, {0.3f, 0.45f, 0.25f, 1.0f});
+  auto hat = Sign(gardener.Child("Gardener_Sign").Pos({0.0f, 0.8f, -0.1f}), {0.5f, 0.3f}, "Gardener");
   AddBalloonOpener(hat, seqRoot, "Gardener", talk.node());
 }
 
