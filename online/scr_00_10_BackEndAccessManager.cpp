@@ -114,14 +114,27 @@ void Mgr::_Retry(int iRestartStatus) {
   HideConnecting();
   m_BackEndRetryRestartStatus = iRestartStatus;
   engine::Ref<Mgr> self(this);
-  Win::ShowMessageWindow_NetworkError(
+  m_RetryWindow = Win::ShowMessageWindow_NetworkError(
       [self](Win* w, Win::eMsgWinRESID r) {
-        if (self) self->_RetryMessageWinResultCallBackFunc(w, r);
+        // An abandoned window's answer is no one's.
+        if (self && self->m_RetryWindow.Get() == w) self->_RetryMessageWinResultCallBackFunc(w, r);
       },
       false);
 }
 
+bool Mgr::_AbandonRetry() {
+  Mgr* m = refacc.Get();
+  Win* w = m ? m->m_RetryWindow.Get() : nullptr;
+  // A window that has not yet built itself is left to do so first (asked again later).
+  if (!w || !w->HasStarted() || w->IsCloseRequested() || m->m_NowAccess == eAccessCODE::NONE) return false;
+  m->m_RetryWindow = nullptr;
+  w->_ReqClose(Win::eMsgWinRESID::Cancel);
+  m->_Exit(eRESULT::FAIL);
+  return true;
+}
+
 void Mgr::_RetryMessageWinResultCallBackFunc(Win*, Win::eMsgWinRESID result) {
+  m_RetryWindow = nullptr;
   if (result == Win::eMsgWinRESID::Ok) {
     m_NowCtrlStatus = m_BackEndRetryRestartStatus;
     ShowConnecting();

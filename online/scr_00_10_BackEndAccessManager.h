@@ -37,11 +37,16 @@ class scr_00_10_BackEndAccessManager : public SingletonComponent<scr_00_10_BackE
   int m_NowCtrlStatus = 0;
   engine::Ref<engine::Node> m_priv_ConnectingObject;
   int m_BackEndRetryRestartStatus = 0;
+  engine::Ref<Win> m_RetryWindow;  // the retry window while it waits for its answer
 
   // Ignored (the handler is never called) for NONE, without an instance, or while an
   // access runs. The handler may be empty.
   static void _RequestAccess(eAccessCODE _code, AccessExitResultEventHandller _AccessExitResultEventHandller);
   static bool IsExec();
+  // For a caller that answers a failed access with a window of its own: the retry window
+  // this sequencer has up closes without its handler and the access ends with FAIL.
+  // False (nothing done) when no retry window of it is up, or it has not built itself yet.
+  static bool _AbandonRetry();
 
   // The step callbacks, delivered on the main thread.
   void _AutoLoginEndCallBack(bool isCreateUser, std::shared_ptr<zorvNCMB::InheritanceSaveData> saveData,

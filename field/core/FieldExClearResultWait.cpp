@@ -48,8 +48,14 @@ bool ExClearResultWait::Answer(int result) {
 }
 
 void ExClearResultWait::OnFrame() {
+  if (m_bWindowPending) {
+    ShowWindow();
+    return;
+  }
   if (!m_bWaiting) return;
   m_fWaitSec += engine::Engine::Current().Time().unscaledDelta;
+  // One network window shows, the one whose buttons lead on to the result.
+  if (Access::_AbandonRetry()) return;
   if (!m_bFadeLifted && engine::FindFirst<Win>()) LiftFade();
   if (m_fWaitSec >= kAnswerWaitSec) {
     Trace("ex clear answer none");
@@ -73,6 +79,17 @@ void ExClearResultWait::LiftFade() {
 void ExClearResultWait::Fail() {
   m_bWaiting = false;
   LiftFade();
+  m_bWindowPending = true;
+  ShowWindow();
+}
+
+void ExClearResultWait::ShowWindow() {
+  // Windows leave their input stack in the order they came: one still closing (the
+  // sequencer's retry window) is gone first, or it would take this one's input with it.
+  for (const Win* w : engine::FindAll<Win>()) {
+    if (w->IsCloseRequested()) return;
+  }
+  m_bWindowPending = false;
   engine::Ref<ExClearResultWait> self(this);
   Win::MessageWindowResultHandller h;
   h += [self](Win*, Win::eMsgWinRESID r) {

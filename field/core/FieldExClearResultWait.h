@@ -3,8 +3,9 @@
 // until the result screen takes it over. This waits for the player-data upload's answer
 // on a node of its own: on success it opens the result; on a failed answer, or none in
 // kAnswerWaitSec, it lifts the fade and shows the network window (Retry uploads again,
-// the other button goes on to the result). A window someone else opens meanwhile (the
-// access manager's own retry window) lifts the fade as well, so nothing waits under it.
+// the other button goes on to the result). The access manager's own retry window gives
+// way to that one (its FAIL comes here); any other window opened meanwhile lifts the
+// fade as well, so nothing waits under it.
 // Under --trace: "field ex clear answer <n>", "field ex clear fade lifted",
 // "field ex clear window", "field ex clear retry", "field ex clear result".
 #include "platform/core/Component.h"
@@ -33,6 +34,7 @@ class ExClearResultWait : public engine::Component {
 
  private:
   void Fail();
+  void ShowWindow();
   void LiftFade();
   void Retry();
   void GoToResult();
@@ -41,6 +43,7 @@ class ExClearResultWait : public engine::Component {
   float m_fWaitSec = 0.0f;
   bool m_bWaiting = true;
   bool m_bFadeLifted = false;
+  bool m_bWindowPending = false;  // shown once no window is closing
   inline static engine::Ref<ExClearResultWait> s_current;
 };
 

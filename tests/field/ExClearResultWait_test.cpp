@@ -10,6 +10,8 @@
 #include "field/core/FieldExClearResultWait.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "framework/zorvSceneManager.h"
+#include "framework/zorvTouchPushActGroup.h"
+#include "framework/zorvTouchPushTransition.h"
 #include "platform/net/Reachability.h"
 #include "tests/field/FieldTraceLines.h"
 #include "tests/online/AccessFixture.h"
@@ -17,6 +19,7 @@
 namespace {
 using accesstest::Res;
 using accesstest::Win;
+using Mgr = scr_00_10_BackEndAccessManager;
 using Hub = scr_03_91_FieldManagerCtrl;
 using Wait = fieldcore::ExClearResultWait;
 
@@ -86,6 +89,44 @@ TEST_F(ExClearResultWaitTest, NoAnswerWithinTheWaitCountsAsAFailure) {
   RunFrames(frames);
   EXPECT_TRUE(fieldtest::TraceHas(trace, "field ex clear answer none"));
   EXPECT_TRUE(OpenWindow(5));
+}
+
+// Offline the access manager puts up its own retry window; it gives way to the clear's,
+// so one window takes taps, and the upload retried offline ends the same way again.
+TEST_F(ExClearResultWaitTest, OfflineOnlyTheClearsNetworkWindowShows) {
+  engine::net::Network::SetOverride(engine::net::NetworkReach::NotReachable);
+  const auto upload = [] {
+    Mgr::_RequestAccess(Mgr::eAccessCODE::PlayerDataUplord, [](Mgr::eRESULT r) { Wait::Answer(static_cast<int>(r)); });
+  };
+  const auto open = [] {
+    int n = 0;
+    for (Win* w : engine::FindAll<Win>()) n += w->IsCloseRequested() ? 0 : 1;
+    return n;
+  };
+  Wait::Start(fade);
+  upload();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Win* w = OpenWindow(60);
+    ASSERT_TRUE(w);
+    RunFrames(60);
+    EXPECT_EQ(open(), 1);
+    EXPECT_FALSE(Mgr::IsExec()) << "the upload ended with its FAIL";
+    EXPECT_EQ(fieldtest::CountTrace(trace, "field ex clear window"), round + 1);
+    w = OpenWindow(5);
+    ASSERT_TRUE(w);
+    // It takes the input: the closed window took nothing of the input stack with it.
+    EXPECT_TRUE(zorvTouchPushTransition::Instance()->_IsCheckActiveGroup(w->m_AtachTouchPushActGrp_MsgWinMain.Get()));
+    if (round == 0) {
+      Answer(w, Res::Ok);  // Retry, still offline
+      EXPECT_TRUE(fieldtest::TraceHas(trace, "field ex clear retry"));
+    } else {
+      Answer(w, Res::Cancel);
+    }
+  }
+  EXPECT_TRUE(ResultAsked());
+  RunFrames(30);
+  EXPECT_EQ(open(), 0);
 }
 
 TEST_F(ExClearResultWaitTest, ASuccessfulUploadOpensTheResultWithoutAWindow) {
