@@ -152,7 +152,13 @@ void Server::State::OpenNow() {
   if (!file.empty()) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    const bool empty = fs::exists(file, ec) && fs::file_size(file, ec) == 0;
+    // A file cut to nothing is a damaged one: kept aside for a look, and a new one made.
+    if (fs::exists(file, ec) && fs::file_size(file, ec) == 0) {
+      auto moved = files::MoveAside(file, "damaged");
+      Log::Warning("Backend: {} was empty; moved aside to {} and started afresh", file.string(),
+                   moved ? moved->string() : std::string("(could not move)"));
+      for (const char* extra : {"-wal", "-shm"}) fs::remove(file.string() + extra, ec);
+    }
     OpenResult r = TryOpen(db, file);
     if (r == OpenResult::Ok) {
       if (std::string fault = SchemaFault(db); !fault.empty()) {
@@ -162,8 +168,6 @@ void Server::State::OpenNow() {
                      moved ? moved->string() : std::string("(could not move)"));
         for (const char* extra : {"-wal", "-shm"}) fs::remove(file.string() + extra, ec);
         r = TryOpen(db, file);
-      } else if (empty) {
-        Log::Warning("Backend: {} was empty; started afresh", file.string());
       }
     } else if (r == OpenResult::Damaged) {
       db.Close();

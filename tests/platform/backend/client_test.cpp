@@ -226,21 +226,19 @@ TEST_F(ClientTest, DamagedDatabaseIsMovedAside) {
 }
 
 // A file that opens but fails the check at open (another schema, a dropped table, garbled
-// rows) is moved aside with one Warning; a 0-byte one is new, and says so.
+// rows) or is cut to 0 bytes is moved aside with one Warning, and a new one is made.
 TEST_F(ClientTest, AFileThatFailsItsCheckIsMovedAsideWithOneWarning) {
   const fs::path file = fs::path(DataDir()) / Server::kDatabaseFile;
   struct Case {
     const char* what;
     const char* sql;  // run on a database made by the server; null: a 0-byte file
-    bool movedAside;
   };
   const Case cases[] = {
       {"another schema", "DROP TABLE users; DROP TABLE sessions; DROP TABLE roles; DROP TABLE records;"
-                         "DROP TABLE files; DROP TABLE installations; CREATE TABLE scores(a, b)", true},
-      {"a dropped table", "DROP TABLE records", true},
-      {"garbled rows", "INSERT INTO installations(object_id, fields, created, updated) VALUES('x', '{oops', 1, 2)",
-       true},
-      {"a 0-byte file", nullptr, false},
+                         "DROP TABLE files; DROP TABLE installations; CREATE TABLE scores(a, b)"},
+      {"a dropped table", "DROP TABLE records"},
+      {"garbled rows", "INSERT INTO installations(object_id, fields, created, updated) VALUES('x', '{oops', 1, 2)"},
+      {"a 0-byte file", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -267,7 +265,7 @@ TEST_F(ClientTest, AFileThatFailsItsCheckIsMovedAsideWithOneWarning) {
     }
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
     EXPECT_NE(told[0].find(file.string()), std::string::npos);
-    EXPECT_EQ(fs::exists(file.string() + ".damaged-1"), c.movedAside);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
   }
 }
 
