@@ -113,6 +113,7 @@ void AdMobNative::Show() {
   DispDebugInfo(fmt::format("hashCode:{}", ad.HashCode()));
   if (panel) {
     panel->SetText(ad.Headline(), ad.Body());
+    panel->SetCallToAction(ad.CallToAction());
     panel->AdjustPosition();
     if (panel->m_AdChoiceImage) ad.RegisterChoicesLogo(panel->m_AdChoiceImage->node());
   }

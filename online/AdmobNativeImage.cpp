@@ -32,6 +32,11 @@ void AdmobNativeImage::SetText(const std::string& title, const std::string& body
   engine::Log::Info("{}:{}", title, body);
 }
 
+void AdmobNativeImage::SetCallToAction(const std::string& label) {
+  if (m_CallToActionText) m_CallToActionText->SetText(label);
+  if (m_CallToActionRect && m_CallToActionRect->node()) m_CallToActionRect->node()->Activate(!label.empty());
+}
+
 void AdmobNativeImage::AdjustPosition() {
   const engine::Vec2 image = HalfSize(m_RawImage.Get());
   const engine::Vec2 logo = HalfSize(m_AdChoiceImage.Get());
@@ -42,6 +47,8 @@ void AdmobNativeImage::AdjustPosition() {
   PlaceAt(m_AdChoiceImage.Get(), {image.x - logo.x, image.y - logo.y});
   PlaceAt(m_TitleRect.Get(), {0.0f, image.y + titleHalf});
   PlaceAt(m_BodylineRect.Get(), {0.0f, -image.y - bodyHalf});
+  const float ctaHalf = m_CallToActionRect ? m_CallToActionRect->Height() * 0.5f : 0.0f;
+  PlaceAt(m_CallToActionRect.Get(), {0.0f, -image.y - 2.0f * bodyHalf - ctaHalf});
   PlaceAt(m_AdBadgeImage.Get(), {badge.x - image.x, image.y - badge.y});
   glm::vec3 logoAfter = m_AdChoiceImage && m_AdChoiceImage->node() ? m_AdChoiceImage->node()->LocalPosition() : glm::vec3(0.0f);
   engine::Log::Info("({}, {}, {}):({}, {}, {})", logoBefore.x, logoBefore.y, logoBefore.z, logoAfter.x, logoAfter.y,

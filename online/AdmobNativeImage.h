@@ -1,7 +1,8 @@
 #pragma once
 // The panel a native ad is laid out on: headline above the main image, body below it,
-// the ad-choices logo in the image's top-right corner and the game's ad badge in its
-// top-left one. Whoever owns the ad hears when the panel is disabled.
+// the call-to-action button below the body, the ad-choices logo in the image's top-right
+// corner and the game's ad badge in its top-left one. Whoever owns the ad hears when the
+// panel is disabled.
 #include <functional>
 #include <string>
 
@@ -24,6 +25,8 @@ class AdmobNativeImage : public engine::Component {
   engine::Ref<engine::ui::TextureImage> m_AdBadgeImage;
   engine::Ref<engine::ui::RectLayout> m_TitleRect;
   engine::Ref<engine::ui::RectLayout> m_BodylineRect;
+  engine::Ref<engine::ui::Text> m_CallToActionText;
+  engine::Ref<engine::ui::RectLayout> m_CallToActionRect;  // the button the label sits on
   engine::Ref<engine::ui::GroupAlpha> m_CanvasGroup;
   std::function<void()> m_DisableEvent;
 
@@ -31,6 +34,8 @@ class AdmobNativeImage : public engine::Component {
   static constexpr const char* kImageMainPath = "Canvas_Main/ImageMain";
 
   void SetText(const std::string& title, const std::string& body);
+  // The button shows only with a label.
+  void SetCallToAction(const std::string& label);
   void AdjustPosition();
   void SetAlpha(float alpha);
 

@@ -1,6 +1,7 @@
 #include "system/scr_10_00_LoadMoveControl.h"
 
 #include "framework/zorvUtils.h"
+#include "online/AdMobNative.h"
 #include "online/AdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -17,6 +18,12 @@ AdsManager* Ads() {
 void scr_10_00_LoadMoveControl::OnStart() {
   if (engine::Node* dummy = m_AtachObj_DummyCM.Get()) dummy->Activate(false);
   if (AdsManager* ads = Ads()) {
+    AdMobNative* native = ads->GetAdMobNative();
+    if (native && m_AtachNativeImage) {
+      m_priv_ManagersPanel = native->m_AdmobNativeImage;
+      native->SetNativeImage(m_AtachNativeImage.Get());
+      m_priv_IsPanelLent = true;
+    }
     ads->NativeAdShow();
     ads->NativeAdSetPos(0.0f, m_bIsMovie ? 40.0f : 50.0f);
     ads->NativeAdSetAlpha(0.0f);
@@ -63,5 +70,10 @@ void scr_10_00_LoadMoveControl::_FadeEventFunc(zorvFadeControl*, eFadeEvent e) {
 }
 
 void scr_10_00_LoadMoveControl::OnDestroyed() {
-  if (AdsManager* ads = Ads()) ads->NativeAdHide();
+  AdsManager* ads = Ads();
+  if (!ads) return;
+  ads->NativeAdHide();
+  if (AdMobNative* native = ads->GetAdMobNative(); native && m_priv_IsPanelLent) {
+    native->SetNativeImage(m_priv_ManagersPanel.Get());
+  }
 }

@@ -4,6 +4,8 @@
 // the choices logo and the badge are children of "Canvas_Main/ImageMain").
 #include "content/objects/AdsManagerObject.h"
 
+#include "content/objects/NativeAdPanel.h"
+
 #include "data/ConstantDefines.h"
 #include "online/AdsManager.h"
 #include "online/AppLovinNative.h"
@@ -11,9 +13,7 @@
 #include "platform/anim/video/Player.h"
 #include "platform/ui/PointerHooks.h"
 #include "online/AdsSettings.h"
-#include "online/AdmobNativeImage.h"
 #include "platform/render/Sprites.h"
-#include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
@@ -28,7 +28,8 @@ using engine::Vec2;
 using engine::ui::Anchors;
 namespace ub = engine::ui::build;
 
-// Below the common canvas (black bars, 32000), above the loading overlays (up to 30700).
+// Below the common canvas (black bars, 32000). The loading overlays carry a panel of
+// their own (NativeAdPanel.h): this one shows over the screens.
 constexpr int kNativeCanvasOrder = 31000;
 // The banner wrapper re-sorts this canvas by position (900 top, 32000 bottom).
 constexpr int kBannerCanvasOrder = 32000;
@@ -41,47 +42,6 @@ NodeBuilder BuildBannerBack(NodeBuilder manager) {
       .With(ub::Rect(Anchors{{0, 0}, {1, 0}}, {0, 0}, {0, 160}, {0.5f, 0}))
       .With(ub::Image("", kBannerBack))
       .Active(false);
-}
-
-engine::Ref<engine::ui::TextureImage> Picture(NodeBuilder parent, const char* name, Vec2 pos, Vec2 size) {
-  return parent.Child(name).With(ub::Rect(Anchors::Center, pos, size)).With(ub::TextureImage()).Get<engine::ui::TextureImage>();
-}
-
-engine::Ref<engine::ui::Text> Label(NodeBuilder parent, const char* name, Vec2 pos, Vec2 size, float fontSize,
-                                    engine::ui::TextAlign align) {
-  auto n = parent.Child(name).With(ub::Rect(Anchors::Center, pos, size)).With(ub::Text("", fontSize, align));
-  auto text = n.Get<engine::ui::Text>();
-  if (auto* t = text.Get()) {
-    t->SetColor(Color::White);
-    t->SetWrap(true);
-  }
-  return text;
-}
-
-void BuildNativePanel(NodeBuilder manager) {
-  auto root = manager.Child("AdmobNativeImage").Active(false).With(ub::Group(1.0f));
-  auto canvas = root.Child("Canvas_Main")
-                    .With(ub::Canvas(engine::ui::CanvasMode::Overlay, kNativeCanvasOrder))
-                    .With(ub::Fit(2048, 1152));
-  // Positions as the wrapper's layout gives them for a full 540 x 384 image.
-  auto image = canvas.Child("ImageMain").With(ub::Rect(Anchors::Center, {0, 50}, AdMobNative::kImageBox)).With(ub::TextureImage());
-  auto raw = image.Get<engine::ui::TextureImage>();
-  auto title = Label(image, "TitleText", {0, 224}, {540, 64}, 36.0f, engine::ui::TextAlign::MiddleCenter);
-  auto body = Label(image, "BodylineText", {0, -240}, {540, 96}, 28.0f, engine::ui::TextAlign::UpperCenter);
-  auto choices = Picture(image, "AdChoiceImage", {255, 177}, AdMobNative::kChoicesBox);
-  auto badge = Picture(image, "AdBadgeImage", {-246, 180}, {48, 24});
-  if (auto* b = badge.Get()) b->SetTexture(engine::render::Placeholders::MakeTexture("AD", {48, 24}));
-  auto group = root.Get<engine::ui::GroupAlpha>();
-  root.Add<AdmobNativeImage>([&](AdmobNativeImage& p) {
-    p.m_TitleText = title;
-    p.m_BodylineText = body;
-    p.m_RawImage = raw;
-    p.m_AdChoiceImage = choices;
-    p.m_AdBadgeImage = badge;
-    p.m_TitleRect = title.Get() ? title->node()->Get<engine::ui::RectLayout>() : nullptr;
-    p.m_BodylineRect = body.Get() ? body->node()->Get<engine::ui::RectLayout>() : nullptr;
-    p.m_CanvasGroup = group;
-  });
 }
 
 // The ad network's own source: its video player and its panel (picture with a tap
@@ -100,7 +60,8 @@ void BuildAppLovinNative(NodeBuilder manager) {
   auto strip = panelNode.Child("HeadlineStrip")
                    .With(ub::Rect(Anchors::Center, {0, -170}, {600, 48}))
                    .With(ub::Image("", Color{0.1f, 0.1f, 0.1f, 0.85f}));
-  auto headline = Label(strip, "HeadlineText", {0, 0}, {600, 48}, 30.0f, engine::ui::TextAlign::MiddleLeft);
+  auto headline =
+      NativeAdLabel(strip, "HeadlineText", {0, 0}, {600, 48}, 30.0f, engine::ui::TextAlign::MiddleLeft, Color::White);
   if (auto* t = headline.Get()) t->SetWrap(false);
   auto panel = panelNode.Add<AppLovinNativeImage>([&](AppLovinNativeImage& p) {
     p.m_HeadlineText = headline;
@@ -123,7 +84,7 @@ void BuildAppLovinNative(NodeBuilder manager) {
 engine::Ref<AdsManager> BuildAdsManager(NodeBuilder parent) {
   auto node = parent.Child(kAdsManagerName);
   auto back = BuildBannerBack(node);
-  BuildNativePanel(node);
+  BuildNativeAdPanel(node, kNativeCanvasOrder);
   BuildAppLovinNative(node);
   return node.Add<AdsManager>([&](AdsManager& m) {
     // Unit ids and test devices are configuration (test ids: the stand-in serves any id).

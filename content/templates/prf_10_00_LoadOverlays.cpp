@@ -1,7 +1,9 @@
 // The loading overlays: a full-screen picture under a canvas group; the native-ad variants
-// add a placeholder panel, the progress variant a bar and two cloud timelines.
+// add the native-ad panel the ad is laid out on, the progress variant a bar and two cloud
+// timelines.
 #include <memory>
 
+#include "content/objects/NativeAdPanel.h"
 #include "content/templates/OverlayTemplates.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/Track.h"
@@ -51,6 +53,7 @@ void RegisterMove(const char* name, float adHeight) {
       auto canvas = Look(root, c);
       c.m_AtachObj_DummyCM =
           canvas.Child("DummyCM").With(ub::Rect(Anchors::Center, {0, 40}, {1200, adHeight})).With(ub::Image()).node();
+      c.m_AtachNativeImage = BuildNativeAdPanel(canvas, 0);
     });
   });
 }

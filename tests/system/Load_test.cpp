@@ -9,6 +9,9 @@
 #include "data/scr_SysCommonRsrcInfo.h"
 #include "framework/zorvUtils.h"
 #include "framework/zorvPlayableDirector.h"
+#include "online/AdMobNative.h"
+#include "online/AdmobNativeImage.h"
+#include "platform/core/Find.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/core/Node.h"
 #include "platform/input/InputSystem.h"
@@ -16,6 +19,8 @@
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "system/scr_10_00_CmnNumBaseControl.h"
 #include "system/scr_10_00_LoadBase01Control.h"
 #include "system/scr_10_00_LoadMoveControl.h"
@@ -79,6 +84,47 @@ TEST_F(LoadOverlayTest, TheLookFollowsTheFadeAndTheColourKeepsItsAlpha) {
   o->_Kick(0.25f, 0.5f);
   RunFrames(2);
   EXPECT_FLOAT_EQ(o->m_AtachCanvasGroup->Alpha(), 0.5f);
+}
+
+// The native ad on the overlay's own panel: with ads on its headline, body and button
+// show the stand-in's ad inside the screen once the overlay covers it, and the manager's
+// panel is back when the overlay goes; with ads off no panel shows.
+TEST_F(LoadOverlayTest, TheNativeAdShowsOnTheOverlaysOwnPanelAndNotWithAdsOff) {
+  AdsManager& m = StartAds();
+  AdMobNative* native = m.GetAdMobNative();
+  ASSERT_TRUE(RunUntil([&] { return native->m_NativeAd != nullptr; }, 60));
+  const engine::ads::NativeAd& ad = *native->m_NativeAd;
+  ASSERT_FALSE(ad.Headline().empty());
+  AdmobNativeImage* own = native->m_AdmobNativeImage.Get();
+  engine::Ref<Move> o = dynamic_cast<Move*>(Load::_Instantiate(CM::PICT, false));
+  ASSERT_TRUE(o);
+  o->_Kick(0.1f, 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return o->m_AtachCanvasGroup->Alpha() >= 1.0f; }, 20));
+  AdmobNativeImage* panel = o->m_AtachNativeImage.Get();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(native->m_AdmobNativeImage.Get(), panel);
+  const engine::Vec2 screen = engine::ui::UiSystem::Current().ScreenSize();
+  for (engine::ui::Text* t : {panel->m_TitleText.Get(), panel->m_BodylineText.Get(), panel->m_CallToActionText.Get()}) {
+    SCOPED_TRACE(t->node()->Name());
+    EXPECT_TRUE(t->node()->IsActiveInTree());
+    const auto at = engine::ui::NodeScreenCenter(t->node());
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(at->x > 0 && at->y > 0 && at->x < screen.x && at->y < screen.y);
+  }
+  EXPECT_EQ(panel->m_TitleText->GetText(), ad.Headline());
+  EXPECT_EQ(panel->m_BodylineText->GetText(), ad.Body());
+  EXPECT_EQ(panel->m_CallToActionText->GetText(), ad.CallToAction());
+  EXPECT_TRUE(panel->m_AdBadgeImage->node()->IsActiveInTree());
+  EXPECT_FLOAT_EQ(panel->m_CanvasGroup->Alpha(), 1.0f);
+  o->m_FadeIN_Enable = true;
+  ASSERT_TRUE(RunUntil([&] { return !o; }, 30));
+  EXPECT_EQ(native->m_AdmobNativeImage.Get(), own);
+
+  info->_order_SetAdsDisable(true);
+  Load* plain = Load::_Instantiate(CM::PICT, false);
+  plain->_Kick(0.1f, 0.1f);
+  RunFrames(10);
+  for (AdmobNativeImage* p : engine::FindAll<AdmobNativeImage>()) EXPECT_FALSE(p->node()->IsActiveInTree());
 }
 
 struct AutoCase {
