@@ -145,6 +145,19 @@ TEST_F(SaveLoadTest, ATakeOverRecordsSealCountsAreHeldToWhatAPlayerCanHold) {
             1);
 }
 
+// No open room (-1) is a value a record holds: it comes back as it went; one below it
+// is out of range.
+TEST_F(SaveLoadTest, NoOpenRoomSurvivesASaveAndALoad) {
+  R().m_eOpenRoomId = Info::eROOMID::NONE;
+  SaveDataManager::Save();
+  EXPECT_EQ(store.Prefs().Int("OpenRoomId", 0), -1);
+  LoadIntoFreshRecord();
+  EXPECT_EQ(R().m_eOpenRoomId, Info::eROOMID::NONE);
+  store.Prefs().Put("OpenRoomId", int32_t(-2));
+  LoadIntoFreshRecord();
+  EXPECT_EQ(R().m_eOpenRoomId, Info::eROOMID::No101);
+}
+
 TEST_F(SaveLoadTest, StoredValuesOutOfRangeReadAsDefaults) {
   auto& p = store.Prefs();
   p.Put("ClothesOpenFlag5", int32_t(7));

@@ -135,6 +135,23 @@ TEST_F(MessageWindowLife, ReportsOnceHoweverOftenItIsAskedToClose) {
   }
 }
 
+// Told to close late in its IN timeline, so that timeline ends while the OUT one still
+// plays: its buttons stay dead to the end, and only the close from code reports.
+TEST_F(MessageWindowLife, AWindowToldToCloseWhileItOpensKeepsItsButtonsDead) {
+  Win* w = Question();
+  w->m_AtachOnClickCallBackHandller = Note("click");
+  RunFrames(6);  // the IN timeline takes about ten frames, the OUT one six
+  ASSERT_FALSE(IsOpen(w));
+  engine::Ref<Win> alive(w);
+  w->_ReqClose(Res::Back);
+  for (int i = 0; i < 30 && alive; ++i) {
+    EXPECT_FALSE(IsOpen(alive.Get())) << i;
+    Tap(alive->m_AtachButton_Ok.Get());
+  }
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"click:Back", "result:Back"}));
+}
+
 TEST_F(MessageWindowLife, ButtonlessWindowClosesAfterTwoSecondsOfItsOwnInput) {
   // 2.0 s of 1/30 s frames in float runs out in the 61st frame.
   constexpr uint64_t kFramesToClose = 60;
