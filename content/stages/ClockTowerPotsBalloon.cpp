@@ -31,7 +31,7 @@ constexpr float kBalloonZ = -2.0f;
 constexpr double kKeyDropSec = 1.0;
 constexpr double kTopOpenSec = 0.3;
 
-struct LayoutSpec {
+struct LayoutShape {
   LPos pos;
   const char* name;
   bool key, small, big, hand;
@@ -45,7 +45,7 @@ scr_03_95_TouchEventCtrl* Goods(engine::NodeBuilder lay, const char* name, float
   return g.Add<scr_03_95_TouchEventCtrl>().Get();
 }
 
-engine::Ref<Layout> AddLayout(engine::NodeBuilder bln, const LayoutSpec& s) {
+engine::Ref<Layout> AddLayout(engine::NodeBuilder bln, const LayoutShape& s) {
   auto lay = bln.Child(s.name).Pos({0.0f, 0.0f, -0.05f}).Active(false);
   const std::string bg = std::string("spr_03_07_Bln_Pot_") + s.name + "_";
   auto back = Picture(lay.Child("BG"), kBgSize, {1, 1, 1, 1}, bg + "L");
@@ -81,12 +81,12 @@ void AddPotBalloon(engine::SceneBuilder& b) {
   auto posR = holder.Child("pos_BlnR").Pos({1.6f, 3.9f, kBalloonZ});
   auto bln = TapPanel(holder.Child("bln_Pot").Pos({-1.6f, 3.9f, kBalloonZ}).Active(false), kBalloonSize,
                       {0.98f, 0.95f, 0.86f, 1.0f}, {});
-  const LayoutSpec specs[] = {{LPos::TOP, "Lay_TOP", false, false, false, true},
+  const LayoutShape shapes[] = {{LPos::TOP, "Lay_TOP", false, false, false, true},
                               {LPos::MID, "Lay_MID", true, true, false, false},
                               {LPos::BTM, "Lay_BTM", true, true, true, false},
                               {LPos::MID_BTM, "Lay_MID_BTM", true, true, false, false}};
   std::array<engine::Ref<Layout>, 4> layouts;
-  for (const LayoutSpec& s : specs) layouts[static_cast<size_t>(s.pos)] = AddLayout(bln, s);
+  for (const LayoutShape& s : shapes) layouts[static_cast<size_t>(s.pos)] = AddLayout(bln, s);
   Sequence(b, "seq_03_07_PotBln_Open", 0.2, {{bln.node(), true}});
   engine::Node* topOpen = Sequence(b, "seq_03_07_PotBln_TopOpen", kTopOpenSec, {});
   scr_03_00_FieldAudioClipData* useKey = Sound(holder, "se_PotUseKey");
