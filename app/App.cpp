@@ -208,8 +208,10 @@ int Run(const Options& o, std::ostream& out) {
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
     }
+    if (o.beforeFrame) o.beforeFrame();
     engine.Step(dt);
     ++frames;
+    if (o.afterFrame && !o.afterFrame()) break;
     if (ScriptFailed()) code = 2;
     // A hidden or minimised window runs no frames until it returns; real time goes on.
     if (!o.headless) {

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the executable.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,6 +50,10 @@ struct Options {
   std::vector<PrefSetting> setPrefs;  // --set-pref, in the order given
   std::vector<std::pair<std::string, std::string>> settings;  // --setting NAME=VALUE, in order
   bool help = false;
+  // For programs that drive a run (the benchmarks), not the command line: called around
+  // each frame; a false from afterFrame ends the run there.
+  std::function<void()> beforeFrame;
+  std::function<bool()> afterFrame;
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/core/Task.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
   if (m_enabled == on) return;
   m_enabled = on;
+  engine::NoteStructureChange();
   if (m_node && !m_destroyed && Engine::HasCurrent() && !Engine::Current().HooksSuppressed()) {
     Engine::Current().RunActivation(m_node);
   }

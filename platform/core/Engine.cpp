@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StructureVersion.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ void Engine::TraceEvent(const std::string& text) {
 // --- scenes ---
 
 Scene* Engine::CreateScene(const std::string& name) {
+  engine::NoteStructureChange();
   m_scenes.push_back(std::make_unique<Scene>(name, false));
   Scene* s = m_scenes.back().get();
   s->SetActivatedAt(m_time.elapsed);
@@ -115,6 +117,7 @@ void Engine::DestroyScene(Scene* s) {
   if (it == m_scenes.end()) return;
   auto owned = std::move(*it);
   m_scenes.erase(it);
+  engine::NoteStructureChange();
   if (m_active == s) m_active = nullptr;
   owned.reset();
 }

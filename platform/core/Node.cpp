@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/math/Euler.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ void Node::Activate(bool on) {
 }
 
 void Node::RefreshActiveInTree() {
+  engine::NoteStructureChange();
   bool parentActive = m_parent ? m_parent->m_activeInTree : true;
   m_activeInTree = parentActive && m_active;
   for (auto& c : m_children) c->RefreshActiveInTree();
@@ -81,6 +83,9 @@ void Node::SetSiblingIndex(int i) {
   auto& v = m_parent->m_children;
   auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
   if (it == v.end()) return;
+  // Where it is already: nothing moves (callers set the order every frame).
+  if (it - v.begin() == std::clamp(i, 0, static_cast<int>(v.size()) - 1)) return;
+  engine::NoteStructureChange();
   auto self = std::move(*it);
   v.erase(it);
   size_t at = static_cast<size_t>(std::clamp(i, 0, static_cast<int>(v.size())));
@@ -95,6 +100,7 @@ bool Node::IsDescendantOf(const Node* ancestor) const {
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
+  engine::NoteStructureChange();
   auto it = std::find_if(m_children.begin(), m_children.end(), [child](auto& p) { return p.get() == child; });
   if (it == m_children.end()) return nullptr;
   auto out = std::move(*it);
@@ -104,6 +110,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child) {
+  engine::NoteStructureChange();
   child->m_parent = this;
   child->SetSceneRecursive(m_scene);
   child->MarkDirty();
@@ -278,6 +285,7 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
 // --- components ---
 
 Component* Node::AddComponent(std::shared_ptr<Component> c) {
+  engine::NoteStructureChange();
   Component* raw = c.get();
   raw->m_node = this;
   raw->m_destroyed = m_destroyed;
@@ -289,6 +297,7 @@ Component* Node::AddComponent(std::shared_ptr<Component> c) {
 }
 
 void Node::RemoveComponent(Component* c) {
+  engine::NoteStructureChange();
   auto it = std::find_if(m_components.begin(), m_components.end(), [c](auto& p) { return p.get() == c; });
   if (it == m_components.end()) return;
   auto hold = *it;
@@ -297,6 +306,7 @@ void Node::RemoveComponent(Component* c) {
 }
 
 void Node::MarkDestroyedRecursive() {
+  engine::NoteStructureChange();
   m_destroyed = true;
   for (auto& c : m_components) c->Kill();
   Invalidate();

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/StructureVersion.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ float Scene::Age() const {
 }
 
 Node* Scene::AddRoot(std::unique_ptr<Node> n) {
+  engine::NoteStructureChange();
   Node* raw = n.get();
   n->m_parent = nullptr;
   n->SetSceneRecursive(this);
@@ -33,6 +35,7 @@ Node* Scene::AddRoot(std::unique_ptr<Node> n) {
 }
 
 std::unique_ptr<Node> Scene::DetachRoot(Node* n) {
+  engine::NoteStructureChange();
   auto it = std::find_if(m_roots.begin(), m_roots.end(), [n](auto& p) { return p.get() == n; });
   if (it == m_roots.end()) return nullptr;
   auto out = std::move(*it);
@@ -41,6 +44,7 @@ std::unique_ptr<Node> Scene::DetachRoot(Node* n) {
 }
 
 void Scene::PurgeDestroyed() {
+  engine::NoteStructureChange();
   m_roots.erase(std::remove_if(m_roots.begin(), m_roots.end(), [](auto& r) { return r->IsDestroyed(); }),
                 m_roots.end());
 }

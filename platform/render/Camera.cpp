@@ -4,10 +4,42 @@
 
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/RenderSystem.h"
 
 namespace engine::render {
+
+namespace {
+// Every live camera, so that finding the main one looks at cameras, not at every node.
+std::vector<Camera*>& Live() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+uint64_t g_mainSearches = 0;
+
+// In a tree the finds walk: its root is a root of a scene of the current engine.
+bool InFindTree(const Node* n) {
+  while (n->Parent()) n = n->Parent();
+  Scene* s = n->GetScene();
+  if (!s || !s->HasRoot(n) || !Engine::HasCurrent()) return false;
+  Engine& e = Engine::Current();
+  if (s == e.PersistentScene()) return true;
+  for (Scene* loaded : e.Scenes()) {
+    if (loaded == s) return true;
+  }
+  return false;
+}
+}  // namespace
+
+Camera::Camera() { Live().push_back(this); }
+Camera::Camera(const Camera& o) : Component(o) {
+  *this = o;
+  Live().push_back(this);
+}
+Camera::~Camera() { std::erase(Live(), this); }
+
+uint64_t Camera::MainSearches() { return g_mainSearches; }
 
 Vec2 Camera::TargetSize() const {
   if (m_target) return m_target->Size();
@@ -87,6 +119,14 @@ std::vector<Camera*> Camera::All() {
 }
 
 Camera* Camera::Main() {
+  Camera* only = nullptr;
+  int candidates = 0;
+  for (Camera* c : Live()) {
+    if (c->m_main && c->IsEnabledInTree() && InFindTree(c->node()) && ++candidates == 1) only = c;
+  }
+  if (candidates <= 1) return only;
+  // Several: the first in find order.
+  ++g_mainSearches;
   for (Camera* c : FindAll<Camera>()) {
     if (c->m_main && c->IsEnabledInTree()) return c;
   }

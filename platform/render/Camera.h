@@ -26,6 +26,11 @@ enum class ClearMode : int { SolidColor = 0, DepthOnly, Nothing };
 
 class Camera : public Component {
  public:
+  Camera();
+  Camera(const Camera& o);
+  Camera& operator=(const Camera&) = default;
+  ~Camera() override;
+
   bool Orthographic() const { return m_ortho; }
   void SetOrthographic(bool on) { m_ortho = on; }
   // Half the visible height in world units.
@@ -85,6 +90,9 @@ class Camera : public Component {
   static std::vector<Camera*> All();
   // The first enabled camera marked main, in find order; null when there is none.
   static Camera* Main();
+  // Whole-tree searches Main has made (it walks the tree only when several cameras
+  // could be the main one); benchmarks read it.
+  static uint64_t MainSearches();
 
  private:
   bool m_ortho = false;

@@ -5,6 +5,13 @@
 namespace engine::ui {
 
 namespace {
+uint64_t g_layoutInputs = 0;
+}  // namespace
+
+uint64_t LayoutInputsVersion() { return g_layoutInputs; }
+void NoteLayoutInputChange() { ++g_layoutInputs; }
+
+namespace {
 Rect RectOfNode(const Node* n) {
   if (!n) return {};
   if (auto* r = n->Get<RectLayout>()) return r->LocalRect();
@@ -79,17 +86,20 @@ void RectLayout::SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition()
 void RectLayout::SetAnchorMin(Vec2 a) { SetAnchors(a, m_anchorMax); }
 void RectLayout::SetAnchorMax(Vec2 a) { SetAnchors(m_anchorMin, a); }
 void RectLayout::SetAnchors(Vec2 min, Vec2 max) {
+  if (min != m_anchorMin || max != m_anchorMax) NoteLayoutInputChange();
   Vec2 anchored = AnchoredPosition();
   m_anchorMin = min;
   m_anchorMax = max;
   SetAnchoredPosition(anchored);
 }
 void RectLayout::SetPivot(Vec2 p) {
+  if (p != m_pivot) NoteLayoutInputChange();
   Vec2 anchored = AnchoredPosition();
   m_pivot = p;
   SetAnchoredPosition(anchored);
 }
 void RectLayout::SetSizeDelta(Vec2 d) {
+  if (d != m_sizeDelta) NoteLayoutInputChange();
   Vec2 anchored = AnchoredPosition();
   m_sizeDelta = d;
   SetAnchoredPosition(anchored);

@@ -5,6 +5,7 @@
 // rect changes (a re-fit, a resize, a re-parent) the node moves so that its anchored
 // position is kept.
 #include <array>
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/math/Rect.h"
@@ -66,6 +67,11 @@ class RectLayout : public Component {
   mutable Rect m_lastParent{};
   mutable bool m_synced = false;
 };
+
+// Counts changes of what rects are made of (anchors, pivots, size deltas, grid settings);
+// with StructureVersion (platform/core) it tells the UI system when a layout pass has work to do.
+uint64_t LayoutInputsVersion();
+void NoteLayoutInputChange();
 
 // Size of a rect spanning `anchors` of `parentSize` plus `sizeDelta`.
 inline Vec2 SpannedSize(Vec2 parentSize, Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta) {

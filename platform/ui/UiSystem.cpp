@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/render/Camera.h"
@@ -31,11 +32,13 @@ void UiSystem::Register(Canvas* c) {
   for (auto& r : m_canvases) {
     if (r.Get() == c) return;
   }
+  m_laidOut.reset();
   m_canvases.emplace_back(c);
   SyncOverlays();
 }
 
 void UiSystem::Unregister(Canvas* c) {
+  m_laidOut.reset();
   m_canvases.erase(std::remove_if(m_canvases.begin(), m_canvases.end(),
                                   [c](const Ref<Canvas>& r) { return !r || r.Get() == c; }),
                    m_canvases.end());
@@ -74,20 +77,44 @@ std::vector<Canvas*> UiSystem::DrawUnits() const {
 }
 
 namespace {
-void LayoutTree(Node& n) {
+uint64_t g_layoutPasses = 0;
+
+void LayoutTree(Node& n, std::vector<Ref<Grid>>& grids) {
   if (!n.IsActiveInTree()) return;
   if (auto* l = n.Get<RectLayout>()) l->Sync();
-  if (auto* g = n.Get<Grid>(); g && g->enabled()) g->Arrange();
-  for (size_t i = 0; i < n.ChildCount(); ++i) LayoutTree(*n.Child(i));
+  if (auto* g = n.Get<Grid>(); g && g->enabled()) {
+    g->Arrange();
+    grids.emplace_back(g);
+  }
+  for (size_t i = 0; i < n.ChildCount(); ++i) LayoutTree(*n.Child(i), grids);
 }
 }  // namespace
 
+uint64_t UiSystem::LayoutPasses() { return g_layoutPasses; }
+
+// A pass over the trees only when a tree or a rect's inputs changed since the last one:
+// otherwise every rect is where the last pass left it. Grids are arranged either way,
+// as they put back children moved by hand.
 void UiSystem::UpdateLayout() {
+  std::vector<Canvas*> roots;
   for (Canvas* c : Canvases()) {
     if (!c->IsRoot()) continue;
     c->Refresh();
-    if (Node* n = c->node()) LayoutTree(*n);
+    roots.push_back(c);
   }
+  const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
+  if (m_laidOut && *m_laidOut == now) {
+    for (auto& g : m_grids) {
+      if (Grid* grid = g.Get(); grid && grid->IsEnabledInTree()) grid->Arrange();
+    }
+    return;
+  }
+  ++g_layoutPasses;
+  m_grids.clear();
+  for (Canvas* c : roots) {
+    if (Node* n = c->node()) LayoutTree(*n, m_grids);
+  }
+  m_laidOut = LayoutKey{StructureVersion(), LayoutInputsVersion(), roots.size()};
 }
 
 void UiSystem::PlatformEvents() {

@@ -1,6 +1,7 @@
 #pragma once
 // The UI's share of the engine: the live canvases, the screen size they fit to and the
 // layout pass that keeps rects current before the UI dispatch and the drawing.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@ class Camera;
 namespace engine::ui {
 
 class Canvas;
+class Grid;
 struct DrawList;
 
 class UiSystem final : public EngineSystem {
@@ -47,6 +49,8 @@ class UiSystem final : public EngineSystem {
 
   // Re-fits root canvases and brings every layout below them up to date.
   void UpdateLayout();
+  // Layout passes over the trees so far (benchmarks read it).
+  static uint64_t LayoutPasses();
 
   // The units of one drawing slot (the overlay of a camera, or of the screen when
   // camera is null, at one sorting order) drawn into a list, in hierarchy order.
@@ -67,7 +71,16 @@ class UiSystem final : public EngineSystem {
     int id = 0;
   };
 
+  struct LayoutKey {
+    uint64_t structure = 0;
+    uint64_t inputs = 0;
+    size_t roots = 0;
+    bool operator==(const LayoutKey&) const = default;
+  };
+
   std::optional<Vec2> m_screen;
+  std::optional<LayoutKey> m_laidOut;
+  std::vector<Ref<Grid>> m_grids;
   std::vector<Ref<Canvas>> m_canvases;
   std::vector<Slot> m_slots;
   DrawList m_scratch;

@@ -2,6 +2,7 @@
 // corner order, and what a change of the parent's rect keeps.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Grid.h"
 #include "tests/platform/ui/UiTest.h"
 
 using namespace engine;
@@ -112,6 +113,42 @@ TEST_F(RectLayoutTest, ReparentKeepsTheAnchoredPositionAgainstTheNewParent) {
   auto* r = n->Get<RectLayout>();
   ExpectVec(r->AnchoredPosition(), {10, 20}, "anchored");
   ExpectVec(Vec2(r->WorldCorners()[2]), {5000 + 500 + 60, 500 + 45}, "at the new corner");
+}
+
+// The frame's pass over the trees is skipped while nothing it reads changed; a change of
+// a rect, of activity or of the tree still reaches the nodes below on the next frame,
+// and a grid still puts back a child moved by hand.
+TEST_F(RectLayoutTest, TheFramePassFollowsChangesOnly) {
+  Node* canvas = MakeCanvas("canvas");
+  Node* panel = RectNode(canvas, "panel", {0, 0}, {400, 200});
+  Node* corner = RectNode(panel, "corner", {10, 20}, {100, 50}, {0, 0}, {0, 0}, {0, 0});
+  RunFrames(2);
+  const uint64_t idle = UiSystem::LayoutPasses();
+  RunFrames(5);
+  EXPECT_EQ(UiSystem::LayoutPasses(), idle);
+
+  // Local positions are read as they stand: no reader syncs them first.
+  panel->Get<RectLayout>()->SetSizeDelta({800, 400});
+  RunFrames(1);
+  ExpectVec(Vec2(corner->LocalPosition()), {-390, -180}, "moved by the pass after a resize");
+
+  panel->Activate(false);
+  RunFrames(1);
+  panel->Get<RectLayout>()->SetSizeDelta({400, 200});
+  panel->Activate(true);
+  RunFrames(1);
+  ExpectVec(Vec2(corner->LocalPosition()), {-190, -80}, "moved once active again");
+
+  Node* grid = RectNode(canvas, "grid", {0, 0}, {400, 200});
+  grid->Add<Grid>()->SetCellSize({50, 50});
+  Node* cell = RectNode(grid, "cell", {0, 0}, {10, 10});
+  RunFrames(2);
+  const Vec3 placed = cell->LocalPosition();
+  const uint64_t settled = UiSystem::LayoutPasses();
+  cell->SetLocalPosition({1, 2, 0});
+  RunFrames(1);
+  EXPECT_EQ(UiSystem::LayoutPasses(), settled);
+  ExpectVec(Vec2(cell->LocalPosition()), Vec2(placed), "put back by the grid");
 }
 
 }  // namespace

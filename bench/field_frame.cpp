@@ -1,0 +1,192 @@
+// A headless field frame against a title frame, in one process: the game boots from a
+// data folder made by the first-run script, the title runs for a warm-up and then N
+// title frames are timed; each field case starts its stage the way --field does, waits
+// for the stage start and a warm-up, and times N frames, idle or with the character
+// walking a fixed route of taps. The ratio is the field's median frame over the title's
+// (p99 beside it); the target is 1.3 for both.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "bench/support/Paired.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTarget = 1.3;
+constexpr int kFrames = 600;
+constexpr int kWarmUp = 90;
+constexpr long long kMaxFrames = 6000;
+
+// A folder of this process's own, removed at exit.
+struct ScratchFolder {
+  ScratchFolder() : path(fs::temp_directory_path() / ("wf-bench-field-frame-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+fs::path Scratch() {
+  static const ScratchFolder folder;
+  return folder.path;
+}
+
+// The data folder of a first run; made once per process.
+const std::string& DataDir() {
+  static const std::string dir = [] {
+    const fs::path d = Scratch() / "data";
+    app::Options o;
+    o.headless = true;
+    o.dataDir = d.string();
+    o.script = std::string(WF_SOURCE_DIR) + "/scripts/demo/first-run.txt";
+    o.frames = 1200;
+    std::ostringstream sink;
+    app::Run(o, sink);
+    return d.string();
+  }();
+  return dir;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+  const fs::path p = Scratch() / name;
+  std::ofstream(p) << text;
+  return p.string();
+}
+
+struct Frames {
+  std::vector<double> seconds;
+  double cameraSearches = 0;  // per timed frame
+  double layoutPasses = 0;
+  bool ok = false;
+};
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(q * double(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+// Runs the game until `ready` is traced, then kWarmUp frames, then times kFrames.
+Frames Session(app::Options o, const std::string& ready) {
+  engine::Log::SetEcho(false);
+  o.headless = true;
+  o.dataDir = DataDir();
+  o.trace = true;
+  o.network = "lan";
+  o.seed = 7;
+  o.seedGiven = true;
+  std::ostringstream out;
+  Frames f;
+  long long frame = 0, readyAt = -1;
+  std::chrono::steady_clock::time_point t0;
+  std::uint64_t searches0 = 0, passes0 = 0;
+  o.beforeFrame = [&] {
+    if (readyAt >= 0 && frame == readyAt + kWarmUp) {
+      searches0 = engine::render::Camera::MainSearches();
+      passes0 = engine::ui::UiSystem::LayoutPasses();
+    }
+    t0 = std::chrono::steady_clock::now();
+  };
+  o.afterFrame = [&] {
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++frame;
+    if (readyAt < 0) {
+      if (out.view().find(ready) != std::string_view::npos) readyAt = frame;
+      out.str({});
+      return frame < kMaxFrames;
+    }
+    out.str({});
+    if (frame > readyAt + kWarmUp) f.seconds.push_back(s);
+    return f.seconds.size() < std::size_t(kFrames);
+  };
+  app::Run(o, out);
+  f.ok = f.seconds.size() == std::size_t(kFrames);
+  if (f.ok) {
+    f.cameraSearches = double(engine::render::Camera::MainSearches() - searches0) / kFrames;
+    f.layoutPasses = double(engine::ui::UiSystem::LayoutPasses() - passes0) / kFrames;
+  }
+  return f;
+}
+
+Frames Title() { return Session(app::Options{}, "scene activated scn_40_00_Title"); }
+
+Frames Field(int stage, const std::string& route) {
+  app::Options o;
+  o.fieldStage = stage;
+  if (!route.empty()) o.script = route;
+  return Session(o, "field stage start");
+}
+
+// Taps between two points for the whole run, waiting for each walk.
+std::string Route(const std::string& waitFor, const std::string& a, const std::string& b) {
+  std::string s = waitFor + "\n";
+  for (int i = 0; i < 40; ++i) s += a + "\nwait 45\n" + b + "\nwait 45\n";
+  return s;
+}
+
+void RunCase(benchmark::State& state, int stage, const std::string& route) {
+  Frames title, field;
+  std::vector<double> ratios, p99s;
+  for (auto _ : state) {
+    title = Title();
+    field = Field(stage, route);
+    if (!title.ok || !field.ok) {
+      state.SkipWithError("the title or the stage did not start");
+      return;
+    }
+    const double t = bench::Median(title.seconds), f = bench::Median(field.seconds);
+    state.SetIterationTime(f);
+    ratios.push_back(f / t);
+    p99s.push_back(Percentile(field.seconds, 0.99) / Percentile(title.seconds, 0.99));
+  }
+  constexpr double us = 1e6;
+  state.counters["ratio"] = bench::Median(ratios);
+  state.counters["target"] = kTarget;
+  state.counters["figure"] = bench::Median(field.seconds) * us;
+  state.counters["baseline"] = bench::Median(title.seconds) * us;
+  state.counters["p99"] = Percentile(field.seconds, 0.99) * us;
+  state.counters["p99_baseline"] = Percentile(title.seconds, 0.99) * us;
+  state.counters["p99_ratio"] = bench::Median(p99s);
+  // Work done per frame while nothing of the UI changes: whole-tree searches for the
+  // main camera and UI layout passes over a changed subtree.
+  state.counters["camera_searches_per_frame"] = field.cameraSearches;
+  state.counters["layout_passes_per_frame"] = field.layoutPasses;
+  state.counters["title_layout_passes_per_frame"] = title.layoutPasses;
+}
+
+void BM_FieldFrame_Park_Idle(benchmark::State& s) { RunCase(s, 0, ""); }
+void BM_FieldFrame_Stage1_Idle(benchmark::State& s) { RunCase(s, 1, ""); }
+void BM_FieldFrame_Park_Walk(benchmark::State& s) {
+  RunCase(s, 0, WriteScript("park-route.txt", Route("wait-node bln_Signpost 900", "tap 800 420", "tap 1250 420")));
+}
+void BM_FieldFrame_Stage1_Walk(benchmark::State& s) {
+  RunCase(s, 1, WriteScript("stage1-route.txt", Route("wait-node tap_StandIn_Ground_A 900", "tap-node tap_StandIn_Ground_A",
+                                                      "tap-node tap_StandIn_Ground_B")));
+}
+
+}  // namespace
+
+BENCHMARK(BM_FieldFrame_Park_Idle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame_Stage1_Idle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame_Park_Walk)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldFrame_Stage1_Walk)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);

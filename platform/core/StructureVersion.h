@@ -1,0 +1,13 @@
+#pragma once
+// Counts changes of any tree's shape, activity or components (a node made, moved,
+// (de)activated or destroyed; a scene made or dropped; a component added, removed,
+// enabled or disabled), so that work derived from them can be kept while it stays the
+// same.
+#include <cstdint>
+
+namespace engine {
+
+uint64_t StructureVersion();
+void NoteStructureChange();
+
+}  // namespace engine
