@@ -155,7 +155,7 @@ void M::KeypadFrame(scr_03_91_FieldManagerCtrl& hub, engine::Vec2 pos, float hel
 
 bool M::IsCancelled(const scr_03_91_FieldManagerCtrl& hub, const scr_03_91_FieldEvSeqManagerCtrl* evSeq,
                     float held) const {
-  if (evSeq && evSeq->IsPlaySequence()) return true;
+  if (evSeq && evSeq->IsPlaySequence() && !evSeq->LetsTapWalk()) return true;
   // A get presentation's window takes the tap: no walk with it.
   if (hub.m_pItemMngCtrl && hub.m_pItemMngCtrl->IsGetPending()) return true;
   const ReqMoveAtI& req = *m_pReqMoveAt;

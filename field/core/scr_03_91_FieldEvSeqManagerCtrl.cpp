@@ -6,9 +6,12 @@
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
+#include "field/core/scr_03_94_PDB_CharCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_CatCtrl.h"
 #include "field/interaction/scr_03_95_TEC_ActionIconCtrl.h"
+#include "field/interaction/scr_03_95_TouchEventKinds.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "platform/anim/timeline/Director.h"
 #include "platform/core/Node.h"
 
 using Q = scr_03_91_FieldEvSeqManagerCtrl;
@@ -16,6 +19,12 @@ using Step = Q::ProcessPlaySeqI;
 
 namespace {
 // Callbacks may change the active list: every walk goes over a copy.
+// The timeline moves or animates the character itself.
+bool DrivesChar(const engine::Node* seqObj) {
+  if (seqObj->Get<scr_03_94_PDB_CharCtrl>()) return true;
+  return Q::PlaySeqCtrlI::BindingsOf(seqObj->Get<engine::timeline::Director>()).chara;
+}
+
 template <typename F>
 void ForEachCtrl(const std::vector<std::shared_ptr<Q::PlaySeqCtrlI>>& list, F&& fn) {
   const std::vector<std::shared_ptr<Q::PlaySeqCtrlI>> copy = list;
@@ -51,20 +60,35 @@ void Q::ReqPlaySequence(engine::Node* seqObject, scr_03_95_TouchEventBaseCtrl* t
   ctrl->ReqPlaySequence(seqObject, tchEvCtrl, std::move(fpStart), std::move(fpUpdate), std::move(fpComplete),
                         bIsBootFrmBootAICtrl);
   const PlaySeqI req = *ctrl->m_pReqPlaySeqI;
+  bool firstOfFrame = false;
   {
     engine::LockGuard lock(m_pLockObj);
+    firstOfFrame = m_aryReqPlaySeqCtrls.empty();
     m_aryReqPlaySeqCtrls.push_back(ctrl);
   }
   const bool stayBef = ProcBefPlaySeq(req, bIsPlaySeq);
   const bool stayWith = ProcWithStartPlaySeq(req, bIsPlaySeq, bIsBootFrmBootAICtrl);
+  const bool leavesCharFree = stayBef && stayWith && !DrivesChar(seqObject);
+  if (firstOfFrame) {
+    m_bPlayedBeforeReqs = bIsPlaySeq;
+    m_bFrameReqsFree = true;
+    m_bFrameSeqEvent = false;
+  }
+  m_bFrameReqsFree = m_bFrameReqsFree && leavesCharFree;
+  // Of the touch events, only a sequence event lets the tap's walk go on.
+  if (dynamic_cast<const scr_03_95_TEC_CallSeqCtrl*>(tchEvCtrl)) m_bFrameSeqEvent = true;
+  m_bTapMayWalk = !m_bPlayedBeforeReqs && m_bFrameReqsFree && m_bFrameSeqEvent;
   const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
   scr_03_92_FieldCharaCtrl* chara = hub ? hub->m_pCharCtrl.Get() : nullptr;
   if (!chara) return;
-  if (stayBef && stayWith) chara->ReqMoveStop();
+  // A tap's walk begun with an earlier request goes on past one that leaves it free.
+  if (stayBef && stayWith && !(leavesCharFree && hub->m_bSeqTapWalk)) chara->ReqMoveStop();
   chara->PlaySequenceSetNavOFF();
 }
 
 void Q::CallUpdate() {
+  // Requests move into play now: a tap from here on finds them playing.
+  m_bTapMayWalk = false;
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
   if (!hub || hub->m_bPauseFlag || !m_pProcBefPlaySeqMng) return;
   {
@@ -102,7 +126,8 @@ void Q::EndOfQueue() {
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
   fieldcore::Trace("seq idle");
   if (scr_03_92_FieldCharaCtrl* chara = hub->m_pCharCtrl.Get()) {
-    chara->ReqMoveStop();
+    // A tap's walk begun with the sequence goes on to its point.
+    if (!hub->m_bSeqTapWalk) chara->ReqMoveStop();
     chara->EndPlaySequence();
   }
   if (const scr_03_96_StageManagerCtrl* stage = hub->m_pStageMngCtrl.Get()) {

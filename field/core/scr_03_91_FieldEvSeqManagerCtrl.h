@@ -49,6 +49,10 @@ class scr_03_91_FieldEvSeqManagerCtrl {
   virtual void CompleteLoadStageScene();
 
   virtual bool IsPlaySequence() const;
+  // This frame's tap may still walk: every sequence that plays was requested since the
+  // queue's last step while nothing else played, one of them by a sequence touch event,
+  // and none moves the character before it starts or drives it.
+  bool LetsTapWalk() const { return m_bTapMayWalk; }
   // Started sequences only, not queued ones.
   bool IsPlaySequence(const engine::Node* seqObj) const;
   bool IsPlaySequence(const std::string& seqObjName) const;
@@ -82,6 +86,10 @@ class scr_03_91_FieldEvSeqManagerCtrl {
   void EndOfQueue();
 
   std::vector<std::shared_ptr<PlaySeqCtrlI>> m_aryUpdateCopy;
+  bool m_bTapMayWalk = false;
+  bool m_bPlayedBeforeReqs = false;  // something played when this frame's first request came
+  bool m_bFrameReqsFree = false;     // no request since leaves the character to be moved
+  bool m_bFrameSeqEvent = false;     // one of them was booted by a sequence touch event
 };
 
 #include "field/core/scr_03_91_FieldEvSeqPlaySeqCtrlI.h"

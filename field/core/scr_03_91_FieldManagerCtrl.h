@@ -280,6 +280,8 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   std::array<std::array<std::array<uint8_t, _SUB_STEP_MAX>, _MAIN_STEP_MAX>, kHintQuests> m_HintSaveInfo{};
   engine::Ref<scr_03_92_FieldCharaCtrl> m_pCharCtrl;
   bool m_bCharMovePause = false;
+  // A tap's walk that began as a sequence was requested and is still under way.
+  bool m_bSeqTapWalk = false;
   engine::Ref<scr_03_93_FieldCameraCtrl> m_pCameraCtrl;
   bool m_bReqPauseFlag = false;
   bool m_bPauseFlag = false;
@@ -307,6 +309,9 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   // Per-frame steps that only run while a stage manager is present.
   void StepStage(float dt);
   void ApplyMoveTarget();
+  // The walk of a tap on a sequence event: ends when it arrives, the sequence moves the
+  // character or the movement is paused.
+  void FollowSeqTapWalk(scr_03_92_FieldCharaCtrl& chara);
   void StepPlayTime(float dt);
   // The three lookups into the boot's scenes (character, field UI, treasure-box manager).
   void FindBootSceneObjects();

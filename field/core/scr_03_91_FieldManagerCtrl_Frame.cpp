@@ -59,6 +59,7 @@ void Hub::StepStage(float dt) {
   scr_03_92_FieldCharaCtrl* chara = m_pCharCtrl.Get();
   if (!chara) return;
   chara->CallUpdate(dt);
+  FollowSeqTapWalk(*chara);
   scr_03_96_StageManagerCtrl* stage = m_pStageMngCtrl.Get();
   if (!stage || stage->m_eLoadProcState != scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::COMPLETE) return;
   PigmentReplaceMngCtrl->CallUpdate();
@@ -66,7 +67,10 @@ void Hub::StepStage(float dt) {
 }
 
 void Hub::ApplyMoveTarget() {
-  if (IsPlaySequence() || m_bPauseFlag || m_bCharMovePause) return;
+  // A tap on a sequence event walks on when its sequence leaves the character free.
+  const bool throughSeq = IsPlaySequence() && EventSequenceMngCtrl->LetsTapWalk() && !m_bClearExStage &&
+                          !IsGimmickBusy();
+  if ((IsPlaySequence() && !throughSeq) || m_bPauseFlag || m_bCharMovePause) return;
   scr_03_00_FieldCmn_UIExMngCtrl* ui = m_pUIMngCtrl.Get();
   if (ui && ui->IsSwipe()) return;
   auto target = CharMoveMngCtrl->GetMoveAtPosI(this);
@@ -82,9 +86,31 @@ void Hub::ApplyMoveTarget() {
     fieldcore::Trace(fmt::format("move {} {:.2f} {:.2f} {:.2f}", engine::EnumName(target->m_eType), target->m_vPos.x,
                                  target->m_vPos.y, target->m_vPos.z));
   }
+  // The sequence's request took the character off the mesh; its walk plans on it again.
+  if (throughSeq) chara->PlaySequenceSetNavON();
   chara->ReqMoveAtPos(*target, req && req->m_bIsUseNav, req && req->m_bIsNeedTarget);
+  if (throughSeq) m_bSeqTapWalk = !chara->IsArriveAtPos();
   chara->SetMoveType(CharMoveMngCtrl->m_bTouchMoving ? scr_03_92_FieldCharaCtrl::eMOVE_CTRL_LIST::TOUCH
                                                      : scr_03_92_FieldCharaCtrl::eMOVE_CTRL_LIST::SWIPE);
+}
+
+void Hub::FollowSeqTapWalk(scr_03_92_FieldCharaCtrl& chara) {
+  if (!m_bSeqTapWalk) return;
+  using T = scr_03_91_FieldCharMoveManagerCtrl::eMOVE_AT_POS_TYPE;
+  const auto& move = chara.m_pReqMoveAtPosI;
+  // The sequence's own move replaces the walk and keeps the mesh as it needs it.
+  if (move && move->m_eType == T::SEQUENCE) {
+    m_bSeqTapWalk = false;
+    return;
+  }
+  if (!chara.IsArriveAtPos() && !m_bCharMovePause) return;
+  if (!chara.IsArriveAtPos()) {
+    fieldcore::Trace("move paused in sequence");
+    chara.ReqMoveStop();
+  }
+  m_bSeqTapWalk = false;
+  // Still in the sequence: back to how the sequence holds the character.
+  if (EventSequenceMngCtrl->IsPlaySequence()) chara.PlaySequenceSetNavOFF();
 }
 
 void Hub::StepPlayTime(float dt) {

@@ -398,6 +398,21 @@ TEST(FieldVisitsTest, TheKennelIconTappedStaysHiddenThroughItsSequenceWhileTheCh
   EXPECT_FALSE(Has(after, "field icon Obj/Kennel/icn_Kennel show\n"));
 }
 
+TEST(FieldVisitsTest, ATapOnTheFountainWalksThereWhileItsSequencePlays) {
+  // The fountain stands behind the half see-through wall: the walk ends at the wall's front.
+  wftest::TempDir dir;
+  const std::string script = dir.Str() + ".fountain.txt";
+  std::ofstream(script) << "wait-node Fountain 900\nwait 30\ntap-node Fountain\nwait 200\nquit\n";
+  const Visit v{"field-fountain", {{script.c_str(), {"--frames", "3000", "--field", "0"}}}};
+  const std::string out = Play(v, "FieldSaveData0").outs[0];
+  EXPECT_FALSE(Has(out, "[Error]"));
+  const size_t tap = Find(out, "field touch Fountain ON_RELEASE\n");
+  ASSERT_NE(tap, std::string::npos);
+  EXPECT_TRUE(InOrder(out.substr(tap), {"field seq request seq_03_01_Fountain\n", "field move WALL_FRONT ",
+                                        "field seq play seq_03_01_Fountain\n", "field char arrive ",
+                                        "field seq end seq_03_01_Fountain\n"}));
+}
+
 TEST(FieldVisitsTest, ATapOnAStageEventWhileTheGetWindowShowsIsTheWindowsOnly) {
   // The coin's window is up; the tap lands on the exit under it.
   wftest::TempDir dir;

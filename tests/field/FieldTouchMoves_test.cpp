@@ -7,10 +7,14 @@
 #include <optional>
 
 #include "field/core/scr_03_91_FieldCharMoveManagerCtrl.h"
+#include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaMoveTargetCtrl.h"
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
+#include "field/core/scr_03_94_CharPosBefSeqStart.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "field/interaction/scr_03_95_TouchEventKinds.h"
+#include "platform/anim/timeline/Director.h"
+#include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/physics3d/Collider3D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -334,6 +338,83 @@ TEST_F(Moves, TheVirtualKeypadMovesByTheFingersOffsetFromItsCentre) {
   const Vec3 w = engine::render::Camera::Main()->ToWorld(Vec3(at.x, at.y, 0.0f));
   EXPECT_NEAR(chara->m_pReqMoveAtPosI->m_vPos.x, w.x, 0.1f);
   EXPECT_EQ(chara->m_pReqMoveAtPosI->m_eType, T::GROUND);
+}
+
+// A tap on a sequence event on the real queue: the walk is asked for before the
+// sequence starts and goes on while it plays, unless the sequence moves the character
+// itself or the movement is paused.
+class SeqTapWalk : public Moves {
+ protected:
+  void SetUp() override {
+    Moves::SetUp();
+    queue = std::make_shared<scr_03_91_FieldEvSeqManagerCtrl>();
+    queue->Init(hub.Get());
+    hub->EventSequenceMngCtrl = queue;
+  }
+  // The box's sequence, four seconds long: the walk ends well inside it.
+  engine::Node* PutSeq() {
+    engine::Node* seq = engine::Node::Create("seq_Walk");
+    namespace tl = engine::timeline;
+    tl::TimelineBuilder t(4.0);
+    t.Activation("Activation Track").Clip(0.0, 4.0);
+    seq->Add<tl::Director>()->SetAsset(t.Build("tl_seq_Walk"));
+    Box("Seq")->Add<scr_03_95_TEC_CallSeqCtrl>()->SeqObj = seq;
+    RunFrames(1);
+    return seq;
+  }
+  bool Playing(const engine::Node* seq) const { return queue->IsPlaySequence(seq); }
+  std::shared_ptr<scr_03_91_FieldEvSeqManagerCtrl> queue;
+};
+
+TEST_F(SeqTapWalk, TheCharacterWalksToTheTappedPointWhileTheSequencePlays) {
+  engine::Node* seq = PutSeq();
+  Play({Down(kObjCentre), Lift()});
+  ASSERT_TRUE(fieldtest::TraceHas(trace, "field move GROUND -3.50 0.60 2.40"));
+  ASSERT_TRUE(RunUntil([&] { return Playing(seq); }, 5));
+  ASSERT_TRUE(RunUntilArrived(180));
+  EXPECT_TRUE(Playing(seq)) << "arrived while the sequence plays";
+  EXPECT_LT(engine::Distance(Pos(), kBehindObj), 0.1f);
+  EXPECT_FALSE(chara->IsCollidersEnabled()) << "the sequence still holds the character";
+}
+
+TEST_F(SeqTapWalk, ASequenceThatWalksTheCharacterItselfWinsOverTheTap) {
+  engine::Node* seq = PutSeq();
+  engine::Node* mark = engine::Node::Create("mk_Before");
+  mark->SetPosition(G(1.0f, 1.5f));
+  seq->Add<scr_03_94_CharMoveBefSeqStart>()->PlayerTransform = mark;
+  Play({Down(kObjCentre), Lift()});
+  EXPECT_TRUE(Lines("field move").empty()) << "no walk for the tap";
+  RunFrames(1);
+  ASSERT_NE(chara->m_pReqMoveAtPosI, nullptr);
+  EXPECT_EQ(chara->m_pReqMoveAtPosI->m_eType, T::SEQUENCE);
+  ASSERT_TRUE(RunUntil([&] { return Playing(seq); }, 240));
+  EXPECT_LT(engine::Distance(Pos(), mark->Position()), 0.1f);
+}
+
+TEST_F(SeqTapWalk, APauseRequestInTheSequenceStopsTheWalk) {
+  engine::Node* seq = PutSeq();
+  Play({Down(kObjCentre), Lift()});
+  ASSERT_TRUE(RunUntil([&] { return Playing(seq); }, 5));
+  RunFrames(5);
+  hub->ReqCharMovePause();
+  RunFrames(1);
+  EXPECT_TRUE(chara->IsArriveAtPos());
+  EXPECT_TRUE(fieldtest::TraceHas(trace, "field move paused in sequence"));
+  const Vec3 stopped = Pos();
+  RunFrames(30);
+  EXPECT_LT(engine::Distance(Pos(), stopped), 0.05f);
+  EXPECT_GT(engine::Distance(Pos(), kBehindObj), 0.5f);
+}
+
+TEST_F(SeqTapWalk, ATapWhileASequencePlaysStillWalksNowhere) {
+  engine::Node* seq = PutSeq();
+  Play({Down(kObjCentre), Lift()});
+  ASSERT_TRUE(RunUntilArrived(180));
+  ASSERT_TRUE(Playing(seq));
+  Play({Down(kTapAt), HoldFor(2), Lift()});
+  RunFrames(2);
+  EXPECT_TRUE(chara->IsArriveAtPos());
+  EXPECT_LT(engine::Distance(Pos(), kBehindObj), 0.1f);
 }
 
 TEST(MovePlaneTest, CheckPlaneHalfLineHit) {

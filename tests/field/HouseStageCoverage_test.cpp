@@ -319,7 +319,8 @@ TEST_F(HouseStage, ItsSequencesPlayEveryTrackKindThroughItsClips) {
   keep();
   trace.clear();
   play("TrackKinds/Kinds/tch_StandIn_Kinds", "seq_StandIn_Kinds");
-  Tap(Vec3(-1.0f, G(2.0f), 2.0f));
+  // Above the ground, clear of the carousel: the sequence's tap walked the camera down.
+  Tap(Vec3(-1.0f, G(2.0f) + 1.0f, 2.0f));
   ASSERT_TRUE(RunUntil([&] { s.Sample(); return !H().IsPlaySequence(); }, 300));
 
   for (const KindRow& k : Kinds()) {
