@@ -1,6 +1,7 @@
 #include "content/RegisterAll.h"
 
 #include "content/animators/FieldAnimators.h"
+#include "content/home/HomeScenes.h"
 #include "content/home/RoomCharacters.h"
 #include "content/minigames/MgScenes.h"
 #include "content/animators/PzlAnimators.h"
@@ -64,6 +65,7 @@ void RegisterAll() {
   RegisterHomeBgmTemplate();
   RegisterSealEffectTemplates();
   RegisterRoomCharaTemplates();
+  RegisterHomeScenes();
   RegisterTitleScene();
   RegisterDownloadScreenScene();
   RegisterOpeningEventScene();

@@ -3,6 +3,7 @@
 #include "framework/zorvPlayableDirector.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/core/Find.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/scene/Spawn.h"
 
@@ -16,6 +17,8 @@ void Tut::StartSealDel() {
   t->m_SelaDel = engine::Spawn(t->m_PeelTemplate, t->node());
   t->Play(kSealDelIn);
 }
+
+void Tut::TutorialStart() { engine::Log::Info("room-edit tutorial: start requested"); }
 
 void Tut::EndSealDel() {
   if (Tut* t = Find()) t->Play(kSealDelOut);

@@ -17,6 +17,9 @@ class scr_01_04_RoomEditTutorial : public engine::Component {
   // On the live lesson object; nothing while none exists.
   static void StartSealDel();
   static void EndSealDel();
+  // The No101 lesson the home's challenge dialog starts; its steps come with the lesson
+  // itself, so for now it only notes the start.
+  static void TutorialStart();
 
  private:
   static scr_01_04_RoomEditTutorial* Find();

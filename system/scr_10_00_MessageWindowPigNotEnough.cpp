@@ -82,6 +82,8 @@ void scr_10_00_MessageWindowPigNotEnough::SetInfo(eROOMID eRoomId) {
   if (open) return;
   ShowButton(m_BtnMiniGame, false);
   ShowButton(m_BtnLock, true);
+  // The mini-game choice goes with the button shown in its place.
+  if (m_AtachButton_Cancel == m_BtnMiniGame) m_AtachButton_Cancel = m_BtnLock;
   if (group < static_cast<int>(m_SecretIconList.size()) && m_SecretIconList[static_cast<size_t>(group)]) {
     ShowSprite(m_SpriteMiniGame, m_SecretIconList, group);
   }

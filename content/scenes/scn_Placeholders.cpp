@@ -1,17 +1,16 @@
 // Stand-in screens: each scene below is only a root with a PlaceholderScreen that
 // releases the fade it is handed; the pop-ups are stand-ins on the real pop-up base with
 // a close button. The real screens replace them one by one:
-//   home "scn_01_00_HomeBaseControl" (sets
-//   the menu bar's RoomIdle; "Btn_WorldMapCanvas" requests the world map as room 102's
-//   easel does), room edit "scn_01_02_RoomEdit" and room select
-//   "scn_01_03_RoomSelect" (sets RoomSelect; a tap anywhere unloads it and sets RoomIdle),
-//   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main",
-//   Home's "Btn_Gift", "Btn_Closet" and "Btn_SketchBook" open the gift box, the closet and
-//   the sketch book as the hub room's objects do.
+//   room edit "scn_01_02_RoomEdit" and room select "scn_01_03_RoomSelect" (sets
+//   RoomSelect; a tap on its back unloads it and sets RoomIdle; its "Btn_Room_<room>"
+//   buttons enter the open rooms, content/home/HomeScenes.h),
+//   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main".
+// The home and its room scenes are built in content/home/HomeScenes.cpp.
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
 // the records pop-up in scn_10_05_Record.cpp, the hint pop-up in scn_10_03_Hint.cpp, the gift
 // box in scn_10_09_Gift.cpp, the closet and sketch book in scn_10_08_Closet.cpp and
 // scn_10_14_SketchBook.cpp, the mini games' in content/minigames/.
+#include "content/home/HomeScenes.h"
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "framework/zorvSceneManager.h"
@@ -30,7 +29,7 @@ using Ctl = scr_00_00_SystemBaseControl;
 using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
-    "scn_01_00_HomeBaseControl", "scn_01_02_RoomEdit",
+    "scn_01_02_RoomEdit",
     "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main",
     "scn_01_03_RoomSelect",
 };
@@ -72,25 +71,7 @@ void BuildPopupStandIn(engine::SceneBuilder& b, const std::string& name, Ctl::eP
 }  // namespace
 
 void PlaceholderScreen::OnStart() {
-  if (m_SceneName == "scn_01_00_HomeBaseControl") {
-    Links::HomeFadeInWaitCheckI()->_CheckOK();
-    // Home idle's mode (RoomIdle).
-    if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
-    if (engine::Node* easel = node()->FindPath("Canvas/Btn_WorldMapCanvas")) {
-      if (auto* button = easel->Get<engine::ui::Button>()) {
-        button->Clicked().Connect([] { Ctl::_RequestToWorldMap(false, false); });
-      }
-    }
-    const std::pair<const char*, scr_10_00_LoadBaseControl* (*)()> rooms[] = {
-        {"Canvas/Btn_Gift", &Ctl::_RequestToGift},
-        {"Canvas/Btn_Closet", &Ctl::_RequestToCloset},
-        {"Canvas/Btn_SketchBook", &Ctl::_RequestToSketchBook},
-    };
-    for (const auto& [path, request] : rooms) {
-      engine::Node* n = node()->FindPath(path);
-      if (auto* button = n ? n->Get<engine::ui::Button>() : nullptr) button->Clicked().Connect([r = request] { r(); });
-    }
-  } else if (m_SceneName == "scn_01_03_RoomSelect") {
+  if (m_SceneName == "scn_01_03_RoomSelect") {
     // Room select's mode; back in the room it came from, as choosing that room would.
     if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(3);
     if (engine::Node* back = node()->FindPath("Canvas/Btn_RoomSelectBack")) {
@@ -101,6 +82,7 @@ void PlaceholderScreen::OnStart() {
         });
       }
     }
+    WireRoomSelectButtons(node());
   } else {
     Release(Ctl::m_ref_FadeCtrl);
   }
@@ -119,18 +101,8 @@ void RegisterPlaceholderScenes() {
         auto canvas = root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 100)).With(ub::Fit(2048, 1152));
         canvas.Child("Btn_RoomSelectBack").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
             .With(ub::Image("", engine::Color{0.85f, 0.80f, 0.70f, 1.0f})).With(ub::Button())
-            .Child("Label").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text(n, 48));
-      } else if (n == "scn_01_00_HomeBaseControl") {
-        root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 0)).With(ub::Fit(2048, 1152))
-            .Child("Btn_WorldMapCanvas").With(ub::Rect(Anchors::Center, {0, 0}, {360, 240}))
-            .With(ub::Image("", engine::Color{0.80f, 0.70f, 0.50f, 1.0f})).With(ub::Button())
-            .Child("Text").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0})).With(ub::Text("World map", 48));
-        root.Path("Canvas").Child("Btn_Gift").With(ub::Rect(Anchors::Center, {-560, -300}, {300, 200}))
-            .With(ub::Image("Sprites/Img/spr_01_00_Img_GiftBox")).With(ub::Button());
-        root.Path("Canvas").Child("Btn_Closet").With(ub::Rect(Anchors::Center, {560, -300}, {300, 200}))
-            .With(ub::Image("Sprites/Img/spr_01_00_Img_Closet")).With(ub::Button());
-        root.Path("Canvas").Child("Btn_SketchBook").With(ub::Rect(Anchors::Center, {0, -300}, {300, 200}))
-            .With(ub::Image("Sprites/Img/spr_01_00_Img_SketchBook")).With(ub::Button());
+            .Child("Label").With(ub::Rect(Anchors::Top, {0, -120}, {1600, 100})).With(ub::Text(n, 48));
+        BuildRoomSelectButtons(canvas);
       }
       root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });

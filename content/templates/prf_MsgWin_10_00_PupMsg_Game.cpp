@@ -69,6 +69,9 @@ void PigNotEnough(scr_10_00_MessageWindowPigNotEnough& w, Parts& p) {
   w.m_SpriteMiniGame = Box(mg, "Img_MiniGame", {0, 40}, {220, 220}, Color::White).Get<engine::ui::Image>();
   w.m_BtnMiniGame = IconButton(mg, "Btn_MiniGame", true);
   w.m_BtnLock = IconButton(mg, "Btn_Lock", false);
+  // The home reads the extra-stage choice as Back, the mini game as Cancel, room select as OK.
+  w.m_AtachButton_Back = w.m_BtnExStage;
+  w.m_AtachButton_Cancel = w.m_BtnMiniGame;
   w.m_SpritePigmentL = Box(p.body, "Img_PigmentL", {-60, 200}, {90, 90}, Color::White).Get<engine::ui::Image>();
   w.m_SpritePigmentR = Box(p.body, "Img_PigmentR", {60, 200}, {90, 90}, Color::White).Get<engine::ui::Image>();
   for (int i = 1; i <= 9; ++i)

@@ -1,0 +1,31 @@
+#pragma once
+// The home scene "scn_01_00_HomeBaseControl" with its controller, the character and six
+// cat templates, the two sheet icons and the seal sprite list; the nine room scenes
+// "scn_01_01_RoomNo102" and "scn_01_01_Room" + No101 .. No303 (the hub room with the
+// stand-in buttons of its objects: "Canvas/Btn_WorldMapCanvas", "Btn_Gift", "Btn_Closet",
+// "Btn_SketchBook", "Btn_Gallery"); and the home's links to the menu bar and mini games.
+//
+// The room-select stand-in carries "Btn_Room_No101" .. "Btn_Room_No303", shown for the
+// open rooms: a tap loads that room's scene, attaches its room to the home, unloads the
+// stand-in and enters the room in idle.
+#include <string>
+
+#include "data/HomeEnums.h"
+
+namespace engine {
+class Node;
+class NodeBuilder;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kItrSpriteList = "home/ItrSpriteList";
+
+// "scn_01_01_RoomNo102", "scn_01_01_RoomNo203", ...
+std::string RoomSceneName(scr_01_00_HomeBaseControl_eROOMID room);
+void RegisterHomeScenes();
+// The room-select stand-in's room buttons under its canvas, and their wiring at its start.
+void BuildRoomSelectButtons(engine::NodeBuilder canvas);
+void WireRoomSelectButtons(engine::Node* root);
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+// Where the home screen reaches the menu bar and the mini games, which are built above
+// it. The content fills the entries; an empty entry does nothing (focus: false).
+#include <functional>
+
+class zorvTouchPushActGroup;
+
+struct scr_01_00_HomeLinks {
+  // scr_10_01_MenuIconController._ReqMenuTopFocus, _ReqMenuTopSetSubGroup, _OnClick_RoomSelect.
+  inline static std::function<bool(bool)> ReqMenuTopFocus;
+  inline static std::function<void(zorvTouchPushActGroup*, bool)> ReqMenuTopSetSubGroup;
+  inline static std::function<void()> OnClickRoomSelect;
+  // MgCommon.StartMiniGame(bonus stage): the hand-over, the last played id, the boot pack.
+  inline static std::function<void(int)> StartMiniGame;
+};
