@@ -94,7 +94,7 @@ const Kind kKinds[] = {
     {"_14_InheritanceError", true, false, true, true, Plain()},
     {"_15_REditQue_S", true, false, true, true, Plain()},
     {"_15_REditQue_S_Img", true, false, false, false, Plain()},
-    {"_15_REditQue_L", true, false, true, true, Is<scr_10_00_MessageWindowPigNotEnough>()},
+    {"_15_REditQue_L", true, true, true, true, Is<scr_10_00_MessageWindowPigNotEnough>()},
 };
 
 }  // namespace
