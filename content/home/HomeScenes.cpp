@@ -167,7 +167,7 @@ void BuildRoomSelectButtons(engine::NodeBuilder canvas) {
     const engine::Vec2 pos{-520.0f + 520.0f * float(i % 3), -300.0f + 300.0f * float(i / 3)};
     canvas.Child("Btn_Room_" + name).With(ub::Rect(Anchors::Center, pos, {420, 220}))
         .With(ub::Image(kRoomSelectButton)).With(ub::Button())
-        .Child("Label").With(ub::Rect(Anchors::Bottom, {0, 40}, {400, 70})).With(ub::Text(name.substr(2), 56));
+        .Child("Label").With(ub::Rect(Anchors::Bottom, {0, 50}, {400, 100})).With(ub::Text(name.substr(2), 48));
   }
 }
 
