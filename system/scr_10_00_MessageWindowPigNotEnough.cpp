@@ -77,6 +77,7 @@ void scr_10_00_MessageWindowPigNotEnough::SetInfo(eROOMID eRoomId) {
   }
   SetCaption(m_BtnExStage, Msg::WORLDMAP_EX_STAGE_TITLE);
   SetCaption(m_BtnMiniGame, kBonusText[static_cast<size_t>(group)]);
+  SetCaption(m_BtnLock, kBonusText[static_cast<size_t>(group)]);
   scr_GameDataInfo* info = scr_GameDataInfo::Instance();
   const bool open = info && info->_order_GetStageClearParam(OpeningStageOf(group)) >= 1;
   if (open) return;

@@ -5,6 +5,7 @@
 #include "content/templates/MessageWindows.h"
 #include "content/templates/MsgWinFamily.h"
 #include "platform/render/Sprites.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiBuilder.h"
 #include "system/scr_10_00_MessageWindowFieldStageStart.h"
 #include "system/scr_10_00_MessageWindowMultiCommentCtrl.h"
@@ -62,10 +63,14 @@ engine::Ref<engine::ui::Button> IconButton(engine::NodeBuilder column, const cha
 }
 
 void PigNotEnough(scr_10_00_MessageWindowPigNotEnough& w, Parts& p) {
-  auto ex = p.body.Child("ExStage").With(ub::Rect(engine::ui::Anchors::Center, {-300, -40}, {320, 400}));
+  // The comment runs in one line between the pigments and the choices.
+  w.m_AtachText_Comment->node()->SetLocalPosition({0, 110, 0});
+  w.m_AtachText_Comment->SetMinSize(28.0f);
+  if (auto* r = w.m_AtachText_Comment->node()->Get<engine::ui::RectLayout>()) r->SetSizeDelta({1280, 80});
+  auto ex = p.body.Child("ExStage").With(ub::Rect(engine::ui::Anchors::Center, {-300, -80}, {320, 400}));
   w.m_SpriteExStage = Box(ex, "Img_ExStage", {0, 40}, {220, 220}, Color::White).Get<engine::ui::Image>();
   w.m_BtnExStage = IconButton(ex, "Btn_ExStage", true);
-  auto mg = p.body.Child("MiniGame").With(ub::Rect(engine::ui::Anchors::Center, {300, -40}, {320, 400}));
+  auto mg = p.body.Child("MiniGame").With(ub::Rect(engine::ui::Anchors::Center, {300, -80}, {320, 400}));
   w.m_SpriteMiniGame = Box(mg, "Img_MiniGame", {0, 40}, {220, 220}, Color::White).Get<engine::ui::Image>();
   w.m_BtnMiniGame = IconButton(mg, "Btn_MiniGame", true);
   w.m_BtnLock = IconButton(mg, "Btn_Lock", false);
