@@ -13,10 +13,12 @@ using Room = Record::eROOMID;
 
 class WorldMapStage9 : public WorldMapTest {
  protected:
-  static void SolveQuestionRooms(Record& g, bool all) {
+  // Every room open but `locked`; the hub room No102 is no question room and stays locked
+  // in every real save.
+  static void SolveQuestionRooms(Record& g, Room locked) {
     for (int r = 0; r < static_cast<int>(Room::_nMAX); ++r) {
-      const bool leaveLocked = !all && r == static_cast<int>(Room::No303);
-      if (!leaveLocked) g._order_SetQuestionRoomState(static_cast<Room>(r), Record::eQROOM_STATE_LIST::OPEN);
+      if (r != static_cast<int>(locked) && r != static_cast<int>(Room::No102))
+        g._order_SetQuestionRoomState(static_cast<Room>(r), Record::eQROOM_STATE_LIST::OPEN);
     }
   }
   // Lines of the presentation in order: the event, its end, the balloon.
@@ -85,11 +87,12 @@ TEST_F(WorldMapStage9, TheEventEndsOnceAndItsSceneGoesAfterTheCall) {
   ExpectNormalUseOnStage9("snd_01_00_Bgm_00_Home");
 }
 
-TEST_F(WorldMapStage9, TheLastQuestionRoomsPaintLeadsThroughAWhiteFadeToStage9) {
+TEST_F(WorldMapStage9, TheLastQuestionRoomsPaintLeadsThroughAWhiteFadeToStage9WithNo102Locked) {
   Enter([](Record& g) {
     ClearStagesOf(g, 9);
-    SolveQuestionRooms(g, true);
+    SolveQuestionRooms(g, Room::No102);
   }, false, Mode::PAINT_PURPLE, false);
+  EXPECT_EQ(G()._order_GetQuestionRoomState(Room::No102), Record::eQROOM_STATE_LIST::LOCK);
   EXPECT_EQ(M().m_iCtrlStatus, 32);
   ASSERT_TRUE(RunUntil([this] { return M().m_iCtrlStatus == 34; }, 60));
   // The paint's end starts a white fade whose fade-out end loads the event.
@@ -110,7 +113,7 @@ TEST_F(WorldMapStage9, TheLastQuestionRoomsPaintLeadsThroughAWhiteFadeToStage9) 
 TEST_F(WorldMapStage9, APaintWithAQuestionRoomStillLockedGoesHome) {
   Enter([](Record& g) {
     ClearStagesOf(g, 9);
-    SolveQuestionRooms(g, false);
+    SolveQuestionRooms(g, Room::No303);
   }, false, Mode::PAINT_BLUE, false);
   ASSERT_TRUE(RunUntil([this] { return Traced("check scr_01_00_HomeBaseControl cleared"); }, 200));
   EXPECT_EQ(TraceWith("world map paint"), (std::vector<std::string>{"world map paint 9"}));

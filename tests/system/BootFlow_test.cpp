@@ -175,3 +175,30 @@ TEST_F(BootFlowTest, CheckTermsClearsTheScreensAndRunsTheQuestionsAgain) {
   ASSERT_TRUE(ReachesLogo());
   EXPECT_TRUE(RunUntil([this] { return Base().m_priv_CtrlStatus == 130; }, 600));
 }
+
+// The title waits for the package cache: a title that asks for a package before the cache
+// has read its folder would download what is already there.
+TEST_F(BootFlowTest, TheTitleWaitsUntilThePackageCacheHasOpened) {
+  prefs->Put("TermsOfService", int32_t(1));
+  prefs->Put("GDPR_Etc", int32_t(1));
+  bool ready = false;
+  int starts = 0;
+  struct Unlink {
+    ~Unlink() {
+      scr_00_00_SystemBaseLinks::StartCheckCache = nullptr;
+      scr_00_00_SystemBaseLinks::IsCacheReady = nullptr;
+    }
+  } unlink;
+  Boot();
+  scr_00_00_SystemBaseLinks::StartCheckCache = [&] { ++starts; };
+  scr_00_00_SystemBaseLinks::IsCacheReady = [&] { return ready; };
+  ASSERT_TRUE(RunUntil([this] { return Base().m_priv_CtrlStatus == 129; }, 900));
+  RunFrames(60);
+  EXPECT_EQ(Base().m_priv_CtrlStatus, 129);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(engine::Scenes::Find("scn_40_00_Title"), nullptr);
+  ready = true;
+  RunFrames(1);
+  EXPECT_EQ(Base().m_priv_CtrlStatus, 130);
+  EXPECT_TRUE(RunUntil([this] { return Traced("scene activated scn_40_00_Title"); }, 200));
+}

@@ -127,6 +127,35 @@ TEST_F(LoadOverlayTest, TheNativeAdShowsOnTheOverlaysOwnPanelAndNotWithAdsOff) {
   for (AdmobNativeImage* p : engine::FindAll<AdmobNativeImage>()) EXPECT_FALSE(p->node()->IsActiveInTree());
 }
 
+// Until the player has answered the consent questions no ad is requested, so a loading
+// overlay's native panel stays hidden; the answer brings the ad to the next overlay.
+TEST_F(LoadOverlayTest, TheNativePanelStaysHiddenUntilTheConsentIsAnswered) {
+  AdsManager& m = MakeManager();
+  utils->m_RefAdsManager = &m;
+  RunFrames(30);
+  const auto covered = [this](engine::Ref<Move>& o) {
+    o->_Kick(0.1f, 0.1f);
+    return RunUntil([&] { return o->m_AtachCanvasGroup->Alpha() >= 1.0f; }, 20);
+  };
+  engine::Ref<Move> before = dynamic_cast<Move*>(Load::_Instantiate(CM::PICT, false));
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(covered(before));
+  RunFrames(5);
+  EXPECT_EQ(Requests(engine::ads::AdKind::Native), 0);
+  ASSERT_TRUE(before->m_AtachNativeImage);
+  EXPECT_FALSE(before->m_AtachNativeImage->node()->IsActiveInTree());
+  before->m_FadeIN_Enable = true;
+  ASSERT_TRUE(RunUntil([&] { return !before; }, 30));
+
+  m.SetSetting(false, AdsManager::eCOUNTRY_LIST::GERMANY, 30);
+  RunUntilMain();
+  ASSERT_TRUE(RunUntil([&] { return m.GetAdMobNative()->m_NativeAd != nullptr; }, 60));
+  engine::Ref<Move> after = dynamic_cast<Move*>(Load::_Instantiate(CM::PICT, false));
+  ASSERT_TRUE(after);
+  ASSERT_TRUE(covered(after));
+  EXPECT_TRUE(after->m_AtachNativeImage->node()->IsActiveInTree());
+}
+
 struct AutoCase {
   const char* name;
   bool touch;       // a touch begins half a second after the fade-out ended

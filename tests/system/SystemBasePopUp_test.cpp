@@ -62,3 +62,21 @@ TEST_F(SystemBasePopUpTest, HintReplacingOptionUnloadsOptionOnceOpenWithoutItsCl
   EXPECT_EQ(hintClosed, 1);
   EXPECT_TRUE(Has("unload scn_10_03_Hint"));
 }
+
+// Whatever pop-up is on screen, the one that replaces it unloads its scene, the last id of
+// the range (the pig list) included.
+TEST_F(SystemBasePopUpTest, EveryPopUpOnScreenIsUnloadedWhenAnotherReplacesIt) {
+  const std::tuple<ID, const char*, ID> cases[] = {{ID::OPTION, "scn_10_02_Option", ID::HINT},
+                                                   {ID::RECORD, "scn_10_05_Record", ID::SHOP},
+                                                   {ID::PIGLIST, "scn_10_06_PigList", ID::OPTION}};
+  for (auto [first, scene, next] : cases) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(Open(first));
+    ASSERT_TRUE(OpenedAs(first));
+    ASSERT_TRUE(Open(next));
+    EXPECT_EQ(Base().m_ppwctrl_ReqClosePPWID, first);
+    ASSERT_TRUE(OpenedAs(next));
+    EXPECT_TRUE(Has(std::string("unload ") + scene));
+    Base()._ppwctrl_SetNowPopupWindowId(ID::NONE);
+  }
+}
