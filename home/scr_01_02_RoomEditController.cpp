@@ -20,8 +20,6 @@ std::optional<Editor::eEditCtrlSTTUS> Editor::_GetNowEditStatus() {
 
 void Editor::SealPasteComplete(scr_01_01_RoomInteriorCtrl*) {}
 
-void Editor::_OneSealRelease(const std::string&) {}
-
 bool Editor::IsPaste() const {
   const SealImageEffect* effect = m_SealImageEffect.Get();
   return effect && effect->IsPaste();

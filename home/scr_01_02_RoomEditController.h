@@ -51,8 +51,26 @@ class scr_01_02_RoomEditController : public engine::Component {
 
   // The room's drag handler: the pasted seal found its place (the paste ends).
   virtual void SealPasteComplete(scr_01_01_RoomInteriorCtrl* ctrl);
-  // Gives back one use of the seal (a placed one was removed).
+  // Gives back one use of the seal (a placed one was removed); never below 0, nothing for
+  // a seal the catalogue or the counts lack.
   virtual void _OneSealRelease(const std::string& sealObjName);
+
+  // --- seal actions on the home's room (scr_01_02_RoomEditController_Seal.cpp) ---
+  static constexpr int kHeldMax = 9;
+  static constexpr int kPasteStartX = 18, kPasteStartY = 0;  // the room's bottom centre
+  // Whether the seal can stand anywhere in the room: papers always, an interior when its
+  // bound picture fits at some cell (no bound picture: false).
+  static bool IsPasteSeal(const std::string& sealObjName);
+  // A new interior of the seal placed in the home's room: isDirect takes the nearest
+  // candidate over all layers (the last on ties) on its layer; otherwise the topmost layer
+  // with a candidate, its nearest (the first on ties), on NoPlace for the paste. None when
+  // the seal has no picture or no place (then nothing stays in the room).
+  scr_01_01_RoomInteriorCtrl* CreateSeal(const std::string& sealObjName, std::shared_ptr<engine::render::Sprite> spr,
+                                         int posX, int posY, bool isDirect, bool isFlip);
+  // One more copy made: held + 1 (at most kHeldMax), the costs taken from the pigments
+  // (never below 0) and the making count + 1; false (nothing changed) for a seal the
+  // catalogue or the counts lack, or one already held kHeldMax times.
+  static bool AddOneSeal(const std::string& sealObjName);
 
   void OnCreate() override;
 };
