@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/HomeEnums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
@@ -71,6 +72,13 @@ class scr_01_02_RoomEditController : public engine::Component {
   // (never below 0) and the making count + 1; false (nothing changed) for a seal the
   // catalogue or the counts lack, or one already held kHeldMax times.
   static bool AddOneSeal(const std::string& sealObjName);
+
+  // The world map's paint mode a just-solved question room leaves with (No101 -> 3, No103
+  // -> 4 ... No303 -> 10); -1 for the hub room and anything else.
+  static int PaintModeOf(scr_01_00_HomeBaseControl_eROOMID room);
+  // The exit of a room solved in this session: the world map in that room's paint mode,
+  // set after the request, which sets its own mode. Nothing for a room without one.
+  static void _RequestSolvedExit(scr_01_00_HomeBaseControl_eROOMID room);
 
   void OnCreate() override;
 };

@@ -1,5 +1,5 @@
 // The editor's seal actions on the home's room: where a seal can stand, creating it at its
-// first place, giving a use back and adding a made copy.
+// first place, giving a use back, adding a made copy, and the exit of a solved room.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,7 +15,10 @@
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_02_RoomEditController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Enum.h"
 #include "platform/core/Node.h"
+#include "system/scr_00_00_SystemBaseControl.h"
+#include "system/scr_00_00_SystemBaseLinks.h"
 
 using Editor = scr_01_02_RoomEditController;
 using Room = scr_01_01_RoomBaseCtrl;
@@ -135,4 +138,20 @@ bool Editor::AddOneSeal(const std::string& sealObjName) {
   g->_order_SetMakeSealCount(g->_order_GetMakeSealCount() + 1);
   Trace(fmt::format("make {} held {}", sealObjName, std::max(0, counts->m_HaveNum) + 1));
   return true;
+}
+
+int Editor::PaintModeOf(scr_01_00_HomeBaseControl_eROOMID room) {
+  using R = scr_01_00_HomeBaseControl_eROOMID;
+  constexpr int kPaintBlue = 3;
+  if (room == R::No101) return kPaintBlue;
+  const int id = static_cast<int>(room);
+  return id >= static_cast<int>(R::No103) && id <= static_cast<int>(R::No303) ? kPaintBlue + id - 1 : -1;
+}
+
+void Editor::_RequestSolvedExit(scr_01_00_HomeBaseControl_eROOMID room) {
+  const int mode = PaintModeOf(room);
+  if (mode < 0) return;
+  scr_00_00_SystemBaseControl::_RequestToWorldMap(false, false);
+  if (scr_00_00_SystemBaseLinks::SetWorldMapMode) scr_00_00_SystemBaseLinks::SetWorldMapMode(mode);
+  Trace(fmt::format("paint exit {} mode {}", engine::EnumName(room), mode));
 }

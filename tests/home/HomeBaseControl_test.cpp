@@ -14,6 +14,7 @@
 #include "home/scr_01_00_HomeBaseControl.h"
 #include "home/scr_01_00_HomeTexts.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
+#include "home/scr_01_02_RoomEditController.h"
 #include "minigames/MgCommon.h"
 #include "platform/core/Find.h"
 #include "platform/scene/Content.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Scenes.h"
 #include "screens/scr_02_WorldMapController.h"
+#include "system/scr_10_00_MessageWindowPigNotEnough.h"
 #include "tests/system/SystemBaseFixture.h"
 
 namespace {
@@ -395,4 +397,38 @@ TEST_F(HomeTest, TheLayoutSaveWritesTheLiveRoomsKeys) {
   EXPECT_EQ(G()._gdiUtil_GetWallSealName(1), "spr_01_01_Img_Itr_Wal_00_00");
 }
 
+}  // namespace
+
+namespace {
+TEST_F(HomeTest, ALanguageOutsideTheTableGivesEmptyTextsInWindowsThatStillOpen) {
+  GoHome([](scr_GameDataInfo& g) { OpenLocked(g, RoomId::No103); });
+  lang->m_eLang = static_cast<LangugeResourceManager::eLANG_LIST>(7);
+  Enter(RoomId::No103);
+  Win* w = OpenWindow();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->m_AtachText_Comment);
+  EXPECT_EQ(w->m_AtachText_Comment->GetText(), "");
+  EXPECT_TRUE(dynamic_cast<scr_10_00_MessageWindowPigNotEnough*>(w));
+}
+}  // namespace
+
+namespace {
+TEST(RoomEditPaintExit, EachQuestionRoomHasItsPaintMode) {
+  using Editor = scr_01_02_RoomEditController;
+  const std::pair<RoomId, int> rows[] = {{RoomId::No101, 3}, {RoomId::No103, 4}, {RoomId::No201, 5},
+                                         {RoomId::No202, 6}, {RoomId::No203, 7}, {RoomId::No301, 8},
+                                         {RoomId::No302, 9}, {RoomId::No303, 10}, {RoomId::No102, -1},
+                                         {RoomId::NONE, -1}};
+  for (const auto& [room, mode] : rows) EXPECT_EQ(Editor::PaintModeOf(room), mode) << engine::EnumName(room);
+}
+
+TEST_F(HomeTest, ASolvedRoomsExitOpensTheWorldMapInItsPaintMode) {
+  GoHome();
+  scr_01_02_RoomEditController::_RequestSolvedExit(RoomId::No102);  // no paint: nothing
+  EXPECT_FALSE(engine::Exists<zorvFadeControl>());
+  scr_01_02_RoomEditController::_RequestSolvedExit(RoomId::No202);
+  EXPECT_EQ(static_cast<int>(scr_02_WorldMapController::m_eNowMode), 6);
+  ASSERT_TRUE(RunUntil([] { return engine::Exists<scr_02_WorldMapController>(); }, 300));
+  EXPECT_TRUE(Traced("roomedit paint exit No202 mode 6"));
+}
 }  // namespace
