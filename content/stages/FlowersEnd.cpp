@@ -5,6 +5,7 @@
 #include "content/stages/FlowersPieces.h"
 #include "content/stages/StagePieces.h"
 #include "content/stages/StandInLook.h"
+#include "field/interaction/scr_03_95_SubStepCtrl.h"
 #include "field/interaction/scr_03_95_TEC_BalloonGetCtrls.h"
 #include "field/stages/stage09/scr_03_09_Que02_CheckPlayMakeSwingBefCtrl.h"
 #include "field/stages/stage09/scr_03_09_StageEnd.h"
@@ -67,17 +68,29 @@ void AddFlowersEnd(engine::SceneBuilder& b, engine::NodeBuilder seqs) {
   Cats(b);
   auto hook = b.Node("Cats").Add<scr_03_09_QueCat_UseIteAddProc_CatsCtrl>();
   auto end = obj.Child("End").Pos(OnRamp(4.0f, 2.6f, 0.0f));
-  auto area = cave::IconArea(end, "area_End", {-4.0f, 0.3f, -1.1f}, 2.0f);
+  // The whole garden: the icon shows wherever the player comes back to.
+  auto area = cave::IconArea(end, "area_End", {-4.0f, 0.3f, 1.4f}, 16.0f);
   auto icon = end.Child("icn_End").Pos({0.0f, 1.4f, -0.3f});
   cave::IconLook(icon, "spr_03_09_Icn_End");
   icon.Add<scr_03_09_TEC_ActionIconMQCallSeqCtrl>([&](scr_03_09_TEC_ActionIconMQCallSeqCtrl& c) {
-    c.MainQueType = Q::MAIN_Q_TYPE::NO_2;
-    c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_02;
-    c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_04;
+    // Open once the ball window is solved.
+    c.MainQueType = Q::MAIN_Q_TYPE::NO_4;
+    c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_03;
+    c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_05;
     c.EnableArea_Object = area.node();
     c.BootSequenceObject = Pause(seqs, "seq_03_09_End", 2.0);
     c.AddProc = hook.Get();
   });
+  // The treasure flag: quest 2's sub-step 1 on the first frame the box's completion plays.
+  if (engine::Node* box = b.Node("TreBox").node()->FindPath("Sequence/seq_03_00_Que_Tre_Completion_Obj")) {
+    engine::NodeBuilder n(box, &b.context());
+    n.Add<scr_03_95_SubStepCtrl>([](scr_03_95_SubStepCtrl& r) {
+      r.MainQueType = Q::MAIN_Q_TYPE::NO_2;
+      r.archive_MainQueSubStep = 1;
+    });
+    n.Add<scr_03_09_TreOpenFlagCtrl>();
+  }
+  cave::Door(obj, 1, 0, OnRamp(3.2f, 5.5f, 0.75f));
 }
 
 }  // namespace content::standin
