@@ -54,7 +54,9 @@ using Hub = scr_03_91_FieldManagerCtrl;
 // The stage's collider tags, and the character's, which field interaction's areas test.
 const std::set<std::string> kFieldTags = {"Field_Ground",      "Field_FarEnd",  "Field_Wall",
                                           "Field_WallNotOver", "Field_Pigment", "Field_TouchObejct",
-                                          "Untagged",          "Field_Chara"};
+                                          "Untagged",          "Field_Chara",
+                                          // stage 9's honeycomb cells: triggers only, off the pointer's layer
+                                          "Field_Stg09_HnyPzl_SetPos"};
 const std::set<std::string> kCharPlaceholders = {"Dummy_Chara", "mdl_10_00_Chr_Mdl_00_Def", "particle ef_shadow"};
 
 void Walk(engine::Node* n, const std::function<void(engine::Node*)>& fn) {
