@@ -6,6 +6,7 @@
 #include "content/minigames/MgScenes.h"
 #include "content/animators/PzlAnimators.h"
 #include "content/models/CharaModels.h"
+#include "content/scenes/GalleryScenes.h"
 #include "content/scenes/MenuPopups.h"
 #include "content/scenes/PopupFrame.h"
 #include "content/scenes/ResultScenes.h"
@@ -53,6 +54,9 @@ void RegisterAll() {
   RegisterIconTemplate();
   RegisterClosetScene();
   RegisterSketchBookScene();
+  RegisterGalleryEntranceScene();
+  RegisterGalleryMainScene();
+  RegisterGalleryMovieTemplates();
   RegisterResultScenes();
   RegisterMgTemplates();
   RegisterMgCommonScene();

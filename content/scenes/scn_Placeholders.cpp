@@ -3,13 +3,13 @@
 // a close button. The real screens replace them one by one:
 //   room edit "scn_01_02_RoomEdit" and room select "scn_01_03_RoomSelect" (sets
 //   RoomSelect; a tap on its back unloads it and sets RoomIdle; its "Btn_Room_<room>"
-//   buttons enter the open rooms, content/home/HomeScenes.h),
-//   gallery "scn_10_07_00_Gallery_Entrance" and "scn_10_07_01_Gallery_Main".
+//   buttons enter the open rooms, content/home/HomeScenes.h).
 // The home and its room scenes are built in content/home/HomeScenes.cpp.
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
 // the records pop-up in scn_10_05_Record.cpp, the hint pop-up in scn_10_03_Hint.cpp, the gift
 // box in scn_10_09_Gift.cpp, the closet and sketch book in scn_10_08_Closet.cpp and
-// scn_10_14_SketchBook.cpp, the mini games' in content/minigames/.
+// scn_10_14_SketchBook.cpp, the gallery in scn_10_07_00_Gallery_Entrance.cpp and
+// scn_10_07_01_Gallery_Main.cpp, the mini games' in content/minigames/.
 #include "content/home/HomeScenes.h"
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
@@ -30,7 +30,6 @@ using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
     "scn_01_02_RoomEdit",
-    "scn_10_07_00_Gallery_Entrance", "scn_10_07_01_Gallery_Main",
     "scn_01_03_RoomSelect",
 };
 
