@@ -60,9 +60,9 @@ void RegisterAll() {
   RegisterResultScenes();
   RegisterMgTemplates();
   RegisterMgCommonScene();
-  RegisterMgGameScenes();
   RegisterFrogJumpScene();
   RegisterSweetsCatchScene();
+  RegisterCanonShotScene();
   RegisterClearEventScenes();
   RegisterWorldMapScene();
   RegisterWorldMapEventScene();

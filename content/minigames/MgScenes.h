@@ -1,6 +1,6 @@
 #pragma once
 // The mini games' stand-in content: the boot scene, the common scene with its templates,
-// timelines and animators, the frog jump's and sweets catch's scenes and a stand-in of the cannon shot's.
+// timelines and animators, the frog jump's, sweets catch's and cannon shot's scenes.
 namespace content {
 
 inline constexpr const char* kMgStartTemplate = "prf_Mg_Start";
@@ -9,8 +9,8 @@ inline constexpr const char* kMgSoundManagerTemplate = "prf_Mg_SoundManager";
 
 void RegisterMgTemplates();
 void RegisterMgCommonScene();
-void RegisterMgGameScenes();
 void RegisterFrogJumpScene();
 void RegisterSweetsCatchScene();
+void RegisterCanonShotScene();
 
 }  // namespace content

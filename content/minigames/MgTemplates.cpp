@@ -5,6 +5,7 @@
 // closing timeline. The finish and start displays are world sprites under the game.
 #include <string>
 
+#include "content/minigames/CanonShotTuning.h"
 #include "content/minigames/FrogJumpTuning.h"
 #include "content/minigames/MgScenes.h"
 #include "content/minigames/SweetsCatchTuning.h"
@@ -39,8 +40,8 @@ constexpr double kTrophySeconds = 1.5;
 constexpr int kFinishOrder = 50;  // over the game's own sprites
 
 // Score thresholds per bonus stage x 4 + level; entry x 4 + 0 is not used. Only the first
-// three stages have entries, so only they can earn a trophy; stages 0 and 1 take theirs from
-// the frog jump's and sweets catch's tuning.
+// three stages have entries, so only they can earn a trophy; stages 0, 1 and 2 take theirs
+// from the frog jump's, sweets catch's and cannon shot's tuning.
 constexpr int kThresholds[12] = {0, 200, 400, 600, 0, 200, 400, 600, 0, 200, 400, 600};
 
 std::shared_ptr<engine::anim::Clip> Pop(const std::string& name, float seconds, float from, bool hideAtEnd) {
@@ -106,6 +107,8 @@ void BuildFinish(engine::TemplateBuilder& t) {
     std::copy(frog.begin(), frog.end(), f.m_AryEvaluationPoint.begin() + 1);
     const auto sweets = SweetsCatchTuning::Load().trophy;
     std::copy(sweets.begin(), sweets.end(), f.m_AryEvaluationPoint.begin() + 5);
+    const auto canon = CanonShotTuning::Load().trophy;
+    std::copy(canon.begin(), canon.end(), f.m_AryEvaluationPoint.begin() + 9);
     f.m_SeFinish = engine::audio::Clips::Load("Sounds/SE/snd_04_00_se_Finish");
     f.m_SeFantastic = engine::audio::Clips::Load("Sounds/SE/snd_04_00_se_Fantastic");
     for (int level = 0; level < MgFinish::kLevels; ++level) {
