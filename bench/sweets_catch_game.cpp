@@ -3,6 +3,7 @@
 // engine: what the game costs on top of the frame itself.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/MgWorld.h"
 #include "bench/support/Paired.h"
 #include "content/RegisterAll.h"
 #include "content/templates/NumberDisplay.h"
@@ -22,38 +23,15 @@
 #include "platform/storage/Assets.h"
 
 namespace {
-constexpr float kDt = 1.0f / 30;
+constexpr float kDt = bench::MgWorld::kDt;
 constexpr int kGameFrames = 60 * 30;
 constexpr double kTargetMs = 2000.0;  // well under the minute it stands for
 constexpr const char* kGame = "04_02_SweetsCatch";
 constexpr const char* kEmpty = "scn_Bench_Empty";
 
-struct World {
-  World() {
-    engine::Log::SetEcho(false);
-    engine::Assets::SetRoot(WF_SOURCE_ASSETS);
-    content::RegisterAll();
+struct World : bench::MgWorld {
+  World() : MgWorld(WF_SOURCE_ASSETS) {
     engine::Content::Scene(kEmpty, [](engine::SceneBuilder& b) { b.Root(kEmpty); });
-    engine::Node::Create("SoundManager")->Add<zorvUtil::SoundManager>();
-    engine::Node* f = engine::Node::Create("Flow");
-    f->Activate(false);
-    flow = f->Add<MgCommon>();
-    engine::NodeBuilder hud(engine::Node::Create("Hud"), nullptr);
-    flow->m_TimeNum = content::DigitNumber(hud, "Num_Timmer", {0, 0}, 90.0f, 3);
-    f->Activate(true);
-    e.Step(kDt);
-  }
-  ~World() {
-    engine::Content::Clear();
-    engine::Assets::ResetRoot();
-  }
-  void Drop(const char* name) {
-    for (engine::Scene* s : e.Scenes()) {
-      if (s->Name() == name) {
-        e.DestroyScene(s);
-        return;
-      }
-    }
   }
   // The game from its start to its end (or as many frames as the empty side runs).
   int PlayGame() {
@@ -82,8 +60,6 @@ struct World {
     for (int i = 0; i < frames + 1; ++i) e.Step(kDt);
   }
 
-  engine::Engine e;
-  engine::Ref<MgCommon> flow;
 };
 
 void BM_SweetsCatchGame(benchmark::State& state) {
@@ -91,14 +67,7 @@ void BM_SweetsCatchGame(benchmark::State& state) {
   int frames = kGameFrames;
   bench::TimePaired(
       state, benchmark::kMillisecond, kTargetMs, [&] { frames = w.PlayGame(); }, [&] { w.PlayEmpty(frames); },
-      [&] {
-        w.Drop(kGame);
-        w.e.Step(kDt);
-      },
-      [&] {
-        w.Drop(kEmpty);
-        w.e.Step(kDt);
-      });
+      [&] { w.Drop(kGame); }, [&] { w.Drop(kEmpty); });
   state.counters["frames"] = frames;
 }
 BENCHMARK(BM_SweetsCatchGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

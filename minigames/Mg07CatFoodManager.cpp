@@ -149,29 +149,25 @@ void Mg07CatFoodManager::ScrollChain(float s, float rate) {
 }
 
 void Mg07CatFoodManager::Schedule(float dt, float rate) {
-  switch (m_eStep) {
-    case eSTEP_LIST::WAIT:
-      m_WaitTime -= dt * (m_IsFeverTime ? kFeverGapFactor : rate);
-      if (m_WaitTime < 0.0f) m_eStep = eSTEP_LIST::CREATE;
-      break;
-    case eSTEP_LIST::CREATE:
-      if (m_NowFeverWaitTime < 0.0f) {
-        SetCreateFeverItemTime(false);
-        CreateCatFoodTower(TowerType::FEVER_ITEM);
-        m_WaitTime = kTowerGap;
-      } else if (m_IsCreateFirstTower) {
-        CreateCatFoodTower(TowerType::NORMAL);
-        m_WaitTime = kTowerGap;
-      } else {
-        CreateCatFoodTower(TowerType::INIT);
-        m_IsCreateFirstTower = true;
-        m_WaitTime = kFirstTowerGap;
-      }
-      m_eStep = eSTEP_LIST::WAIT;
-      break;
-    default:
-      break;
+  if (m_eStep == eSTEP_LIST::WAIT) {
+    m_WaitTime -= dt * (m_IsFeverTime ? kFeverGapFactor : rate);
+    // The next tower is chosen in the same frame, so towers stand one budget of travel apart.
+    if (m_WaitTime < 0.0f) m_eStep = eSTEP_LIST::CREATE;
   }
+  if (m_eStep != eSTEP_LIST::CREATE) return;
+  if (m_NowFeverWaitTime < 0.0f) {
+    SetCreateFeverItemTime(false);
+    CreateCatFoodTower(TowerType::FEVER_ITEM);
+    m_WaitTime = kTowerGap;
+  } else if (m_IsCreateFirstTower) {
+    CreateCatFoodTower(TowerType::NORMAL);
+    m_WaitTime = kTowerGap;
+  } else {
+    CreateCatFoodTower(TowerType::INIT);
+    m_IsCreateFirstTower = true;
+    m_WaitTime = kFirstTowerGap;
+  }
+  m_eStep = eSTEP_LIST::WAIT;
 }
 
 Mg07CatFoodTower& Mg07CatFoodManager::FreeSlot() {

@@ -173,7 +173,7 @@ void RegisterTemplates() {
     auto root = tb.Root().Tag(MgCommon::TAG_OBJ);
     root.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
       v.SetSprite(Sprites::Load(Art("Bullet")));
-      v.SetSize({kBulletRadius * 2.4f, kBulletRadius * 2.4f});
+      v.SetSize({kBulletRadius * 2.0f, kBulletRadius * 2.0f});
       v.SetSortingOrder(4);
     });
     root.Add<p2::Body2D>([&](p2::Body2D& b) {
@@ -203,8 +203,8 @@ void RegisterTemplates() {
 engine::Ref<engine::anim::Animator> BuildBack(engine::NodeBuilder root) {
   auto back = Picture(root, "Img_Back", "Back", {0, 0, 1.0f}, {20.48f, 11.52f}, -10);
   Picture(back, "Img_Floor", "Floor", {0, -4.6f, 0}, {20.48f, 2.4f}, -9);
-  Picture(back, "Img_Lamp_1", "Lamp", {-3.6f, 3.4f, 0}, {1.0f, 1.0f}, -8);
-  Picture(back, "Img_Lamp_2", "Lamp", {-1.2f, 3.4f, 0}, {1.0f, 1.0f}, -8);
+  Picture(back, "Img_Lamp_1", "Lamp", {-4.4f, 2.2f, 0}, {1.0f, 1.0f}, -8);
+  Picture(back, "Img_Lamp_2", "Lamp", {-2.0f, 2.2f, 0}, {1.0f, 1.0f}, -8);
   Picture(back, "Img_Cat", "Cat", {-3.6f, -3.0f, 0}, {1.6f, 1.6f}, -7);
   back.With(engine::anim::AnimatorSetup{kBackAnimator});
   return back.Get<engine::anim::Animator>();

@@ -23,7 +23,7 @@ struct CanonShotTuning {
   int timeSeconds = 5;
   // NONE, CATFOOD, CATFOOD_BIG, RARE, TIME, POWUP, FEVER.
   std::array<int, kItemTypes> itemRatio{10, 0, 20, 25, 20, 25, 0};
-  std::array<int, 3> trophy{300, 600, 1000};
+  std::array<int, 3> trophy{400, 900, 1500};
 
   static CanonShotTuning Load();
   static CanonShotTuning Parse(const char* text, const char* source);
