@@ -1,7 +1,7 @@
 #pragma once
 // The real system scene booted to the title, then a bonus stage started as the world
 // map's bonus icon starts it (a loading fade carrying the world map's wait check, the
-// starter at its fade-out end), on the stand-in mini-game scenes; helpers to run the
+// starter at its fade-out end), on the mini games' own scenes; helpers to run the
 // flow to a step, tap, press its buttons and read its trace.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The flow through the stand-in scenes: the how-to bit, the scene table's default, the
+// The flow through the mini games' scenes: the how-to bit, the scene table's default, the
 // steps that take no pause, the background pause, retry, the finish made once, play time
 // without pauses, the abort and a whole run to the result.
 #include "platform/core/Node.h"
@@ -81,8 +81,9 @@ TEST_F(MgFlow, PauseDoesNothingOutsideStartWaitAndMainAndARunEndsOnTheResult) {
   pauseDoesNothing(Step::SEL_PIGMENT);
   ChooseAndStart(1);
   ASSERT_TRUE(RunToStep(Step::MAIN, 300));
-  TapScreen();
-  TapScreen();
+  RunFrames(2);
+  Game()->AddScore(10, 0);  // as two knocked-off cans score
+  Game()->AddScore(10, 0);
   flow->m_MgTimmer->Test();
   // After the end a finished game keeps its payout: no pause, so no abort or retry.
   pauseDoesNothing(Step::END_WAIT);
@@ -114,7 +115,7 @@ TEST_F(MgFlow, TheBackgroundDuringMainOpensThePauseMenuOnce) {
 
 TEST_F(MgFlow, ARetryKeepsThePauseUntilContinueAndCountsPlayTimeAfresh) {
   PlayToMain(Bonus::_04, 1);
-  TapScreen();
+  Game()->AddScore(10, 0);
   RunFrames(60);
   ASSERT_GT(Game()->m_NumScore, 0);
   ASSERT_GT(flow->m_PlayTime, 2.0f);
