@@ -19,6 +19,8 @@ std::optional<Editor::eEditCtrlSTTUS> Editor::_GetNowEditStatus() {
 }
 
 void Editor::SealPasteComplete(scr_01_01_RoomInteriorCtrl*) {}
+void Editor::_SealSelectedClear() {}
+void Editor::_OneSealMakeEditActioCallBackFunc(eOneSealMakeEditActionCode, scr_01_02_OneSealCtrlBase*) {}
 
 bool Editor::IsPaste() const {
   const SealImageEffect* effect = m_SealImageEffect.Get();

@@ -14,19 +14,22 @@
 #include "platform/core/Object.h"
 
 class scr_01_01_RoomInteriorCtrl;
+class scr_01_02_OneSealCtrlBase;
 class SealImageEffect;
 
 namespace engine::audio {
 class Clip;
 }
 namespace engine::render {
+class Material;
 class Sprite;
-}
+}  // namespace engine::render
 
 class scr_01_02_RoomEditController : public engine::Component {
  public:
   ENGINE_NESTED_ENUM(eMODE_LIST, NORMAL = 0, QUESTION = 1)
   ENGINE_NESTED_ENUM(eEditCtrlSTTUS, Unknow = 0, SealMove = 1, SealDelete = 2, SealEdit = 3, SealPaste = 4)
+  ENGINE_NESTED_ENUM(eOneSealMakeEditActionCode, Unknow = 0, ClickSelect = 1, SealMake = 2, SealDupl = 3, SealStick = 4)
 
   // Keeps its last value after the editor is gone.
   inline static eMODE_LIST m_eNowMode = eMODE_LIST::NORMAL;
@@ -44,6 +47,18 @@ class scr_01_02_RoomEditController : public engine::Component {
   std::shared_ptr<engine::audio::Clip> m_SE_PeelMode_Select;
   // Unknow until the first change.
   eEditCtrlSTTUS m_priv_EditCtrlStatus = eEditCtrlSTTUS::Unknow;
+
+  // --- what the seal sheets and cells read and report ---
+  // The click gate: the sheets' tabs and pages and the cells' clicks wait while it is closed.
+  bool m_IsClickEnable = true;
+  // A page or tab of the seal sheets changes.
+  std::shared_ptr<engine::audio::Clip> m_SE_Page;
+  // The selected cell's picture material, pulsed through its "_Color".
+  std::shared_ptr<engine::render::Material> m_HSV_Material;
+  // Clears the seal selection (a sheet's page or tab changed); nothing here.
+  virtual void _SealSelectedClear();
+  // A seal cell's click (ClickSelect with the cell) and the making buttons; nothing here.
+  virtual void _OneSealMakeEditActioCallBackFunc(eOneSealMakeEditActionCode code, scr_01_02_OneSealCtrlBase* cell);
 
   // The seal peel and paste effect (scene data); none: nothing ever runs.
   engine::Ref<SealImageEffect> m_SealImageEffect;
