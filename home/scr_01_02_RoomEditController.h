@@ -14,6 +14,9 @@
 #include "platform/core/Object.h"
 
 class scr_01_01_RoomInteriorCtrl;
+namespace engine::timeline {
+class Director;
+}
 class scr_01_02_OneSealCtrlBase;
 class SealImageEffect;
 
@@ -95,5 +98,30 @@ class scr_01_02_RoomEditController : public engine::Component {
   // set after the request, which sets its own mode. Nothing for a room without one.
   static void _RequestSolvedExit(scr_01_00_HomeBaseControl_eROOMID room);
 
+  // --- finishing (scr_01_02_RoomEditController_Fin.cpp) ---
+  static constexpr const char* kSceneName = "scn_01_02_RoomEdit";
+  static constexpr float MEASURE_PLAY_TIME_MAX = 36000.0f;  // seconds
+  // Bit 0: the player data reached the server (or nothing was saved); bit 1: the finish
+  // timeline ended. Both: the editor closes and it becomes 255.
+  int m_priv_EditFinStatus = 0;
+  float m_fTotalPlayTime = 0.0f;
+  bool m_IsMeasurePlayTime = false;
+  // The finish timeline (scene data); none: the finish ends at once.
+  engine::Ref<engine::timeline::Director> m_AtachPD_Fin;
+  // The room's layout and every seal's counts to storage, then the player-data upload;
+  // an upload the sequencer would ignore while another access runs is asked again when
+  // that access ends, and without a sequencer bit 0 is set at once.
+  void SaveSealEditData();
+  // The finish timeline; at its end clicks on, bit 1, and the home starts again.
+  void ClickFin();
+  void StartMeasurePlayTime() { m_IsMeasurePlayTime = true; }
+  void StopMeasurePlayTime() { m_IsMeasurePlayTime = false; }
+
   void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  void RequestUpload();
+  void CloseEditor();
+  bool m_IsUploadPending = false;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Where the home screen reaches the menu bar and the mini games, which are built above
+// Where the home screen and the room editor reach the menu bar and the mini games, which are built above
 // it. The content fills the entries; an empty entry does nothing (focus: false).
 #include <functional>
 
@@ -10,6 +10,8 @@ struct scr_01_00_HomeLinks {
   inline static std::function<bool(bool)> ReqMenuTopFocus;
   inline static std::function<void(zorvTouchPushActGroup*, bool)> ReqMenuTopSetSubGroup;
   inline static std::function<void()> OnClickRoomSelect;
+  // scr_10_01_MenuIconController._ReqOpen_Top (the room editor closes).
+  inline static std::function<void()> ReqMenuOpenTop;
   // MgCommon.StartMiniGame(bonus stage): the hand-over, the last played id, the boot pack.
   inline static std::function<void(int)> StartMiniGame;
 };

@@ -138,6 +138,9 @@ void InstallHomeLinks() {
   scr_01_00_HomeLinks::OnClickRoomSelect = [] {
     if (Menu* m = Menu::refacc.Get()) m->_OnClick_RoomSelect();
   };
+  scr_01_00_HomeLinks::ReqMenuOpenTop = [] {
+    if (Menu* m = Menu::refacc.Get()) m->_ReqOpen_Top();
+  };
   scr_01_00_HomeLinks::StartMiniGame = [](int bonus) { MgCommon::StartMiniGame(static_cast<MgCommon::eBonusSTAGE>(bonus)); };
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_02_RoomEditController.h"
 #include "minigames/MgCommon.h"
+#include "online/scr_00_10_BackEndAccessManager.h"
 #include "platform/core/Find.h"
 #include "platform/scene/Content.h"
 #include "platform/storage/Assets.h"
@@ -430,5 +431,50 @@ TEST_F(HomeTest, ASolvedRoomsExitOpensTheWorldMapInItsPaintMode) {
   EXPECT_EQ(static_cast<int>(scr_02_WorldMapController::m_eNowMode), 6);
   ASSERT_TRUE(RunUntil([] { return engine::Exists<scr_02_WorldMapController>(); }, 300));
   EXPECT_TRUE(Traced("roomedit paint exit No202 mode 6"));
+}
+}  // namespace
+
+namespace {
+using Editor = scr_01_02_RoomEditController;
+using Access = scr_00_10_BackEndAccessManager;
+
+class RoomEditFinTest : public HomeTest {
+ protected:
+  Editor* MakeEditor() { return engine::Node::Create("RoomEditor")->Add<Editor>().Get(); }
+};
+
+TEST_F(RoomEditFinTest, TheEditorClosesOnceTheUploadAndTheFinishHaveBothEnded) {
+  GoHome();
+  Editor* e = MakeEditor();
+  RunFrames(1);
+  e->SaveSealEditData();
+  EXPECT_EQ(SaveDataManager::GetInt("RoomEdit_1_SealNum", -1), 0);
+  EXPECT_NE(SaveDataManager::GetString("SealHave_spr_01_01_Img_Itr_Wal_00_00", ""), "");
+  RunFrames(30);
+  EXPECT_EQ(e->m_priv_EditFinStatus, 1);  // saved, the finish still to come
+  e->ClickFin();
+  ASSERT_TRUE(RunUntil([&] { return e->m_priv_EditFinStatus == 255; }, 60));
+  EXPECT_TRUE(Traced("roomedit fin bits 3"));
+  EXPECT_TRUE(Traced("roomedit close"));
+}
+
+TEST_F(RoomEditFinTest, AnUploadAskedWhileAnotherAccessRunsIsAskedAgainAfterIt) {
+  GoHome();
+  ASSERT_TRUE(Access::refacc.Get());
+  Access::_RequestAccess(Access::eAccessCODE::PlayerDataUplord, nullptr);
+  ASSERT_TRUE(Access::IsExec());
+  Editor* e = MakeEditor();
+  e->SaveSealEditData();  // ignored by the sequencer now, asked again later
+  e->ClickFin();
+  ASSERT_TRUE(RunUntil([&] { return e->m_priv_EditFinStatus == 255; }, 300));
+}
+
+TEST_F(RoomEditFinTest, ThePlayTimeStopsAtExactlyItsCap) {
+  GoHome();
+  Editor* e = MakeEditor();
+  e->m_fTotalPlayTime = Editor::MEASURE_PLAY_TIME_MAX - 0.01f;
+  e->StartMeasurePlayTime();
+  RunFrames(5);
+  EXPECT_EQ(e->m_fTotalPlayTime, Editor::MEASURE_PLAY_TIME_MAX);
 }
 }  // namespace
