@@ -2,8 +2,8 @@
 // sub-stage with the stage-change icons between them (walk to the icon at an end of the
 // ground: right leads up the tower, left back down) and one call for its own pieces:
 //   "scn_03_07_00_ClockTower_Ent"  the pots (content/stages/ClockTower.h)
-//   "scn_03_07_01_ClockTower_Tw1"  (none yet)
-//   "scn_03_07_02_ClockTower_Tw2"  (none yet)
+//   "scn_03_07_01_ClockTower_Tw1"  the gear machine
+//   "scn_03_07_02_ClockTower_Tw2"  the tilting floor, its buttons and the window
 //   "scn_03_07_03_ClockTower_Obs"  (none yet)
 #include <string>
 
@@ -66,9 +66,6 @@ void ChangeIcon(engine::SceneBuilder& b, const std::string& name, float side, Su
   standin::RootNamed(b, "Markers").Child("mk_" + name).Pos(standin::OnRamp(x, kChangeZ, 0.0f));
 }
 
-// The sub-stages' own pieces still to come: nothing yet.
-void AddTw1Pieces(engine::SceneBuilder& /*b*/) {}
-void AddTw2Pieces(engine::SceneBuilder& /*b*/) {}
 
 void BuildSub(engine::SceneBuilder& b, int sub) {
   standin::BuildStandInStageScene(b, kClockTower, sub, false);
@@ -86,11 +83,11 @@ void RegisterClockTowerScenes() {
   });
   engine::Content::Scene("scn_03_07_01_ClockTower_Tw1", [](engine::SceneBuilder& b) {
     BuildSub(b, 1);
-    AddTw1Pieces(b);
+    standin::AddClockTowerGears(b);
   });
   engine::Content::Scene("scn_03_07_02_ClockTower_Tw2", [](engine::SceneBuilder& b) {
     BuildSub(b, 2);
-    AddTw2Pieces(b);
+    standin::AddClockTowerFloor(b);
   });
   engine::Content::Scene("scn_03_07_03_ClockTower_Obs", [](engine::SceneBuilder& b) { BuildSub(b, 3); });
 }
