@@ -148,7 +148,7 @@ void AddBallBox(engine::SceneBuilder& b, engine::NodeBuilder obj) {
 // the ball set it only shows the button again.
 void AddRedButton(engine::SceneBuilder& b, engine::NodeBuilder obj, const FloorParts& parts) {
   using Ev = G::eBUTTON_EV_TYPE;
-  auto holder = obj.Child("RedBtnBln").Pos(OnRamp(kFloorX + kButtonX, kFloorZ, kFloorLift + 1.2f));
+  auto holder = obj.Child("RedBtnBln").Pos(OnRamp(2.4f, kFloorZ, kFloorLift + 0.9f));
   auto bln = TapPanel(holder.Child("bln_RedBtn").Active(false), {1.0f, 0.6f}, look::kCream, "spr_03_07_Bln_RedBtn");
   engine::Node* setBall = Timeline(b, "seq_03_07_RedBtn_SetBall", 0.8, [&](Tracks& t) {
     t.Show(parts.ball, true);

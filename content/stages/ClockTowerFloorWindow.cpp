@@ -25,6 +25,7 @@ using W = scr_03_07_Que03_PzlAddProc_WinPnlLCtrl;
 using P = scr_03_07_Que03_PzlAddProc_SwInfo_WinPnlLCtrl;
 using Q = scr_03_91_FieldQueStepMngCtrl;
 
+constexpr float kWindowX = 0.2f;
 constexpr float kRing = 0.55f;
 constexpr engine::Vec2 kPanelSize{0.42f, 0.42f};
 constexpr std::array<const char*, 6> kColours = {"Blu", "Wbl", "Yel", "Red", "Pur", "Grn"};
@@ -40,9 +41,9 @@ Vec3 PlaceAt(int i) {
 
 void AddClockTowerWindow(engine::SceneBuilder& b) {
   auto seqs = parkpzl::SequenceRoot(b);
-  auto frame = TapPanel(RootNamed(b, "Obj").Child("WindowFrame").Pos(OnRamp(1.2f, 2.0f, 2.6f)), {0.7f, 0.7f},
+  auto frame = TapPanel(RootNamed(b, "Obj").Child("WindowFrame").Pos(OnRamp(kWindowX, 2.0f, 2.6f)), {0.7f, 0.7f},
                         look::kWood, "spr_03_07_Obj_WindowFrame");
-  auto holder = RootNamed(b, "Question").Child("Window").Pos(OnRamp(1.2f, 2.0f, 3.3f) + Vec3{0.0f, 0.0f, -0.3f});
+  auto holder = RootNamed(b, "Question").Child("Window").Pos(OnRamp(kWindowX, 2.0f, 3.5f) + Vec3{0.0f, 0.0f, -0.3f});
   auto bln = TapPanel(holder.Child("pzl_Window"), {1.7f, 1.7f}, look::kCream, "spr_03_07_Bln_Window");
   std::array<engine::Ref<engine::Node>, 7> places;
   for (int i = 0; i < 7; ++i) places[static_cast<size_t>(i)] = bln.Child("pos_" + std::to_string(i)).Pos(PlaceAt(i)).node();
