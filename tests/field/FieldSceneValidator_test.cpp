@@ -28,6 +28,8 @@
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/scr_03_96_StageEventCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
+#include "field/stages/stage07/scr_03_07_Que02_Icons.h"
+#include "field/stages/stage07/scr_03_07_Que03_Buttons.h"
 #include "field/tracks/tlt_03_94_ChageReqCharMot.h"
 #include "field/tracks/tlt_03_94_ObjectTracks.h"
 #include "framework/zorvUtilSoundManager.h"
@@ -83,6 +85,9 @@ std::vector<engine::Node*> TappedSequences(engine::Node* n) {
   if (auto* e = n->Get<scr_03_95_TEC_ActionIconCallSeqCtrl>()) seqs.push_back(e->BootSequenceObject.Get());
   if (auto* e = n->Get<scr_03_95_TEC_ActionIconMQCallSeqCtrl>()) seqs.push_back(e->BootSequenceObject.Get());
   if (auto* e = n->Get<scr_03_95_TEC_ActionIconMQCallSeqHaveItemCtrl>()) seqs.push_back(e->HaveItemBootSequenceObject.Get());
+  if (auto* e = n->Get<scr_03_07_Que02_AICallGearBlnCtrl>()) seqs.insert(seqs.end(), {e->BooSeqObj_Set.Get(), e->BooSeqObj_NotSet.Get()});
+  if (auto* e = n->Get<scr_03_07_Que03_AICallRedBtnCtrl>())
+    seqs.insert(seqs.end(), {e->BootSequenceObject_BefBallSet.Get(), e->BootSequenceObject_AftBallSet.Get()});
   return seqs;
 }
 
