@@ -56,7 +56,8 @@ void G::OnFrame() {
   }
   m_bIsPressRedBtn = RideRedBallObj && RideRedBallObj->IsOwnActive();
   m_nFloorState = read;
-  fieldcore::Trace(std::string("floor ") + FloorName(read));
+  // A level floor is the start: only a restored tilt is news.
+  if (read != Floor::HORI) fieldcore::Trace(std::string("floor ") + FloorName(read));
 }
 
 void G::Play(const engine::Ref<engine::Node>& seq) const {

@@ -6,7 +6,8 @@
 // floor is never solved through the answer. After the stage has loaded, the tilt is read
 // once from the floor's restored rotation and the red button's held state from the ball
 // lying on it. Saved: [blue held]; a value other than 0 or 1 reads as 0.
-// Under --trace: "field floor <HORI|RIGHT|LEFT>" at each change and at that read,
+// Under --trace: "field floor <HORI|RIGHT|LEFT>" at each change and at that read when it
+// finds the floor tilted,
 // "field floor seq <name>" for each sequence it plays.
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
 #include "platform/core/Object.h"
