@@ -6,8 +6,8 @@
 // shelf and the window (content/stages/ClockTowerFloorWindow.cpp).
 #include <string>
 
-#include "content/animators/FieldAnimators.h"
 #include "content/stages/ClockTower.h"
+#include "content/stages/ClockTowerAreas.h"
 #include "content/stages/ClockTowerPotsPieces.h"
 #include "content/stages/ClockTowerTimelines.h"
 #include "content/stages/ParkPuzzles.h"
@@ -20,10 +20,6 @@
 #include "field/stages/stage07/scr_03_07_Que03_GimickCtrl.h"
 #include "field/stages/stage07/scr_03_07_Que04_BallGetItemCtrl.h"
 #include "field/tracks/tlt_03_06_07_PuzzleTracks.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/Controllers.h"
-#include "platform/physics2d/Collider2D.h"
-#include "platform/physics3d/Collider3D.h"
 
 namespace content::standin {
 namespace clocktower {
@@ -33,36 +29,10 @@ using G = scr_03_07_Que03_GimickCtrl;
 using Q = scr_03_91_FieldQueStepMngCtrl;
 using Item = scr_03_91_FieldItemMngCtrl::ITEM_CODE;
 
-constexpr int kIgnoreRaycastLayer = 2;
-constexpr float kAreaZ = 6.0f;
 // A quaternion z of -0.2, right side down; the floor's read takes beyond 0.1 as tilted.
 constexpr float kTiltDeg = 23.0f;
 constexpr float kFloorX = -0.6f, kFloorZ = 3.0f, kFloorLift = 0.9f;
 constexpr float kButtonX = 1.6f;
-constexpr engine::Vec2 kIconSize{0.45f, 0.45f};
-
-// The walk-in area on the ground at x (beyond the stand-in's low wall, clear of the one
-// that cannot be crossed), and its walk-to marker "mk_<name>".
-engine::Node* Area(engine::SceneBuilder& b, engine::NodeBuilder parent, const std::string& name, float x) {
-  auto area = parent.Child("area_" + name).Pos(OnRamp(x, kAreaZ, 0.5f)).Layer(kIgnoreRaycastLayer);
-  area.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) {
-    c.SetSize({1.2f, 2.0f, 1.2f});
-    c.SetTrigger(true);
-  });
-  RootNamed(b, "Markers").Child("mk_" + name).Pos(OnRamp(x, kAreaZ, 0.0f));
-  return area.node();
-}
-
-// An action icon's node: its picture, the pointer's circle and the icon animator.
-engine::NodeBuilder IconNode(engine::NodeBuilder parent, const std::string& name, Vec3 at, const std::string& picture) {
-  auto icon = parent.Child(name).Pos(at);
-  Picture(icon, kIconSize, {1.0f, 1.0f, 1.0f, 1.0f}, picture);
-  icon.Add<engine::physics2d::CircleCollider2D>(
-      [](engine::physics2d::CircleCollider2D& c) { c.SetRadius(kIconSize.x * 0.5f); });
-  icon.Add<engine::anim::Animator>(
-      [](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(kActionIconAnimator)); });
-  return icon;
-}
 
 // A timeline clip that tells the floor what a button went through, at `at` seconds.
 void ButtonEv(Tracks& t, double at, G::eBUTTON_EV_TYPE ev, G::eBUTTON_TYPE btn) {
@@ -132,14 +102,10 @@ engine::Ref<G> AddFloorGimmick(engine::SceneBuilder& b, const FloorParts& parts)
 void AddBallBox(engine::SceneBuilder& b, engine::NodeBuilder obj) {
   Picture(obj.Child("BallBox").Pos(OnRamp(-4.2f, 2.6f, 0.5f)), {0.7f, 0.5f}, {1, 1, 1, 1},
                      "spr_03_07_Obj_BallBox");
-  engine::Node* area = Area(b, obj, "Ball", -4.0f);
-  IconNode(obj, "icn_Ball", OnRamp(-4.0f, kAreaZ, 1.7f), "spr_03_07_Icn_Ball")
+  engine::Node* area = WalkInArea(b, obj, "Ball", -4.0f);
+  ActionIconNode(obj, "icn_Ball", OnRamp(-4.0f, kAreaZ, 1.7f), "spr_03_07_Icn_Ball")
       .Add<scr_03_07_Que04_BallGetItemCtrl>([&](scr_03_07_Que04_BallGetItemCtrl& c) {
-        c.MainQueType = Q::MAIN_Q_TYPE::NO_4;
-        c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
-        c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_10;
-        c.EnableArea_Object = area;
-        c.DisableArea_Multiple = 1.5f;
+        ShowInArea(c, Q::MAIN_Q_TYPE::NO_4, area);
         c.GetItem.GetItemCodeKeyWord = "STAGE07_REDBALL";
       });
 }
@@ -165,14 +131,10 @@ void AddRedButton(engine::SceneBuilder& b, engine::NodeBuilder obj, const FloorP
     ButtonEv(t, 0.2, Ev::PUSH, G::eBUTTON_TYPE::R_RED);
   });
   engine::Node* look = Timeline(b, "seq_03_07_RedBtn_Look", 0.4, [&](Tracks& t) { t.Show(parts.ball, true); });
-  engine::Node* area = Area(b, obj, "RedBtn", 2.6f);
-  IconNode(obj, "icn_RedBtn", OnRamp(2.6f, kAreaZ, 1.7f), "spr_03_07_Icn_RedBtn")
+  engine::Node* area = WalkInArea(b, obj, "RedBtn", 2.6f);
+  ActionIconNode(obj, "icn_RedBtn", OnRamp(2.6f, kAreaZ, 1.7f), "spr_03_07_Icn_RedBtn")
       .Add<scr_03_07_Que03_AICallRedBtnCtrl>([&](scr_03_07_Que03_AICallRedBtnCtrl& c) {
-        c.MainQueType = Q::MAIN_Q_TYPE::NO_3;
-        c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
-        c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_10;
-        c.EnableArea_Object = area;
-        c.DisableArea_Multiple = 1.5f;
+        ShowInArea(c, Q::MAIN_Q_TYPE::NO_3, area);
         c.BootSequenceObject_BefBallSet = step;
         c.BootSequenceObject_AftBallSet = look;
       });

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/animators/FieldAnimators.h"
 #include "content/stages/ClockTower.h"
+#include "content/stages/ClockTowerAreas.h"
 #include "content/stages/ClockTowerPotsPieces.h"
 #include "content/stages/ClockTowerTimelines.h"
 #include "content/stages/ParkPuzzles.h"
@@ -27,10 +27,6 @@
 #include "field/stages/stage07/scr_03_07_Que02_RoateGearCtrl.h"
 #include "field/stages/stage07/scr_03_07_Que02_TEC_BalloonPzlCtrl.h"
 #include "field/tracks/tlt_03_06_07_PuzzleTracks.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/Controllers.h"
-#include "platform/physics2d/Collider2D.h"
-#include "platform/physics3d/Collider3D.h"
 
 namespace content::standin {
 namespace {
@@ -42,40 +38,13 @@ using Seat = G::eCORE_GEAR_SET_POS;
 using Q = scr_03_91_FieldQueStepMngCtrl;
 using Item = scr_03_91_FieldItemMngCtrl::ITEM_CODE;
 
-constexpr int kIgnoreRaycastLayer = 2;
-// Areas lie beyond the stand-in's low wall (x -2 .. 2 at depth 3 .. 3.4) and clear of the
-// wall that cannot be crossed (x 4 .. 6 at depth 5.5 .. 5.8), so the character reaches each
-// by a walk to its marker.
-constexpr float kAreaZ = 6.0f;
+// The upper-right seat's area, behind the lower-right one's.
 constexpr float kFarAreaZ = 7.6f;
 constexpr float kLiftAreaX = -2.7f;
 constexpr float kWallZ = -1.5f;
-constexpr engine::Vec2 kIconSize{0.45f, 0.45f};
 constexpr double kChangeSec = 1.0;
 // The change's timeline lets the gears go on here.
 constexpr double kLeverDirAt = 0.5;
-
-// The walk-in area on the ground at (x, z), beside the stand-in's walls, and its walk-to
-// marker "mk_<name>".
-engine::Node* Area(engine::SceneBuilder& b, engine::NodeBuilder parent, const std::string& name, float x, float z) {
-  auto area = parent.Child("area_" + name).Pos(OnRamp(x, z, 0.5f)).Layer(kIgnoreRaycastLayer);
-  area.Add<engine::physics3d::BoxCollider3D>([](engine::physics3d::BoxCollider3D& c) {
-    c.SetSize({1.2f, 2.0f, 1.2f});
-    c.SetTrigger(true);
-  });
-  RootNamed(b, "Markers").Child("mk_" + name).Pos(OnRamp(x, z, 0.0f));
-  return area.node();
-}
-
-engine::NodeBuilder IconNode(engine::NodeBuilder parent, const std::string& name, Vec3 at, const std::string& picture) {
-  auto icon = parent.Child(name).Pos(at);
-  Picture(icon, kIconSize, {1.0f, 1.0f, 1.0f, 1.0f}, picture);
-  icon.Add<engine::physics2d::CircleCollider2D>(
-      [](engine::physics2d::CircleCollider2D& c) { c.SetRadius(kIconSize.x * 0.5f); });
-  icon.Add<engine::anim::Animator>(
-      [](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(kActionIconAnimator)); });
-  return icon;
-}
 
 struct MachineParts {
   engine::Node* key;
@@ -158,14 +127,10 @@ void AddSeat(engine::SceneBuilder& b, engine::NodeBuilder obj, const std::string
   });
   engine::Node* showGet = Timeline(b, "seq_03_07_Seat_" + tag + "_Get", 0.3, [&](Tracks& t) { t.Show(getBln.node(), true); });
   engine::Node* showUse = Timeline(b, "seq_03_07_Seat_" + tag + "_Use", 0.3, [&](Tracks& t) { t.Show(useBln.node(), true); });
-  engine::Node* area = Area(b, obj, "Seat_" + tag, areaX, areaZ);
-  IconNode(RootNamed(b, "Obj"), "icn_Seat_" + tag, OnRamp(areaX, areaZ, 1.7f), "spr_03_07_Icn_Gear")
+  engine::Node* area = WalkInArea(b, obj, "Seat_" + tag, areaX, areaZ);
+  ActionIconNode(RootNamed(b, "Obj"), "icn_Seat_" + tag, OnRamp(areaX, areaZ, 1.7f), "spr_03_07_Icn_Gear")
       .Add<scr_03_07_Que02_AICallGearBlnCtrl>([&](scr_03_07_Que02_AICallGearBlnCtrl& c) {
-        c.MainQueType = Q::MAIN_Q_TYPE::NO_2;
-        c.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
-        c.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_10;
-        c.EnableArea_Object = area;
-        c.DisableArea_Multiple = 1.5f;
+        ShowInArea(c, Q::MAIN_Q_TYPE::NO_2, area);
         c.CoreGearSetPos = seat;
         c.BooSeqObj_Set = showGet;
         c.BooSeqObj_NotSet = showUse;
@@ -247,18 +212,14 @@ engine::Ref<G> AddMachine(engine::SceneBuilder& b, const MachineParts& m, std::v
 void AddRideIcons(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::NodeBuilder seqs,
                   scr_03_07_Que02_BlnReqChageLeverCtrl* lever, engine::Node* car) {
   using Ride = scr_03_07_Que02_CharRideElevatorCtrl;
-  engine::Node* area = Area(b, obj, "Lift", kLiftAreaX, kAreaZ);
+  engine::Node* area = WalkInArea(b, obj, "Lift", kLiftAreaX, kAreaZ);
   for (Ride::eRIDE_TYPE type : {Ride::eRIDE_TYPE::ON, Ride::eRIDE_TYPE::OFF}) {
     const bool on = type == Ride::eRIDE_TYPE::ON;
     const std::string tag = on ? "On" : "Off";
     engine::Node* seq = Timeline(b, "seq_03_07_Lift_Ride" + tag, 0.4, [&](Tracks& t) { t.Tip(car, on ? 4.0f : -4.0f); });
-    auto* icon = IconNode(obj, "icn_Lift" + tag, OnRamp(kLiftAreaX + (on ? -0.3f : 0.3f), kAreaZ, 1.7f), "spr_03_07_Icn_Lift" + tag)
+    auto* icon = ActionIconNode(obj, "icn_Lift" + tag, OnRamp(kLiftAreaX + (on ? -0.3f : 0.3f), kAreaZ, 1.7f), "spr_03_07_Icn_Lift" + tag)
                      .Add<Ride>([&](Ride& r) {
-                       r.MainQueType = Q::MAIN_Q_TYPE::NO_2;
-                       r.Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
-                       r.Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_10;
-                       r.EnableArea_Object = area;
-                       r.DisableArea_Multiple = 1.5f;
+                       ShowInArea(r, Q::MAIN_Q_TYPE::NO_2, area);
                        r.RideType = type;
                        r.BootSequenceObject = seq;
                        if (on) {
