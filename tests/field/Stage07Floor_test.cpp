@@ -12,6 +12,7 @@
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/stages/stage07/scr_03_07_Que03_Buttons.h"
 #include "field/stages/stage07/scr_03_07_Que03_GimickCtrl.h"
+#include "field/stages/stage07/scr_03_07_Que04_BallGetItemCtrl.h"
 #include "platform/core/Node.h"
 #include "platform/math/Euler.h"
 #include "tests/field/FieldGetFixture.h"
@@ -193,6 +194,54 @@ TEST_F(FloorTest, TheYellowButtonDropsTheStoneOnceAndRaisesItsQuestWhenItEnds) {
   EXPECT_EQ(q->GetMainQueStep(Q::MAIN_Q_TYPE::NO_3), Q::MAIN_Q_STEP::STEP_01);
   yel->CallOnClick();
   EXPECT_EQ(Played(), (std::vector<std::string>{"fall", "fallen"}));
+}
+
+TEST_F(FloorTest, TheRedIconPlaysTheSequenceOfWhetherTheBallHoldsTheButton) {
+  auto* icon = engine::Node::Create("icn_RedBtn")->Add<scr_03_07_Que03_AICallRedBtnCtrl>().Get();
+  icon->BootSequenceObject_BefBallSet = engine::Node::Create("bef");
+  icon->BootSequenceObject_AftBallSet = engine::Node::Create("aft");
+  RunFrames(1);
+  EXPECT_EQ(icon->m_pGimickCtrl.Get(), g);
+  icon->OnClick();
+  EXPECT_EQ(LastPlayed(), "bef");
+  g->PressButton(Btn::R_RED);
+  icon->OnClick();
+  EXPECT_EQ(LastPlayed(), "aft");
+  EXPECT_EQ(queue->reqs.back().booter, icon);
+}
+
+TEST_F(FloorTest, TheRedBalloonUsesTheBallOrElseRaisesItsQuest) {
+  using Code = scr_03_91_FieldItemMngCtrl::ITEM_CODE;
+  auto* bln = engine::Node::Create("bln_RedBtn")->Add<scr_03_07_Que03_BlnNmlRedBtnCtrl>().Get();
+  bln->MainQueType = Q::MAIN_Q_TYPE::NO_3;
+  bln->ArchiveMainStep = Q::MAIN_Q_STEP::STEP_01;
+  bln->UseItem.UseItemCodeKeyWord = "STAGE02_COIN";
+  bln->UseItem.PlaySequence_Correct = engine::Node::Create("setBall");
+  bln->UseItem.Init(hub.Get());
+  RunFrames(1);
+  items->CallOnGetItem(Code::STAGE02_COIN);
+  ui->SelectItemCodeEX_StoreObject(static_cast<int>(Code::STAGE02_COIN));
+  bln->OnClick();
+  EXPECT_EQ(LastPlayed(), "setBall");
+  EXPECT_EQ(q->GetMainQueStep(Q::MAIN_Q_TYPE::NO_3), Q::MAIN_Q_STEP::STEP_00);
+  // Booted now: a second tap takes no item and raises the quest instead.
+  bln->OnClick();
+  EXPECT_EQ(q->GetMainQueStep(Q::MAIN_Q_TYPE::NO_3), Q::MAIN_Q_STEP::STEP_01);
+}
+
+TEST_F(FloorTest, TheBallIconReArmsItsGetRuleWheneverItShows) {
+  auto* icon = engine::Node::Create("icn_Ball")->Add<scr_03_07_Que04_BallGetItemCtrl>().Get();
+  RunFrames(1);
+  icon->MainQueType = Q::MAIN_Q_TYPE::NO_4;
+  icon->Enable_MainQueStep = Q::MAIN_Q_STEP::STEP_00;
+  icon->Disable_MainQueStep = Q::MAIN_Q_STEP::STEP_10;
+  icon->GetItem.m_bIsBoot = true;
+  Loading(true);
+  EXPECT_FALSE(icon->EnableArea_Enter());
+  EXPECT_TRUE(icon->GetItem.IsBoot()) << "not shown: the rule stays as it is";
+  Loading(false);
+  EXPECT_TRUE(icon->EnableArea_Enter());
+  EXPECT_FALSE(icon->GetItem.IsBoot());
 }
 
 }  // namespace
