@@ -23,6 +23,9 @@ class SealImageEffect;
 namespace engine::audio {
 class Clip;
 }
+namespace engine::ui {
+class Button;
+}
 namespace engine::render {
 class Material;
 class Sprite;
@@ -97,6 +100,13 @@ class scr_01_02_RoomEditController : public engine::Component {
   // The exit of a room solved in this session: the world map in that room's paint mode,
   // set after the request, which sets its own mode. Nothing for a room without one.
   static void _RequestSolvedExit(scr_01_00_HomeBaseControl_eROOMID room);
+
+  // --- edit status and its buttons (scr_01_02_RoomEditController_Status.cpp) ---
+  engine::Ref<engine::ui::Button> m_Button_Delete, m_Button_Change, m_Button_Fin, m_Button_Back, m_Button_Hint;
+  engine::Ref<engine::timeline::Director> m_AtachPD_ChgFrameWHT, m_AtachPD_ChgFrameRED;
+  // Shows and enables the buttons for the status (one table), plays the frame timeline
+  // (red for SealDelete), sets Hint, then stores the status.
+  void _ChangeEditCtrlStatus(eEditCtrlSTTUS status);
 
   // --- finishing (scr_01_02_RoomEditController_Fin.cpp) ---
   static constexpr const char* kSceneName = "scn_01_02_RoomEdit";

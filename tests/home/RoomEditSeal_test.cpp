@@ -7,6 +7,8 @@
 
 #include "home/scr_01_00_HomeBaseControl.h"
 #include "home/scr_01_02_RoomEditController.h"
+#include "platform/core/Enum.h"
+#include "platform/ui/Button.h"
 #include "tests/home/RoomFixture.h"
 
 namespace {
@@ -133,4 +135,65 @@ TEST_F(RoomEditSealTest, AMadeCopyRaisesHeldTakesItsCostAndCountsTheMaking) {
   EXPECT_EQ(G()._order_GetMakeSealCount(), 2);
 }
 
+}  // namespace
+
+namespace {
+using Status = Editor::eEditCtrlSTTUS;
+
+class RoomEditStatusTest : public RoomEditSealTest {
+ protected:
+  void SetUp() override {
+    RoomEditSealTest::SetUp();
+    for (auto* b : {&editor->m_Button_Delete, &editor->m_Button_Change, &editor->m_Button_Fin, &editor->m_Button_Back,
+                    &editor->m_Button_Hint}) {
+      *b = engine::Node::Create("Button", editor->node())->Add<engine::ui::Button>();
+    }
+  }
+  void TearDown() override {
+    Editor::m_eNowMode = Editor::eMODE_LIST::NORMAL;
+    RoomEditSealTest::TearDown();
+  }
+  static bool Shown(const engine::Ref<engine::ui::Button>& b) { return b->node()->IsOwnActive(); }
+  static bool On(const engine::Ref<engine::ui::Button>& b) { return b->Interactable(); }
+};
+
+TEST_F(RoomEditStatusTest, EachStatusSetsItsButtons) {
+  struct Case {
+    Editor::eMODE_LIST mode;
+    Status status;
+    bool back, fin, change, del, hint;
+  };
+  using M = Editor::eMODE_LIST;
+  const Case cases[] = {
+      {M::NORMAL, Status::SealMove, false, true, true, true, true},
+      {M::QUESTION, Status::SealMove, false, true, true, false, true},
+      {M::NORMAL, Status::SealDelete, true, false, true, false, false},
+      {M::NORMAL, Status::SealEdit, true, false, false, true, false},
+      {M::QUESTION, Status::SealEdit, true, false, false, false, false},
+      {M::QUESTION, Status::SealPaste, true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(engine::EnumName(c.mode)) + " " + std::string(engine::EnumName(c.status)));
+    Editor::m_eNowMode = c.mode;
+    editor->_ChangeEditCtrlStatus(c.status);
+    EXPECT_EQ(editor->m_priv_EditCtrlStatus, c.status);
+    EXPECT_EQ(Shown(editor->m_Button_Back), c.back);
+    EXPECT_EQ(Shown(editor->m_Button_Fin), c.fin);
+    EXPECT_EQ(On(editor->m_Button_Change), c.change);
+    EXPECT_EQ(On(editor->m_Button_Delete), c.del);
+    EXPECT_EQ(On(editor->m_Button_Hint), c.hint);
+  }
+  // Any other status leaves the buttons and turns Hint off.
+  editor->_ChangeEditCtrlStatus(Status::SealMove);
+  editor->_ChangeEditCtrlStatus(Status::Unknow);
+  EXPECT_TRUE(Shown(editor->m_Button_Fin));
+  EXPECT_FALSE(On(editor->m_Button_Hint));
+}
+
+TEST_F(RoomEditStatusTest, HintStaysOffOnceTheAnswerShows) {
+  room->SetVisibleAnsSeal(true);
+  editor->_ChangeEditCtrlStatus(Status::SealEdit);
+  editor->_ChangeEditCtrlStatus(Status::SealMove);
+  EXPECT_FALSE(On(editor->m_Button_Hint));
+}
 }  // namespace
