@@ -24,17 +24,6 @@ using engine::Vec3;
 const char* const kKeyColour[5] = {"Red", "Blue", "Yellow", "Green", "Purple"};
 const char* const kKeyWord[4] = {"STAGE06_LOST_RED", "STAGE06_LOST_BLU", "STAGE06_LOST_YEL", "STAGE06_LOST_GRE"};
 
-// A choice button in a multi-process balloon, with its touch event and action.
-template <typename T, typename Fn>
-T* Choice(engine::NodeBuilder bln, const std::string& name, Vec3 at, const std::string& pic, Fn&& setUp) {
-  auto btn = bln.Child(name).Pos(at);
-  TapPicture(btn, {0.4f, 0.4f}, pic);
-  auto ev = btn.Add<scr_03_95_TouchEventCtrl>();
-  T* action = btn.Add<T>(std::forward<Fn>(setUp)).Get();
-  action->TouchObject = ev.Get();
-  return action;
-}
-
 void KeyBox(engine::SceneBuilder& b, engine::NodeBuilder obj, M& m) {
   auto box = obj.Child("KeyBox").Pos(Ground(-6.0f, 3.2f, 0.9f));
   TapPicture(box, {1.4f, 0.9f}, "spr_03_06_Forest_KeyBox");

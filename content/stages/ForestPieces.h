@@ -1,11 +1,13 @@
 #pragma once
-// Pieces the forest's content files share (stage id 5, sub-stage 1): its places on the
-// ground, pictures, sequences, icons and their trigger areas.
+// Pieces stage id 5's content files share (the forest, sub-stage 1, and the plaza,
+// sub-stage 0): places on the ground, pictures, sequences, icons and their trigger areas,
+// the choices of multi-process balloons.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/animators/FieldAnimators.h"
+#include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Controllers.h"
 #include "platform/math/Vec.h"
@@ -64,6 +66,17 @@ engine::NodeBuilder Icon(engine::NodeBuilder parent, const std::string& name, en
       [](engine::anim::Animator& a) { a.SetController(engine::anim::Controllers::Load(kActionIconAnimator)); });
   icon.Add<T>(std::forward<Fn>(setUp));
   return icon;
+}
+
+// A choice button in a multi-process balloon, with its touch event and action.
+template <typename T, typename Fn>
+T* Choice(engine::NodeBuilder bln, const std::string& name, engine::Vec3 at, const std::string& pic, Fn&& setUp) {
+  auto btn = bln.Child(name).Pos(at);
+  TapPicture(btn, {0.4f, 0.4f}, pic);
+  auto ev = btn.Add<scr_03_95_TouchEventCtrl>();
+  T* action = btn.Add<T>(std::forward<Fn>(setUp)).Get();
+  action->TouchObject = ev.Get();
+  return action;
 }
 
 }  // namespace content::forest

@@ -6,17 +6,15 @@
 #include "platform/render/SpriteView.h"
 
 namespace {
-
-using ReplaceInfoI = scr_03_95_PzlAddProc_SwitchInfoBaseCtrl::ReplaceInfoI;
-
 engine::render::SpriteView* SpriteOf(engine::Node* n) { return n ? n->Get<engine::render::SpriteView>() : nullptr; }
+}  // namespace
 
-// onFrameOnly: an entry applies only while its renderer shows the entry's target sprite
-// (an animation has reached the frame to replace); skipEmpty: an empty element is not shown.
-void ApplyReplaceList(engine::Node* target, const std::vector<ReplaceInfoI>& list, int panel, bool onFrameOnly,
-                      bool skipEmpty) {
+namespace fieldinteraction {
+void ApplyReplaceList(engine::Node* target,
+                      const std::vector<scr_03_95_PzlAddProc_SwitchInfoBaseCtrl::ReplaceInfoI>& list, int panel,
+                      bool onFrameOnly, bool skipEmpty) {
   engine::render::SpriteView* view = SpriteOf(target);
-  for (const ReplaceInfoI& e : list) {
+  for (const auto& e : list) {
     if (e.ReplaceTargetObject) view = SpriteOf(e.ReplaceTargetObject.Get());
     if (!view || panel < 0 || panel >= int(e.ReplaceSpriteList.size())) continue;
     const auto& sprite = e.ReplaceSpriteList[size_t(panel)];
@@ -24,8 +22,9 @@ void ApplyReplaceList(engine::Node* target, const std::vector<ReplaceInfoI>& lis
     view->SetSprite(sprite);
   }
 }
+}  // namespace fieldinteraction
 
-}  // namespace
+using fieldinteraction::ApplyReplaceList;
 
 void scr_03_95_PzlAddProc_SwitchInfoAnimCtrl::Init() {
   scr_03_95_PzlAddProc_SwitchInfoBaseCtrl::Init();

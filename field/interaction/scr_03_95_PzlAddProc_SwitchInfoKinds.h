@@ -11,6 +11,16 @@ namespace engine::anim {
 class Animator;
 }
 
+namespace fieldinteraction {
+// Each entry's sprite of the panel onto its renderer (an entry without a target keeps the
+// renderer before it, starting from target's). onFrameOnly: only while the renderer shows
+// the entry's target sprite (an animation has reached the frame to replace); skipEmpty: an
+// empty element is not shown.
+void ApplyReplaceList(engine::Node* target,
+                      const std::vector<scr_03_95_PzlAddProc_SwitchInfoBaseCtrl::ReplaceInfoI>& list, int panel,
+                      bool onFrameOnly, bool skipEmpty);
+}  // namespace fieldinteraction
+
 class scr_03_95_PzlAddProc_SwitchInfoAnimCtrl : public scr_03_95_PzlAddProc_SwitchInfoBaseCtrl {
  public:
   static constexpr int CHECK_ANIMATOR_LAYER = 0;

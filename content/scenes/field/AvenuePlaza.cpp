@@ -1,8 +1,15 @@
 #include "content/scenes/field/AvenuePlaza.h"
 
+#include "content/stages/Plaza.h"
+
 namespace content::avenue {
 
-// The statues, the coin window, the candle trees, the lantern and the snowman come here.
-void AddPlazaPieces(engine::SceneBuilder& /*b*/) {}
+void AddPlazaPieces(engine::SceneBuilder& b) {
+  plaza::AddPickups(b);
+  plaza::AddStatues(b);
+  plaza::AddInputWindow(b);
+  plaza::AddCandles(b);
+  plaza::AddSnowman(b);
+}
 
 }  // namespace content::avenue

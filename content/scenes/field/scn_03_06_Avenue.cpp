@@ -6,6 +6,7 @@
 //   "scn_03_06_01_Avenue_Lst"  the phantom forest (content/stages/Forest.h), on a ground
 //                              whose two walls stand in its front corners
 //   "scn_03_06_02_Avenue_Fls"  the goal's arrival
+#include "content/animators/PlazaAnimators.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/field/AvenuePlaza.h"
 #include "content/stages/FieldStageStandIn.h"
@@ -21,6 +22,15 @@ namespace content {
 namespace {
 using Stage = scr_03_96_StageManagerCtrl;
 constexpr int kAvenue = 5;
+
+// The wall carries the input window; the not-over wall stands in the far corner, clear
+// of the statues, the candle trees and the lantern.
+standin::StageLayout PlazaLayout() {
+  standin::StageLayout l;
+  l.wallX0 = -1.9f, l.wallX1 = 1.9f, l.wallZ0 = 4.6f, l.wallZ1 = 5.0f;
+  l.notOverX0 = 7.0f, l.notOverX1 = 7.8f, l.notOverZ0 = 7.3f, l.notOverZ1 = 7.6f;
+  return l;
+}
 
 standin::StageLayout ForestLayout() {
   standin::StageLayout l;
@@ -47,8 +57,9 @@ void AddForestPath(engine::SceneBuilder& b) {
 }  // namespace
 
 void RegisterAvenueScenes() {
+  RegisterPlazaAnimators();
   engine::Content::Scene("scn_03_06_00_Avenue_Plz", [](engine::SceneBuilder& b) {
-    standin::BuildStandInStageScene(b, kAvenue, 0, false);
+    standin::BuildStandInStageScene(b, kAvenue, 0, false, PlazaLayout());
     if (auto cam = b.Node("Main Camera").Get<engine::render::Camera>()) cam->SetRaycasts2D(true);
     AddForestPath(b);
     avenue::AddPlazaPieces(b);
