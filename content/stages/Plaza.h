@@ -1,11 +1,12 @@
 #pragma once
 // The plaza, stage id 5's sub-stage 0, beside the way into the forest:
-//   Question/Statues            the statue manager (its record: the four plates)
+//   Question/Statues            the statue manager (its record: the four plates), and under
+//                               "Statue_<s>" the take-back balloon "bln_Take_<s>" and the
+//                               feeding balloon "bln_Feed_<s>" of each statue (one use entry
+//                               per food, 49, 51, 50, 52; only its own food sets sub-step 0-3
+//                               of quest 1: squirrel 49, rabbit 51, monkey 50, bear 52)
 //   Obj/Statue_<Squ|Rab|Mky|Bea> a statue with its quest icon "icn_Statue_<s>" (in its area
-//                               "area_Statue_<s>"), the take-back balloon "bln_Take_<s>" and
-//                               the feeding balloon "bln_Feed_<s>" (one use entry per food,
-//                               49, 51, 50, 52; only its own food sets sub-step 0-3 of quest
-//                               1: squirrel 49, rabbit 51, monkey 50, bear 52)
+//                               "area_Statue_<s>"), whose sequences open those balloons
 //   Obj/Picnic                  the four foods in "bln_Picnic" ("tch_Acorn", "tch_Carrot",
 //                               "tch_Banana", "tch_Salmon")
 //   Obj/Fountain                the four coins 106-109 in "bln_Fountain" ("tch_Coin_<s>")

@@ -72,15 +72,17 @@ void FeedBalloon(engine::SceneBuilder& b, engine::NodeBuilder statue, int s, eng
   balloon = bln.node();
 }
 
-void Statue(engine::SceneBuilder& b, engine::NodeBuilder obj, int s) {
+void Statue(engine::SceneBuilder& b, engine::NodeBuilder obj, engine::NodeBuilder mng, int s) {
   const StatueRow& row = kStatues[static_cast<size_t>(s)];
   const std::string n = row.name;
   auto statue = obj.Child("Statue_" + n).Pos(Ground(row.x, kStatueZ, kStatueLift));
   forest::Picture(statue, {0.95f, 1.15f}, "spr_03_06_Plz_Statue_" + n);
+  // The balloons open only from the statue's icon, and sit with the plates they show.
+  auto balloons = mng.Child("Statue_" + n).Pos(Ground(row.x, kStatueZ, kStatueLift));
   engine::Node* take = nullptr;
   engine::Node* feed = nullptr;
-  TakeBalloon(b, statue, s, take);
-  FeedBalloon(b, statue, s, feed);
+  TakeBalloon(b, balloons, s, take);
+  FeedBalloon(b, balloons, s, feed);
   engine::Node* withFood = forest::Sequence(b, "seq_03_06_Statue_" + n + "_SetFood", 0.4, {{take, 0.2, 0.4, true}});
   engine::Node* empty = forest::Sequence(b, "seq_03_06_Statue_" + n + "_NotSetFood", 0.4, {{feed, 0.2, 0.4, true}});
   auto area = forest::TriggerBox(statue, "area_Statue_" + n, {0.0f, -kStatueLift, -0.9f}, {1.0f, 1.8f, 1.6f});
@@ -101,9 +103,10 @@ void Statue(engine::SceneBuilder& b, engine::NodeBuilder obj, int s) {
 }  // namespace
 
 void AddStatues(engine::SceneBuilder& b) {
-  standin::RootNamed(b, "Question").Child("Statues").Add<Mng>();
+  auto mng = standin::RootNamed(b, "Question").Child("Statues");
+  mng.Add<Mng>();
   auto obj = b.Node("Obj");
-  for (int s = 0; s < Mng::kStatues; ++s) Statue(b, obj, s);
+  for (int s = 0; s < Mng::kStatues; ++s) Statue(b, obj, mng, s);
 }
 
 }  // namespace content::plaza

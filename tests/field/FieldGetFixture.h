@@ -66,6 +66,18 @@ class FieldGetTest : public FieldOwnerTest {
     ui->SeqObjGetPaintOUT = engine::Node::Create("PaintOUT");
     balloon = engine::Node::Create("bln")->Add<scr_03_95_TEC_BalloonCtrl>().Get();
   }
+  // A component made on an inactive node, set up, then switched on (created and enabled
+  // with its fields as the scene gives them), started by a frame.
+  template <typename T, typename F>
+  T* Make(const std::string& name, F&& configure) {
+    engine::Node* n = engine::Node::Create(name);
+    n->Activate(false);
+    T* c = n->Add<T>().Get();
+    configure(*c);
+    n->Activate(true);
+    RunFrames(1);
+    return c;
+  }
   void Loading(bool on) {
     stage->m_eLoadProcState = on ? scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::LOADING
                                  : scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::COMPLETE;

@@ -67,18 +67,6 @@ class GetUse : public FieldGetTest {
     window = Make<scr_03_95_TUEC_WindowGetItemCtrl>("Window_GetItem", [](auto&) {});
   }
 
-  // A component made on an inactive node, set up, then switched on (created and enabled
-  // with its fields as the scene gives them).
-  template <typename T, typename F>
-  T* Make(const std::string& name, F&& configure) {
-    engine::Node* n = engine::Node::Create(name);
-    n->Activate(false);
-    T* c = n->Add<T>().Get();
-    configure(*c);
-    n->Activate(true);
-    RunFrames(1);
-    return c;
-  }
   engine::Node* Seq(const std::string& name) { return engine::Node::Create(name); }
   // The calls that make up the order, without the per-frame notes of the stand-ins.
   std::vector<std::string> Order() const {
