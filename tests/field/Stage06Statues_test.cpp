@@ -90,6 +90,21 @@ TEST_F(Statues, TheSalmonShowsTheFishAloneAndComesBackWithEveryPictureHidden) {
   EXPECT_EQ(Quests().GetSubStepFlag(Q::MAIN_Q_TYPE::NO_1), 0);
 }
 
+TEST_F(Statues, TakingTheRightFoodBackLeavesItsFlagSet) {
+  // Kept as the game has it: the step counts foods each statue has had, not what lies on
+  // the plates now.
+  Take* take = TakeBalloon(Statue::SQUIRREL);
+  Feed* feed = FeedBalloon(Statue::SQUIRREL);
+  Hold(Code::STAGE06_OBJ_ACORN);
+  feed->OnClick();
+  ASSERT_TRUE(Quests().IsSetSubStepFlagON(Q::MAIN_Q_TYPE::NO_1, 0));
+  take->OnClick();
+  HandOut();
+  EXPECT_EQ(Plates(), (std::vector<int>{-1, -1, -1, -1}));
+  EXPECT_TRUE(items->IsHaveItem(Code::STAGE06_OBJ_ACORN));
+  EXPECT_TRUE(Quests().IsSetSubStepFlagON(Q::MAIN_Q_TYPE::NO_1, 0));
+}
+
 TEST_F(Statues, AnEmptyPlateGivesNothingAndANonFoodPutsNothingThere) {
   Take* take = TakeBalloon(Statue::RABBIT);
   take->OnClick();
