@@ -2,6 +2,7 @@
 // seal appears.
 #include "content/templates/SealEffectTemplates.h"
 #include "home/SealImageEffect.h"
+#include "home/scr_01_02_PutBubbleEffectCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/Controllers.h"
@@ -23,15 +24,6 @@ namespace {
 namespace anim = engine::anim;
 constexpr float kBubbleSeconds = 0.6f;
 
-// Stands in for the seal-making window's bubble control: the bubble goes once its
-// animator reaches "EffectEnd".
-class BubbleEndStandIn : public engine::Component {
- public:
-  void OnFrame() override {
-    auto* a = node() ? node()->Get<anim::Animator>() : nullptr;
-    if (a && a->Current(0).Is("EffectEnd")) engine::Destroy(node());
-  }
-};
 }  // namespace
 
 void RegisterSealEffectTemplates() {
@@ -49,7 +41,7 @@ void RegisterSealEffectTemplates() {
     root.Add<engine::render::SpriteView>(
         [](engine::render::SpriteView& v) { v.SetSprite(engine::render::Sprites::Load(kSealBubblePicture)); });
     root.Add<anim::Animator>([](anim::Animator& a) { a.SetController(anim::Controllers::Load(kSealBubbleAnimator)); });
-    root.Add<BubbleEndStandIn>();
+    root.Add<scr_01_02_PutBubbleEffectCtrl>();
   });
   engine::Content::Template(kSealImageEffectTemplate, [](engine::TemplateBuilder& t) {
     auto root = t.Root();
