@@ -1,18 +1,11 @@
 #include "minigames/Mg07Bullet.h"
 
-#include "framework/zorvUtilSoundManager.h"
 #include "minigames/Mg07ItemBase.h"
+#include "minigames/MgSe.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Collider2D.h"
-
-namespace {
-void Play(const std::shared_ptr<engine::audio::Clip>& clip) {
-  if (!clip) return;
-  if (zorvUtil::SoundManager* s = zorvUtil::SoundManager::Instance()) s->PlaySE(clip, false);
-}
-}  // namespace
 
 void Mg07Bullet::OnCreate() {
   m_Rigidbody = engine::Ref<engine::physics2d::Body2D>(node()->Get<engine::physics2d::Body2D>());
@@ -33,7 +26,7 @@ void Mg07Bullet::OnFrame() {
     engine::Destroy(n);
   }
   if (m_IsPlaySe) {
-    Play(m_SeHitCan);
+    mg::PlaySe(m_SeHitCan);
     m_IsPlaySe = false;
   }
 }
@@ -45,6 +38,6 @@ void Mg07Bullet::OnContactBegin(const engine::physics2d::Contact2D& contact) {
   if (can) {
     if (SpeedX() > kHitSpeedX) m_IsPlaySe = true;
   } else if (contact.name == kPlateName && SpeedX() > kHitSpeedX) {
-    Play(m_SeHitPlate);
+    mg::PlaySe(m_SeHitPlate);
   }
 }

@@ -3,20 +3,17 @@
 #include <cmath>
 #include <cstdio>
 
-#include "framework/zorvUtilSoundManager.h"
+#include "minigames/Mg07Bullet.h"
+#include "minigames/MgSe.h"
 #include "minigames/MgTrace.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/math/Quat.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/scene/Spawn.h"
 
 void Mg07CanonManager::OnCreate() { m_eStep = eSTEP_LIST::SET_BULLET; }
-
-void Mg07CanonManager::PlaySe(const ClipPtr& clip) const {
-  if (!clip) return;
-  if (zorvUtil::SoundManager* s = zorvUtil::SoundManager::Instance()) s->PlaySE(clip, false);
-}
 
 void Mg07CanonManager::SetBulletX(float x) {
   engine::Node* b = m_Bullet.Get();
@@ -29,7 +26,11 @@ void Mg07CanonManager::SetBulletX(float x) {
 void Mg07CanonManager::OnFrame() {
   switch (m_eStep) {
     case eSTEP_LIST::SET_BULLET:
-      CreateBullet();
+      if (m_IsFever) {
+        CreateStrongBullet();
+      } else {
+        CreateBullet();
+      }
       m_WaitTime = NEXT_READY_TIME;
       m_eStep = eSTEP_LIST::WAIT;
       break;
@@ -37,7 +38,7 @@ void Mg07CanonManager::OnFrame() {
       m_WaitTime -= engine::Clock::Delta();
       SetBulletX(m_StartPos + (m_TargetPos - m_StartPos) * (NEXT_READY_TIME - m_WaitTime) * 4.0f);
       if (m_WaitTime < 0.0f) {
-        PlaySe(m_SeReload);
+        mg::PlaySe(m_SeReload);
         SetBulletX(m_TargetPos);
         m_eStep = eSTEP_LIST::SHOT_READY;
       }
@@ -47,15 +48,31 @@ void Mg07CanonManager::OnFrame() {
   }
 }
 
-void Mg07CanonManager::CreateBullet() {
-  if (m_Bullet.Get()) return;
-  engine::Node* barrel = m_Canon.Get();
-  engine::Node* b = engine::Spawn(m_BulletTemplate, barrel);
+void Mg07CanonManager::Load(const engine::TemplateRef& t, engine::Vec3 localPos) {
+  engine::Node* b = engine::Spawn(t, m_Canon.Get());
   if (!b) return;
-  b->SetLocalPosition(kLoadPos);
+  b->SetLocalPosition(localPos);
   m_Bullet = engine::Ref<engine::Node>(b);
   m_StartPos = 0.0f;
   m_TargetPos = 2.0f;
+}
+
+void Mg07CanonManager::CreateBullet() {
+  if (m_Bullet.Get()) return;
+  Load(m_BulletTemplate, kLoadPos);
+}
+
+void Mg07CanonManager::CreateStrongBullet() {
+  engine::Vec3 at = kLoadPos;
+  if (engine::Node* old = m_Bullet.Get()) {
+    at = old->LocalPosition();
+    // Out of the physics at once: the new one takes its place in this very frame.
+    old->Activate(false);
+    engine::Destroy(old);
+    m_Bullet = {};
+  }
+  Load(m_StrongBulletTemplate, at);
+  mg::TraceGame("mg07", "bullet strong");
 }
 
 float Mg07CanonManager::Angle() const {
@@ -105,8 +122,14 @@ bool Mg07CanonManager::Shot(float value) {
   if (m_eStep != eSTEP_LIST::SHOT_READY) return false;
   engine::Node* b = m_Bullet.Get();
   if (!b) return false;
+  const Mg07Bullet* bullet = b->Get<Mg07Bullet>();
+  const bool strong = bullet && bullet->m_AttackPoint >= kStrongAttack;
   engine::physics2d::Body2D* body = b->Get<engine::physics2d::Body2D>();
-  const float m = 1.0f;
+  float m = 1.0f;
+  if (strong && body) {
+    body->SetMass(kStrongMass);
+    m = kStrongMass;
+  }
   const engine::Node* barrel = m_Canon.Get();
   m_MoveVec = barrel ? barrel->Rotation() * engine::Vec3(1.0f, 0.0f, 0.0f) : engine::Vec3(1.0f, 0.0f, 0.0f);
   if (body) {
@@ -116,7 +139,7 @@ bool Mg07CanonManager::Shot(float value) {
   b->Reparent(nullptr, true);
   m_Bullet = {};
   m_eStep = eSTEP_LIST::SET_BULLET;
-  PlaySe(m_SeShot);
+  mg::PlaySe(strong ? m_SeBigShot : m_SeShot);
   char text[64];
   std::snprintf(text, sizeof text, "shot power %.2f angle %.1f", value, Angle());
   mg::TraceGame("mg07", text);

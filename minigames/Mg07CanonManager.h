@@ -25,6 +25,8 @@ class Mg07CanonManager : public engine::Component {
   static constexpr float NEXT_READY_TIME = 0.25f;
   static constexpr float kUpLimit = 40.0f;     // degrees above the horizontal
   static constexpr float kDownLimit = 330.0f;  // 30 degrees below it
+  static constexpr int kStrongAttack = 2;
+  static constexpr float kStrongMass = 10.0f;
   inline static const engine::Vec3 kLoadPos{0.0f, 0.3f, 7.0f};
 
   // --- editor ---
@@ -42,13 +44,17 @@ class Mg07CanonManager : public engine::Component {
   float m_TargetPos = 2.0f;
   bool m_IsFever = false;
 
-  // Fires the loaded bullet with impulse direction x m_ShotPower x value; only when ready.
+  // Fires the loaded bullet with impulse direction x m_ShotPower x value (x 10 with mass 10
+  // for a strong one); only when ready.
   bool Shot(float value);
   // Turns the barrel so that it points away from targetPos, then the limits.
   void LookAt(engine::Vec3 targetPos);
   void RotateCanon(float value);
   void SetRotLimit();
   void CreateBullet();
+  // A strong bullet where the loaded one is (which goes), else at the load position; the
+  // slide goes on from where it was, whatever the step.
+  void CreateStrongBullet();
   void SetFeverTime(bool isFever) { m_IsFever = isFever; }
   // The barrel's z angle in [0, 360).
   float Angle() const;
@@ -59,5 +65,5 @@ class Mg07CanonManager : public engine::Component {
 
  private:
   void SetBulletX(float x);
-  void PlaySe(const ClipPtr& clip) const;
+  void Load(const engine::TemplateRef& t, engine::Vec3 localPos);
 };

@@ -8,14 +8,18 @@
 #include "framework/zorvUtilSoundManager.h"
 #include "framework/zorvUtilSoundPlayer.h"
 #include "minigames/Mg01Navi.h"
+#include "minigames/Mg07BalloonManager.h"
 #include "minigames/Mg07CanonManager.h"
 #include "minigames/Mg07CatFoodManager.h"
 #include "minigames/Mg07ItemBase.h"
+#include "minigames/MgSe.h"
 #include "minigames/MgTimmer.h"
 #include "minigames/MgTrace.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/render/RenderSystem.h"
@@ -42,10 +46,19 @@ void Mg07Main::OnCreate() {
     conveyor->m_CreateFeverItemTime = m_CreateFeverItemTime;
     conveyor->SetCreateFeverItemTime(true);
   }
-  if (m_SeChain) {
-    if (zorvUtil::SoundManager* s = zorvUtil::SoundManager::Instance()) m_ChainSoundPlayer = s->PlaySE(m_SeChain, true);
+  m_BalloonManager = engine::FindFirst<Mg07BalloonManager>();
+  if (m_AutoShotTime < kLeastAutoShotTime) {
+    engine::Log::Warning("Mg07Main: m_AutoShotTime {} s is under {} s; automatic shots in the reload are lost",
+                         m_AutoShotTime, kLeastAutoShotTime);
   }
+  PlayChainLoop(m_SeChain);
   ShowNavi(false);
+}
+
+void Mg07Main::PlayChainLoop(const ClipPtr& clip) {
+  StopChainSound();
+  if (!clip) return;
+  if (zorvUtil::SoundManager* s = zorvUtil::SoundManager::Instance()) m_ChainSoundPlayer = s->PlaySE(clip, true);
 }
 
 void Mg07Main::OnDestroyed() { StopChainSound(); }
@@ -110,13 +123,51 @@ void Mg07Main::ItemGetEvent(Mg07ItemBase& item) {
       mg::TraceGame("mg07", "item " + type);
       break;
     case Type::POWUP:
+      PlaySeItemGet();
+      CreateItemGetEffect(item);
+      if (Mg07CanonManager* canon = m_CanonManager.Get()) canon->CreateStrongBullet();
+      mg::TraceGame("mg07", "item " + type);
+      break;
     case Type::FEVER:
       PlaySeItemGet();
-      mg::TraceGame("mg07", "item " + type + " pending");
+      CreateItemGetEffect(item);
+      mg::TraceGame("mg07", "item " + type);
+      StartFever();
       break;
     default:
       break;
   }
+}
+
+void Mg07Main::StartFever() {
+  StartFeverTime();
+  m_NextShotTime = m_AutoShotTime;
+  if (Mg07CatFoodManager* conveyor = m_CatFoodManager.Get()) conveyor->m_IsFeverTime = true;
+  Mg07CanonManager* canon = m_CanonManager.Get();
+  if (canon) canon->CreateStrongBullet();
+  if (canon) canon->SetFeverTime(true);
+  if (Mg07BalloonManager* balloons = m_BalloonManager.Get()) balloons->SetFever(true);
+  StopChainSound();
+  mg::PlaySe(m_SeChainChange);
+  PlayChainLoop(m_SeChainFast);
+  mg::TraceGame("mg07", "fever on");
+}
+
+void Mg07Main::EndFeverTime() {
+  if (Mg07CanonManager* canon = m_CanonManager.Get()) canon->SetFeverTime(false);
+  if (Mg07CatFoodManager* conveyor = m_CatFoodManager.Get()) conveyor->m_IsFeverTime = false;
+  PlayChainLoop(m_SeChain);
+  if (Mg07BalloonManager* balloons = m_BalloonManager.Get()) balloons->SetFever(false);
+  mg::TraceGame("mg07", "fever off");
+}
+
+void Mg07Main::AutoShot() {
+  m_NextShotTime -= engine::Clock::Delta();
+  if (m_NextShotTime >= 0.0f) return;
+  Mg07CanonManager* canon = m_CanonManager.Get();
+  if (canon && canon->Shot(1.0f)) mg::TraceGame("mg07", "auto-shot");
+  // Re-armed whether or not the cannon was ready.
+  m_NextShotTime = m_AutoShotTime;
 }
 
 void Mg07Main::OnFrame() {
@@ -128,6 +179,7 @@ void Mg07Main::OnFrame() {
     case eSTEP_LIST::START:
       m_NextBlinkTime = engine::Random::Global().Float(kBlinkMin, kBlinkMax);
       if (Mg07CatFoodManager* conveyor = m_CatFoodManager.Get()) conveyor->m_IsStart = true;
+      if (Mg07BalloonManager* balloons = m_BalloonManager.Get()) balloons->m_IsStart = true;
       m_eStep = eSTEP_LIST::MAIN;
       m_RateSecond = -1;
       TraceRate();
@@ -160,6 +212,7 @@ void Mg07Main::TraceRate() {
 
 void Mg07Main::StepMain() {
   Aim();
+  if (IsFeverTime()) AutoShot();
   TraceRate();
   const MgCommon* flow = m_MgCommon.Get();
   if (flow && flow->IsTimmerEnd()) {

@@ -2,7 +2,10 @@
 // The cannon shot, the mini game of bonus stages 2, 3, 6 and 7: a cannon on the left, a
 // chain conveyor carrying towers of cat-food cans up on the right. A drag back to the left
 // aims (the guide shows the power) and the release fires; cans knocked off their plate
-// score, rare cans count, time items add seconds. The flow owns the timer and the finish.
+// score, rare cans count, time items add seconds, a power-up loads a strong bullet, the
+// fever item starts the fever (strong shots fired by themselves, a fast chain of full
+// blocks, the balloons blown away). Balloons soak up shots. The flow owns the timer and
+// the finish.
 //
 // Steps: NONE -> START (GameStart) -> MAIN (until time-up) -> END -> RESULT -> NONE.
 // A retry resets step, result, score and rare count, and frees every tower.
@@ -25,6 +28,7 @@ namespace zorvUtil {
 class SoundPlayer;
 }
 class Mg01Navi;
+class Mg07BalloonManager;
 class Mg07CanonManager;
 class Mg07CatFoodManager;
 class Mg07ItemBase;
@@ -40,6 +44,8 @@ class Mg07Main : public MiniGameBase {
   static constexpr int kBlink1Share = 70;
   static constexpr float kEffectDepth = -2.0f;
   static constexpr float kEffectSeconds = 2.0f;
+  // Automatic shots closer than the reload plus a frame are refused and lost.
+  static constexpr float kLeastAutoShotTime = 0.3f;
 
   // --- editor ---
   float m_AutoShotTime = 0.45f;
@@ -52,6 +58,7 @@ class Mg07Main : public MiniGameBase {
 
   // --- run time ---
   engine::Ref<Mg07CatFoodManager> m_CatFoodManager;
+  engine::Ref<Mg07BalloonManager> m_BalloonManager;
   eSTEP_LIST m_eStep = eSTEP_LIST::NONE;
   std::shared_ptr<zorvUtil::SoundPlayer> m_ChainSoundPlayer;
   float m_NextShotTime = 0.0f;
@@ -75,6 +82,7 @@ class Mg07Main : public MiniGameBase {
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroyed() override;
+  void EndFeverTime() override;
 
  private:
   void StepMain();
@@ -82,6 +90,9 @@ class Mg07Main : public MiniGameBase {
   void Blink();
   void ShowNavi(bool on);
   void StopChainSound();
+  void PlayChainLoop(const ClipPtr& clip);
+  void StartFever();
+  void AutoShot();
   void CreateItemGetEffect(const Mg07ItemBase& item);
   void TraceRate();
   int m_RateSecond = -1;

@@ -1,7 +1,8 @@
 // The cannon shot's scene "04_07_CanonShot": a cat's kitchen wall with two blinking lamps,
-// the cannon on the left with its drag guide, the chain conveyor on the right with its
-// handle, and the templates of the towers (plate, cans, big cans, rare cans, time,
-// power-up and fever items), the bullet and the item effect. Tuning comes from
+// the cannon on the left with its drag guide, the balloon spawner between it and the chain
+// conveyor on the right with its handle, and the templates of the towers (plate, cans, big
+// cans, rare cans, time, power-up and fever items), the plain and strong bullets, the
+// balloon with its burst and the item effect. Tuning comes from
 // assets/minigames/CanonShot.json.
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "content/minigames/MgSceneParts.h"
 #include "content/minigames/MgScenes.h"
 #include "minigames/Mg01Navi.h"
+#include "minigames/Mg07Balloon.h"
+#include "minigames/Mg07BalloonManager.h"
 #include "minigames/Mg07Bullet.h"
 #include "minigames/Mg07CanonManager.h"
 #include "minigames/Mg07CatFoodManager.h"
@@ -44,6 +47,10 @@ namespace p2 = engine::physics2d;
 constexpr const char* kScene = "04_07_CanonShot";
 constexpr const char* kPlate = "prf_04_07_Plate";
 constexpr const char* kBullet = "prf_04_07_Bullet";
+constexpr const char* kStrongBullet = "prf_04_07_StrongBullet";
+constexpr const char* kBalloon = "prf_04_07_Balloon";
+constexpr const char* kEffBreak = "prf_04_07_EffBreak";
+constexpr const char* kBreakAnimator = "Mg/Animators/ant_04_07_BalloonBreak";
 constexpr const char* kEffGet = "prf_04_07_EffGet";
 constexpr const char* kBackAnimator = "Mg/Animators/ant_04_07_Back";
 constexpr const char* kHandleAnimator = "Mg/Animators/ant_04_07_Handle";
@@ -63,6 +70,7 @@ constexpr float kPlateTop = 0.05f - kCanSize.y / 2.0f;  // the bottom row rests 
 constexpr float kPlateThickness = 0.2f;
 constexpr float kPlateWidth = 2.3f;
 constexpr float kBulletRadius = 0.18f;
+constexpr engine::Vec2 kBalloonSize{0.8f, 1.1f};
 
 std::string Art(const std::string& name) { return "Sprites/Mg/spr_04_07_Img_" + name; }
 std::string Se(const std::string& name) { return "Sounds/SE/snd_04_07_se_" + name; }
@@ -126,6 +134,11 @@ void RegisterAnimators() {
                            .Build("mot_04_07_HandleTurn"))
         .Default();
   });
+  engine::Content::Controller(kBreakAnimator, [](engine::anim::ControllerBuilder& c) {
+    ClipBuilder k(0.4f, false);
+    k.Scale("", Uniform(Polyline({{0, 1.0f}, {0.15f, 1.4f}, {0.4f, 0.0f}})));
+    c.Layer("Base Layer").State("Break", k.Build("mot_04_07_BalloonBreak")).Default();
+  });
   engine::Content::Controller(kPopAnimator, [](engine::anim::ControllerBuilder& c) {
     ClipBuilder k(0.6f, false);
     k.Scale("", Uniform(Polyline({{0, 0.3f}, {0.25f, 1.3f}, {0.6f, 1.0f}})));
@@ -154,6 +167,60 @@ void BuildItem(engine::TemplateBuilder& tb, const ItemKind& k, int point) {
   }
 }
 
+// A shot: its picture, a circle riding kinematic in the barrel until it is fired.
+void BuildBullet(engine::TemplateBuilder& tb, const char* art, int attack) {
+  const CanonShotTuning t = CanonShotTuning::Load();
+  auto root = tb.Root().Tag(MgCommon::TAG_OBJ);
+  root.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
+    v.SetSprite(Sprites::Load(Art(art)));
+    v.SetSize({kBulletRadius * 2.0f, kBulletRadius * 2.0f});
+    v.SetSortingOrder(4);
+  });
+  root.Add<p2::Body2D>([&](p2::Body2D& b) {
+    b.SetType(p2::BodyType2D::Kinematic);  // rides in the barrel until the shot
+    b.SetMass(1.0f);
+    b.SetGravityScale(t.bulletGravity);
+    b.SetContinuous(true);
+  });
+  root.Add<p2::CircleCollider2D>([](p2::CircleCollider2D& c) { c.SetRadius(kBulletRadius); });
+  root.Add<Mg07Bullet>([&](Mg07Bullet& m) {
+    m.m_AttackPoint = attack;
+    m.m_SeHitCan = engine::audio::Clips::Load(Se("HitCan"));
+    m.m_SeHitPlate = engine::audio::Clips::Load(Se("HitPlate"));
+  });
+}
+
+void BuildEffect(engine::TemplateBuilder& tb, const char* art, float size) {
+  auto root = tb.Root();
+  root.Add<engine::render::SpriteView>([&](engine::render::SpriteView& v) {
+    v.SetSprite(Sprites::Load(Art(art)));
+    v.SetSize({size, size});
+    v.SetSortingOrder(6);
+  });
+  root.With(engine::anim::AnimatorSetup{kPopAnimator});
+}
+
+// A balloon: a capsule moved on its path by code, heavy enough to bounce a plain shot; the
+// burst animation waits switched off.
+void BuildBalloon(engine::TemplateBuilder& tb) {
+  auto root = tb.Root();
+  auto picture = Picture(root, "Img_Balloon", "Balloon", {0, 0, 0}, kBalloonSize, 5);
+  picture.With(engine::anim::AnimatorSetup{kBreakAnimator});
+  if (auto* a = picture.Get<engine::anim::Animator>().Get()) a->SetEnabled(false);
+  root.Add<p2::Body2D>([](p2::Body2D& b) {
+    b.SetGravityScale(0.0f);
+    b.SetMass(Mg07Balloon::kMass);
+    b.SetFreezeRotation(true);
+  });
+  root.Add<p2::CapsuleCollider2D>([](p2::CapsuleCollider2D& c) { c.SetSize(kBalloonSize * 0.9f); });
+  root.Add<Mg07Balloon>([&](Mg07Balloon& m) {
+    m.m_BreakEffect = {kEffBreak};
+    m.m_BreakAnim = picture.Get<engine::anim::Animator>();
+    m.m_SeHit = engine::audio::Clips::Load(Se("BalloonHit"));
+    m.m_SeBreak = engine::audio::Clips::Load(Se("BalloonBreak"));
+  });
+}
+
 void RegisterTemplates() {
   for (const ItemKind& k : kItems) {
     engine::Content::Template(k.tmpl, [&k](engine::TemplateBuilder& tb) {
@@ -168,36 +235,13 @@ void RegisterTemplates() {
       c.SetSize({kPlateWidth, kPlateThickness});
     });
   });
-  engine::Content::Template(kBullet, [](engine::TemplateBuilder& tb) {
-    const CanonShotTuning t = CanonShotTuning::Load();
-    auto root = tb.Root().Tag(MgCommon::TAG_OBJ);
-    root.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
-      v.SetSprite(Sprites::Load(Art("Bullet")));
-      v.SetSize({kBulletRadius * 2.0f, kBulletRadius * 2.0f});
-      v.SetSortingOrder(4);
-    });
-    root.Add<p2::Body2D>([&](p2::Body2D& b) {
-      b.SetType(p2::BodyType2D::Kinematic);  // rides in the barrel until the shot
-      b.SetMass(1.0f);
-      b.SetGravityScale(t.bulletGravity);
-      b.SetContinuous(true);
-    });
-    root.Add<p2::CircleCollider2D>([](p2::CircleCollider2D& c) { c.SetRadius(kBulletRadius); });
-    root.Add<Mg07Bullet>([](Mg07Bullet& m) {
-      m.m_AttackPoint = 1;
-      m.m_SeHitCan = engine::audio::Clips::Load(Se("HitCan"));
-      m.m_SeHitPlate = engine::audio::Clips::Load(Se("HitPlate"));
-    });
+  engine::Content::Template(kBullet, [](engine::TemplateBuilder& tb) { BuildBullet(tb, "Bullet", 1); });
+  engine::Content::Template(kStrongBullet, [](engine::TemplateBuilder& tb) {
+    BuildBullet(tb, "StrongBullet", Mg07CanonManager::kStrongAttack);
   });
-  engine::Content::Template(kEffGet, [](engine::TemplateBuilder& tb) {
-    auto root = tb.Root();
-    root.Add<engine::render::SpriteView>([](engine::render::SpriteView& v) {
-      v.SetSprite(Sprites::Load(Art("EffGet")));
-      v.SetSize({1.0f, 1.0f});
-      v.SetSortingOrder(6);
-    });
-    root.With(engine::anim::AnimatorSetup{kPopAnimator});
-  });
+  engine::Content::Template(kBalloon, BuildBalloon);
+  engine::Content::Template(kEffBreak, [](engine::TemplateBuilder& tb) { BuildEffect(tb, "EffBreak", 1.2f); });
+  engine::Content::Template(kEffGet, [](engine::TemplateBuilder& tb) { BuildEffect(tb, "EffGet", 1.0f); });
 }
 
 engine::Ref<engine::anim::Animator> BuildBack(engine::NodeBuilder root) {
@@ -238,6 +282,7 @@ Cannon BuildCannon(engine::NodeBuilder root, const CanonShotTuning& t) {
   out.navi = BuildNavi(barrel);
   out.manager = cannon.Add<Mg07CanonManager>([&](Mg07CanonManager& m) {
     m.m_BulletTemplate = {kBullet};
+    m.m_StrongBulletTemplate = {kStrongBullet};
     m.m_Canon = barrel.node();
     m.m_ShotPower = t.shotPower;
     m.m_SeReload = engine::audio::Clips::Load(Se("Reload"));
@@ -277,8 +322,13 @@ void BuildScene(engine::SceneBuilder& b) {
   const Cannon cannon = BuildCannon(root, t);
   auto game = root.Child("Game");
   BuildConveyor(game, t);
+  root.Child("BalloonManager").Add<Mg07BalloonManager>([&](Mg07BalloonManager& m) {
+    m.m_TemplateBalloon = {kBalloon};
+    m.m_CreateCurve = Curve::Linear(0.0f, t.balloonPauseStart, 1.0f, t.balloonPauseEnd);
+  });
   game.Add<Mg07Main>([&](Mg07Main& m) {
     m.m_MaxTime = t.maxTime;
+    m.m_AutoShotTime = t.autoShotTime;
     m.m_ScoreSprite = Sprites::Load(Art("Score"));
     m.m_Bgm = engine::audio::Clips::Load("Sounds/snd_04_CanonShot_Bgm");
     m.m_CanonManager = cannon.manager;

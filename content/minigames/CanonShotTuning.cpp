@@ -32,7 +32,10 @@ CanonShotTuning CanonShotTuning::Parse(const char* text, const char* source) {
   if (!root) return t;
   tuning::ReadPositive(*root, "maxTime", t.maxTime, source);
   tuning::ReadPositive(*root, "createFeverItemTime", t.createFeverItemTime, source);
+  tuning::ReadPositive(*root, "autoShotTime", t.autoShotTime, source);
   tuning::ReadPositive(*root, "shotPower", t.shotPower, source);
+  tuning::ReadPositive(*root, "balloonPauseStart", t.balloonPauseStart, source);
+  tuning::ReadPositive(*root, "balloonPauseEnd", t.balloonPauseEnd, source);
   tuning::ReadPositive(*root, "bulletGravity", t.bulletGravity, source);
   ReadPoint(*root, "canPoint", t.canPoint, source);
   ReadPoint(*root, "bigCanPoint", t.bigCanPoint, source);

@@ -9,6 +9,8 @@
 #include "content/minigames/CanonShotTuning.h"
 #include "content/minigames/MgScenes.h"
 #include "minigames/Mg01Navi.h"
+#include "minigames/Mg07Balloon.h"
+#include "minigames/Mg07BalloonManager.h"
 #include "minigames/Mg07Bullet.h"
 #include "minigames/Mg07CanonManager.h"
 #include "minigames/Mg07CatFoodManager.h"
@@ -63,6 +65,23 @@ TEST_F(CanonShotContent, TheSceneHoldsWhatTheGameReads) {
   EXPECT_GT(body->GravityScale(), 0.0f);
   EXPECT_TRUE(body->Continuous());
   EXPECT_NE(bullet->Get<p2::CircleCollider2D>(), nullptr);
+  EXPECT_EQ(g->m_AutoShotTime, t.autoShotTime);
+  EXPECT_TRUE(c->m_SeBigShot);
+  engine::Node* strong = engine::Spawn(c->m_StrongBulletTemplate);
+  ASSERT_NE(strong, nullptr);
+  EXPECT_EQ(strong->Get<Mg07Bullet>()->m_AttackPoint, Mg07CanonManager::kStrongAttack);
+  EXPECT_EQ(strong->Get<p2::CircleCollider2D>()->Radius(), bullet->Get<p2::CircleCollider2D>()->Radius());
+  Mg07BalloonManager* bm = g->m_BalloonManager.Get();
+  ASSERT_NE(bm, nullptr);
+  EXPECT_FLOAT_EQ(bm->m_CreateCurve.Evaluate(0.0f), t.balloonPauseStart);
+  EXPECT_FLOAT_EQ(bm->m_CreateCurve.Evaluate(1.0f), t.balloonPauseEnd);
+  engine::Node* balloon = engine::Spawn(bm->m_TemplateBalloon);
+  ASSERT_NE(balloon, nullptr);
+  Mg07Balloon* bl = balloon->Get<Mg07Balloon>();
+  EXPECT_TRUE(bl->m_Colider && bl->m_BreakEffect && bl->m_SeHit && bl->m_SeBreak);
+  ASSERT_TRUE(bl->m_BreakAnim);
+  EXPECT_FALSE(bl->m_BreakAnim->enabled());
+  EXPECT_EQ(balloon->Get<p2::Body2D>()->GravityScale(), 0.0f);
 
   Mg07CatFoodManager* m = g->m_CatFoodManager.Get();
   ASSERT_NE(m, nullptr);
@@ -134,6 +153,14 @@ TEST_F(CanonShotContent, BadValuesKeepTheirDefaultsWithAWarningEach) {
   EXPECT_EQ(t.itemRatio, d.itemRatio);
   EXPECT_EQ(t.trophy, d.trophy);
   EXPECT_EQ(Warnings("test: "), 4);
+}
+
+TEST_F(CanonShotContent, AnAutomaticShotTimeUnderTheReloadWarnsAtTheSceneBuild) {
+  engine::Node* n = engine::Node::Create("Game");
+  n->Activate(false);
+  n->Add<Mg07Main>()->m_AutoShotTime = 0.25f;
+  n->Activate(true);
+  EXPECT_EQ(Warnings("Mg07Main: m_AutoShotTime 0.25 s is under 0.3 s"), 1);
 }
 
 TEST_F(CanonShotContent, BadConveyorWeightsWarnAtTheSceneBuild) {

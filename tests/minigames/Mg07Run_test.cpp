@@ -1,6 +1,6 @@
 // A seeded cannon-shot game played to its end through the game loop, without the flow's
-// scenes and fades: scripted left drags of several lengths and angles, the same score and
-// the same game trace from the same seed.
+// scenes and fades: scripted left drags of several lengths and angles hitting balloons and a
+// fever item, the same score and the same game trace from the same seed.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@ using mgtest::Mg07Test;
 struct Played {
   int score = 0;
   int shots = 0;
+  int fevers = 0;
+  int balloonHits = 0;
   std::vector<std::string> lines;  // the game's own trace
 };
 
@@ -35,6 +37,8 @@ class Mg07RunTest : public Mg07Test {
       if (l.find(": mg07 ") == std::string::npos) continue;
       p.lines.push_back(l);
       p.shots += l.find("shot power") != std::string::npos ? 1 : 0;
+      p.fevers += l.find("fever on") != std::string::npos ? 1 : 0;
+      p.balloonHits += l.find("balloon hit") != std::string::npos ? 1 : 0;
     }
     return p;
   }
@@ -45,6 +49,8 @@ TEST_F(Mg07RunTest, SameSeedAndDragsGiveTheSameGame) {
   EXPECT_EQ(game->GetResult(), MgCommon::eRESULT_LIST::END);
   EXPECT_GT(first.score, 0);
   EXPECT_GE(first.shots, 60);
+  EXPECT_GE(first.fevers, 1);
+  EXPECT_GE(first.balloonHits, 1);
   TearDown();
   SetUp();
   const Played second = Play();

@@ -112,7 +112,7 @@ const GradeRow kGrades[] = {
     {"ThresholdEarnsItsLevel", 0, 250, Level::NONE, Level::LV_1, true},  // the frog jump's tuning
     {"JustBelowEarnsNone", 0, 249, Level::NONE, Level::NONE, false},
     {"Stage1Level2", 1, 400, Level::NONE, Level::LV_2, true},
-    {"Stage2Level3", 2, 1500, Level::LV_1, Level::LV_3, true},  // the cannon shot's tuning
+    {"Stage2Level3", 2, 6000, Level::LV_1, Level::LV_3, true},  // the cannon shot's tuning
     {"Stage4NeverEarns", 4, 9999, Level::NONE, Level::NONE, false},
     {"EqualToStoredIsNotNew", 0, 550, Level::LV_2, Level::LV_2, false},
     {"BelowStoredIsNotNew", 1, 750, Level::LV_3, Level::LV_3, false},  // the sweets catch's tuning
