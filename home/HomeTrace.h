@@ -12,4 +12,10 @@ inline void Trace(const std::string& text) {
   if (e.Tracing()) e.TraceEvent("home " + text);
 }
 
+// A line of its own kind ("hub record TITLE"), for the home's rooms and screens.
+inline void TraceLine(const std::string& line) {
+  engine::Engine& e = engine::Engine::Current();
+  if (e.Tracing()) e.TraceEvent(line);
+}
+
 }  // namespace home

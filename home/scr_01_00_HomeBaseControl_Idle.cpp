@@ -73,7 +73,15 @@ void Home::_RoomIdleStart(eROOMID room) {
   const scr_GameDataInfo* g = scr_GameDataInfo::refacc.Get();
   // One of these, in this order: the hub, a solved room, a room still to be solved.
   if (room == eROOMID::No102) {
-    // The hub room's touch group and pad handler come with the hub room.
+    auto* hub = dynamic_cast<scr_01_01_Room102Ctrl*>(attached);
+    if (zorvTouchPushActGroup* grp = hub ? hub->m_AtachTouchPushActGrp_Room102.Get() : nullptr) {
+      if (auto* t = engine::FindFirst<zorvTouchPushTransition>()) t->_SetGroup(grp);
+      grp->_SetFocusObject(std::string("Canvas"), false);
+      grp->_SetActionEanble(true);
+      // The pad never reports a push here, so the hub's pad handler has nothing to do.
+      grp->m_AtachInputUpdateEvent = zorvTouchPushActGroup::InputUpdateEvent{};
+      if (HomeLinks::ReqMenuTopSetSubGroup) HomeLinks::ReqMenuTopSetSubGroup(grp, true);
+    }
   } else if (!g || g->_order_GetQuestionRoomState(room) != State::LOCK) {
     AnalyticsController::CheckRoomSelect(room);
   } else {

@@ -14,4 +14,6 @@ struct scr_01_00_HomeLinks {
   inline static std::function<void()> ReqMenuOpenTop;
   // MgCommon.StartMiniGame(bonus stage): the hand-over, the last played id, the boot pack.
   inline static std::function<void(int)> StartMiniGame;
+  // scr_10_07_00_Gallery_EntranceController.IsExistNewRelease, for the hub's treasure box.
+  inline static std::function<bool()> IsGalleryNewRelease;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/home/HubRoom.h"
 #include "content/home/RoomCharacters.h"
 #include "content/home/SealPictures.h"
 #include "content/home/StandInRoom.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
 #include "screens/scr_10_01_MenuIconController.h"
+#include "screens/scr_10_07_00_Gallery_EntranceController.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 #include "system/scr_01_00_HomeLinks.h"
 
@@ -39,51 +41,7 @@ using Menu = scr_10_01_MenuIconController;
 
 constexpr const char* kSheetIconWall = "Home/spr_01_00_Img_SheetIcon_Wall";
 constexpr const char* kSheetIconFloor = "Home/spr_01_00_Img_SheetIcon_Floor";
-constexpr const char* kHubBack = "Home/spr_01_01_Img_Room102_BG";
 constexpr const char* kRoomSelectButton = "Sprites/Img/spr_01_03_Btn_Room";
-
-// The hub's stand-in objects: path below the room, picture, place, size and request.
-struct HubButton {
-  const char* name;
-  const char* picture;
-  engine::Vec2 pos, size;
-  scr_10_00_LoadBaseControl* (*request)();
-};
-scr_10_00_LoadBaseControl* ToWorldMap() { return Ctl::_RequestToWorldMap(false, false); }
-const HubButton kHubButtons[] = {
-    {"Btn_WorldMapCanvas", "Sprites/Img/spr_01_00_Img_Easel", {0, 0}, {360, 240}, &ToWorldMap},
-    {"Btn_Gift", "Sprites/Img/spr_01_00_Img_GiftBox", {-560, -300}, {300, 200}, &Ctl::_RequestToGift},
-    {"Btn_Closet", "Sprites/Img/spr_01_00_Img_Closet", {560, -300}, {300, 200}, &Ctl::_RequestToCloset},
-    {"Btn_SketchBook", "Sprites/Img/spr_01_00_Img_SketchBook", {0, -300}, {300, 200}, &Ctl::_RequestToSketchBook},
-    {"Btn_Gallery", "Sprites/Img/spr_01_00_Img_Gallery", {560, 260}, {300, 200}, &Ctl::_RequestToGallery},
-};
-
-// Until the hub room's own objects exist, its stand-in buttons make their requests.
-class HubStandInButtons : public engine::Component {
- protected:
-  void OnStart() override {
-    for (const HubButton& b : kHubButtons) {
-      engine::Node* n = node()->FindPath(std::string("Canvas/") + b.name);
-      auto* button = n ? n->Get<engine::ui::Button>() : nullptr;
-      if (button) button->Clicked().Connect([r = b.request] { r(); });
-    }
-  }
-};
-
-void BuildHubRoom(engine::NodeBuilder root) {
-  engine::render::Placeholders::Declare(kHubBack, {1800.0f, 900.0f});
-  root.Child("Back").Pos({0.0f, 0.0f, 0.5f}).With([](engine::NodeBuilder& n) {
-    n.Add<engine::render::SpriteView>(
-        [](engine::render::SpriteView& v) { v.SetSprite(engine::render::Sprites::Load(kHubBack)); });
-  });
-  root.Child("Interior");
-  auto canvas = root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 0)).With(ub::Fit(2048, 1152));
-  for (const HubButton& b : kHubButtons) {
-    canvas.Child(b.name).With(ub::Rect(Anchors::Center, b.pos, b.size)).With(ub::Image(b.picture)).With(ub::Button());
-  }
-  root.Add<HubStandInButtons>();
-  root.Add<scr_01_01_Room102Ctrl>([](scr_01_01_Room102Ctrl& r) { r.m_AtachRoomID = RoomId::No102; });
-}
 
 void BuildHomeScene(engine::SceneBuilder& b) {
   // The sprite list names the sheets this declares.
@@ -141,6 +99,7 @@ void InstallHomeLinks() {
   scr_01_00_HomeLinks::ReqMenuOpenTop = [] {
     if (Menu* m = Menu::refacc.Get()) m->_ReqOpen_Top();
   };
+  scr_01_00_HomeLinks::IsGalleryNewRelease = [] { return scr_10_07_00_Gallery_EntranceController::IsExistNewRelease(); };
   scr_01_00_HomeLinks::StartMiniGame = [](int bonus) { MgCommon::StartMiniGame(static_cast<MgCommon::eBonusSTAGE>(bonus)); };
 }
 }  // namespace
@@ -160,6 +119,7 @@ void RegisterHomeScenes() {
       }
     });
   }
+  RegisterHubRoomTimelines();
   InstallHomeLinks();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The home scene "scn_01_00_HomeBaseControl" with its controller, the character and six
 // cat templates, the two sheet icons and the seal sprite list; the nine room scenes
-// "scn_01_01_RoomNo102" and "scn_01_01_Room" + No101 .. No303 (the hub room with the
-// stand-in buttons of its objects: "Canvas/Btn_WorldMapCanvas", "Btn_Gift", "Btn_Closet",
+// "scn_01_01_RoomNo102" and "scn_01_01_Room" + No101 .. No303 (the hub room, content/home/HubRoom.h,
+// with its furniture "Canvas/Btn_WorldMapCanvas", "Btn_Gift", "Btn_Closet",
 // "Btn_SketchBook", "Btn_Gallery"); and the home's links to the menu bar and mini games.
 //
 // The room-select stand-in carries "Btn_Room_No101" .. "Btn_Room_No303", shown for the
