@@ -14,6 +14,7 @@
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
 #include "framework/zorvSceneManager.h"
+#include "home/scr_01_00_HomeBaseControl.h"
 #include "platform/core/Node.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
@@ -77,7 +78,12 @@ void PlaceholderScreen::OnStart() {
       if (auto* button = back->Get<engine::ui::Button>()) {
         button->Clicked().Connect([] {
           if (zorvSceneManager* sm = zorvSceneManager::refacc.Get()) sm->_Request_UnloadScene("scn_01_03_RoomSelect");
-          if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(1);
+          // Back in the hub, its touch group pushed again.
+          if (scr_01_00_HomeBaseControl* h = scr_01_00_HomeBaseControl::refacc.Get()) {
+            h->_RoomIdleStart(scr_01_00_HomeBaseControl_eROOMID::No102);
+          } else if (Links::_SetMenuMainMode) {
+            Links::_SetMenuMainMode(1);
+          }
         });
       }
     }
