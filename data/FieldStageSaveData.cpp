@@ -78,8 +78,8 @@ bool PuzzlesPresent(const scr_03_91_StgPzlSaveDataMng* mng) {
 // A fixed array from text: entries read in place; a shorter list leaves the rest at
 // their fresh values and a longer one is cut, each noted with the field's path.
 template <typename T, std::size_t N>
-void ReadExactly(engine::json::TextReader& r, std::array<T, N>& a, std::string_view path, Problems& problems) {
-  using Kind = engine::json::TextReader::Kind;
+void ReadExactly(engine::json::RecordReader& r, std::array<T, N>& a, std::string_view path, Problems& problems) {
+  using Kind = engine::json::RecordReader::Kind;
   if (const Kind next = r.Peek(); next != Kind::Array) {
     if (next != Kind::Bad) problems.push_back(std::string(path));
     r.Skip();
@@ -100,7 +100,7 @@ void ReadExactly(engine::json::TextReader& r, std::array<T, N>& a, std::string_v
 // Calls read(index) for the member `key` when it is one of `names`, once; a second one
 // asks for the tree (which keeps only the last). False for other keys.
 template <std::size_t N, typename F>
-bool ReadNamedOnce(engine::json::TextReader& r, std::string_view key, const std::array<std::string_view, N>& names,
+bool ReadNamedOnce(engine::json::RecordReader& r, std::string_view key, const std::array<std::string_view, N>& names,
                    std::array<bool, N>& seen, F&& read) {
   for (std::size_t i = 0; i < N; ++i) {
     if (key != names[i]) continue;
@@ -115,8 +115,8 @@ bool ReadNamedOnce(engine::json::TextReader& r, std::string_view key, const std:
   return false;
 }
 
-void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st_StepI& step, Problems& problems) {
-  if (r.Peek() != engine::json::TextReader::Kind::Object) {
+void ReadStepText(engine::json::RecordReader& r, scr_03_91_FieldStageSaveDataI::st_StepI& step, Problems& problems) {
+  if (r.Peek() != engine::json::RecordReader::Kind::Object) {
     r.Skip();
     return;
   }
@@ -137,8 +137,8 @@ void ReadStepText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI::st
 
 // The record read straight from text, as the tree reader below reads it. False for
 // malformed text or a root that is not an object.
-bool ReadStageText(engine::json::TextReader& r, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
-  if (r.Peek() != engine::json::TextReader::Kind::Object) return false;
+bool ReadStageText(engine::json::RecordReader& r, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
+  if (r.Peek() != engine::json::RecordReader::Kind::Object) return false;
   static constexpr std::array<std::string_view, 8> kNames = {
       "m_stStage", "m_stStep", "m_stItem", "m_stChar", "m_aryStgPlaceObjeUpdateMng", "m_aryStgPzlSaveDataMng",
       "m_data_TempPigments", "m_IsPlaying"};
@@ -174,14 +174,14 @@ bool ReadStageTree(std::string_view text, scr_03_91_FieldStageSaveDataI& p, Prob
 // their fresh values, and `problems` names them.
 bool ReadStage(std::string_view text, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
   if (text.empty()) return false;
-  engine::json::TextReader r(text);
+  engine::json::RecordReader r(text);
   r.TolerateOverflow();
   if (ReadStageText(r, p, problems)) {
     if (r.BadValues() == 0) return true;
     // Read again naming the fields: paths are kept only for a record that needs them.
     problems.clear();
     scr_03_91_FieldStageSaveDataI again;
-    engine::json::TextReader named(text);
+    engine::json::RecordReader named(text);
     named.TolerateOverflow();
     named.TrackProblems(&problems);
     ReadStageText(named, again, problems);

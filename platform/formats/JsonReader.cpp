@@ -1,308 +1,327 @@
 #include "platform/formats/JsonReader.h"
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-
-#include "platform/core/Text.h"
 
 namespace engine::json {
 
 namespace {
 
+namespace dom = simdjson::dom;
+
+// Parsers keep their buffers between texts; a reader borrows one for its life (two
+// readers may live at once, and a parse invalidates the values of the one before).
+std::vector<std::unique_ptr<dom::parser>>& IdleParsers() {
+  thread_local std::vector<std::unique_ptr<dom::parser>> idle;
+  return idle;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The end of the JSON number at s[i], or i when the text there is not one.
+std::size_t NumberEnd(std::string_view s, std::size_t i, bool& real) {
+  std::size_t p = i;
+  real = false;
+  if (p < s.size() && s[p] == '-') ++p;
+  if (p < s.size() && s[p] == '0') {
+    ++p;
+  } else if (p < s.size() && IsDigit(s[p])) {
+    while (p < s.size() && IsDigit(s[p])) ++p;
+  } else {
+    return i;
+  }
+  if (p < s.size() && s[p] == '.') {
+    if (++p >= s.size() || !IsDigit(s[p])) return i;
+    while (p < s.size() && IsDigit(s[p])) ++p;
+    real = true;
+  }
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    ++p;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+    if (p >= s.size() || !IsDigit(s[p])) return i;
+    while (p < s.size() && IsDigit(s[p])) ++p;
+    real = true;
+  }
+  return p;
+}
+
+// simdjson refuses numbers that the tree takes: integers beyond 64 bits (the tree reads
+// them as reals), and, where overflow is tolerated, reals beyond a double. The copy made
+// here writes the first as reals and the second as null, which no number field takes.
+// Empty when nothing was rewritten.
+std::string RewriteNumbers(std::string_view s, bool tolerateOverflow) {
+  std::string out;
+  std::size_t copied = 0;
+  bool changed = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '"') {
+      for (++i; i < s.size() && s[i] != '"'; ++i) {
+        if (s[i] == '\\') ++i;
+      }
+      ++i;
+      continue;
+    }
+    if (c != '-' && !IsDigit(c)) {
+      ++i;
+      continue;
+    }
+    bool real = false;
+    const std::size_t end = NumberEnd(s, i, real);
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    const std::string_view token = s.substr(i, end - i);
+    const char* first = token.data();
+    const char* last = first + token.size();
+    std::string_view with;
+    if (tolerateOverflow && !std::isfinite(std::strtod(std::string(token).c_str(), nullptr))) {
+      with = "null";
+    } else if (!real) {
+      std::int64_t si = 0;
+      std::uint64_t ui = 0;
+      const bool fits = token[0] == '-' ? std::from_chars(first, last, si).ec == std::errc()
+                                        : std::from_chars(first, last, ui).ec == std::errc();
+      if (!fits) with = ".0";
+    }
+    if (!with.empty()) {
+      changed = true;
+      out.append(s.substr(copied, (with == "null" ? i : end) - copied));
+      out.append(with);
+      copied = end;
+    }
+    i = end;
+  }
+  if (!changed) return {};
+  out.append(s.substr(copied));
+  return out;
+}
+
+RecordReader::Kind KindOf(dom::element_type t) {
+  switch (t) {
+    case dom::element_type::ARRAY: return RecordReader::Kind::Array;
+    case dom::element_type::OBJECT: return RecordReader::Kind::Object;
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE: return RecordReader::Kind::Number;
+    case dom::element_type::STRING: return RecordReader::Kind::String;
+    case dom::element_type::BOOL: return RecordReader::Kind::Bool;
+    case dom::element_type::NULL_VALUE: return RecordReader::Kind::Null;
+  }
+  return RecordReader::Kind::Bad;
+}
+
+// As Parse builds it: non-negative integers unsigned, a repeated key keeps its first
+// place and its last value.
+Value ToTree(dom::element e) {
+  switch (e.type()) {
+    case dom::element_type::ARRAY: {
+      Value a = Value::array();
+      dom::array items;
+      if (e.get(items) == simdjson::SUCCESS) {
+        for (dom::element x : items) a.push_back(ToTree(x));
+      }
+      return a;
+    }
+    case dom::element_type::OBJECT: {
+      Value o = Value::object();
+      dom::object members;
+      if (e.get(members) == simdjson::SUCCESS) {
+        for (dom::key_value_pair kv : members) o[std::string(kv.key)] = ToTree(kv.value);
+      }
+      return o;
+    }
+    case dom::element_type::INT64: {
+      const std::int64_t i = e.get_int64().value_unsafe();
+      if (i >= 0) return Value(static_cast<std::uint64_t>(i));
+      return Value(i);
+    }
+    case dom::element_type::UINT64: return Value(e.get_uint64().value_unsafe());
+    case dom::element_type::DOUBLE: return Value(e.get_double().value_unsafe());
+    case dom::element_type::STRING: return Value(std::string(e.get_string().value_unsafe()));
+    case dom::element_type::BOOL: return Value(e.get_bool().value_unsafe());
+    case dom::element_type::NULL_VALUE: break;
+  }
+  return Value(nullptr);
+}
 
 }  // namespace
 
-TextReader::TextReader(std::string_view text, std::size_t maxDepth)
-    : m_at(text.data()), m_end(text.data() + text.size()), m_maxDepth(maxDepth) {
-  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") m_at += 3;
-}
+struct RecordReader::Parsed {
+  std::unique_ptr<dom::parser> parser;
+  std::string rewritten;
+  dom::element at;
+  bool pending = false;  // `at` is the next value, not yet read
+  std::size_t depth = 0;
 
-void TextReader::SkipSpace() {
-  while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
-}
-
-TextReader::Kind TextReader::Peek() {
-  SkipSpace();
-  if (m_failed || m_at == m_end) return Kind::Bad;
-  switch (*m_at) {
-    case 'n': return Kind::Null;
-    case 't':
-    case 'f': return Kind::Bool;
-    case '"': return Kind::String;
-    case '[': return Kind::Array;
-    case '{': return Kind::Object;
-    default: return *m_at == '-' || IsDigit(*m_at) ? Kind::Number : Kind::Bad;
+  ~Parsed() {
+    if (parser) IdleParsers().push_back(std::move(parser));
   }
+};
+
+RecordReader::RecordReader(std::string_view text, std::size_t maxDepth) : m_text(text), m_maxDepth(maxDepth) {}
+
+RecordReader::~RecordReader() = default;
+
+bool RecordReader::Ready() {
+  if (m_failed) return false;
+  if (m_parsed) return true;
+  m_parsed = std::make_unique<Parsed>();
+  Parsed& p = *m_parsed;
+  auto& idle = IdleParsers();
+  if (idle.empty()) {
+    p.parser = std::make_unique<dom::parser>();
+  } else {
+    p.parser = std::move(idle.back());
+    idle.pop_back();
+  }
+  std::string_view text = m_text;
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.empty() || m_maxDepth == 0) return Fail(), false;
+  if (p.parser->max_depth() != m_maxDepth || p.parser->capacity() < text.size()) {
+    const std::size_t capacity = std::max(text.size(), p.parser->capacity());
+    if (p.parser->allocate(capacity, m_maxDepth) != simdjson::SUCCESS) return Fail(), false;
+  }
+  auto parsed = p.parser->parse(text.data(), text.size(), true);
+  if (parsed.error() == simdjson::NUMBER_ERROR) {
+    p.rewritten = RewriteNumbers(text, m_tolerateOverflow);
+    if (!p.rewritten.empty()) {
+      if (p.parser->capacity() < p.rewritten.size() &&
+          p.parser->allocate(p.rewritten.size(), m_maxDepth) != simdjson::SUCCESS) {
+        return Fail(), false;
+      }
+      parsed = p.parser->parse(p.rewritten.data(), p.rewritten.size(), true);
+    }
+  }
+  if (parsed.error() != simdjson::SUCCESS) return Fail(), false;
+  p.at = parsed.value_unsafe();
+  p.pending = true;
+  return true;
 }
 
-void TextReader::NoteBadValue() {
+RecordReader::Kind RecordReader::Peek() {
+  if (!Ready() || !m_parsed->pending) return Kind::Bad;
+  return KindOf(m_parsed->at.type());
+}
+
+bool RecordReader::AtEnd() { return Ready() && m_parsed->depth == 0 && !m_parsed->pending; }
+
+void RecordReader::NoteBadValue() {
   ++m_badValues;
   if (!m_problems) return;
   const std::string& at = m_path.empty() ? std::string("(the whole value)") : m_path;
   if (m_problems->empty() || m_problems->back() != at) m_problems->push_back(at);
 }
 
-void TextReader::PushKey(std::string_view key) {
+void RecordReader::PushKey(std::string_view key) {
   if (!m_path.empty()) m_path += '.';
   m_path += key;
 }
 
-void TextReader::PushIndex(std::size_t index) {
+void RecordReader::PushIndex(std::size_t index) {
   m_path += '[';
   m_path += std::to_string(index);
   m_path += ']';
 }
 
-bool TextReader::AtEnd() {
-  SkipSpace();
-  return !m_failed && m_at == m_end;
-}
-
-bool TextReader::Literal(std::string_view word) {
-  if (static_cast<std::size_t>(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word) {
-    Fail();
-    return false;
-  }
-  m_at += word.size();
+bool RecordReader::ReadBool(bool& out) {
+  if (Peek() != Kind::Bool) return Fail(), false;
+  out = m_parsed->at.get_bool().value_unsafe();
+  m_parsed->pending = false;
   return true;
 }
 
-bool TextReader::ReadBool(bool& out) {
-  if (Peek() != Kind::Bool) {
-    Fail();
-    return false;
-  }
-  const bool value = *m_at == 't';
-  if (!Literal(value ? "true" : "false")) return false;
-  out = value;
-  return true;
-}
-
-bool TextReader::ReadNumber(Number& out) {
-  if (Peek() != Kind::Number) {
-    Fail();
-    return false;
-  }
-  return ScanNumber(out);
-}
-
-// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; an integer that does not fit 64 bits
-// is read as a real, and a real that overflows is malformed, as in the tree parser.
-bool TextReader::ScanNumber(Number& out) {
-  const char* p = m_at;
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  if (p == m_end) return Fail(), false;
-  if (*p == '0') {
-    ++p;
-  } else if (IsDigit(*p)) {
-    while (p != m_end && IsDigit(*p)) ++p;
-  } else {
-    return Fail(), false;
-  }
-  bool real = false;
-  if (p != m_end && *p == '.') {
-    ++p;
-    if (p == m_end || !IsDigit(*p)) return Fail(), false;
-    while (p != m_end && IsDigit(*p)) ++p;
-    real = true;
-  }
-  if (p != m_end && (*p == 'e' || *p == 'E')) {
-    ++p;
-    if (p != m_end && (*p == '+' || *p == '-')) ++p;
-    if (p == m_end || !IsDigit(*p)) return Fail(), false;
-    while (p != m_end && IsDigit(*p)) ++p;
-    real = true;
-  }
-  const char* begin = m_at;
-  m_at = p;
-  if (!real) {
-    if (negative) {
-      std::int64_t i = 0;
-      if (std::from_chars(begin, p, i).ec == std::errc()) {
+bool RecordReader::ReadNumber(Number& out) {
+  if (Peek() != Kind::Number) return Fail(), false;
+  const dom::element e = m_parsed->at;
+  switch (e.type()) {
+    case dom::element_type::INT64: {
+      const std::int64_t i = e.get_int64().value_unsafe();
+      if (i >= 0) {
+        out.kind = Number::Kind::Unsigned;
+        out.u = static_cast<std::uint64_t>(i);
+      } else {
         out.kind = Number::Kind::Signed;
         out.i = i;
-        return true;
       }
-    } else {
-      std::uint64_t u = 0;
-      if (std::from_chars(begin, p, u).ec == std::errc()) {
-        out.kind = Number::Kind::Unsigned;
-        out.u = u;
-        return true;
-      }
+      break;
     }
+    case dom::element_type::UINT64:
+      out.kind = Number::Kind::Unsigned;
+      out.u = e.get_uint64().value_unsafe();
+      break;
+    default:
+      out.kind = Number::Kind::Real;
+      out.d = e.get_double().value_unsafe();
+      break;
   }
-  double d = 0;
-  const auto r = std::from_chars(begin, p, d);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Underflow gives a tiny or zero value, overflow infinity (refused below).
-    const std::string copy(begin, p);
-    d = std::strtod(copy.c_str(), nullptr);
-  } else if (r.ec != std::errc()) {
-    return Fail(), false;
-  }
-  if (!std::isfinite(d) && !m_tolerateOverflow) return Fail(), false;
-  out.kind = Number::Kind::Real;
-  out.d = d;
+  m_parsed->pending = false;
   return true;
 }
 
-bool TextReader::ReadString(std::string& out) {
-  if (Peek() != Kind::String) {
-    Fail();
-    return false;
-  }
-  std::string_view view;
-  if (!ScanString(view, out)) return false;
-  if (view.data() != out.data()) out.assign(view);
+bool RecordReader::ReadString(std::string& out) {
+  if (Peek() != Kind::String) return Fail(), false;
+  out.assign(m_parsed->at.get_string().value_unsafe());
+  m_parsed->pending = false;
   return true;
 }
 
-bool TextReader::ScanString(std::string_view& out, std::string& scratch) {
-  const char* start = ++m_at;
-  const char* p = start;
-  bool escaped = false;
-  const std::string_view all(m_at, static_cast<std::size_t>(m_end - m_at));
-  while (true) {
-    if (p == m_end) return Fail(), false;
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '"') break;
-    if (c < 0x20) return Fail(), false;
-    if (c >= 0x80) {
-      const std::size_t n = detail::Utf8SequenceLength(all, static_cast<std::size_t>(p - m_at));
-      if (n == 0) return Fail(), false;
-      if (escaped) scratch.append(p, n);
-      p += n;
-      continue;
-    }
-    if (c != '\\') {
-      if (escaped) scratch += static_cast<char>(c);
-      ++p;
-      continue;
-    }
-    if (!escaped) {
-      scratch.assign(start, p);
-      escaped = true;
-    }
-    if (++p == m_end) return Fail(), false;
-    switch (*p) {
-      case '"': scratch += '"'; break;
-      case '\\': scratch += '\\'; break;
-      case '/': scratch += '/'; break;
-      case 'b': scratch += '\b'; break;
-      case 'f': scratch += '\f'; break;
-      case 'n': scratch += '\n'; break;
-      case 'r': scratch += '\r'; break;
-      case 't': scratch += '\t'; break;
-      case 'u': {
-        auto hex4 = [&](const char* h) -> int {
-          unsigned v = 0;
-          if (m_end - h < 4) return -1;
-          const auto r = std::from_chars(h, h + 4, v, 16);
-          return r.ec == std::errc() && r.ptr == h + 4 ? static_cast<int>(v) : -1;
-        };
-        const int unit = hex4(p + 1);
-        if (unit < 0) return Fail(), false;
-        p += 4;
-        if (unit >= 0xDC00 && unit <= 0xDFFF) return Fail(), false;
-        char16_t units[2] = {static_cast<char16_t>(unit), 0};
-        std::size_t count = 1;
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-          // A high surrogate must be followed by an escaped low one.
-          if (m_end - p < 3 || p[1] != '\\' || p[2] != 'u') return Fail(), false;
-          const int low = hex4(p + 3);
-          if (low < 0xDC00 || low > 0xDFFF) return Fail(), false;
-          units[1] = static_cast<char16_t>(low);
-          count = 2;
-          p += 6;
-        }
-        scratch += engine::text::Utf16ToUtf8(std::u16string_view(units, count));
-        break;
-      }
-      default: return Fail(), false;
-    }
-    ++p;
-  }
-  out = escaped ? std::string_view(scratch) : std::string_view(start, static_cast<std::size_t>(p - start));
-  m_at = p + 1;
+void RecordReader::Skip() {
+  if (Peek() == Kind::Bad) return Fail();
+  m_parsed->pending = false;
+}
+
+bool RecordReader::Capture(Value& out) {
+  if (Peek() == Kind::Bad) return Fail(), false;
+  out = ToTree(m_parsed->at);
+  m_parsed->pending = false;
   return true;
 }
 
-bool TextReader::Enter(char open) {
-  if (Peek() == Kind::Bad || *m_at != open || ++m_depth > m_maxDepth) {
-    Fail();
-    return false;
+bool RecordReader::Members(void* f, void (*call)(void*, std::string_view)) {
+  if (Peek() != Kind::Object) return Fail(), false;
+  Parsed& p = *m_parsed;
+  dom::object object;
+  if (p.at.get(object) != simdjson::SUCCESS) return Fail(), false;
+  ++p.depth;
+  for (dom::key_value_pair kv : object) {
+    const std::size_t mark = m_path.size();
+    if (m_problems) PushKey(kv.key);
+    p.at = kv.value;
+    p.pending = true;
+    call(f, kv.key);
+    m_path.resize(mark);
+    if (m_failed) break;
   }
-  ++m_at;
-  return true;
-}
-
-bool TextReader::Leave() {
-  --m_depth;
+  --p.depth;
+  p.pending = false;
   return !m_failed;
 }
 
-bool TextReader::KeyAt(std::string_view& key) {
-  SkipSpace();
-  if (m_at == m_end || *m_at != '"') return Fail(), false;
-  if (!ScanString(key, m_key)) return false;
-  SkipSpace();
-  if (m_at == m_end || *m_at != ':') return Fail(), false;
-  ++m_at;
-  return true;
-}
-
-bool TextReader::Consume(char c) {
-  SkipSpace();
-  if (m_at == m_end || *m_at != c) return false;
-  ++m_at;
-  return true;
-}
-
-bool TextReader::Separator(char close) {
-  if (Consume(',')) return true;
-  if (!Consume(close)) Fail();
-  return false;
-}
-
-bool TextReader::FirstKey(std::string_view& key) { return !Consume('}') && KeyAt(key); }
-bool TextReader::NextKey(std::string_view& key) { return Separator('}') && KeyAt(key); }
-bool TextReader::FirstElement() { return !Consume(']'); }
-bool TextReader::NextElement() { return Separator(']'); }
-
-void TextReader::Skip() {
-  switch (Peek()) {
-    case Kind::Null: Literal("null"); break;
-    case Kind::Bool: Literal(*m_at == 't' ? "true" : "false"); break;
-    case Kind::Number: {
-      Number n;
-      ScanNumber(n);
-      break;
-    }
-    case Kind::String: {
-      std::string_view v;
-      ScanString(v, m_skipped);
-      break;
-    }
-    case Kind::Array: ForEachElement([this](std::size_t) { Skip(); }); break;
-    case Kind::Object: ForEachMember([this](std::string_view) { Skip(); }); break;
-    case Kind::Bad: Fail(); break;
+bool RecordReader::Elements(void* f, void (*call)(void*, std::size_t)) {
+  if (Peek() != Kind::Array) return Fail(), false;
+  Parsed& p = *m_parsed;
+  dom::array array;
+  if (p.at.get(array) != simdjson::SUCCESS) return Fail(), false;
+  ++p.depth;
+  std::size_t index = 0;
+  for (dom::element e : array) {
+    const std::size_t mark = m_path.size();
+    if (m_problems) PushIndex(index);
+    p.at = e;
+    p.pending = true;
+    call(f, index++);
+    m_path.resize(mark);
+    if (m_failed) break;
   }
-}
-
-bool TextReader::Capture(Value& out) {
-  SkipSpace();
-  const char* start = m_at;
-  const std::size_t depth = m_depth;
-  Skip();
-  if (m_failed) return false;
-  std::optional<Value> v = Parse(std::string_view(start, static_cast<std::size_t>(m_at - start)), m_maxDepth - depth);
-  if (!v) return Fail(), false;
-  out = std::move(*v);
-  return true;
+  --p.depth;
+  p.pending = false;
+  return !m_failed;
 }
 
 }  // namespace engine::json

@@ -1,7 +1,9 @@
 #pragma once
-// Reads JSON text straight into typed values, without building a tree first. It
-// accepts exactly the texts Parse accepts (same grammar, UTF-8 checks, number kinds,
-// nesting bound, leading byte-order mark) and reads values as the tree readers would.
+// Reads JSON text into typed values, value by value, without building nlohmann's tree
+// first: the text is parsed by simdjson, which validates all of it up front, and the
+// reader walks the parsed values. It accepts exactly the texts Parse accepts (same
+// grammar, UTF-8 checks, number kinds, nesting bound, leading byte-order mark) and reads
+// values as the tree readers would.
 //
 // A reader of one value consumes exactly that value, whatever its kind; malformed text
 // makes the reader fail, and every later call then does nothing. A duplicate key in an
@@ -9,8 +11,10 @@
 // one): the caller then reads the text again through Parse.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/formats/Json.h"
@@ -32,11 +36,15 @@ bool NumberToUInt64(const Number& n, std::uint64_t& out);
 bool NumberToFloat(const Number& n, float& out);
 double NumberToDouble(const Number& n);
 
-class TextReader {
+class RecordReader {
  public:
   enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object, Bad };
 
-  explicit TextReader(std::string_view text, std::size_t maxDepth = kDefaultMaxDepth);
+  // The text must outlive the reader; it is parsed on first use.
+  explicit RecordReader(std::string_view text, std::size_t maxDepth = kDefaultMaxDepth);
+  ~RecordReader();
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
 
   // The kind of the next value; Bad at malformed text, at the end or after a failure.
   Kind Peek();
@@ -48,11 +56,12 @@ class TextReader {
     m_needsTree = true;
     m_failed = true;
   }
-  // Nothing but white space is left.
+  // The whole text was one value and it has been read.
   bool AtEnd();
 
-  // For records read value by value: a number too large for a double reads as an
-  // infinite real, which no field takes, instead of failing the whole text.
+  // For records read value by value: a number too large for a double reads as a value
+  // no number field takes (noted as one) instead of failing the whole text. Before the
+  // first read.
   void TolerateOverflow() { m_tolerateOverflow = true; }
   // A value that its field could not take (another kind, or not representable); the
   // field keeps what it had. Counted always; with TrackProblems the field's path
@@ -67,77 +76,42 @@ class TextReader {
   bool ReadBool(bool& out);
   bool ReadNumber(Number& out);
   bool ReadString(std::string& out);
-  // Any one value, checked as the parser would.
+  // Any one value.
   void Skip();
   // The next value as a tree, for types read only from trees.
   bool Capture(Value& out);
 
   // Calls member(key) for each member of the object at the cursor; member consumes the
-  // value. The key is valid only until the value is read. False if malformed.
+  // value. The key is valid while the reader lives. False if not an object.
   template <typename F>
   bool ForEachMember(F&& member) {
-    if (!Enter('{')) return false;
-    std::string_view key;
-    if (!FirstKey(key)) return Leave();
-    do {
-      const std::size_t mark = m_path.size();
-      if (m_problems) PushKey(key);
-      member(key);
-      m_path.resize(mark);
-      if (m_failed) return false;
-    } while (NextKey(key));
-    return Leave();
+    return Members(&member, [](void* f, std::string_view key) { (*static_cast<std::remove_reference_t<F>*>(f))(key); });
   }
 
   // Calls element(index) for each element of the array at the cursor.
   template <typename F>
   bool ForEachElement(F&& element) {
-    if (!Enter('[')) return false;
-    std::size_t index = 0;
-    if (!FirstElement()) return Leave();
-    do {
-      const std::size_t mark = m_path.size();
-      if (m_problems) PushIndex(index);
-      element(index++);
-      m_path.resize(mark);
-      if (m_failed) return false;
-    } while (NextElement());
-    return Leave();
+    return Elements(&element, [](void* f, std::size_t i) { (*static_cast<std::remove_reference_t<F>*>(f))(i); });
   }
 
  private:
-  void SkipSpace();
-  bool Enter(char open);
-  bool Leave();
-  // The next character if it is `c`, after white space.
-  bool Consume(char c);
-  // After an element: true past a comma, false past `close` (or malformed).
-  bool Separator(char close);
-  bool FirstKey(std::string_view& key);
-  bool NextKey(std::string_view& key);
-  bool KeyAt(std::string_view& key);
-  bool FirstElement();
-  bool NextElement();
-  // The string at the cursor, unescaped into `scratch` when it has escapes.
-  bool ScanString(std::string_view& out, std::string& scratch);
-  bool ScanNumber(Number& out);
-  bool Literal(std::string_view word);
-  void SkipValue(std::size_t depth);
+  struct Parsed;
+
+  bool Members(void* f, void (*call)(void*, std::string_view));
+  bool Elements(void* f, void (*call)(void*, std::size_t));
+  bool Ready();
   void PushKey(std::string_view key);
   void PushIndex(std::size_t index);
 
-  const char* m_at;
-  const char* m_end;
-  std::size_t m_depth = 0;
+  std::string_view m_text;
   std::size_t m_maxDepth;
+  std::unique_ptr<Parsed> m_parsed;
   bool m_failed = false;
   bool m_needsTree = false;
   bool m_tolerateOverflow = false;
   std::size_t m_badValues = 0;
   std::vector<std::string>* m_problems = nullptr;
   std::string m_path;
-  std::string m_key;
-  std::string m_skipped;
 };
 
 namespace detail {

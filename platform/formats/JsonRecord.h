@@ -66,8 +66,8 @@ struct Traits<T> {
                EngineRecordFields(std::type_identity<T>{}));
     return true;
   }
-  static bool Read(TextReader& in, T& v) {
-    if (!detail::NextIs(in, TextReader::Kind::Object)) return false;
+  static bool Read(RecordReader& in, T& v) {
+    if (!detail::NextIs(in, RecordReader::Kind::Object)) return false;
     bool seen[kFieldCount] = {};
     in.ForEachMember([&](std::string_view key) {
       if (!ReadNamed(in, key, v, seen, std::make_index_sequence<kFieldCount>{})) in.Skip();
@@ -81,7 +81,7 @@ struct Traits<T> {
 
   // The field called `key`, once; a second one asks for the tree.
   template <std::size_t... I>
-  static bool ReadNamed(TextReader& in, std::string_view key, T& v, bool* seen, std::index_sequence<I...>) {
+  static bool ReadNamed(RecordReader& in, std::string_view key, T& v, bool* seen, std::index_sequence<I...>) {
     static constexpr auto kFields = EngineRecordFields(std::type_identity<T>{});
     return ((key == std::string_view(std::get<I>(kFields).name) &&
              (seen[I] ? in.AskForTree() : (seen[I] = true, void(ReadValue(in, v.*std::get<I>(kFields).member))),

@@ -49,7 +49,7 @@ bool ReadValue(const Value& in, T& v) {
 }
 
 template <Serializable T>
-bool ReadValue(TextReader& in, T& v) {
+bool ReadValue(RecordReader& in, T& v) {
   if constexpr (requires { Traits<T>::Read(in, v); }) {
     return Traits<T>::Read(in, v);
   } else {
@@ -92,10 +92,10 @@ void ReadMembers(const Value& in, std::string_view key, V& v, Rest&... rest) {
 
 // The member called `key` read from text; a second one asks for the tree, which keeps
 // only the last.
-inline bool ReadMemberText(TextReader&, std::string_view, bool*) { return false; }
+inline bool ReadMemberText(RecordReader&, std::string_view, bool*) { return false; }
 
 template <typename V, typename... Rest>
-bool ReadMemberText(TextReader& in, std::string_view key, bool* seen, std::string_view name, V& v,
+bool ReadMemberText(RecordReader& in, std::string_view key, bool* seen, std::string_view name, V& v,
                     Rest&... rest) {
   if (key != name) return ReadMemberText(in, key, seen + 1, rest...);
   if (*seen) {
@@ -109,16 +109,16 @@ bool ReadMemberText(TextReader& in, std::string_view key, bool* seen, std::strin
 
 // Whether the next value is of `kind`; if not it is skipped (and noted, unless the text
 // is malformed there).
-inline bool NextIs(TextReader& in, TextReader::Kind kind) {
-  const TextReader::Kind next = in.Peek();
+inline bool NextIs(RecordReader& in, RecordReader::Kind kind) {
+  const RecordReader::Kind next = in.Peek();
   if (next == kind) return true;
-  if (next != TextReader::Kind::Bad) in.NoteBadValue();
+  if (next != RecordReader::Kind::Bad) in.NoteBadValue();
   in.Skip();
   return false;
 }
 
 // A number its field cannot take.
-inline bool Refused(TextReader& in) {
+inline bool Refused(RecordReader& in) {
   in.NoteBadValue();
   return false;
 }
@@ -144,9 +144,9 @@ bool ReadObject(const Value& in, KV&&... kv) {
 }
 
 template <typename... KV>
-bool ReadObject(TextReader& in, KV&&... kv) {
+bool ReadObject(RecordReader& in, KV&&... kv) {
   static_assert(sizeof...(KV) % 2 == 0, "name, value pairs");
-  if (!detail::NextIs(in, TextReader::Kind::Object)) return false;
+  if (!detail::NextIs(in, RecordReader::Kind::Object)) return false;
   bool seen[sizeof...(KV) / 2 + 1] = {};
   in.ForEachMember([&](std::string_view key) {
     if (!detail::ReadMemberText(in, key, seen, kv...)) in.Skip();
@@ -162,7 +162,7 @@ struct Traits<bool> {
     v = in.get<bool>();
     return true;
   }
-  static bool Read(TextReader& in, bool& v) { return detail::NextIs(in, TextReader::Kind::Bool) && in.ReadBool(v); }
+  static bool Read(RecordReader& in, bool& v) { return detail::NextIs(in, RecordReader::Kind::Bool) && in.ReadBool(v); }
 };
 
 template <typename T>
@@ -183,9 +183,9 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct Traits<T> {
       return ReadUInt64(in, x) && Fit(x, v);
     }
   }
-  static bool Read(TextReader& in, T& v) {
+  static bool Read(RecordReader& in, T& v) {
     Number n;
-    if (!detail::NextIs(in, TextReader::Kind::Number) || !in.ReadNumber(n)) return false;
+    if (!detail::NextIs(in, RecordReader::Kind::Number) || !in.ReadNumber(n)) return false;
     if constexpr (std::is_signed_v<T>) {
       std::int64_t x = 0;
       return (NumberToInt64(n, x) && Fit(x, v)) || detail::Refused(in);
@@ -224,9 +224,9 @@ template <>
 struct Traits<float> {
   static void Write(std::string& out, float v) { WriteFloat(out, v); }
   static bool Read(const Value& in, float& v) { return ReadFloat(in, v); }
-  static bool Read(TextReader& in, float& v) {
+  static bool Read(RecordReader& in, float& v) {
     Number n;
-    return detail::NextIs(in, TextReader::Kind::Number) && in.ReadNumber(n) &&
+    return detail::NextIs(in, RecordReader::Kind::Number) && in.ReadNumber(n) &&
            (NumberToFloat(n, v) || detail::Refused(in));
   }
 };
@@ -235,9 +235,9 @@ template <>
 struct Traits<double> {
   static void Write(std::string& out, double v) { WriteDouble(out, v); }
   static bool Read(const Value& in, double& v) { return ReadDouble(in, v); }
-  static bool Read(TextReader& in, double& v) {
+  static bool Read(RecordReader& in, double& v) {
     Number n;
-    if (!detail::NextIs(in, TextReader::Kind::Number) || !in.ReadNumber(n)) return false;
+    if (!detail::NextIs(in, RecordReader::Kind::Number) || !in.ReadNumber(n)) return false;
     const double d = NumberToDouble(n);
     if (!std::isfinite(d)) return detail::Refused(in);  // only where overflow is tolerated
     v = d;
@@ -253,8 +253,8 @@ struct Traits<std::string> {
     v = in.get_ref<const std::string&>();
     return true;
   }
-  static bool Read(TextReader& in, std::string& v) {
-    return detail::NextIs(in, TextReader::Kind::String) && in.ReadString(v);
+  static bool Read(RecordReader& in, std::string& v) {
+    return detail::NextIs(in, RecordReader::Kind::String) && in.ReadString(v);
   }
 };
 
@@ -360,8 +360,8 @@ struct Traits<std::vector<T, A>> {
     v = std::move(tmp);
     return true;
   }
-  static bool Read(TextReader& in, std::vector<T, A>& v) {
-    if (!detail::NextIs(in, TextReader::Kind::Array)) return false;
+  static bool Read(RecordReader& in, std::vector<T, A>& v) {
+    if (!detail::NextIs(in, RecordReader::Kind::Array)) return false;
     std::vector<T, A> tmp;
     in.ForEachElement([&](std::size_t i) {
       // The length is not known in advance; most lists of a record are short.
@@ -391,8 +391,8 @@ struct Traits<std::array<T, N>> {
     for (std::size_t i = 0; i < n; ++i) ReadValue(in[i], v[i]);
     return true;
   }
-  static bool Read(TextReader& in, std::array<T, N>& v) {
-    if (!detail::NextIs(in, TextReader::Kind::Array)) return false;
+  static bool Read(RecordReader& in, std::array<T, N>& v) {
+    if (!detail::NextIs(in, RecordReader::Kind::Array)) return false;
     in.ForEachElement([&](std::size_t i) {
       if (i < N) {
         ReadValue(in, v[i]);

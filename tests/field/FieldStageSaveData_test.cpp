@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "data/FieldStageSaveData.h"
 #include "platform/formats/Json.h"
@@ -408,6 +411,28 @@ TEST(FieldStageSaveDataTest, AbsentKeysTakeTheFreshValues) {
   EXPECT_TRUE(r.IsPlaying());
   r.m_IsPlaying = false;
   EXPECT_EQ(r.ToJsonText(), kFreshText);
+}
+
+// The stage records of a real play (three stages played), as an earlier build stored them:
+// each loads to the values it was written from, so writing it again gives the same text.
+TEST(FieldStageSaveDataTest, RecordsOfARealPlayLoadToTheValuesTheyWereWrittenFrom) {
+  std::ifstream in(std::string(WF_SOURCE_DIR) + "/tests/data/golden/field_records_real_play.txt");
+  ASSERT_TRUE(in);
+  std::string line;
+  int records = 0;
+  while (std::getline(in, line)) {
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos);
+    SCOPED_TRACE(line.substr(0, tab));
+    const std::string text = line.substr(tab + 1) + "\n";
+    Rec r;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(r.FromJsonText(text, &problems));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(r.ToJsonText(), text);
+    ++records;
+  }
+  EXPECT_EQ(records, 9);
 }
 
 }  // namespace

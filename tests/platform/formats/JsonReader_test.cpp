@@ -48,7 +48,7 @@ ENGINE_RECORD(Sample, m_i, m_u8, m_i64, m_f, m_d, m_b, m_e, m_s, m_bits, m_a, m_
 namespace {
 
 using wf_reader_test::Sample;
-using engine::json::TextReader;
+using engine::json::RecordReader;
 
 struct Outcome {
   bool read = false;
@@ -67,8 +67,8 @@ Outcome ByTree(std::string_view text) {
 Outcome ByText(std::string_view text) {
   Sample s;
   Outcome o;
-  TextReader r(text);
-  if (!text.empty() && r.Peek() == TextReader::Kind::Object) {
+  RecordReader r(text);
+  if (!text.empty() && r.Peek() == RecordReader::Kind::Object) {
     engine::json::ReadValue(r, s);
     o.read = r.AtEnd();
   }
@@ -147,11 +147,11 @@ TEST(JsonReader, ARepeatedKeyAsksForTheTree) {
 
 TEST(JsonReader, NestingIsLimitedAsInTheParser) {
   const std::string deep = "{\"unknown\":" + std::string(20, '[') + std::string(20, ']') + "}";
-  TextReader shallow(deep, 10);
+  RecordReader shallow(deep, 10);
   shallow.Skip();
   EXPECT_TRUE(shallow.Failed());
   EXPECT_FALSE(engine::json::Parse(deep, 10).has_value());
-  TextReader enough(deep, 21);
+  RecordReader enough(deep, 21);
   enough.Skip();
   EXPECT_TRUE(enough.AtEnd());
   EXPECT_TRUE(engine::json::Parse(deep, 21).has_value());
