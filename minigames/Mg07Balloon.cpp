@@ -40,8 +40,12 @@ void Mg07Balloon::OnFixedStep() {
   m_NowTime += engine::Clock::FixedStep();
   // A hit pushes nothing off the path: the move alone sets where it goes.
   b->SetVelocity({0.0f, 0.0f});
-  const engine::Vec2 p = b->Position();
-  b->MoveTo({p.x + kSway * std::sin(m_NowTime), p.y + kRise * m_MoveRatio});
+  if (!m_HasPathPos) {
+    m_PathPos = b->Position();
+    m_HasPathPos = true;
+  }
+  m_PathPos += engine::Vec2(kSway * std::sin(m_NowTime), kRise * m_MoveRatio);
+  b->MoveTo(m_PathPos);
 }
 
 void Mg07Balloon::OnFrame() {

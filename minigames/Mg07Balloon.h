@@ -58,4 +58,7 @@ class Mg07Balloon : public engine::Component, public engine::physics2d::ContactR
 
  private:
   void DestroyOnce(float seconds);
+  // Where the path has got to: a hit knocks the body aside for one step, not off its path.
+  engine::Vec2 m_PathPos{0.0f};
+  bool m_HasPathPos = false;
 };

@@ -1,6 +1,7 @@
 // 2D bodies: resting, impulses, moves, simulation switch and bodies carried by a parent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/platform/physics2d/Physics2DTest.h"
@@ -70,6 +71,38 @@ TEST_F(Body2DTest, MoveToReachesThePositionEachStepAndKeepsVelocity) {
     EXPECT_NEAR(n->Position().x, 0.1f * float(i), 1e-5f);
     EXPECT_NEAR(n->Position().y, 0.05f * float(i), 1e-5f);
     EXPECT_EQ(b->Velocity(), Vec2(0.0f));
+  }
+}
+
+// A body steered by MoveTo along a path each step (velocity zeroed first) and struck by a
+// dynamic body is back on its path a step later; a light striker bounces off.
+TEST_F(Body2DTest, BodyMovedEveryStepIsBackOnItsPathAfterAHit) {
+  for (float strikerMass : {1.0f, 10.0f}) {
+    SCOPED_TRACE(strikerMass);
+    Node* mover = Circle("balloon", {0, 0}, 0.5f);
+    Body2D* b = Dynamic(mover, 0.0f);
+    b->SetMass(5.0f);
+    Node* striker = Circle("bullet", {-3, 0.2f}, 0.2f);
+    Body2D* shot = Dynamic(striker, 0.0f);
+    shot->SetMass(strikerMass);
+    shot->Push(Vec2(10.0f, 0.0f) * strikerMass);
+    const int steps = 60;
+    float worst = 0.0f;
+    for (int i = 1; i <= steps; ++i) {
+      b->SetVelocity({0.0f, 0.0f});
+      b->MoveTo({0.0f, 0.015f * float(i)});
+      Steps(1);
+      worst = std::max(worst, Distance(b->Position(), Vec2(0.0f, 0.015f * float(i))));
+    }
+    EXPECT_GT(worst, 1e-3f);  // the hit did knock it aside
+    EXPECT_NEAR(mover->Position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(mover->Position().y, 0.015f * float(steps), 1e-4f);
+    if (strikerMass < 5.0f) {
+      EXPECT_LT(shot->Velocity().x, 0.0f);
+    }
+    Destroy(mover);
+    Destroy(striker);
+    RunFrames(1);
   }
 }
 
