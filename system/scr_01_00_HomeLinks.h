@@ -16,4 +16,8 @@ struct scr_01_00_HomeLinks {
   inline static std::function<void(int)> StartMiniGame;
   // scr_10_07_00_Gallery_EntranceController.IsExistNewRelease, for the hub's treasure box.
   inline static std::function<bool()> IsGalleryNewRelease;
+  // Room select: the menu bar's item-select sound (m_SE_Itm_Select, when it has one) and
+  // the screenshot overlay (scr_00_30_CameraShareControl._ShutterON(onStart, onRelease)).
+  inline static std::function<void()> PlayMenuSelectSound;
+  inline static std::function<void(std::function<void()>, std::function<void()>)> ShutterON;
 };

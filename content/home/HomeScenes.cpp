@@ -25,6 +25,8 @@
 #include "platform/storage/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
+#include "framework/zorvUtilSoundManager.h"
+#include "screens/scr_00_30_CameraShareControl.h"
 #include "screens/scr_10_01_MenuIconController.h"
 #include "screens/scr_10_07_00_Gallery_EntranceController.h"
 #include "system/scr_00_00_SystemBaseControl.h"
@@ -41,8 +43,6 @@ using Menu = scr_10_01_MenuIconController;
 
 constexpr const char* kSheetIconWall = "Home/spr_01_00_Img_SheetIcon_Wall";
 constexpr const char* kSheetIconFloor = "Home/spr_01_00_Img_SheetIcon_Floor";
-constexpr const char* kRoomSelectButton = "Sprites/Img/spr_01_03_Btn_Room";
-
 void BuildHomeScene(engine::SceneBuilder& b) {
   // The sprite list names the sheets this declares.
   DeclareSealPictures();
@@ -55,34 +55,6 @@ void BuildHomeScene(engine::SceneBuilder& b) {
                          engine::render::Sprites::Load(kSheetIconFloor)};
     h.ItrSpriteListFile = engine::Assets::LoadText(kItrSpriteList);
   });
-}
-
-// The room of a loaded room scene: its root tagged as a room.
-scr_01_01_RoomBaseCtrl* LoadedRoom(const std::string& scene) {
-  engine::Scene* s = engine::Scenes::Find(scene);
-  if (!s) return nullptr;
-  for (engine::Node* root : s->RootNodes()) {
-    if (root->Tag() == Home::kRoomTag) return root->Get<scr_01_01_RoomBaseCtrl>();
-  }
-  return nullptr;
-}
-
-void ChooseRoom(RoomId room) {
-  zorvSceneManager* sm = zorvSceneManager::refacc.Get();
-  if (!sm) return;
-  const std::string scene = RoomSceneName(room);
-  sm->_Request_LoadScene(
-      scene,
-      [scene, room](engine::AsyncOperation&) {
-        zorvSceneManager* m = zorvSceneManager::refacc.Get();
-        if (scr_01_01_RoomBaseCtrl* r = LoadedRoom(scene)) Home::_ChangeAtachRoomBaseCtrl(r);
-        if (m) {
-          m->_Request_UnloadScene(scene);
-          m->_Request_UnloadScene("scn_01_03_RoomSelect");
-        }
-        if (Home* h = Home::refacc.Get()) h->_RoomIdleStart(room);
-      },
-      true, false);
 }
 
 void InstallHomeLinks() {
@@ -100,6 +72,14 @@ void InstallHomeLinks() {
     if (Menu* m = Menu::refacc.Get()) m->_ReqOpen_Top();
   };
   scr_01_00_HomeLinks::IsGalleryNewRelease = [] { return scr_10_07_00_Gallery_EntranceController::IsExistNewRelease(); };
+  scr_01_00_HomeLinks::PlayMenuSelectSound = [] {
+    Menu* m = Menu::refacc.Get();
+    if (!m || m->m_SE_Itm_Select.empty()) return;
+    if (auto* sound = zorvUtil::SoundManager::Instance()) sound->PlaySE(m->m_SE_Itm_Select);
+  };
+  scr_01_00_HomeLinks::ShutterON = [](std::function<void()> onStart, std::function<void()> onRelease) {
+    scr_00_30_CameraShareControl::_ShutterON(std::move(onStart), std::move(onRelease));
+  };
   scr_01_00_HomeLinks::StartMiniGame = [](int bonus) { MgCommon::StartMiniGame(static_cast<MgCommon::eBonusSTAGE>(bonus)); };
 }
 }  // namespace
@@ -120,29 +100,8 @@ void RegisterHomeScenes() {
     });
   }
   RegisterHubRoomTimelines();
+  RegisterRoomSelectScene();
   InstallHomeLinks();
-}
-
-void BuildRoomSelectButtons(engine::NodeBuilder canvas) {
-  for (int i = 0; i < static_cast<int>(RoomId::_nMAX); ++i) {
-    const std::string name(engine::EnumName(static_cast<RoomId>(i)));
-    // Room r: column r mod 3 of floor r div 3, the top floor at the top.
-    const engine::Vec2 pos{-520.0f + 520.0f * float(i % 3), -300.0f + 300.0f * float(i / 3)};
-    canvas.Child("Btn_Room_" + name).With(ub::Rect(Anchors::Center, pos, {420, 220}))
-        .With(ub::Image(kRoomSelectButton)).With(ub::Button())
-        .Child("Label").With(ub::Rect(Anchors::Bottom, {0, 50}, {400, 100})).With(ub::Text(name.substr(2), 48));
-  }
-}
-
-void WireRoomSelectButtons(engine::Node* root) {
-  const scr_GameDataInfo* g = scr_GameDataInfo::refacc.Get();
-  for (int i = 0; i < static_cast<int>(RoomId::_nMAX); ++i) {
-    const auto room = static_cast<RoomId>(i);
-    engine::Node* n = root->FindPath("Canvas/Btn_Room_" + std::string(engine::EnumName(room)));
-    if (!n) continue;
-    n->Activate(g && g->IsOpenRoom(room));
-    if (auto* button = n->Get<engine::ui::Button>()) button->Clicked().Connect([room] { ChooseRoom(room); });
-  }
 }
 
 }  // namespace content

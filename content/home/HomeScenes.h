@@ -5,9 +5,7 @@
 // with its furniture "Canvas/Btn_WorldMapCanvas", "Btn_Gift", "Btn_Closet",
 // "Btn_SketchBook", "Btn_Gallery"); and the home's links to the menu bar and mini games.
 //
-// The room-select stand-in carries "Btn_Room_No101" .. "Btn_Room_No303", shown for the
-// open rooms: a tap loads that room's scene, attaches its room to the home, unloads the
-// stand-in and enters the room in idle.
+// Room select "scn_01_03_RoomSelect" is built in RoomSelectScene.cpp.
 #include <string>
 
 #include "data/HomeEnums.h"
@@ -24,8 +22,6 @@ inline constexpr const char* kItrSpriteList = "home/ItrSpriteList";
 // "scn_01_01_RoomNo102", "scn_01_01_RoomNo203", ...
 std::string RoomSceneName(scr_01_00_HomeBaseControl_eROOMID room);
 void RegisterHomeScenes();
-// The room-select stand-in's room buttons under its canvas, and their wiring at its start.
-void BuildRoomSelectButtons(engine::NodeBuilder canvas);
-void WireRoomSelectButtons(engine::Node* root);
+void RegisterRoomSelectScene();
 
 }  // namespace content

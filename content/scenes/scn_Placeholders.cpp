@@ -1,9 +1,7 @@
 // Stand-in screens: each scene below is only a root with a PlaceholderScreen that
 // releases the fade it is handed; the pop-ups are stand-ins on the real pop-up base with
 // a close button. The real screens replace them one by one:
-//   room edit "scn_01_02_RoomEdit" and room select "scn_01_03_RoomSelect" (sets
-//   RoomSelect; a tap on its back unloads it and sets RoomIdle; its "Btn_Room_<room>"
-//   buttons enter the open rooms, content/home/HomeScenes.h).
+//   room edit "scn_01_02_RoomEdit".
 // The home and its room scenes are built in content/home/HomeScenes.cpp.
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
 // the records pop-up in scn_10_05_Record.cpp, the hint pop-up in scn_10_03_Hint.cpp, the gift
@@ -31,7 +29,6 @@ using Links = scr_00_00_SystemBaseLinks;
 
 constexpr const char* kPlaceholders[] = {
     "scn_01_02_RoomEdit",
-    "scn_01_03_RoomSelect",
 };
 
 void Release(const engine::Ref<zorvFadeControl>& fade) {
@@ -71,26 +68,7 @@ void BuildPopupStandIn(engine::SceneBuilder& b, const std::string& name, Ctl::eP
 }  // namespace
 
 void PlaceholderScreen::OnStart() {
-  if (m_SceneName == "scn_01_03_RoomSelect") {
-    // Room select's mode; back in the room it came from, as choosing that room would.
-    if (Links::_SetMenuMainMode) Links::_SetMenuMainMode(3);
-    if (engine::Node* back = node()->FindPath("Canvas/Btn_RoomSelectBack")) {
-      if (auto* button = back->Get<engine::ui::Button>()) {
-        button->Clicked().Connect([] {
-          if (zorvSceneManager* sm = zorvSceneManager::refacc.Get()) sm->_Request_UnloadScene("scn_01_03_RoomSelect");
-          // Back in the hub, its touch group pushed again.
-          if (scr_01_00_HomeBaseControl* h = scr_01_00_HomeBaseControl::refacc.Get()) {
-            h->_RoomIdleStart(scr_01_00_HomeBaseControl_eROOMID::No102);
-          } else if (Links::_SetMenuMainMode) {
-            Links::_SetMenuMainMode(1);
-          }
-        });
-      }
-    }
-    WireRoomSelectButtons(node());
-  } else {
-    Release(Ctl::m_ref_FadeCtrl);
-  }
+  Release(Ctl::m_ref_FadeCtrl);
 }
 
 void RegisterPlaceholderScenes() {
@@ -102,13 +80,6 @@ void RegisterPlaceholderScenes() {
     }
     engine::Content::Scene(n, [n](engine::SceneBuilder& b) {
       auto root = b.Root(n);
-      if (n == "scn_01_03_RoomSelect") {
-        auto canvas = root.Child("Canvas").With(ub::Canvas(engine::ui::CanvasMode::Overlay, 100)).With(ub::Fit(2048, 1152));
-        canvas.Child("Btn_RoomSelectBack").With(ub::Rect(Anchors::Stretch, {0, 0}, {0, 0}))
-            .With(ub::Image("", engine::Color{0.85f, 0.80f, 0.70f, 1.0f})).With(ub::Button())
-            .Child("Label").With(ub::Rect(Anchors::Top, {0, -120}, {1600, 100})).With(ub::Text(n, 48));
-        BuildRoomSelectButtons(canvas);
-      }
       root.Add<PlaceholderScreen>([&](PlaceholderScreen& p) { p.m_SceneName = n; });
     });
   }
