@@ -1,7 +1,8 @@
 // The tower's machine room: the gear machine "Question/Gears" (its record saved under that
 // path) with six gears on the wall (two turn only with the core gear upper right, one
 // only upper left), the core gear's three seats (lower right, where it starts, upper left
-// and upper right), each with its icon and its get and use balloons, the lever models, the
+// and upper right), each with its icon and its get and use balloons (the lower-right one
+// also a swap balloon that takes the held gear in and hands it back), the lever models, the
 // 1F-left lever (up with the core gear upper left drops the key off the conveyor: quest 2
 // step 5) and the 1F-right lever of the lift, the lift's ride icons, the red ball the
 // first lever down breaks and the control box's puzzle balloon. Getting the core gear
@@ -96,10 +97,27 @@ engine::Ref<scr_03_07_Que02_LeverCtrl> LeverModel(engine::NodeBuilder parent, co
   });
 }
 
+// The swap balloon beside a seat's use balloon: the held gear goes in and, once its
+// sequence ends, the seat hands it back out (the lower-right seat, where nothing turns).
+engine::NodeBuilder AddSwapBalloon(engine::SceneBuilder& b, engine::NodeBuilder seat, const std::string& tag,
+                                   engine::Node* core) {
+  auto bln = TapPanel(seat.Child("bln_UseGetGear_" + tag).Pos({1.0f, 0.8f, -0.1f}).Active(false), {0.9f, 0.5f},
+                      look::kCream, "spr_03_07_Bln_SwapGear");
+  engine::Node* tried = Timeline(b, "seq_03_07_Seat_" + tag + "_Swap", 0.5, [&](Tracks& t) { t.Show(core, true); });
+  bln.Add<scr_03_07_Que02_BlnUseGetGearCtrl>([&](scr_03_07_Que02_BlnUseGetGearCtrl& c) {
+    c.MainQueType = Q::MAIN_Q_TYPE::NO_2;
+    c.UseItem.UseItemCodeKeyWord = "STAGE07_GEAR";
+    c.UseItem.PlaySequence_Correct = tried;
+    c.GetItem.GetItemCodeKeyWord = "STAGE07_GEAR";
+    c.GetItem.SwitchObject.DisableObjectList = {core, bln.node()};
+  });
+  return bln;
+}
+
 // A seat of the core gear: its icon shows the get balloon while the gear sits there and
-// the use balloon otherwise.
+// the use balloon otherwise (with the swap balloon beside it where the seat has one).
 void AddSeat(engine::SceneBuilder& b, engine::NodeBuilder obj, const std::string& tag, Seat seat, Vec3 at, float areaX,
-             float areaZ, float waitSec, bool startsSeated) {
+             float areaZ, float waitSec, bool startsSeated, bool swap = false) {
   auto s = Picture(obj.Child("Seat_" + tag).Pos(at), {0.7f, 0.7f}, {1, 1, 1, 1}, "spr_03_07_Obj_GearSeat");
   auto core = Picture(s.Child("CoreGear").Pos({0.0f, 0.0f, -0.05f}).Active(startsSeated), {0.55f, 0.55f}, {1, 1, 1, 1},
                       "spr_03_07_Itm_Gear");
@@ -113,9 +131,11 @@ void AddSeat(engine::SceneBuilder& b, engine::NodeBuilder obj, const std::string
     c.GetItem.SubStepAchieveInfo.Achieve_MainQueSubStep = G::kSubBallReady;
     c.GetItem.SwitchObject.DisableObjectList = {core.node(), getBln.node()};
   });
+  engine::Node* swapBln = swap ? AddSwapBalloon(b, s, tag, core.node()).node() : nullptr;
   engine::Node* seated = Timeline(b, "seq_03_07_Seat_" + tag + "_Set", 0.5, [&](Tracks& t) {
     t.Show(core.node(), true);
     t.Show(useBln.node(), false);
+    if (swapBln) t.Show(swapBln, false);
   });
   useBln.Add<scr_03_07_Que02_BlnUseGearCtrl>([&](scr_03_07_Que02_BlnUseGearCtrl& c) {
     c.MainQueType = Q::MAIN_Q_TYPE::NO_2;
@@ -126,7 +146,10 @@ void AddSeat(engine::SceneBuilder& b, engine::NodeBuilder obj, const std::string
     if (seat == Seat::UP_L) c.UseItem.SubStepAchieveInfo.Achieve_MainQueSubStep = G::kSubGear;
   });
   engine::Node* showGet = Timeline(b, "seq_03_07_Seat_" + tag + "_Get", 0.3, [&](Tracks& t) { t.Show(getBln.node(), true); });
-  engine::Node* showUse = Timeline(b, "seq_03_07_Seat_" + tag + "_Use", 0.3, [&](Tracks& t) { t.Show(useBln.node(), true); });
+  engine::Node* showUse = Timeline(b, "seq_03_07_Seat_" + tag + "_Use", 0.3, [&](Tracks& t) {
+    t.Show(useBln.node(), true);
+    if (swapBln) t.Show(swapBln, true);
+  });
   engine::Node* area = WalkInArea(b, obj, "Seat_" + tag, areaX, areaZ);
   ActionIconNode(RootNamed(b, "Obj"), "icn_Seat_" + tag, OnRamp(areaX, areaZ, 1.7f), "spr_03_07_Icn_Gear")
       .Add<scr_03_07_Que02_AICallGearBlnCtrl>([&](scr_03_07_Que02_AICallGearBlnCtrl& c) {
@@ -263,7 +286,7 @@ void AddClockTowerGears(engine::SceneBuilder& b) {
   auto seqs = parkpzl::SequenceRoot(b);
   const MachineParts parts = AddMachineParts(obj);
   auto gears = AddGears(obj);
-  AddSeat(b, obj, "DR", Seat::DOWN_R, OnRamp(1.2f, 2.0f, 1.3f), 2.8f, kAreaZ, 0.0f, true);
+  AddSeat(b, obj, "DR", Seat::DOWN_R, OnRamp(1.2f, 2.0f, 1.3f), 2.8f, kAreaZ, 0.0f, true, true);
   AddSeat(b, obj, "UL", Seat::UP_L, {-1.9f, 3.0f, kWallZ + 0.1f}, -4.0f, kAreaZ, 0.5f, false);
   AddSeat(b, obj, "UR", Seat::UP_R, {2.6f, 3.0f, kWallZ + 0.1f}, 2.8f, kFarAreaZ, 0.5f, false);
   auto* left = AddLeverBalloon<scr_03_07_Que02_BlnReqChageLever1FLCtrl>(b, obj, seqs, "Lever1FL", -4.6f);

@@ -165,6 +165,12 @@ TEST_F(Stage07MachineContent, EachSeatHasItsIconAndGearBalloonsAndTheLeversAndLi
     EXPECT_EQ(use->SetPos, k.seat);
     EXPECT_FLOAT_EQ(use->m_WaitTime, k.wait);
   }
+  // The lower-right seat's swap: the held gear in, the same gear handed back out.
+  const auto* swap = At(s, "Obj/Seat_DR/bln_UseGetGear_DR")->Get<scr_03_07_Que02_BlnUseGetGearCtrl>();
+  ASSERT_NE(swap, nullptr);
+  EXPECT_EQ(swap->UseItem.UseItemCodeKeyWord, "STAGE07_GEAR");
+  EXPECT_EQ(swap->GetItem.GetItemCodeKeyWord, "STAGE07_GEAR");
+  ExpectSequence(swap->UseItem.GetPlaySequenceCorrect(), "swap");
   for (const char* lever : {"Obj/Lever1FL/bln_Lever1FL", "Obj/Lever1FR/bln_Lever1FR"}) {
     SCOPED_TRACE(lever);
     const auto* l = At(s, lever)->Get<scr_03_07_Que02_BlnReqChageLeverCtrl>();
