@@ -5,6 +5,9 @@
 #include "data/scr_GameDataInfo.h"
 #include "platform/core/Delegate.h"
 #include "system/scr_10_00_TutorialLinks.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
 
 using Links = scr_10_00_TutorialLinks;
 using Step = scr_10_00_ClosetTutorial::eTUTORIAL_LIST;
@@ -12,6 +15,16 @@ using TL = scr_10_00_ClosetTutorial::eTIMELINE_LIST;
 
 namespace {
 constexpr int kLeaveQuestionSortingOrder = 20010;
+}
+
+// The first window must take its OK through the overlay's touch mask, which stays up
+// around it; the window's backdrop is made at its start from this order.
+void scr_10_00_ClosetTutorial::RaiseAboveMask(Win* w) {
+  engine::ui::Canvas* overlay = m_Canvas.Get();
+  engine::Node* n = w && overlay ? w->node()->FindPath("Canvas_PupMsg") : nullptr;
+  if (engine::ui::Canvas* c = n ? n->Get<engine::ui::Canvas>() : nullptr) {
+    c->SetSortingOrder(std::max(c->SortingOrder(), overlay->SortingOrder() + 1));
+  }
 }
 
 void scr_10_00_ClosetTutorial::OnStart() {
@@ -37,14 +50,16 @@ void scr_10_00_ClosetTutorial::OnFrame() {
 
 void scr_10_00_ClosetTutorial::FrameMenuAndRecords() {
   switch (m_eNowStep) {
-    case Step::DIALOG_START:
-      Win::ShowMessageWindow(LangugeResourceManager::GetCommonMessage(LanguageCommonData::eMSG_LIST::POPUP_CLOTH_TEXT01),
+    case Step::DIALOG_START: {
+      Win* first = Win::ShowMessageWindow(LangugeResourceManager::GetCommonMessage(LanguageCommonData::eMSG_LIST::POPUP_CLOTH_TEXT01),
                              Win::eWindowTYPE::OkOnly,
                              engine::Bind(this, &scr_10_00_ClosetTutorial::_DialogResultCallBackFunc),
                              Links::IsJapanese(), false, true);
+      RaiseAboveMask(first);
       Links::SetFirstPlayBit(static_cast<int>(scr_GameDataInfo::eFirstPlayFLAG::GET_RECORD_CLOTH));
       m_eNowStep = Step::DIALOG_WAIT;
       break;
+    }
     case Step::MENU_START:
       ShowMask(false);
       m_eNowStep = Step::MENU_START_IN_WAIT;

@@ -41,4 +41,5 @@ class scr_10_00_ClosetTutorial : public scr_10_00_TutorialOverlay {
   void _ClosetMsgOnClickCallBackFunc(Win* w, Win::eMsgWinRESID res);
   void FrameMenuAndRecords();
   void FrameCloset();
+  void RaiseAboveMask(Win* w);
 };

@@ -166,4 +166,17 @@ TEST_F(TutorialCloset, TheFirstWindowIsSmallInJapaneseAndAnotherAnswerLeavesItWa
   EXPECT_TRUE(Masked());
 }
 
+// The mask stays up while the first window waits, so the window must sit above it to
+// take its OK at all.
+TEST_F(TutorialCloset, TheFirstWindowSitsAboveTheMask) {
+  Load();
+  ASSERT_TRUE(Reach(Step::DIALOG_WAIT, 2));
+  Win* first = engine::FindFirst<Win>();
+  ASSERT_TRUE(first);
+  engine::Node* n = first->node()->FindPath("Canvas_PupMsg");
+  ASSERT_TRUE(n && n->Get<engine::ui::Canvas>());
+  EXPECT_TRUE(Masked());
+  EXPECT_GT(n->Get<engine::ui::Canvas>()->SortingOrder(), t->m_Canvas->SortingOrder());
+}
+
 }  // namespace
