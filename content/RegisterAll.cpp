@@ -70,6 +70,7 @@ void RegisterAll() {
   RegisterSealEffectTemplates();
   RegisterRoomCharaTemplates();
   RegisterHomeScenes();
+  RegisterRoomEditScene();
   RegisterTitleScene();
   RegisterDownloadScreenScene();
   RegisterOpeningEventScene();

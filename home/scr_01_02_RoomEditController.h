@@ -127,10 +127,26 @@ class scr_01_02_RoomEditController : public engine::Component {
   void StartMeasurePlayTime() { m_IsMeasurePlayTime = true; }
   void StopMeasurePlayTime() { m_IsMeasurePlayTime = false; }
 
+  // --- the start and the editor's buttons (scr_01_02_RoomEditController_Start.cpp) ---
+  // Scene data; none: that step ends at once.
+  engine::Ref<engine::timeline::Director> m_AtachPD_BgIN, m_AtachPD_SealTabIN, m_AtachPD_SealTabOUT,
+      m_AtachPD_SealTabFadeOUT;
+  engine::Ref<engine::Node> m_GuidLine;
+  std::shared_ptr<engine::audio::Clip> m_SE_Itm_Select;
+  // The buttons of the scene.
+  void _OnClick_Change();
+  void _OnClick_Delete();
+  void _OnClick_Back();
+  void _OnClick_Fin();
+
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
 
  private:
+  // The sheets slide out; unless isDeleteCall its end restores SealMove and the clicks.
+  void _SealTabOUT(bool isFade, bool isDeleteCall);
+  void PlaySelect() const;
   void RequestUpload();
   void CloseEditor();
   bool m_IsUploadPending = false;

@@ -23,5 +23,7 @@ inline constexpr const char* kItrSpriteList = "home/ItrSpriteList";
 std::string RoomSceneName(scr_01_00_HomeBaseControl_eROOMID room);
 void RegisterHomeScenes();
 void RegisterRoomSelectScene();
+// The room editor over the home, with its stand-in timelines.
+void RegisterRoomEditScene();
 
 }  // namespace content

@@ -1,13 +1,15 @@
 // Stand-in screens: each scene below is only a root with a PlaceholderScreen that
 // releases the fade it is handed; the pop-ups are stand-ins on the real pop-up base with
-// a close button. The real screens replace them one by one:
-//   room edit "scn_01_02_RoomEdit".
-// The home and its room scenes are built in content/home/HomeScenes.cpp.
+// a close button. The real screens have replaced them all; the list stays for the next one.
+// The home and its room scenes are built in content/home/HomeScenes.cpp, the room editor in
+// content/home/scn_01_02_RoomEdit.cpp.
 // The field's scenes are built in scn_03_91_Field.cpp, the result's in scn_10_12_Result.cpp,
 // the records pop-up in scn_10_05_Record.cpp, the hint pop-up in scn_10_03_Hint.cpp, the gift
 // box in scn_10_09_Gift.cpp, the closet and sketch book in scn_10_08_Closet.cpp and
 // scn_10_14_SketchBook.cpp, the gallery in scn_10_07_00_Gallery_Entrance.cpp and
 // scn_10_07_01_Gallery_Main.cpp, the mini games' in content/minigames/.
+#include <array>
+
 #include "content/home/HomeScenes.h"
 #include "content/scenes/PlaceholderScreen.h"
 #include "content/scenes/Scenes.h"
@@ -27,9 +29,7 @@ namespace {
 using Ctl = scr_00_00_SystemBaseControl;
 using Links = scr_00_00_SystemBaseLinks;
 
-constexpr const char* kPlaceholders[] = {
-    "scn_01_02_RoomEdit",
-};
+constexpr std::array<const char*, 0> kPlaceholders{};
 
 void Release(const engine::Ref<zorvFadeControl>& fade) {
   if (zorvFadeControl* f = fade.Get()) f->m_FadeIN_Enable = true;

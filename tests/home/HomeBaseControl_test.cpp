@@ -22,6 +22,7 @@
 #include "platform/storage/Assets.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Button.h"
 #include "screens/scr_02_WorldMapController.h"
 #include "system/scr_10_00_MessageWindowPigNotEnough.h"
 #include "tests/system/SystemBaseFixture.h"
@@ -476,5 +477,64 @@ TEST_F(RoomEditFinTest, ThePlayTimeStopsAtExactlyItsCap) {
   e->StartMeasurePlayTime();
   RunFrames(5);
   EXPECT_EQ(e->m_fTotalPlayTime, Editor::MEASURE_PLAY_TIME_MAX);
+}
+}  // namespace
+
+namespace {
+using Editor = scr_01_02_RoomEditController;
+using Mode = scr_01_01_RoomBaseCtrl::eRoomCtrlMode;
+
+class RoomEditSceneTest : public HomeTest {
+ protected:
+  Editor* OpenEditor() {
+    GoHome();
+    Enter(RoomId::No103);
+    EXPECT_TRUE(engine::Scenes::Load(Editor::kSceneName));
+    RunFrames(2);
+    return Editor::refacc.Get();
+  }
+  static engine::ui::Button* Btn(Editor* e, const char* name) {
+    engine::Node* n = e->node()->FindPath(std::string("Canvas_RoomEdit/") + name);
+    return n ? n->Get<engine::ui::Button>() : nullptr;
+  }
+};
+
+TEST_F(RoomEditSceneTest, TheStartKeepsClicksOffUntilTheBackgroundTimelineEnds) {
+  Editor* e = OpenEditor();
+  ASSERT_TRUE(e);
+  for (const char* b : {"Btn_Delete", "Btn_Change", "Btn_Fin", "Btn_Back", "Btn_Hint"}) EXPECT_TRUE(Btn(e, b)) << b;
+  EXPECT_FALSE(e->m_IsClickEnable);
+  EXPECT_EQ(H()->_GetNowRoomBaselCtrl()->_GetRoomCtrlMode(), Mode::Edit_Move);
+  EXPECT_FALSE(e->m_Button_Hint->node()->IsOwnActive());  // NORMAL: no hint
+  e->_OnClick_Change();  // ignored while the gate is closed
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::Unknow);
+  ASSERT_TRUE(RunUntil([&] { return e->m_IsClickEnable; }, 120));
+  EXPECT_TRUE(e->m_IsMeasurePlayTime);
+}
+
+TEST_F(RoomEditSceneTest, ChangeBackDeleteAndFinWalkTheStatusesAndClose) {
+  Editor* e = OpenEditor();
+  ASSERT_TRUE(e);
+  ASSERT_TRUE(RunUntil([&] { return e->m_IsClickEnable; }, 120));
+  e->_OnClick_Change();
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::SealEdit);
+  EXPECT_EQ(H()->_GetNowRoomBaselCtrl()->_GetRoomCtrlMode(), Mode::ModeChange);
+  e->_OnClick_Back();  // ignored: the sheets are still sliding in
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::SealEdit);
+  ASSERT_TRUE(RunUntil([&] { return e->m_IsClickEnable; }, 120));
+  e->_OnClick_Back();
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::SealMove);
+  ASSERT_TRUE(RunUntil([&] { return e->m_IsClickEnable; }, 120));
+  e->_OnClick_Delete();  // clicks come back at once
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::SealDelete);
+  EXPECT_EQ(H()->_GetNowRoomBaselCtrl()->_GetRoomCtrlMode(), Mode::Edit_Delete);
+  EXPECT_TRUE(e->m_IsClickEnable);
+  e->_OnClick_Back();
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::SealMove);
+  EXPECT_TRUE(e->m_IsClickEnable);
+  e->_OnClick_Fin();
+  EXPECT_FALSE(e->m_IsClickEnable);
+  ASSERT_TRUE(RunUntil([] { return !Editor::refacc.Get(); }, 300));
+  EXPECT_TRUE(Traced("roomedit close"));
 }
 }  // namespace
