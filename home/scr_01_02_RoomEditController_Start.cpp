@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/zorvFadeControl.h"
 #include "framework/zorvPlayableDirector.h"
 #include "framework/zorvUtilSoundManager.h"
 #include "framework/zorvUtils.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Enum.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
+#include "system/scr_00_00_SystemBaseControl.h"
 
 using Editor = scr_01_02_RoomEditController;
 using Status = Editor::eEditCtrlSTTUS;
@@ -48,6 +50,8 @@ void ShowNode(const engine::Ref<engine::Node>& n, bool on) {
 }  // namespace
 
 void Editor::OnStart() {
+  // The menu bar loads the editor behind a fade that waits for it.
+  if (zorvFadeControl* f = scr_00_00_SystemBaseControl::m_ref_FadeCtrl.Get()) f->m_FadeIN_Enable = true;
   m_IsClickEnable = false;
   engine::Ref<Editor> self(this);
   Play(m_AtachPD_BgIN, [self] {

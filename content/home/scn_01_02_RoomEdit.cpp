@@ -73,12 +73,12 @@ void BuildRoomEditScene(engine::SceneBuilder& b) {
   if (!editor) return;
   auto canvas = root.Child("Canvas_RoomEdit").With(ub::Canvas(engine::ui::CanvasMode::Overlay, kEditorOrder))
                     .With(ub::Fit(2048, 1152));
-  // Bottom right: Delete, Change, Fin; bottom left Back; top left Hint (question mode).
-  editor->m_Button_Delete = AddButton(canvas, "Btn_Delete", {500, -410}, editor, &Editor::_OnClick_Delete);
-  editor->m_Button_Change = AddButton(canvas, "Btn_Change", {700, -410}, editor, &Editor::_OnClick_Change);
-  editor->m_Button_Fin = AddButton(canvas, "Btn_Fin", {890, -410}, editor, &Editor::_OnClick_Fin);
-  editor->m_Button_Back = AddButton(canvas, "Btn_Back", {-890, -410}, editor, &Editor::_OnClick_Back);
-  editor->m_Button_Hint = AddButton(canvas, "Btn_Hint", {-890, 410}, editor, nullptr);
+  // Above the banner, right: Delete, Change, Fin; left Back; top left Hint (question mode).
+  editor->m_Button_Delete = AddButton(canvas, "Btn_Delete", {460, -250}, editor, &Editor::_OnClick_Delete);
+  editor->m_Button_Change = AddButton(canvas, "Btn_Change", {650, -250}, editor, &Editor::_OnClick_Change);
+  editor->m_Button_Fin = AddButton(canvas, "Btn_Fin", {840, -250}, editor, &Editor::_OnClick_Fin);
+  editor->m_Button_Back = AddButton(canvas, "Btn_Back", {-840, -250}, editor, &Editor::_OnClick_Back);
+  editor->m_Button_Hint = AddButton(canvas, "Btn_Hint", {-840, 400}, editor, nullptr);
   editor->m_Button_Back.Get()->node()->Activate(false);
   auto guide = canvas.Child("Img_GuidLine").With(ub::Rect(Anchors::Center, {0, 0}, {1800, 8}))
                    .With(ub::Image("Sprites/Img/spr_01_02_Img_GuidLine"));

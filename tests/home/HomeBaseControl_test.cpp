@@ -534,7 +534,7 @@ TEST_F(RoomEditSceneTest, ChangeBackDeleteAndFinWalkTheStatusesAndClose) {
   EXPECT_TRUE(e->m_IsClickEnable);
   e->_OnClick_Fin();
   EXPECT_FALSE(e->m_IsClickEnable);
-  ASSERT_TRUE(RunUntil([] { return !Editor::refacc.Get(); }, 300));
+  ASSERT_TRUE(RunUntil([&] { return e->m_priv_EditFinStatus == 255; }, 300));
   EXPECT_TRUE(Traced("roomedit close"));
 }
 }  // namespace
