@@ -56,13 +56,13 @@ struct MachineParts {
 };
 
 std::vector<engine::Ref<Gear>> AddGears(engine::NodeBuilder obj) {
-  struct Spec {
+  struct GearLayout {
     float x, y, size;
     Seat need;
     int offset;
     Gear::eROT_DIR dir;
   };
-  const Spec specs[] = {{-4.2f, 4.3f, 0.8f, Seat::NONE, 0, Gear::eROT_DIR::CLOCK},
+  const GearLayout layouts[] = {{-4.2f, 4.3f, 0.8f, Seat::NONE, 0, Gear::eROT_DIR::CLOCK},
                         {-3.5f, 3.7f, 0.6f, Seat::NONE, 15, Gear::eROT_DIR::COUNTER_CLOCK},
                         {-1.9f, 3.9f, 0.7f, Seat::UP_L, 30, Gear::eROT_DIR::CLOCK},
                         {1.9f, 4.3f, 0.6f, Seat::UP_R, 0, Gear::eROT_DIR::CLOCK},
@@ -71,7 +71,7 @@ std::vector<engine::Ref<Gear>> AddGears(engine::NodeBuilder obj) {
   std::vector<engine::Ref<Gear>> gears;
   auto root = obj.Child("Gears");
   int i = 0;
-  for (const Spec& s : specs) {
+  for (const GearLayout& s : layouts) {
     auto n = Picture(root.Child("gear_" + std::to_string(i++)).Pos({s.x, s.y, kWallZ}), {s.size, s.size}, {1, 1, 1, 1},
                      "spr_03_07_Obj_Gear");
     gears.emplace_back(n.Add<Gear>([&](Gear& g) {
