@@ -25,7 +25,7 @@
 #include "platform/ui/Button.h"
 #include "screens/scr_02_WorldMapController.h"
 #include "system/scr_10_00_MessageWindowPigNotEnough.h"
-#include "tests/system/SystemBaseFixture.h"
+#include "tests/home/HomeFixture.h"
 
 namespace {
 using Home = scr_01_00_HomeBaseControl;
@@ -35,19 +35,8 @@ using Msg = LanguageCommonData::eMSG_LIST;
 using Win = scr_10_00_MessageWindowBaseCtrl;
 using R = Win::eMsgWinRESID;
 
-class HomeTest : public sysbasetest::SystemBaseTest {
+class HomeTest : public hometest::HomeFixture {
  protected:
-  // The seals' picture sizes and the sprite list, from the project's assets.
-  void SetUp() override {
-    SystemBaseTest::SetUp();
-    const auto to = engine::Assets::Root() / "home";
-    std::filesystem::create_directories(to);
-    for (const char* f : {"SealPictureSizes.csv", "ItrSpriteList.txt", "SealCosts.csv"}) {
-      std::filesystem::copy_file(std::filesystem::path(WF_SOURCE_ASSETS) / "home" / f, to / f,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  scr_GameDataInfo& G() { return *scr_GameDataInfo::refacc; }
   static Home* H() { return Home::refacc.Get(); }
 
   // Boots to the title, prepares the record and goes home until the home has booted and

@@ -15,7 +15,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "platform/storage/Assets.h"
-#include "tests/system/SystemBaseFixture.h"
+#include "tests/home/HomeFixture.h"
 
 namespace {
 using Home = scr_01_00_HomeBaseControl;
@@ -24,25 +24,10 @@ using Touch = scr_01_01_Room102TouchObjectCtrl;
 using Bgm = scr_01_00_HomeBgmControl_eBGM_LIST;
 using Trophy = scr_GameDataInfo::eMiniGameTrophyTYPE;
 
-class HubRoomTest : public sysbasetest::SystemBaseTest {
+class HubRoomTest : public hometest::HomeFixture {
  protected:
-  void SetUp() override {
-    SystemBaseTest::SetUp();
-    const auto to = engine::Assets::Root() / "home";
-    std::filesystem::create_directories(to);
-    for (const char* f : {"SealPictureSizes.csv", "ItrSpriteList.txt", "SealCosts.csv"}) {
-      std::filesystem::copy_file(std::filesystem::path(WF_SOURCE_ASSETS) / "home" / f, to / f,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  scr_GameDataInfo& G() { return *scr_GameDataInfo::refacc; }
   void GoHome(int stagesCleared, const std::function<void(scr_GameDataInfo&)>& prepare = {}) {
-    BootToTitle();
-    content::SetMessageWindowTemplates(*scr_SysCommonRsrcInfo::Instance());
-    G()._order_SetOpenRoomId(9, false);
-    G()._order_SetFirstPlayFlag(47);
-    G()._order_SetQuestionTutorial(true);
-    for (int i = 0; i < stagesCleared; ++i) G()._order_SetStageClearParam(i, 1);
+    PrepareRecord(stagesCleared);
     if (prepare) prepare(G());
     scr_00_00_SystemBaseControl::_RequestToHome(false, false);
     ASSERT_TRUE(RunUntil([] { return Home::refacc && Home::refacc->m_HomeCtrlStatus == Home::kStatusBooted; }, 900));

@@ -17,7 +17,7 @@
 #include "platform/core/Node.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Assets.h"
-#include "tests/system/SystemBaseFixture.h"
+#include "tests/home/HomeFixture.h"
 
 namespace {
 using Home = scr_01_00_HomeBaseControl;
@@ -25,27 +25,12 @@ using Ctl = scr_01_03_RoomSelectController;
 using RoomId = Ctl::eROOMID;
 using State = scr_GameDataInfo::eQROOM_STATE_LIST;
 
-class RoomSelectTest : public sysbasetest::SystemBaseTest {
+class RoomSelectTest : public hometest::HomeFixture {
  protected:
-  void SetUp() override {
-    SystemBaseTest::SetUp();
-    const auto to = engine::Assets::Root() / "home";
-    std::filesystem::create_directories(to);
-    for (const char* f : {"SealPictureSizes.csv", "ItrSpriteList.txt", "SealCosts.csv"}) {
-      std::filesystem::copy_file(std::filesystem::path(WF_SOURCE_ASSETS) / "home" / f, to / f,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  scr_GameDataInfo& G() { return *scr_GameDataInfo::refacc; }
   // Home with every room open but No303 (stage 8 not cleared), then room select on the
   // record as prepare leaves it.
   void Open(RoomId start, const std::function<void(scr_GameDataInfo&)>& prepare = {}) {
-    BootToTitle();
-    content::SetMessageWindowTemplates(*scr_SysCommonRsrcInfo::Instance());
-    G()._order_SetOpenRoomId(9, false);
-    G()._order_SetFirstPlayFlag(47);
-    G()._order_SetQuestionTutorial(true);
-    for (int i = 0; i < 7; ++i) G()._order_SetStageClearParam(i, 1);
+    PrepareRecord(7);
     for (int r = 0; r < Ctl::kRooms; ++r) G()._order_SetOpenAnimRoomId(static_cast<RoomId>(r), false);
     scr_00_00_SystemBaseControl::_RequestToHome(false, false);
     ASSERT_TRUE(RunUntil([] { return Home::refacc && Home::refacc->m_HomeCtrlStatus == Home::kStatusBooted; }, 900));
