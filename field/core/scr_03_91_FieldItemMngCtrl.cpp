@@ -1,6 +1,8 @@
 // The item catalogue, the held items and their uses.
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 
+#include <algorithm>
+
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
@@ -100,7 +102,11 @@ void M::CallOnGetItem(ITEM_CODE itemCode) {
     engine::Log::Warning("item code {} is not in the item list", static_cast<int>(itemCode));
     return;
   }
-  m_aryHaveItemFLAG[static_cast<size_t>(itemCode)] = true;
+  const size_t i = static_cast<size_t>(itemCode);
+  // An item got again after its uses ran out starts over from its catalogue count; a restore
+  // sets the saved count right after this.
+  if (!m_aryHaveItemFLAG[i] && m_aryEnableUseCnt[i] <= 0) m_aryEnableUseCnt[i] = std::max(1, m_lstItems[i].m_iUseCnt);
+  m_aryHaveItemFLAG[i] = true;
   fieldcore::Trace("item get " + std::to_string(static_cast<int>(itemCode)) + " " +
                    std::string(engine::EnumName(itemCode)));
   if (scr_03_00_FieldCmn_UIExMngCtrl* ui = Ui(m_pFieldMngCtrl)) ui->AddItem_StoreObject(static_cast<int>(itemCode));

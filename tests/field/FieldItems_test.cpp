@@ -69,6 +69,21 @@ TEST_F(FieldItems, UsesCountDownAndTheLastOneDropsTheItem) {
   EXPECT_EQ(items->GetSelItemCode(), Code::STAGE00_NONE);
 }
 
+TEST_F(FieldItems, AnItemGotAgainAfterItsLastUseStartsFromItsCatalogueCount) {
+  items->CallOnGetItem(Code::STAGE02_FOLK);
+  EXPECT_EQ(items->CallOnUseItem(Code::STAGE02_FOLK), 0);
+  items->CallOnGetItem(Code::STAGE02_FOLK);
+  EXPECT_TRUE(items->IsHaveItem(Code::STAGE02_FOLK));
+  EXPECT_EQ(items->GetEnableUseCnt(Code::STAGE02_FOLK), 1);
+  EXPECT_EQ(items->CallOnUseItem(Code::STAGE02_FOLK), 0);
+  EXPECT_FALSE(TraceHas(trace, "field item use 4 left -1"));
+  // Getting an item still held keeps the uses it has left.
+  items->CallOnGetItem(Code::STAGE02_COIN);
+  items->CallOnUseItem(Code::STAGE02_COIN);
+  items->CallOnGetItem(Code::STAGE02_COIN);
+  EXPECT_EQ(items->GetEnableUseCnt(Code::STAGE02_COIN), 1);
+}
+
 TEST_F(FieldItems, PaintsTakeASlotOnlyWhileNotDrawnAndTheBoxCompletesWithAllFour) {
   paints->DrawPaint(1);
   paints->GetPaint(1);
