@@ -18,7 +18,19 @@ void Tut::StartSealDel() {
   t->Play(kSealDelIn);
 }
 
-void Tut::TutorialStart() { engine::Log::Info("room-edit tutorial: start requested"); }
+void Tut::TutorialStart() {
+  if (!Find()) return;
+  engine::Log::Info("room-edit tutorial: start requested");
+}
+
+void Tut::TutorialNextStep() {
+  if (!m_IsStart || !Find()) return;
+}
+
+void Tut::TutorialWaitCancel() {
+  if (!m_IsStart) return;
+  if (Tut* t = Find()) t->m_IsWait = false;
+}
 
 void Tut::EndSealDel() {
   if (Tut* t = Find()) t->Play(kSealDelOut);

@@ -20,6 +20,15 @@ class scr_01_04_RoomEditTutorial : public engine::Component {
   // The No101 lesson the home's challenge dialog starts; its steps come with the lesson
   // itself, so for now it only notes the start.
   static void TutorialStart();
+  // The editor's reports (Change, a cell, Make, Ok, Put, a paste's end); ignored while no
+  // lesson runs or no lesson object exists.
+  static void TutorialNextStep();
+  // The editor after a seal was made: the lesson waits no longer.
+  static void TutorialWaitCancel();
+
+  // The lesson is running; the editor reads it.
+  static inline bool m_IsStart = false;
+  bool m_IsWait = false;
 
  private:
   static scr_01_04_RoomEditTutorial* Find();
