@@ -4,6 +4,7 @@
 
 #include "data/SaveDataManager.h"
 #include "data/scr_GameDataInfo.h"
+#include "framework/zorvPadManager.h"
 #include "framework/zorvPlayableDirector.h"
 #include "framework/zorvSceneManager.h"
 #include "framework/zorvTouchPushActObject_Kinds.h"
@@ -19,7 +20,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Statics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GroupAlpha.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
@@ -34,6 +37,9 @@ using RoomId = Ctl::eROOMID;
 using State = scr_GameDataInfo::eQROOM_STATE_LIST;
 using TLinks = scr_10_00_TutorialLinks;
 constexpr int kMenuRoomSelect = 3;
+using PadBtn = zorvPadManager::eBUTTON_LIST;
+static_assert(Ctl::kPadA == int(PadBtn::A) && Ctl::kPadB == int(PadBtn::B) && Ctl::kPadLeft == int(PadBtn::Left) &&
+              Ctl::kPadUp == int(PadBtn::Up) && Ctl::kPadRight == int(PadBtn::Right) && Ctl::kPadDown == int(PadBtn::Down));
 
 ENGINE_STATICS_RESET([] { Ctl::m_ref_StartRoomID = RoomId::No102; });
 
@@ -50,6 +56,26 @@ scr_01_01_RoomBaseCtrl* CopyIn(engine::Node* holder) {
     if (auto* r = c->Get<scr_01_01_RoomBaseCtrl>()) return r;
   }
   return nullptr;
+}
+
+engine::render::Camera* CameraOf(engine::Node* holder) {
+  if (!holder) return nullptr;
+  for (engine::Node* c : holder->Children()) {
+    if (auto* cam = c->Get<engine::render::Camera>()) return cam;
+  }
+  return nullptr;
+}
+
+// A room in a holder is seen through the holder's camera only, its canvases too, so its
+// miniature shows them and they take no touch; a room handed to the home (cam null) is
+// seen on the screen again. Rooms' canvases are overlays on the screen.
+void SeeThrough(scr_01_01_RoomBaseCtrl* room, engine::render::Camera* cam) {
+  if (!room) return;
+  for (engine::ui::Canvas* c : room->node()->FindAllInSubtree<engine::ui::Canvas>(true)) {
+    if (!c->IsRoot()) continue;
+    c->SetMode(cam ? engine::ui::CanvasMode::Camera : engine::ui::CanvasMode::Overlay);
+    c->SetCamera(cam);
+  }
 }
 
 zorvPlayableDirector* Play(engine::timeline::Director* pd) {
@@ -80,6 +106,27 @@ Ctl::PadMove Ctl::PadStep(int pushed, int x, int y, eROOMID startRoom) {
   return {PadMove::Focus, nx + 3 * ny, nx, ny};
 }
 
+void Ctl::_InputUpdate() {
+  int pushed = 0;
+  for (PadBtn b : {PadBtn::A, PadBtn::B, PadBtn::Left, PadBtn::Up, PadBtn::Right, PadBtn::Down}) {
+    if (zorvPadManager::IsPushButton(b)) pushed |= static_cast<int>(b);
+  }
+  const PadMove m = PadStep(pushed, m_priv_iSelectIdx_X, m_priv_iSelectIdx_Y, m_ref_StartRoomID);
+  if (m.kind == PadMove::Choose) {
+    _TouchSelectRoom(static_cast<eROOMID>(m.room));
+  } else if (m.kind == PadMove::Focus) {
+    m_priv_iSelectIdx_X = m.x;
+    m_priv_iSelectIdx_Y = m.y;
+    _SetRoomFocus();
+  }
+}
+
+void Ctl::_SetRoomFocus() {
+  if (zorvTouchPushActGroup* g = m_AtachTouchPushActGrp_RoomSelect.Get()) {
+    g->_SetFocusObject(GetRoomTouch(static_cast<eROOMID>(m_priv_iSelectIdx_X + 3 * m_priv_iSelectIdx_Y)), false);
+  }
+}
+
 Tile* Ctl::GetRoomTouch(eROOMID room) const {
   const int i = static_cast<int>(room);
   return i >= 0 && i < kRooms ? m_ArrySelectRoomTouchs[i].Get() : nullptr;
@@ -100,8 +147,10 @@ void Ctl::OnStart() {
   zorvTouchPushActGroup* grp = holder->Add<zorvTouchPushActGroup>().Get();
   grp->m_GroupName = "RoomSelect";
   m_AtachTouchPushActGrp_RoomSelect = grp;
-  // The pad never reports a push in this system (PadStep says what a push would do).
   engine::Ref<Ctl> self(this);
+  grp->m_AtachInputUpdateEvent.Connect([self](zorvTouchPushActGroup*) {
+    if (Ctl* c = self.Get()) c->_InputUpdate();
+  });
   grp->_Add(zorvTouchPushActObject_Button::_AtachComponent(m_AtachButton_Close.Get(), [self] {
     if (Ctl* c = self.Get()) c->_OnClickButton_Back();
   }, "BackButton"));
@@ -117,8 +166,10 @@ void Ctl::OnStart() {
     if (!tile) continue;
     tile->m_ParentController = this;
     bool open = g && g->IsOpenRoom(room);
+    scr_01_01_RoomBaseCtrl* copy = CopyIn(m_ArryRenderTextureRooms[r].Get());
+    SeeThrough(copy, CameraOf(m_ArryRenderTextureRooms[r].Get()));
     // A choice must always leave the home a room: a tile without a copy stays closed.
-    if (open && !CopyIn(m_ArryRenderTextureRooms[r].Get()) && room != m_ref_StartRoomID) {
+    if (open && !copy && room != m_ref_StartRoomID) {
       engine::Log::Error("Room select: the holder {} has no room copy", m_ArryRenderTextureRooms[r]
                                                                            ? m_ArryRenderTextureRooms[r]->Name()
                                                                            : "Holder_" + Name(room));
@@ -193,6 +244,7 @@ void Ctl::OnFrame() {
     if (holder) {
       live->node()->Reparent(holder, false);
       live->node()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+      SeeThrough(live, CameraOf(holder));
     }
     live->SetVisibleChara(false);
   }
@@ -228,6 +280,7 @@ void Ctl::_TouchSelectRoom(eROOMID room) {
   scr_01_01_RoomBaseCtrl* copy = CopyIn(m_ArryRenderTextureRooms[i].Get());
   const bool live = copy && copy == scr_01_00_HomeBaseControl::_GetNowRoomBaselCtrl();
   if (copy) {
+    SeeThrough(copy, nullptr);
     scr_01_00_HomeBaseControl::_ChangeAtachRoomBaseCtrl(copy);
     copy->SetVisibleChara(true);
   }

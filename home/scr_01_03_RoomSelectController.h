@@ -52,6 +52,9 @@ class scr_01_03_RoomSelectController : public engine::Component {
   };
   static constexpr int kPadA = 1, kPadB = 2, kPadLeft = 4096, kPadUp = 8192, kPadRight = 16384, kPadDown = 32768;
   static PadMove PadStep(int pushed, int x, int y, eROOMID startRoom);
+  // The group's input update: the pad's pushes this frame through PadStep.
+  void _InputUpdate();
+  void _SetRoomFocus();
 
   void _TouchSelectRoom(eROOMID room);
   scr_01_03_RoomSelectRoomTouch* GetRoomTouch(eROOMID room) const;
