@@ -8,19 +8,19 @@ using Editor = scr_01_02_RoomEditController;
 ENGINE_STATICS_RESET([] {
   Editor::m_eNowMode = Editor::eMODE_LIST::NORMAL;
   Editor::refacc = nullptr;
+  Editor::Instance = nullptr;
 });
 
-void Editor::OnCreate() { refacc = this; }
+void Editor::OnCreate() {
+  refacc = this;
+  Instance = this;
+}
 
 std::optional<Editor::eEditCtrlSTTUS> Editor::_GetNowEditStatus() {
   const Editor* e = refacc.Get();
   if (!e) return std::nullopt;
   return e->m_priv_EditCtrlStatus;
 }
-
-void Editor::SealPasteComplete(scr_01_01_RoomInteriorCtrl*) {}
-void Editor::_SealSelectedClear() {}
-void Editor::_OneSealMakeEditActioCallBackFunc(eOneSealMakeEditActionCode, scr_01_02_OneSealCtrlBase*) {}
 
 bool Editor::IsPaste() const {
   const SealImageEffect* effect = m_SealImageEffect.Get();

@@ -1,19 +1,26 @@
 #pragma once
-// The room editor over home. So far the mode it starts in, written by the menu bar right
-// after it requests the editor's scene, what a placed interior asks of the live editor
-// when it is pressed (its status, whether the peel effect runs, its sounds and the range
-// picture of the placement rectangles), and what the room's drag handler tells it (a paste
-// placed, a use given back), which does nothing yet.
+// The room editor over home: the mode it starts in (written by the menu bar right after it
+// requests the editor's scene), the edit status and its buttons, the seal actions of the
+// sheets and the making window (select, make, copy, put, the wall and floor change, the
+// paste), what a placed interior asks of it when pressed (its status, whether the peel
+// runs, its sounds and the range picture), and the drag handler's reports (a paste placed,
+// a use given back).
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/HomeEnums.h"
+#include "data/scr_SealInteriorInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
+#include "system/scr_10_00_SealMakeLoadingCtrl.h"
 
 class scr_01_01_RoomInteriorCtrl;
+class scr_01_01_RoomWallFloorCtrl;
+class scr_01_02_RoomEditSealMakeWindowController;
+class scr_01_02_RoomEditSealSheetFrameController;
 namespace engine::timeline {
 class Director;
 }
@@ -29,6 +36,7 @@ class Button;
 namespace engine::render {
 class Material;
 class Sprite;
+class SpriteView;
 }  // namespace engine::render
 
 class scr_01_02_RoomEditController : public engine::Component {
@@ -61,9 +69,11 @@ class scr_01_02_RoomEditController : public engine::Component {
   std::shared_ptr<engine::audio::Clip> m_SE_Page;
   // The selected cell's picture material, pulsed through its "_Color".
   std::shared_ptr<engine::render::Material> m_HSV_Material;
-  // Clears the seal selection (a sheet's page or tab changed); nothing here.
+  // Clears the seal selection (a sheet's page or tab changed): the cell loses its look and
+  // the making window empties.
   virtual void _SealSelectedClear();
-  // A seal cell's click (ClickSelect with the cell) and the making buttons; nothing here.
+  // A seal cell's click (ClickSelect with the cell), the making buttons' actions (SealMake,
+  // SealDupl) and the end of the peel (SealStick).
   virtual void _OneSealMakeEditActioCallBackFunc(eOneSealMakeEditActionCode code, scr_01_02_OneSealCtrlBase* cell);
 
   // The seal peel and paste effect (scene data); none: nothing ever runs.
@@ -71,11 +81,48 @@ class scr_01_02_RoomEditController : public engine::Component {
   // Whether the seal peel or paste effect is running.
   bool IsPaste() const;
 
-  // The room's drag handler: the pasted seal found its place (the paste ends).
+  // The room's drag handler: the pasted seal found its place (the paste ends, SealMove).
   virtual void SealPasteComplete(scr_01_01_RoomInteriorCtrl* ctrl);
   // Gives back one use of the seal (a placed one was removed); never below 0, nothing for
   // a seal the catalogue or the counts lack.
   virtual void _OneSealRelease(const std::string& sealObjName);
+
+  // --- selecting, making and putting seals (scr_01_02_RoomEditController_SealAction.cpp) ---
+  ENGINE_NESTED_ENUM(eTABSTATUS, Closed = 0, Opend = 1)
+  // The same live editor as refacc, the name the placed interiors and the peel use.
+  inline static engine::Ref<scr_01_02_RoomEditController> Instance;
+  // Scene data: the sheet frame (else found among the children at start), the making
+  // window, the making window's preview pictures (a seal sprite's name plus "_P"), the put
+  // sound, the making tab's and the wall and floor change's timelines, and the renderers
+  // that show the old wall or floor to those.
+  engine::Ref<scr_01_02_RoomEditSealSheetFrameController> m_IntrSheet;
+  engine::Ref<scr_01_02_RoomEditSealMakeWindowController> m_SealMakeWindowCtrl;
+  std::vector<std::shared_ptr<engine::render::Sprite>> m_PreviewSpriteList;
+  std::shared_ptr<engine::audio::Clip> m_SeStickSeal;
+  engine::Ref<engine::timeline::Director> m_AtachPD_MakeTabIN, m_AtachPD_MakeTabOUT, m_AtachPD_MakeTabFadeOUT,
+      m_AtachPD_ChangeWall, m_AtachPD_ChangeFloor;
+  engine::Ref<engine::render::SpriteView> m_BeforeSprRender_Wall, m_BeforeSprRender_Floor;
+  eTABSTATUS m_priv_NowMakeTabStatus = eTABSTATUS::Closed;
+  // The seal cell selected on a sheet; none at start.
+  engine::Ref<scr_01_02_OneSealCtrlBase> m_priv_NowSelectedOneSealCtrl;
+
+  // The making window's buttons; each waits for the click gate.
+  void _OnClick_SealMake();
+  void _OnClick_SealDupl();
+  void _OnClick_SealStick();
+  // Fills the making window for the selected cell's seal, with its preview picture.
+  void PreviewChangeSealParam(const scr_SealInteriorInfo::SealDataInfo* record);
+  // The selected cell loses its look; the selection stays.
+  void _OneSealMakeEditSelectedSealRelease();
+  void _MakeTabIN();
+  void _MakeTabOUT(bool isFade);
+  // The sheets slide out; the end sets SealPaste with the room in Edit_Move (the clicks
+  // wait for the paste's end).
+  void _SealTabOUTforPASTE(bool isFade) { _SealTabOUT(isFade, false, true); }
+  // The ends of the paste, the peel and the making overlay.
+  void SealPasteEndCallBackForPASTE();
+  void SealTurnEndCallBack();
+  void SealMakeLoadingCallBackFunc(scr_10_00_SealMakeLoadingCtrl::eRESULT result);
 
   // --- seal actions on the home's room (scr_01_02_RoomEditController_Seal.cpp) ---
   static constexpr int kHeldMax = 9;
@@ -144,9 +191,22 @@ class scr_01_02_RoomEditController : public engine::Component {
   void OnFrame() override;
 
  private:
-  // The sheets slide out; unless isDeleteCall its end restores SealMove and the clicks.
-  void _SealTabOUT(bool isFade, bool isDeleteCall);
+  // The sheets and the making tab slide out; unless isDeleteCall the end sets SealPaste
+  // (isPaste) or restores SealMove and the clicks.
+  void _SealTabOUT(bool isFade, bool isDeleteCall, bool isPaste = false);
+  // Seal actions' steps.
+  void ClickSelect(scr_01_02_OneSealCtrlBase* cell);
+  void AskMake(bool isCopy);
+  void _NowSelectedOneSealMakeAdd(const engine::Ref<scr_01_02_OneSealCtrlBase>& cell);
+  void SealStick();
+  bool ChangePaper(const scr_SealInteriorInfo::SealDataInfo& info);
+  // A put that placed nothing: clicks and Delete back, message 138.
+  void PutFailed();
+  void CountPut(const std::string& sealObjName);
+  bool m_DeleteBeforePut = false;
+  engine::Ref<scr_01_02_OneSealCtrlBase> m_MakingCell;  // the cell whose seal the overlay makes
   void PlaySelect() const;
+  static void SetRoomPresses(bool on);
   void RequestUpload();
   void CloseEditor();
   bool m_IsUploadPending = false;

@@ -14,9 +14,11 @@
 #include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
 #include "home/scr_01_02_RoomEditController.h"
+#include "home/scr_01_02_RoomEditTimeline.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Button.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 #include "system/scr_00_00_SystemBaseLinks.h"
 
@@ -26,13 +28,9 @@ using Interior = scr_01_01_RoomInteriorCtrl;
 using Res = Room::LayerSetCheckRES_I;
 using Layer = Room::eSetBaseLayer;
 using Info = scr_SealInteriorInfo;
+using roomedit::Trace;
 
 namespace {
-void Trace(const std::string& text) {
-  engine::Engine& e = engine::Engine::Current();
-  if (e.Tracing()) e.TraceEvent("roomedit " + text);
-}
-
 bool IsPaper(const Info::SealDataInfo& info) { return info.m_SealType != Info::eSealType::Itr; }
 
 // The chosen candidate of every cell's candidates, rows from the bottom, columns from the left.
@@ -106,9 +104,18 @@ Interior* Editor::CreateSeal(const std::string& sealObjName, std::shared_ptr<eng
                     chosen->m_CheckUpx, chosen->m_CheckUpy));
   if (isDirect) return c;
   // The paste: the player drags it from here; the effect's end opens the clicks again.
-  if (SealImageEffect* effect = m_SealImageEffect.Get()) effect->StartPaste(c, [] {});
+  engine::Ref<Editor> self(this);
+  if (SealImageEffect* effect = m_SealImageEffect.Get(); effect && !effect->IsPaste()) {
+    effect->StartPaste(c, [self] {
+      if (Editor* e = self.Get()) e->SealPasteEndCallBackForPASTE();
+    });
+  } else {
+    SealPasteEndCallBackForPASTE();
+  }
+  if (engine::ui::Button* change = m_Button_Change.Get()) change->SetInteractable(false);
   c->_local_recursive_ReqRectFill_ORDER(3);
   c->_IsPasteNow(true);
+  _SealTabOUTforPASTE(true);
   return c;
 }
 

@@ -1,17 +1,21 @@
 // The editor's start (the background timeline with the click gate closed, the room in
-// Edit_Move, the play-time measure) and its Change, Delete, Back and Fin buttons.
+// Edit_Move, the play-time measure), its Change, Delete, Back and Fin buttons and the
+// slides of the sheets and the making tab.
 #include <functional>
 #include <string>
 
 #include "framework/zorvFadeControl.h"
-#include "framework/zorvPlayableDirector.h"
 #include "framework/zorvUtilSoundManager.h"
 #include "framework/zorvUtils.h"
 #include "home/SealImageEffect.h"
 #include "home/scr_01_00_HomeBaseControl.h"
 #include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
+#include "home/scr_01_02_OneSealCtrlBase.h"
 #include "home/scr_01_02_RoomEditController.h"
+#include "home/scr_01_02_RoomEditSealSheetFrameController.h"
+#include "home/scr_01_02_RoomEditTimeline.h"
+#include "home/scr_01_04_RoomEditTutorial.h"
 #include "online/AdMobBanner.h"
 #include "online/AdsManager.h"
 #include "online/AnalyticsController.h"
@@ -19,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Node.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 
@@ -26,24 +31,10 @@ using Editor = scr_01_02_RoomEditController;
 using Status = Editor::eEditCtrlSTTUS;
 using Mode = scr_01_01_RoomBaseCtrl::eRoomCtrlMode;
 using Home = scr_01_00_HomeBaseControl;
+using roomedit::Play;
+using roomedit::Trace;
 
 namespace {
-void Trace(const std::string& text) {
-  engine::Engine& e = engine::Engine::Current();
-  if (e.Tracing()) e.TraceEvent("roomedit " + text);
-}
-
-// Plays the timeline and runs end when it ends; at once without a timeline.
-void Play(const engine::Ref<engine::timeline::Director>& director, std::function<void()> end) {
-  engine::timeline::Director* pd = director.Get();
-  zorvPlayableDirector* wrapper = pd ? zorvPlayableDirector::_Create(pd, true) : nullptr;
-  if (!wrapper) {
-    if (end) end();
-    return;
-  }
-  if (end) wrapper->m_PlayEndEventHandler += [end](zorvPlayableDirector*) { end(); };
-}
-
 void ShowNode(const engine::Ref<engine::Node>& n, bool on) {
   if (engine::Node* node = n.Get()) node->Activate(on);
 }
@@ -58,6 +49,7 @@ void Editor::OnStart() {
     if (Editor* e = self.Get()) e->m_IsClickEnable = true;
   });
   Home::_SetTargetRoomCtrlMode(Mode::Edit_Move);
+  SetRoomPresses(true);
   if (!m_SealImageEffect.Get()) m_SealImageEffect = node()->FindInSubtree<SealImageEffect>(true);
   const bool question = m_eNowMode == eMODE_LIST::QUESTION;
   ShowNode(m_GuidLine, question);
@@ -65,6 +57,7 @@ void Editor::OnStart() {
     hint->node()->Activate(question);
     hint->SetInteractable(question);
   }
+  if (!m_IntrSheet.Get()) m_IntrSheet = node()->FindInSubtree<scr_01_02_RoomEditSealSheetFrameController>(true);
   StartMeasurePlayTime();
   zorvUtils* u = zorvUtils::refacc.Get();
   AdsManager* ads = u ? u->_GetAdsManager() : nullptr;
@@ -72,27 +65,48 @@ void Editor::OnStart() {
   Trace(std::string("start ") + std::string(engine::EnumName(m_eNowMode)));
 }
 
+void Editor::SetRoomPresses(bool on) {
+  // The home's camera takes presses on the interiors' touch boxes while the editor is open.
+  zorvUtils* u = zorvUtils::refacc.Get();
+  if (engine::render::Camera* cam = u ? u->m_Camera.Get() : nullptr) cam->SetRaycasts2D(on);
+}
+
 void Editor::PlaySelect() const {
   if (!m_SE_Itm_Select) return;
   if (auto* sound = zorvUtil::SoundManager::Instance()) sound->PlaySE(m_SE_Itm_Select, false);
 }
 
-void Editor::_SealTabOUT(bool isFade, bool isDeleteCall) {
+void Editor::_SealTabOUT(bool isFade, bool isDeleteCall, bool isPaste) {
   engine::Ref<Editor> self(this);
   std::function<void()> end;
   if (!isDeleteCall) {
-    end = [self] {
+    end = [self, isPaste] {
       Editor* e = self.Get();
       if (!e) return;
-      e->_ChangeEditCtrlStatus(Status::SealMove);
+      // A paste keeps the clicks closed until its own end.
+      e->_ChangeEditCtrlStatus(isPaste ? Status::SealPaste : Status::SealMove);
       Home::_SetTargetRoomCtrlMode(Mode::Edit_Move);
-      e->m_IsClickEnable = true;
+      if (!isPaste) e->m_IsClickEnable = true;
     };
   }
   Play(isFade ? m_AtachPD_SealTabFadeOUT : m_AtachPD_SealTabOUT, end);
   if (m_eNowMode == eMODE_LIST::QUESTION) {
     if (engine::ui::Button* del = m_Button_Delete.Get()) del->SetInteractable(false);
   }
+  _MakeTabOUT(isFade);
+}
+
+void Editor::_MakeTabIN() {
+  Play(m_AtachPD_MakeTabIN, nullptr);
+  m_priv_NowMakeTabStatus = eTABSTATUS::Opend;
+}
+
+void Editor::_MakeTabOUT(bool isFade) {
+  if (m_priv_NowMakeTabStatus == eTABSTATUS::Opend) {
+    Play(isFade ? m_AtachPD_MakeTabFadeOUT : m_AtachPD_MakeTabOUT, nullptr);
+    m_priv_NowMakeTabStatus = eTABSTATUS::Closed;
+  }
+  _OneSealMakeEditSelectedSealRelease();
 }
 
 void Editor::_OnClick_Change() {
@@ -102,9 +116,18 @@ void Editor::_OnClick_Change() {
   _ChangeEditCtrlStatus(Status::SealEdit);
   engine::Ref<Editor> self(this);
   Play(m_AtachPD_SealTabIN, [self] {
-    if (Editor* e = self.Get()) e->m_IsClickEnable = true;
+    Editor* e = self.Get();
+    if (!e) return;
+    e->m_IsClickEnable = true;
+    if (scr_01_02_OneSealCtrlBase* cell = e->m_priv_NowSelectedOneSealCtrl.Get()) cell->_SelectedFocus();
   });
+  _MakeTabIN();
+  if (scr_01_02_RoomEditSealSheetFrameController* sheets = m_IntrSheet.Get()) sheets->RefreshPage();
   Home::_SetTargetRoomCtrlMode(Mode::ModeChange);
+  scr_01_04_RoomEditTutorial::TutorialNextStep();
+  if (scr_01_02_OneSealCtrlBase* cell = m_priv_NowSelectedOneSealCtrl.Get()) {
+    PreviewChangeSealParam(scr_SealInteriorInfo::_GetSearchSealDataInfo(cell->node()->Name()));
+  }
 }
 
 void Editor::_OnClick_Delete() {
