@@ -34,6 +34,8 @@ constexpr Vec2 kFrameSize{860, 760};
 constexpr const char* kSheetBack = "Sprites/Img/spr_01_02_Img_SheetBase";
 constexpr const char* kPanelBack = "Sprites/Img/spr_01_02_Img_PigBase";
 constexpr const char* kWindowBack = "Sprites/Img/spr_01_02_Wnd_Pig";
+// Buttons draw the picture named "spr_01_02_" and the button's name.
+constexpr const char* kButtonPictures = "Sprites/Img/spr_01_02_";
 constexpr Room kQuestionRooms[] = {Room::No101, Room::No103, Room::No201, Room::No202,
                                    Room::No203, Room::No301, Room::No302, Room::No303};
 
@@ -57,9 +59,12 @@ void Sheet(const engine::NodeBuilder& set, const std::string& name, const std::v
   for (size_t i = 0; i < seals.size(); ++i) {
     const Vec2 pos{(float(i % kColumns) - (kColumns - 1) / 2.0f) * kCell, 240.0f - float(i / kColumns) * kCell};
     const std::string& seal = seals[i]->m_SealObjectName;
-    sheet.Child(seal + "_F").With(ub::Rect(Anchors::Center, pos, {kCell - 10, kCell - 10})).With(ub::Image());
+    // The pictures the home bound to the seal, when the sheets are built over it.
+    sheet.Child(seal + "_F").With(ub::Rect(Anchors::Center, pos, {kCell - 10, kCell - 10})).With(ub::Image())
+        .With([&](engine::NodeBuilder& n) { n.Get<engine::ui::Image>()->SetSprite(seals[i]->m_RefSprRsrcFrame); });
     sheet.Child(seal).With(ub::Rect(Anchors::Center, pos, {kCell - 20, kCell - 20})).With(ub::Image())
         .With([&](engine::NodeBuilder& n) {
+          n.Get<engine::ui::Image>()->SetSprite(seals[i]->m_RefSprRsrcBase);
           if (seals[i]->m_SealType != Info::eSealType::Itr) n.With(ub::Button());
         });
   }
@@ -87,7 +92,8 @@ engine::Ref<scr_01_02_RoomEditSealSheetBaseContolloer> Group(const engine::NodeB
 }
 
 void Button(const engine::NodeBuilder& parent, const char* name, Vec2 pos, void (*fn)(Frame*), Frame* frame) {
-  auto b = parent.Child(name).With(ub::Rect(Anchors::Center, pos, {150, 90})).With(ub::Image()).With(ub::Button());
+  auto b = parent.Child(name).With(ub::Rect(Anchors::Center, pos, {150, 90}))
+               .With(ub::Image(std::string(kButtonPictures) + name)).With(ub::Button());
   engine::Ref<Frame> ref = frame;
   b.Get<engine::ui::Button>()->Clicked().Connect([ref, fn] {
     if (Frame* f = ref.Get()) fn(f);
@@ -137,7 +143,8 @@ void BuildSealMakeWindow(const engine::NodeBuilder& parent) {
   }
   // Make and Copy share a place: exactly one of them shows.
   for (auto [b, bx] : {std::pair{"Btn_Make", -180.0f}, std::pair{"Btn_Copy", -180.0f}, std::pair{"Btn_Put", 180.0f}}) {
-    w.Child(b).With(ub::Rect(Anchors::Center, {bx, -310}, {220, 100})).With(ub::Image()).With(ub::Button());
+    w.Child(b).With(ub::Rect(Anchors::Center, {bx, -310}, {220, 100}))
+        .With(ub::Image(std::string(kButtonPictures) + b)).With(ub::Button());
   }
   auto content = w.Child("Content").With(ub::Rect(Anchors::Center, {0, -110}, {700, 260}));
   for (int i = 0; i < scr_01_02_RoomEditSealMakeWindowController::kPanelCount; ++i) {
