@@ -33,6 +33,7 @@ namespace engine::render {
 class Sprite;
 }
 class scr_10_00_MessageWindowBaseCtrl;
+class zorvTouchPushActGroup;
 
 class scr_01_00_HomeBaseControl : public engine::Component {
  public:
@@ -94,6 +95,14 @@ class scr_01_00_HomeBaseControl : public engine::Component {
 
   void RoomStart();
   void _RoomIdleStart(eROOMID room);
+
+  // What a pad push would do in the hub room's group (the pad manager reports none in this
+  // system): A clicks the focused object, Right and Left move the focus, handing it to the
+  // menu bar's last or first top icon past the group's last or first object.
+  enum class HubPad { None, Click, Next, Back, ToMenuLast, ToMenuFirst };
+  static HubPad HubPadStep(int pushed, int focusIdx, int count);
+  // The hub group's input update; nothing while the menu bar's right panel is open.
+  static void _InputUpdate_Room102(zorvTouchPushActGroup* grp);
 
   // The seal sprites under one resource path, bound to the catalogue (frames by "_F").
   static int RegisterSealSprites(const std::string& path);

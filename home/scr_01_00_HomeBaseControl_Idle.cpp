@@ -78,8 +78,8 @@ void Home::_RoomIdleStart(eROOMID room) {
       if (auto* t = engine::FindFirst<zorvTouchPushTransition>()) t->_SetGroup(grp);
       grp->_SetFocusObject(std::string("Canvas"), false);
       grp->_SetActionEanble(true);
-      // The pad never reports a push here, so the hub's pad handler has nothing to do.
       grp->m_AtachInputUpdateEvent = zorvTouchPushActGroup::InputUpdateEvent{};
+      grp->m_AtachInputUpdateEvent.Connect(&Home::_InputUpdate_Room102);
       if (HomeLinks::ReqMenuTopSetSubGroup) HomeLinks::ReqMenuTopSetSubGroup(grp, true);
     }
   } else if (!g || g->_order_GetQuestionRoomState(room) != State::LOCK) {

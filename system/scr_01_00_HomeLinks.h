@@ -10,6 +10,8 @@ struct scr_01_00_HomeLinks {
   inline static std::function<bool(bool)> ReqMenuTopFocus;
   inline static std::function<void(zorvTouchPushActGroup*, bool)> ReqMenuTopSetSubGroup;
   inline static std::function<void()> OnClickRoomSelect;
+  // scr_10_01_MenuIconController._IsCheckOpen_Right (the hub's pad waits while it is open).
+  inline static std::function<bool()> IsMenuRightOpen;
   // scr_10_01_MenuIconController._ReqOpen_Top (the room editor closes).
   inline static std::function<void()> ReqMenuOpenTop;
   // MgCommon.StartMiniGame(bonus stage): the hand-over, the last played id, the boot pack.

@@ -68,6 +68,10 @@ void InstallHomeLinks() {
   scr_01_00_HomeLinks::OnClickRoomSelect = [] {
     if (Menu* m = Menu::refacc.Get()) m->_OnClick_RoomSelect();
   };
+  scr_01_00_HomeLinks::IsMenuRightOpen = [] {
+    Menu* m = Menu::refacc.Get();
+    return m && m->_IsCheckOpen_Right();
+  };
   scr_01_00_HomeLinks::ReqMenuOpenTop = [] {
     if (Menu* m = Menu::refacc.Get()) m->_ReqOpen_Top();
   };
