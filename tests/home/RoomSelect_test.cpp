@@ -28,6 +28,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Assets.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GroupAlpha.h"
 #include "platform/ui/Image.h"
@@ -258,6 +259,31 @@ TEST_F(RoomSelectTest, TheBackSoundPlaysWithClicksBlockedButNotUnderTheScreensho
   EXPECT_FALSE(Closed());  // blocked clicks choose nothing
   scr_01_00_HomeLinks::PlayMenuSelectSound = keepSound;
   zorvPlayableDirector::s_ShareOverlayQuery = keepQuery;
+}
+
+TEST_F(RoomSelectTest, TheScreenshotHidesTheButtonsUntilTheOverlayIsReleased) {
+  Open(RoomId::No102);
+  const auto keep = scr_01_00_HomeLinks::ShutterON;
+  int opened = 0;
+  std::function<void()> onStart, onRelease;
+  scr_01_00_HomeLinks::ShutterON = [&](std::function<void()> s, std::function<void()> r) {
+    ++opened;
+    onStart = std::move(s);
+    onRelease = std::move(r);
+  };
+  ctl->m_IsClickEnable = false;
+  ctl->_OnClickButton_ScreenShot();
+  EXPECT_EQ(opened, 0);
+  ctl->m_IsClickEnable = true;
+  ctl->_OnClickButton_ScreenShot();
+  ASSERT_EQ(opened, 1);
+  onStart();
+  EXPECT_FALSE(ctl->m_AtachButton_Close->node()->IsOwnActive());
+  EXPECT_FALSE(ctl->m_AtachButton_ScreenShot->node()->IsOwnActive());
+  onRelease();
+  EXPECT_TRUE(ctl->m_AtachButton_Close->node()->IsOwnActive());
+  EXPECT_TRUE(ctl->m_AtachButton_ScreenShot->node()->IsOwnActive());
+  scr_01_00_HomeLinks::ShutterON = keep;
 }
 
 TEST_F(RoomSelectTest, AHolderWithoutItsCopyClosesItsTileWithAnErrorNamingIt) {
