@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/templates/NumberDisplay.h"
 #include "data/scr_SealInteriorInfo.h"
 #include "home/scr_01_02_PigmentPanelController.h"
 #include "home/scr_01_02_QuestionData.h"
@@ -44,12 +45,7 @@ void Counter(const engine::NodeBuilder& n) {
     n.Child(name).With(ub::Rect(Anchors::Center, {x, -340}, {10, 10})).With(ub::Text("", 10)).Active(false);
   }
   for (auto [name, x] : {std::pair{"prf_10_00_Cmn_Num_Left", -60.0f}, std::pair{"prf_10_00_Cmn_Num_Right", 60.0f}}) {
-    auto num = n.Child(name).With(ub::Rect(Anchors::Center, {x, -340}, {50, 60}));
-    auto digit = num.Child("Num").With(ub::Rect(Anchors::Center, {0, 0}, {40, 56})).With(ub::Image());
-    num.Add<scr_10_00_CmnNumImageControl>([&](scr_10_00_CmnNumImageControl& c) {
-      c.ImageNumBase = digit.Get<engine::ui::Image>();
-      c.SetNumDigit(2);
-    });
+    DigitNumber(n, name, {x, -330}, 56.0f, 2);
   }
 }
 
@@ -151,16 +147,16 @@ void BuildSealMakeWindow(const engine::NodeBuilder& parent) {
     const Vec2 pos{(float(i % 5) - 2.0f) * 135.0f, i < 5 ? 60.0f : -60.0f};
     auto p = content.Child(std::string("prf_01_02_PigList_") + scr_01_02_RoomEditSealMakeWindowController::kPanelNames[i])
                  .With(ub::Rect(Anchors::Center, pos, {125, 110})).With(ub::Image(kPanelBack));
-    p.Child("spr_01_02_Img_Slash").With(ub::Rect(Anchors::Center, {0, -20}, {20, 40})).With(ub::Image());
-    for (auto [name, nx] : {std::pair{"prf_10_00_Cmn_Num_Left", -35.0f}, std::pair{"prf_10_00_Cmn_Num_Right", 35.0f}}) {
-      auto num = p.Child(name).With(ub::Rect(Anchors::Center, {nx, -20}, {40, 40}));
-      auto digit = num.Child("Num").With(ub::Rect(Anchors::Center, {0, 0}, {24, 36})).With(ub::Image());
-      num.Add<scr_10_00_CmnNumImageControl>([&](scr_10_00_CmnNumImageControl& c) {
-        c.ImageNumBase = digit.Get<engine::ui::Image>();
-        c.SetNumDigit(2);
-      });
-    }
-    p.Child("spr_01_02_Img_PigBase_Bk").With(ub::Rect(Anchors::Center, {35, -20}, {50, 40})).With(ub::Image()).Active(false);
+    p.Child("spr_01_02_Img_Slash").With(ub::Rect(Anchors::Center, {14, -28}, {12, 30}))
+        .With(ub::Image(std::string(kButtonPictures) + "Img_Slash"));
+    // Held pigment (up to 9999) left of the slash, the cost right of it.
+    DigitNumber(p, "prf_10_00_Cmn_Num_Left", {-26, -28}, 26.0f, 4);
+    DigitNumber(p, "prf_10_00_Cmn_Num_Right", {42, -28}, 26.0f, 2);
+    p.Child("Img_Pig").With(ub::Rect(Anchors::Center, {0, 22}, {56, 56}))
+        .With(ub::Image(std::string(kButtonPictures) + "Img_Pig_" +
+                        scr_01_02_RoomEditSealMakeWindowController::kPanelNames[i]));
+    p.Child("spr_01_02_Img_PigBase_Bk").With(ub::Rect(Anchors::Center, {42, -28}, {40, 34}))
+        .With(ub::Image(std::string(kButtonPictures) + "Img_PigBase_Bk")).Active(false);
     p.Add<scr_01_02_PigmentPanelController>();
   }
   root.Add<scr_01_02_RoomEditSealMakeWindowController>([&](scr_01_02_RoomEditSealMakeWindowController& c) {
