@@ -43,7 +43,6 @@ void RegisterAll() {
   RegisterBootScene();
   RegisterSystemScenes();
   RegisterCompanyLogoScene();
-  RegisterPlaceholderScenes();
   RegisterPopupFrameTimelines();
   RegisterOptionScene();
   RegisterShopScene();

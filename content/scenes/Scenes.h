@@ -9,8 +9,6 @@ void RegisterMenuBarScene();
 // --use-server: the system scene built from now on turns the backend's server switch on.
 void SetUseServer(bool on);
 void RegisterCompanyLogoScene();
-// Stand-in screens of later subsystems.
-void RegisterPlaceholderScenes();
 // The world map "scn_02_WorldMap" with its timelines; installs the map's links.
 void RegisterWorldMapScene();
 // The stage-9 appearance event "scn_10_07_09_Event_00".
