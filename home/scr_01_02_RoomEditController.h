@@ -32,7 +32,8 @@ class Clip;
 }
 namespace engine::ui {
 class Button;
-}
+class Image;
+}  // namespace engine::ui
 namespace engine::render {
 class Material;
 class Sprite;
@@ -186,6 +187,25 @@ class scr_01_02_RoomEditController : public engine::Component {
   void _OnClick_Back();
   void _OnClick_Fin();
 
+  // --- question steps, quit, solve and hint (scr_01_02_RoomEditController_Question*.cpp) ---
+  ENGINE_NESTED_ENUM(eQSTEP_LIST, NONE = 0, START = 1, EXEC = 2, SUC_WAIT = 3, SAVE_SEVER_WAIT = 4, CLOSE = 5,
+                     GOTO_MAP = 6, END = 7)
+  eQSTEP_LIST m_eNowQStep = eQSTEP_LIST::NONE;
+  // Scene data; none: the solve's timeline ends at once, no brush is shown.
+  engine::Ref<engine::timeline::Director> m_AtachPD_QuestionSuc;
+  engine::Ref<engine::ui::Image> m_QueBrushImage;
+  std::vector<std::shared_ptr<engine::render::Sprite>> m_QueBrushSpriteList;  // by room id
+  // The start seals of the room's question, each at its start cell (isDirect), with the
+  // picture its sheet shows; a seal no sheet shows is skipped.
+  void SetQuestionSeal();
+  // The pre-placed seals become the player's: held and used + 1 each (held at most 9).
+  void SaveDefCreateSealCount();
+  void _OnClick_Hint();
+  // The rewarded video's end (an eRESULT of the overlay): SHOWEND shows the answer.
+  void HintRewardEnd(int result);
+  // The answer of the give-up question: Ok gives the question up (nothing saved).
+  void _QuestionQuitResult(int res);
+
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -210,4 +230,18 @@ class scr_01_02_RoomEditController : public engine::Component {
   void RequestUpload();
   void CloseEditor();
   bool m_IsUploadPending = false;
+
+  // --- question steps (scr_01_02_RoomEditController_Question.cpp) ---
+  void _QuestionStart();
+  void _QuestionStepUpdate();
+  void SetQStep(eQSTEP_LIST step);
+  void _QuestionSolved();
+  void _QuestionSucEnd();
+  void _QuestionClose();
+  void _OnClick_FinQuestion();
+  void ShowAnswerSeal();
+  // The interiors in the room once the start seals stand: the rest were put in this session.
+  std::vector<engine::Ref<scr_01_01_RoomInteriorCtrl>> m_QuestionStartItrs;
+  // The room solved for the first time in this session: its exit is the world map's paint.
+  scr_01_00_HomeBaseControl_eROOMID m_priv_SolvedExitRoom = scr_01_00_HomeBaseControl_eROOMID::NONE;
 };

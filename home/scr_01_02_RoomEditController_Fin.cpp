@@ -9,6 +9,7 @@
 #include "home/scr_01_00_HomeBaseControl.h"
 #include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_02_RoomEditController.h"
+#include "home/scr_01_02_RoomEditTimeline.h"
 #include "online/AdMobBanner.h"
 #include "online/AdsManager.h"
 #include "online/scr_00_10_BackEndAccessManager.h"
@@ -60,15 +61,14 @@ void Editor::ClickFin() {
     e->m_IsClickEnable = true;
     e->m_priv_EditFinStatus |= kFinBit;
     Trace("fin bits " + std::to_string(e->m_priv_EditFinStatus));
-    if (scr_01_00_HomeBaseControl* h = scr_01_00_HomeBaseControl::refacc.Get()) h->RoomStart();
+    if (e->m_priv_SolvedExitRoom != scr_01_00_HomeBaseControl_eROOMID::NONE) {
+      // A question solved for the first time leaves through the world map's paint.
+      _RequestSolvedExit(e->m_priv_SolvedExitRoom);
+    } else if (scr_01_00_HomeBaseControl* h = scr_01_00_HomeBaseControl::refacc.Get()) {
+      h->RoomStart();
+    }
   };
-  engine::timeline::Director* pd = m_AtachPD_Fin.Get();
-  zorvPlayableDirector* wrapper = pd ? zorvPlayableDirector::_Create(pd, true) : nullptr;
-  if (!wrapper) {
-    end();
-    return;
-  }
-  wrapper->m_PlayEndEventHandler += [end](zorvPlayableDirector*) { end(); };
+  roomedit::Play(m_AtachPD_Fin, end);
 }
 
 void Editor::CloseEditor() {
@@ -86,6 +86,7 @@ void Editor::CloseEditor() {
 
 void Editor::OnFrame() {
   if (m_priv_EditFinStatus == (kSavedBit | kFinBit)) CloseEditor();
+  _QuestionStepUpdate();
   if (m_IsUploadPending && !Access::IsExec()) {
     m_IsUploadPending = false;
     RequestUpload();

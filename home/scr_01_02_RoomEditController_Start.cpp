@@ -58,6 +58,7 @@ void Editor::OnStart() {
     hint->SetInteractable(question);
   }
   if (!m_IntrSheet.Get()) m_IntrSheet = node()->FindInSubtree<scr_01_02_RoomEditSealSheetFrameController>(true);
+  _QuestionStart();
   StartMeasurePlayTime();
   zorvUtils* u = zorvUtils::refacc.Get();
   AdsManager* ads = u ? u->_GetAdsManager() : nullptr;
@@ -168,9 +169,12 @@ void Editor::_OnClick_Back() {
 
 void Editor::_OnClick_Fin() {
   if (!m_IsClickEnable) return;
-  if (m_eNowMode == eMODE_LIST::QUESTION) return;  // the question quit is not built yet
   PlaySelect();
   m_IsClickEnable = false;
+  if (m_eNowMode == eMODE_LIST::QUESTION) {
+    _OnClick_FinQuestion();
+    return;
+  }
   SaveSealEditData();
   ClickFin();
   AnalyticsController::RoomEditFin(Home::_GetNowRoomID(), m_fTotalPlayTime);

@@ -2,6 +2,8 @@
 // line, the brush picture, the range picture, the sounds, the selected cell's material,
 // the seal sheets and the making window (slid in by Change), the renderers of the old wall
 // and floor, and the editor's stand-in timelines.
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/SpriteView.h"
 #include "platform/render/Sprites.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Spawn.h"
@@ -34,6 +37,7 @@ using engine::ui::Anchors;
 
 constexpr int kEditorOrder = 120;
 constexpr float kButtonSide = 170.0f;
+constexpr int kRoomCount = 9;  // one brush per room id
 
 // The stand-in timelines: name, seconds, and what their one activation track ("Show")
 // leaves behind: the panels stay out after an IN and go after an OUT; the old wall or
@@ -120,7 +124,7 @@ void BuildRoomEditScene(engine::SceneBuilder& b) {
   editor->m_Button_Change = AddButton(canvas, "Btn_Change", {650, -250}, editor, &Editor::_OnClick_Change);
   editor->m_Button_Fin = AddButton(canvas, "Btn_Fin", {840, -250}, editor, &Editor::_OnClick_Fin);
   editor->m_Button_Back = AddButton(canvas, "Btn_Back", {-840, -250}, editor, &Editor::_OnClick_Back);
-  editor->m_Button_Hint = AddButton(canvas, "Btn_Hint", {-840, 400}, editor, nullptr);
+  editor->m_Button_Hint = AddButton(canvas, "Btn_Hint", {-840, 400}, editor, &Editor::_OnClick_Hint);
   editor->m_Button_Back.Get()->node()->Activate(false);
   auto guide = canvas.Child("Img_GuidLine").With(ub::Rect(Anchors::Center, {0, 0}, {1800, 8}))
                    .With(ub::Image("Sprites/Img/spr_01_02_Img_GuidLine"));
@@ -129,6 +133,11 @@ void BuildRoomEditScene(engine::SceneBuilder& b) {
   auto brush = canvas.Child("Img_QueBrush").With(ub::Rect(Anchors::Center, {0, 200}, {300, 300}))
                    .With(ub::Image("Sprites/Img/spr_01_02_Img_Brush_00"));
   brush.node()->Activate(false);
+  editor->m_QueBrushImage = brush.Get<engine::ui::Image>();
+  for (int room = 0; room < kRoomCount; ++room) {
+    editor->m_QueBrushSpriteList.push_back(
+        engine::render::Sprites::Load(fmt::format("Sprites/Img/spr_01_02_Img_Brush_{:02}", room)));
+  }
   engine::Spawn(engine::TemplateRef{kSealImageEffectTemplate}, canvas.node());
   editor->m_SE_Itm_Select = Tone("se_01_02_Itm_Select", 0.12f, 880.0f);
   editor->SE_Btn_Select = Tone("se_01_02_Btn_Select", 0.1f, 660.0f);
@@ -168,6 +177,7 @@ void BuildRoomEditScene(engine::SceneBuilder& b) {
       Director(root, "seq_01_02_RoomEdit_ChangeWall", editor->m_BeforeSprRender_Wall.Get()->node());
   editor->m_AtachPD_ChangeFloor =
       Director(root, "seq_01_02_RoomEdit_ChangeFloor", editor->m_BeforeSprRender_Floor.Get()->node());
+  editor->m_AtachPD_QuestionSuc = Director(root, "seq_01_02_RoomEdit_QuestionSuc");
 }
 }  // namespace
 

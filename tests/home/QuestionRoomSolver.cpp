@@ -112,18 +112,28 @@ int QuestionRoomSolver::CountMatched() const {
   return n;
 }
 
-void QuestionRoomSolver::Drag(Interior* c, glm::ivec2 cells, bool flip) {
+namespace {
+// Whether the interior must be flipped to face as the row's answer wants.
+bool NeedsFlip(Interior& c, const Q& row) {
+  const bool flipped = c.GetSpriteTransform() && c.GetSpriteTransform()->LocalScale().x < 0.0f;
+  return (row.m_eFlipAns == Q::eFLIP_LIST::NORMAL && flipped) || (row.m_eFlipAns == Q::eFLIP_LIST::FLIP && !flipped);
+}
+}  // namespace
+
+void QuestionRoomSolver::DragToAnswer(Room& room, Interior* c, const Q& row) {
+  const bool flip = NeedsFlip(*c, row);
+  const glm::ivec2 cells = row.m_AnsPos - c->m_UnitWorldPosition();
   // A little past the cell edge in the direction of the move, as a finger would be.
   const auto along = [](int d) { return static_cast<float>(d) * 0.25f + (d > 0 ? 0.01f : d < 0 ? -0.01f : 0.0f); };
   const engine::Vec2 from{0.0f, 0.0f};
   const engine::Vec2 to{along(cells.x), along(cells.y)};
-  m_Room->_InteriorPointerActionCallBackFunc(Code::Down, c, from);
-  m_Room->_InteriorPointerActionCallBackFunc(Code::Move, c, to);
-  m_Room->_InteriorPointerActionCallBackFunc(Code::Up, c, to);
+  room._InteriorPointerActionCallBackFunc(Code::Down, c, from);
+  room._InteriorPointerActionCallBackFunc(Code::Move, c, to);
+  room._InteriorPointerActionCallBackFunc(Code::Up, c, to);
   if (!flip) return;
-  m_Room->_InteriorPointerActionCallBackFunc(Code::Down, c, from);
-  m_Room->_InteriorPointerActionCallBackFunc(Code::Up, c, from);
-  m_Room->_InteriorPointerActionCallBackFunc(Code::Click, c, from);
+  room._InteriorPointerActionCallBackFunc(Code::Down, c, from);
+  room._InteriorPointerActionCallBackFunc(Code::Up, c, from);
+  room._InteriorPointerActionCallBackFunc(Code::Click, c, from);
 }
 
 std::string QuestionRoomSolver::Move(const Q& row) {
@@ -138,9 +148,8 @@ std::string QuestionRoomSolver::Move(const Q& row) {
     if (!c) return {};
     what = "make";
   }
-  const bool flipped = c->GetSpriteTransform() && c->GetSpriteTransform()->LocalScale().x < 0.0f;
-  const bool flip = (row.m_eFlipAns == Q::eFLIP_LIST::NORMAL && flipped) || (row.m_eFlipAns == Q::eFLIP_LIST::FLIP && !flipped);
-  Drag(c, row.m_AnsPos - c->m_UnitWorldPosition(), flip);
+  const bool flip = NeedsFlip(*c, row);
+  DragToAnswer(*m_Room, c, row);
   const int layer = m_Room->_RoomItrCtrl_GetNowSetLayer(c->node());
   const Interior* support = c->m_ParentNode() ? c->m_ParentNode()->Get<Interior>() : nullptr;
   return fmt::format("{} {} to ({},{}) {}{}{}", what, Short(row.m_Name), row.m_AnsPos.x, row.m_AnsPos.y,
@@ -148,7 +157,7 @@ std::string QuestionRoomSolver::Move(const Q& row) {
                      flip ? " flipped" : "");
 }
 
-bool QuestionRoomSolver::Search(Result& r, std::vector<std::string>& moves, int depth) {
+bool QuestionRoomSolver::Search(Result& r, std::vector<std::string>& moves, std::vector<const Q*>& order, int depth) {
   const Layout here = m_Room->_GetSearchSealSetteingInfo();
   if (!m_Seen.insert(Key(here)).second) return false;
   const int matched = CountMatched();
@@ -167,8 +176,10 @@ bool QuestionRoomSolver::Search(Result& r, std::vector<std::string>& moves, int 
     const std::string move = Move(*row);
     if (!move.empty() && Matches(*row)) {
       moves.push_back(move);
-      if (Search(r, moves, depth - 1)) return true;
+      order.push_back(row);
+      if (Search(r, moves, order, depth - 1)) return true;
       moves.pop_back();
+      order.pop_back();
     }
     Restore(here);
   }
@@ -191,8 +202,10 @@ QuestionRoomSolver::Result QuestionRoomSolver::Solve(RoomId room) {
     r.failure = "the room was not made";
   } else if (LayStart(r)) {
     std::vector<std::string> moves;
-    r.solved = Search(r, moves, 2 * static_cast<int>(m_Rows.size()));
+    std::vector<const Q*> order;
+    r.solved = Search(r, moves, order, 2 * static_cast<int>(m_Rows.size()));
     r.moves = r.solved ? moves : m_BestMoves;
+    if (r.solved) r.order = order;
     if (!r.solved) {
       // The first row the best state still misses.
       Restore(m_BestLayout);

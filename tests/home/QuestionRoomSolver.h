@@ -33,6 +33,7 @@ class QuestionRoomSolver {
     bool solved = false;
     std::vector<std::string> start;  // where the pre-placed seals were put
     std::vector<std::string> moves;  // the order found, or the longest partial one
+    std::vector<const scr_01_02_QuestionData*> order;  // the rows of those moves
     int firstUnplaced = -1;          // table row of the first row the search never placed
     std::string failure;
     std::string Report() const;
@@ -40,6 +41,11 @@ class QuestionRoomSolver {
 
   explicit QuestionRoomSolver(MakeRoomFn makeRoom) : m_MakeRoom(std::move(makeRoom)) {}
   Result Solve(RoomId room);
+
+  // The row's seal dragged from where it stands to its answer cell through the room's own
+  // pointer actions, then flipped with a tap when its answer orientation needs it.
+  static void DragToAnswer(scr_01_01_RoomBaseCtrl& room, scr_01_01_RoomInteriorCtrl* c,
+                           const scr_01_02_QuestionData& row);
 
  private:
   scr_01_01_RoomBaseCtrl* Restore(const Layout& layout);
@@ -49,9 +55,8 @@ class QuestionRoomSolver {
   int CountMatched() const;
   // One move: the row's seal dragged to its answer cell, flipped when needed.
   std::string Move(const scr_01_02_QuestionData& row);
-  bool Search(Result& r, std::vector<std::string>& moves, int depth);
+  bool Search(Result& r, std::vector<std::string>& moves, std::vector<const scr_01_02_QuestionData*>& order, int depth);
   scr_01_01_RoomInteriorCtrl* FirstCopy(const std::string& name) const;
-  void Drag(scr_01_01_RoomInteriorCtrl* c, glm::ivec2 cells, bool flip);
 
   MakeRoomFn m_MakeRoom;
   RoomId m_RoomId = RoomId::NONE;

@@ -1,0 +1,251 @@
+// The room editor's question mode over the booted home: a session per question room
+// solved through the room's own pointer actions, the give-up with its counts, the No101
+// lesson's refund, the hint and the solved room's exit to the world map's paint.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/home/StandInRoom.h"
+#include "data/SaveDataManager.h"
+#include "home/scr_01_04_RoomEditTutorial.h"
+#include "platform/core/Enum.h"
+#include "platform/scene/Content.h"
+#include "platform/scene/Spawn.h"
+#include "platform/scene/TemplateRef.h"
+#include "platform/ui/Button.h"
+#include "screens/scr_02_WorldMapController.h"
+#include "system/scr_10_00_RewardViewControl.h"
+#include "tests/home/QuestionRoomSolver.h"
+#include "tests/home/RoomEditQuestionFixture.h"
+
+namespace {
+using namespace roomedittest;
+using Kind = engine::analytics::EventKind;
+using Res = scr_10_00_MessageWindowBaseCtrl::eMsgWinRESID;
+using Reward = scr_10_00_RewardViewControl;
+
+const RoomId kQuestionRooms[] = {RoomId::No101, RoomId::No103, RoomId::No201, RoomId::No202,
+                                 RoomId::No203, RoomId::No301, RoomId::No302, RoomId::No303};
+
+class RoomEditQuestion : public RoomEditQuestionTest {
+ protected:
+  // The order of drags that solves the room, found on a stand-in copy of it.
+  std::vector<const Q*> SolveOrder(RoomId room) {
+    Room* copy = nullptr;
+    roomtest::QuestionRoomSolver solver([&](RoomId id, const roomtest::QuestionRoomSolver::Layout& layout) -> Room* {
+      if (copy) engine::Destroy(copy->node());
+      const std::string name = "prf_TestRoom_" + std::to_string(static_cast<int>(id));
+      if (!engine::Content::Find<engine::TemplateKind>(name)) {
+        engine::Content::Template(name, [id](engine::TemplateBuilder& b) { content::BuildStandInRoom(b.Root(), id); });
+      }
+      G()._gdiUtil_SetItrSealSettingIList(static_cast<int>(id), std::make_shared<scr_GameDataInfo::ItrSealList>(layout));
+      engine::Node* n = engine::Spawn(engine::TemplateRef{name});
+      copy = n ? n->Get<Room>() : nullptr;
+      return copy;
+    });
+    const auto result = solver.Solve(room);
+    std::cout << result.Report() << "\n";
+    EXPECT_TRUE(result.solved) << result.Report();
+    if (copy) engine::Destroy(copy->node());
+    G()._gdiUtil_SetItrSealSettingIList(static_cast<int>(room), std::make_shared<scr_GameDataInfo::ItrSealList>());
+    RunFrames(1);
+    return result.order;
+  }
+  // Moves the row's seal to its answer, making and putting it first when it must be made.
+  void Play(Editor& e, const Q& row) {
+    Interior* c = FirstCopy(row.m_Name);
+    if (!c) c = MakeAndPut(e, row.m_Name);
+    ASSERT_TRUE(c) << row.m_Name;
+    roomtest::QuestionRoomSolver::DragToAnswer(*R(), c, row);
+    RunFrames(1);
+  }
+  void Quit(Editor& e) {
+    e._OnClick_Fin();
+    AnswerWindow(Res::Ok);
+    ASSERT_TRUE(RunUntil([&] { return e.m_priv_EditFinStatus == kClosed; }, 300));
+  }
+  static constexpr int kClosed = 255;
+};
+
+class RoomEditQuestionSession : public RoomEditQuestion, public ::testing::WithParamInterface<RoomId> {};
+
+TEST_P(RoomEditQuestionSession, IsSolvedThroughThePointerActionsAndLeavesForThePaint) {
+  const RoomId room = GetParam();
+  GoHomeWith(room);
+  const std::vector<const Q*> order = SolveOrder(room);
+  ASSERT_FALSE(order.empty());
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(Traced("roomedit question START"));
+  EXPECT_FALSE(e->m_Button_Delete->Interactable());
+  for (const Q* row : Q::GetQustionData(room)) {
+    if (row->m_StartPos.x < 0) continue;
+    EXPECT_TRUE(FirstCopy(row->m_Name)) << "start seal " << row->m_Name;
+    EXPECT_EQ(CountsOf(row->m_Name), (Counts{0, 0})) << row->m_Name;
+  }
+  for (const Q* row : order) Play(*e, *row);
+  ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep != Step::EXEC; }, 5)) << "not solved";
+  EXPECT_EQ(R()->_GetRoomCtrlMode(), Room::eRoomCtrlMode::ModeChange);
+  EXPECT_FALSE(e->m_Button_Fin->Interactable());
+  EXPECT_FALSE(e->m_Button_Hint->Interactable());
+  ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep == Step::END; }, 300));
+  // Every seal of the answer is the player's now: the pre-placed ones and those made.
+  for (const Q* row : Q::GetQustionData(room)) EXPECT_EQ(CountsOf(row->m_Name), (Counts{1, 1})) << row->m_Name;
+  for (const auto sheet : Q::GetGiftSealSheet(room)) EXPECT_TRUE(G()._order_IsSealSheet(sheet)) << static_cast<int>(sheet);
+  const std::string key = "QuestionRoomState" + std::to_string(static_cast<int>(room));
+  EXPECT_EQ(SaveDataManager::GetInt(key, -1), static_cast<int>(State::EDIT));
+  EXPECT_EQ(G()._order_GetQuestionRoomState(room), State::OPEN);
+  EXPECT_TRUE(Sent(Kind::LevelComplete, std::string(engine::EnumName(room))));
+  ASSERT_TRUE(RunUntil([this] { return Traced("roomedit close"); }, 300));
+  EXPECT_TRUE(Traced("roomedit question END"));
+  EXPECT_TRUE(Traced("roomedit paint exit " + std::string(engine::EnumName(room)) + " mode " +
+                     std::to_string(Editor::PaintModeOf(room))));
+  EXPECT_EQ(static_cast<int>(scr_02_WorldMapController::m_eNowMode), Editor::PaintModeOf(room));
+  ASSERT_TRUE(RunUntil([] { return engine::Exists<scr_02_WorldMapController>(); }, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuestionRoom, RoomEditQuestionSession, ::testing::ValuesIn(kQuestionRooms),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+TEST_F(RoomEditQuestion, ARoomSolvedAgainGoesHomeWithoutThePaint) {
+  // Already solved once (EDIT): its solve asks nothing of the world map.
+  GoHomeWith(RoomId::No103);
+  const std::vector<const Q*> order = SolveOrder(RoomId::No103);
+  G()._order_SetQuestionRoomState(RoomId::No103, State::EDIT);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  for (const Q* row : order) Play(*e, *row);
+  ASSERT_TRUE(RunUntil([e] { return e->m_priv_EditFinStatus == kClosed; }, 600));
+  EXPECT_FALSE(Traced("roomedit paint exit"));
+  EXPECT_TRUE(Traced("roomedit close"));
+  EXPECT_FALSE(engine::Exists<zorvFadeControl>());
+}
+
+TEST_F(RoomEditQuestion, AQuitWithAnExtraCopyPutRestoresEveryUsedCount) {
+  GoHomeWith(RoomId::No103);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  // A must-make seal made and put, an extra copy of a pre-placed one, and one made but never put.
+  const std::string pot = "spr_01_01_Img_Itr_Kit_00_Pot", chest = "spr_01_01_Img_Itr_Kit_00_Chest_A",
+                    rug = "spr_01_01_Img_Itr_Kit_00_Rug";
+  SetCounts(rug, 1, 1);  // its one copy stands in another room
+  ASSERT_TRUE(MakeAndPut(*e, pot));
+  ASSERT_TRUE(MakeAndPut(*e, chest));
+  ASSERT_TRUE(Editor::AddOneSeal(rug));
+  EXPECT_EQ(CountsOf(pot), (Counts{1, 1}));
+  EXPECT_EQ(CountsOf(chest), (Counts{1, 1}));
+  RunFrames(60);
+  Quit(*e);
+  EXPECT_TRUE(Traced("roomedit quit No103"));
+  EXPECT_TRUE(Interiors().empty());
+  EXPECT_EQ(CountsOf(pot), (Counts{1, 0}));
+  EXPECT_EQ(CountsOf(chest), (Counts{1, 0}));
+  EXPECT_EQ(CountsOf(rug), (Counts{2, 1}));
+  EXPECT_EQ(G()._order_GetQuestionRoomState(RoomId::No103), State::LOCK);
+  EXPECT_TRUE(Sent(Kind::LevelQuit, "No103"));
+  EXPECT_FALSE(Traced("roomedit paint exit"));
+}
+
+TEST_F(RoomEditQuestion, CancelOnTheGiveUpQuestionKeepsTheSession) {
+  GoHomeWith(RoomId::No201);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  const std::size_t placed = Interiors().size();
+  e->_OnClick_Fin();
+  EXPECT_FALSE(e->m_IsClickEnable);
+  AnswerWindow(Res::Cancel);
+  EXPECT_TRUE(e->m_IsClickEnable);
+  EXPECT_EQ(e->m_priv_EditFinStatus, 0);
+  EXPECT_EQ(Interiors().size(), placed);
+  EXPECT_EQ(e->m_eNowQStep, Step::EXEC);
+}
+
+TEST_F(RoomEditQuestion, TheFirstLessonsQuitRefundsWhatItHadThePlayerMake) {
+  GoHomeWith(RoomId::No101);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  scr_01_04_RoomEditTutorial::m_IsStart = true;
+  const std::string chest = "spr_01_01_Img_Itr_Bed_01_Chest";
+  ASSERT_TRUE(MakeAndPut(*e, chest));
+  const auto* info = Info::_GetSearchSealDataInfo(chest);
+  ASSERT_TRUE(info && info->m_UsePigList && !info->m_UsePigList->empty());
+  const int pig = static_cast<int>(info->m_UsePigList->front().m_id);
+  EXPECT_LT(G()._order_GetNowPigmentNum(pig), kPigments);
+  RunFrames(60);
+  Quit(*e);
+  scr_01_04_RoomEditTutorial::m_IsStart = false;
+  EXPECT_EQ(CountsOf(chest), (Counts{0, 0}));
+  for (int p = 0; p < scr_GameDataInfo::kPigmentCount; ++p) EXPECT_EQ(G()._order_GetNowPigmentNum(p), kPigments) << p;
+}
+
+TEST_F(RoomEditQuestion, OutsideTheLessonAMadeSealIsKept) {
+  GoHomeWith(RoomId::No101);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  const std::string chest = "spr_01_01_Img_Itr_Bed_01_Chest";
+  ASSERT_TRUE(Editor::AddOneSeal(chest));
+  Quit(*e);
+  EXPECT_EQ(CountsOf(chest), (Counts{1, 0}));
+  EXPECT_LT(G()._order_GetNowPigmentNum(static_cast<int>(Info::_GetSearchSealDataInfo(chest)->m_UsePigList->front().m_id)),
+            kPigments);
+}
+
+TEST_F(RoomEditQuestion, WithAdsOffTheHintShowsTheAnswerAndStaysOff) {
+  GoHomeWith(RoomId::No202, [](scr_GameDataInfo& g) { g._order_SetAdsDisable(true); });
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  ASSERT_TRUE(R()->m_AnsSeal.Get());
+  EXPECT_FALSE(R()->m_AnsSeal->IsOwnActive());
+  EXPECT_TRUE(e->m_Button_Hint->Interactable());
+  e->_OnClick_Hint();
+  EXPECT_TRUE(R()->m_AnsSeal->IsOwnActive());
+  EXPECT_FALSE(e->m_Button_Hint->Interactable());
+  // Back to SealMove through Change and Back: the hint stays off.
+  e->_OnClick_Change();
+  ASSERT_TRUE(RunUntil([e] { return e->m_IsClickEnable; }, 120));
+  e->_OnClick_Back();
+  ASSERT_TRUE(RunUntil([e] { return e->m_IsClickEnable; }, 120));
+  EXPECT_EQ(e->m_priv_EditCtrlStatus, Editor::eEditCtrlSTTUS::SealMove);
+  EXPECT_FALSE(e->m_Button_Hint->Interactable());
+}
+
+TEST_F(RoomEditQuestion, TheHintWaitsForTheClickGateAndAsksBeforeTheVideo) {
+  GoHomeWith(RoomId::No202);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  e->m_IsClickEnable = false;
+  e->_OnClick_Hint();  // dropped while the gate is closed
+  RunFrames(10);
+  EXPECT_TRUE(engine::FindAll<scr_10_00_MessageWindowBaseCtrl>().empty());
+  e->m_IsClickEnable = true;
+  engine::analytics::Service::ClearRecorded();
+  e->_OnClick_Hint();
+  EXPECT_FALSE(e->m_IsClickEnable);  // no second window while this one is open
+  EXPECT_TRUE(Sent(Kind::AdOffer, "AdRoomQuestion"));
+  AnswerWindow(Res::Cancel);
+  EXPECT_TRUE(e->m_IsClickEnable);
+  EXPECT_TRUE(engine::FindAll<Reward>().empty());
+  EXPECT_FALSE(R()->m_AnsSeal->IsOwnActive());
+}
+
+TEST_F(RoomEditQuestion, TheVideosEndDecidesTheAnswer) {
+  GoHomeWith(RoomId::No301);
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  engine::analytics::Service::ClearRecorded();
+  e->HintRewardEnd(static_cast<int>(Reward::eRESULT::SKIP));
+  EXPECT_FALSE(R()->m_AnsSeal->IsOwnActive());
+  EXPECT_TRUE(e->m_Button_Hint->Interactable());
+  EXPECT_TRUE(Sent(Kind::AdSkip, "AdRoomQuestion"));
+  e->HintRewardEnd(static_cast<int>(Reward::eRESULT::FAIL));
+  AnswerWindow(Res::Ok);  // the network error, OK only
+  EXPECT_FALSE(R()->m_AnsSeal->IsOwnActive());
+  EXPECT_TRUE(e->m_Button_Hint->Interactable());
+  e->HintRewardEnd(static_cast<int>(Reward::eRESULT::SHOWEND));
+  EXPECT_TRUE(R()->m_AnsSeal->IsOwnActive());
+  EXPECT_FALSE(e->m_Button_Hint->Interactable());
+  EXPECT_TRUE(Sent(Kind::AdComplete, "AdRoomQuestion"));
+}
+}  // namespace
