@@ -9,9 +9,11 @@
 
 #include "content/home/StandInRoom.h"
 #include "data/SaveDataManager.h"
+#include "framework/zorvUtils.h"
 #include "home/scr_01_04_RoomEditTutorial.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/Content.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Spawn.h"
 #include "platform/scene/TemplateRef.h"
 #include "platform/ui/Button.h"
@@ -125,8 +127,12 @@ TEST_F(RoomEditQuestion, ARoomSolvedAgainGoesHomeWithoutThePaint) {
 
 TEST_F(RoomEditQuestion, AQuitWithAnExtraCopyPutRestoresEveryUsedCount) {
   GoHomeWith(RoomId::No103);
+  engine::render::Camera* cam = zorvUtils::refacc->m_Camera.Get();
+  ASSERT_TRUE(cam);
+  const bool rays = cam->Raycasts2D();
   Editor* e = OpenQuestion();
   ASSERT_TRUE(e);
+  EXPECT_TRUE(cam->Raycasts2D());  // the interiors' touch boxes take presses
   // A must-make seal made and put, an extra copy of a pre-placed one, and one made but never put.
   const std::string pot = "spr_01_01_Img_Itr_Kit_00_Pot", chest = "spr_01_01_Img_Itr_Kit_00_Chest_A",
                     rug = "spr_01_01_Img_Itr_Kit_00_Rug";
@@ -139,6 +145,7 @@ TEST_F(RoomEditQuestion, AQuitWithAnExtraCopyPutRestoresEveryUsedCount) {
   RunFrames(60);
   Quit(*e);
   EXPECT_TRUE(Traced("roomedit quit No103"));
+  EXPECT_EQ(cam->Raycasts2D(), rays);
   EXPECT_TRUE(Interiors().empty());
   EXPECT_EQ(CountsOf(pot), (Counts{1, 0}));
   EXPECT_EQ(CountsOf(chest), (Counts{1, 0}));
