@@ -9,10 +9,10 @@
 #include "content/home/HomeScenes.h"
 #include "data/scr_GameDataInfo.h"
 #include "data/scr_SealInteriorInfo.h"
-#include "home/SealImageEffect.h"
 #include "home/scr_01_00_HomeBaseControl.h"
 #include "home/scr_01_01_RoomBaseCtrl.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
+#include "home/scr_01_02_OneSealCtrlBase.h"
 #include "home/scr_01_02_QuestionData.h"
 #include "home/scr_01_02_RoomEditController.h"
 #include "home/scr_01_02_RoomEditSealSheetFrameController.h"
@@ -20,9 +20,9 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Find.h"
 #include "platform/scene/Scenes.h"
-#include "platform/ui/Image.h"
 #include "system/scr_00_00_SystemBaseControl.h"
 #include "system/scr_10_00_MessageWindowBaseCtrl.h"
+#include "system/scr_10_00_SealMakeLoadingCtrl.h"
 #include "tests/home/HomeFixture.h"
 
 namespace roomedittest {
@@ -90,27 +90,49 @@ class RoomEditQuestionTest : public hometest::HomeFixture {
     G()._order_SetSealHaveNum(i, held);
     G()._order_SetSealUsedNum(i, used);
   }
-  // The player makes one copy and puts it, as the making window's Put does: held + 1, the
-  // cell's picture peeled off its sheet, the seal pasted into the room, its use counted once
-  // it stands there; run until the paste has ended.
+  // The player makes one copy on the question's sheet and puts it, through the editor's
+  // buttons: Change, the cell, Make (Ok, the making overlay ends), Put with its peel and
+  // paste; the pasted interior, standing where the search put it, waits to be dropped.
   Interior* MakeAndPut(Editor& e, const std::string& name) {
-    EXPECT_TRUE(Editor::AddOneSeal(name)) << name;
-    engine::ui::Image* cell = nullptr;
-    for (auto* i : e.node()->FindAllInSubtree<engine::ui::Image>(true)) {
-      if (!cell && i->node()->Name() == name) cell = i;
+    e._OnClick_Change();
+    EXPECT_TRUE(RunUntil([&] { return e.m_IsClickEnable; }, 120));
+    scr_01_02_OneSealCtrlBase* cell = nullptr;
+    for (auto* c : e.node()->FindAllInSubtree<scr_01_02_OneSealCtrlBase>(true)) {
+      if (!cell && c->node()->Name() == name && c->node()->IsActiveInTree()) cell = c;
     }
-    SealImageEffect* effect = e.m_SealImageEffect.Get();
-    EXPECT_TRUE(cell && effect) << name;
-    if (!cell || !effect) return nullptr;
-    effect->StartTurn(cell, {});
-    EXPECT_TRUE(RunUntil([&] { return !e.IsPaste(); }, 120));
-    Interior* c = e.CreateSeal(name, cell->GetSprite(), Editor::kPasteStartX, Editor::kPasteStartY, false, false);
-    EXPECT_TRUE(c) << name;
-    if (!c) return nullptr;
-    const Counts n = CountsOf(name);
-    G()._order_SetSealUsedNum(Info::_GetSealUniqueIndex(name), n.m_UsedNum + 1);
-    EXPECT_TRUE(RunUntil([&] { return !e.IsPaste(); }, 120));
-    return c;
+    EXPECT_TRUE(cell) << name << " is on no sheet the question shows";
+    if (!cell) return nullptr;
+    if (e.m_priv_NowSelectedOneSealCtrl.Get() != cell) {
+      e._OneSealMakeEditActioCallBackFunc(Editor::eOneSealMakeEditActionCode::ClickSelect, cell);
+    }
+    const int held = CountsOf(name).m_HaveNum;
+    e._OnClick_SealMake();
+    AnswerWindow(scr_10_00_MessageWindowBaseCtrl::eMsgWinRESID::Ok);
+    // The making overlay reports its end.
+    scr_10_00_SealMakeLoadingCtrl* overlay = nullptr;
+    EXPECT_TRUE(RunUntil([&] { return (overlay = engine::FindFirst<scr_10_00_SealMakeLoadingCtrl>()) != nullptr; }, 60));
+    if (overlay) {
+      auto report = std::move(overlay->m_AtachCallBackHandller);
+      overlay->m_AtachCallBackHandller = {};
+      engine::Destroy(overlay->node());
+      report(scr_10_00_SealMakeLoadingCtrl::eRESULT::Finish);
+    }
+    EXPECT_EQ(CountsOf(name).m_HaveNum, held + 1) << name;
+    // The made one's window goes by itself.
+    RunUntil([] { return engine::FindAll<scr_10_00_MessageWindowBaseCtrl>().empty(); }, 300);
+    EXPECT_TRUE(RunUntil([&] { return e.m_IsClickEnable; }, 300));
+    e._OnClick_SealStick();
+    EXPECT_TRUE(RunUntil([&] { return e.m_IsClickEnable && !e.IsPaste(); }, 300));
+    for (Interior* c : Interiors()) {
+      if (c->_IsPasteNow()) return c;
+    }
+    ADD_FAILURE() << name << " was not pasted";
+    return nullptr;
+  }
+  // A tap on the pasted interior drops it where it stands.
+  static void Drop(Interior* c) {
+    R()->_InteriorPointerActionCallBackFunc(Room::PointerCode::Down, c, {0.0f, 0.0f});
+    R()->_InteriorPointerActionCallBackFunc(Room::PointerCode::Up, c, {0.0f, 0.0f});
   }
   // The open message window, waited for, answered.
   void AnswerWindow(scr_10_00_MessageWindowBaseCtrl::eMsgWinRESID res) {

@@ -60,6 +60,7 @@ class RoomEditQuestion : public RoomEditQuestionTest {
     Interior* c = FirstCopy(row.m_Name);
     if (!c) c = MakeAndPut(e, row.m_Name);
     ASSERT_TRUE(c) << row.m_Name;
+    // The paste ends where the drag drops it.
     roomtest::QuestionRoomSolver::DragToAnswer(*R(), c, row);
     RunFrames(1);
   }
@@ -133,22 +134,22 @@ TEST_F(RoomEditQuestion, AQuitWithAnExtraCopyPutRestoresEveryUsedCount) {
   Editor* e = OpenQuestion();
   ASSERT_TRUE(e);
   EXPECT_TRUE(cam->Raycasts2D());  // the interiors' touch boxes take presses
-  // A must-make seal made and put, an extra copy of a pre-placed one, and one made but never put.
-  const std::string pot = "spr_01_01_Img_Itr_Kit_00_Pot", chest = "spr_01_01_Img_Itr_Kit_00_Chest_A",
-                    rug = "spr_01_01_Img_Itr_Kit_00_Rug";
+  // A must-make seal made and put twice, and another made but never put.
+  const std::string pot = "spr_01_01_Img_Itr_Kit_00_Pot", rug = "spr_01_01_Img_Itr_Kit_00_Rug";
   SetCounts(rug, 1, 1);  // its one copy stands in another room
-  ASSERT_TRUE(MakeAndPut(*e, pot));
-  ASSERT_TRUE(MakeAndPut(*e, chest));
+  for (int copy = 0; copy < 2; ++copy) {
+    Interior* c = MakeAndPut(*e, pot);
+    ASSERT_TRUE(c);
+    Drop(c);
+  }
+  EXPECT_EQ(CountsOf(pot), (Counts{2, 2}));
   ASSERT_TRUE(Editor::AddOneSeal(rug));
-  EXPECT_EQ(CountsOf(pot), (Counts{1, 1}));
-  EXPECT_EQ(CountsOf(chest), (Counts{1, 1}));
-  RunFrames(60);
+  RunFrames(30);
   Quit(*e);
   EXPECT_TRUE(Traced("roomedit quit No103"));
   EXPECT_EQ(cam->Raycasts2D(), rays);
   EXPECT_TRUE(Interiors().empty());
-  EXPECT_EQ(CountsOf(pot), (Counts{1, 0}));
-  EXPECT_EQ(CountsOf(chest), (Counts{1, 0}));
+  EXPECT_EQ(CountsOf(pot), (Counts{2, 0}));
   EXPECT_EQ(CountsOf(rug), (Counts{2, 1}));
   EXPECT_EQ(G()._order_GetQuestionRoomState(RoomId::No103), State::LOCK);
   EXPECT_TRUE(Sent(Kind::LevelQuit, "No103"));
@@ -175,7 +176,9 @@ TEST_F(RoomEditQuestion, TheFirstLessonsQuitRefundsWhatItHadThePlayerMake) {
   ASSERT_TRUE(e);
   scr_01_04_RoomEditTutorial::m_IsStart = true;
   const std::string chest = "spr_01_01_Img_Itr_Bed_01_Chest";
-  ASSERT_TRUE(MakeAndPut(*e, chest));
+  Interior* put = MakeAndPut(*e, chest);
+  ASSERT_TRUE(put);
+  Drop(put);
   const auto* info = Info::_GetSearchSealDataInfo(chest);
   ASSERT_TRUE(info && info->m_UsePigList && !info->m_UsePigList->empty());
   const int pig = static_cast<int>(info->m_UsePigList->front().m_id);
