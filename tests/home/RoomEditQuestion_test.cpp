@@ -11,6 +11,7 @@
 #include "data/SaveDataManager.h"
 #include "framework/zorvUtils.h"
 #include "home/scr_01_04_RoomEditTutorial.h"
+#include "online/scr_00_10_BackEndAccessManager.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/Content.h"
 #include "platform/render/Camera.h"
@@ -124,6 +125,27 @@ TEST_F(RoomEditQuestion, ARoomSolvedAgainGoesHomeWithoutThePaint) {
   EXPECT_FALSE(Traced("roomedit paint exit"));
   EXPECT_TRUE(Traced("roomedit close"));
   EXPECT_FALSE(engine::Exists<zorvFadeControl>());
+}
+
+TEST_F(RoomEditQuestion, ASolveWhoseUploadMeetsAnotherAccessStillCloses) {
+  // The sequencer ignores the solve's upload while another access runs; it is asked again
+  // once that one ends, so the editor does not wait in SAVE_SEVER_WAIT for ever.
+  using Access = scr_00_10_BackEndAccessManager;
+  GoHomeWith(RoomId::No101);
+  const std::vector<const Q*> order = SolveOrder(RoomId::No101);
+  ASSERT_FALSE(order.empty());
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  e->m_AtachPD_QuestionSuc = nullptr;  // the save follows the solve at once
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) Play(*e, *order[i]);
+  ASSERT_TRUE(Access::refacc.Get());
+  Access::_RequestAccess(Access::eAccessCODE::PlayerDataUplord, nullptr);
+  ASSERT_TRUE(Access::IsExec());
+  Play(*e, *order.back());
+  ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep == Step::SAVE_SEVER_WAIT; }, 5));
+  EXPECT_TRUE(Access::IsExec());
+  ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep == Step::END; }, 600));
+  ASSERT_TRUE(RunUntil([this] { return Traced("roomedit close"); }, 300));
 }
 
 TEST_F(RoomEditQuestion, AQuitWithAnExtraCopyPutRestoresEveryUsedCount) {
