@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,52 @@ TEST_F(RoomEditQuestion, ASolveWhoseUploadMeetsAnotherAccessStillCloses) {
   Play(*e, *order.back());
   ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep == Step::SAVE_SEVER_WAIT; }, 5));
   EXPECT_TRUE(Access::IsExec());
+  ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep == Step::END; }, 600));
+  ASSERT_TRUE(RunUntil([this] { return Traced("roomedit close"); }, 300));
+}
+
+TEST_F(RoomEditQuestion, RandomTapsWhileTimelinesRunNeverKeepTheSolveFromClosing) {
+  GoHomeWith(RoomId::No103);
+  const std::vector<const Q*> order = SolveOrder(RoomId::No103);
+  ASSERT_FALSE(order.empty());
+  Editor* e = OpenQuestion();
+  ASSERT_TRUE(e);
+  std::mt19937 rng(77);
+  // A tap on a button the screen shows; a hidden or greyed one takes none.
+  const auto tap = [](const engine::Ref<engine::ui::Button>& b) {
+    if (b && b->node()->IsActiveInTree()) b->Click();
+  };
+  // Buttons tapped at random moments, windows answered with anything but Ok.
+  for (int step = 0; step < 300; ++step) {
+    switch (rng() % 6) {
+      case 0: tap(e->m_Button_Change); break;
+      case 1: tap(e->m_Button_Back); break;
+      case 2: tap(e->m_Button_Delete); break;
+      case 3: tap(e->m_Button_Hint); break;
+      case 4: tap(e->m_Button_Fin); break;
+      default:
+        for (auto* w : engine::FindAll<scr_10_00_MessageWindowBaseCtrl>()) {
+          if (!w->IsCloseRequested() && w->m_IsClickEnable) w->_ReqClose(rng() % 2 ? Res::Cancel : Res::Back);
+        }
+        break;
+    }
+    RunFrames(static_cast<int>(rng() % 12));
+  }
+  // Whatever was left open is answered; then the player finishes the puzzle.
+  ASSERT_TRUE(RunUntil([] {
+    bool open = false;
+    for (auto* w : engine::FindAll<scr_10_00_MessageWindowBaseCtrl>()) {
+      if (!w->IsCloseRequested() && w->m_IsClickEnable) w->_ReqClose(Res::Cancel);
+      open = open || !w->IsCloseRequested();
+    }
+    return !open;
+  }, 600));
+  ASSERT_TRUE(RunUntil([e] { return e->m_IsClickEnable; }, 300));
+  if (e->m_priv_EditCtrlStatus != Editor::eEditCtrlSTTUS::SealMove) {
+    e->_OnClick_Back();
+    ASSERT_TRUE(RunUntil([e] { return e->m_IsClickEnable && !e->IsPaste(); }, 300));
+  }
+  for (const Q* row : order) Play(*e, *row);
   ASSERT_TRUE(RunUntil([e] { return e->m_eNowQStep == Step::END; }, 600));
   ASSERT_TRUE(RunUntil([this] { return Traced("roomedit close"); }, 300));
 }
