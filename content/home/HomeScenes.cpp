@@ -7,6 +7,7 @@
 
 #include "content/home/HubRoom.h"
 #include "content/home/RoomCharacters.h"
+#include "content/home/RoomEditTutorialContent.h"
 #include "content/home/SealPictures.h"
 #include "content/home/StandInRoom.h"
 #include "framework/zorvSceneManager.h"
@@ -55,6 +56,7 @@ void BuildHomeScene(engine::SceneBuilder& b) {
                          engine::render::Sprites::Load(kSheetIconFloor)};
     h.ItrSpriteListFile = engine::Assets::LoadText(kItrSpriteList);
   });
+  BuildRoomEditTutorial(b);
 }
 
 void InstallHomeLinks() {
@@ -105,6 +107,7 @@ void RegisterHomeScenes() {
   }
   RegisterHubRoomTimelines();
   RegisterRoomSelectScene();
+  RegisterRoomEditTutorial();
   InstallHomeLinks();
 }
 

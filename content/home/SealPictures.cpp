@@ -94,4 +94,10 @@ void BindSealPictures() {
   }
 }
 
+std::shared_ptr<engine::render::Sprite> SealPicture(const std::string& sealObjName) {
+  const Info::SealDataInfo* info = Info::_GetSearchSealDataInfo(sealObjName);
+  if (!info) return nullptr;
+  return engine::render::Sprites::FromSheet(SheetPath(static_cast<int>(info->m_GrpID)), sealObjName);
+}
+
 }  // namespace content

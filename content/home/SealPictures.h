@@ -6,8 +6,13 @@
 //
 //   content::DeclareSealPictures();   // after a statics reset, before loading any of them
 //   content::BindSealPictures();      // binds every one to its catalogue record
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine::render {
+class Sprite;
+}
 
 namespace content {
 
@@ -23,5 +28,7 @@ bool DeclareSealPictures();
 // Loads every seal sheet and binds each picture to the record named as it, into the frame
 // slot for the "_F" sheets, as the home screen's picture loader does.
 void BindSealPictures();
+// The seal's picture from its sheet; none for a seal the catalogue lacks.
+std::shared_ptr<engine::render::Sprite> SealPicture(const std::string& sealObjName);
 
 }  // namespace content

@@ -40,3 +40,17 @@ void TM::CallUpdate() {
     m_fSwipeSec = 0.0f;
   }
 }
+
+engine::Vec2 TM::ToBand(engine::Vec2 pixels, engine::Vec2 screen) {
+  const float w = screen.x, h = screen.y;
+  float bw = w, bh = h, ox = 0.0f, oy = 0.0f;
+  if (h * 16.0f / 9.0f < w) {
+    bw = h * 16.0f / 9.0f;
+    ox = (w - bw) * 0.5f;
+  } else {
+    bh = w * 9.0f / 16.0f;
+    oy = (h - bh) * 0.5f;
+  }
+  if (bw <= 0.0f || bh <= 0.0f) return engine::Vec2(-1.0f);
+  return {(pixels.x - ox) / bw, (pixels.y - oy) / bh};
+}

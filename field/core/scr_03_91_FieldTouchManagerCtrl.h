@@ -26,6 +26,10 @@ class scr_03_91_FieldTouchManagerCtrl {
   // Polls the phase, then counts the held time: 0 on BEGAN, + the frame time on MOVED,
   // kept as it was otherwise.
   virtual void CallUpdate();
+  // Screen pixels (origin bottom left) to fractions of the 16:9 area centred on a screen
+  // of that size: h*16/9 wide when that is less than w, else w*9/16 high; (-1, -1) for an
+  // empty screen.
+  static engine::Vec2 ToBand(engine::Vec2 pixels, engine::Vec2 screen);
   // Polls the phase only.
   void Update_GetTchScrn() { m_pTchCtrl->GetState(); }
 
