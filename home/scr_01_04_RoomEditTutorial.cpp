@@ -17,6 +17,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Statics.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/scene/Spawn.h"
 #include "platform/ui/Button.h"
@@ -39,6 +40,8 @@ std::string Message(int id) {
   return LangugeResourceManager::GetCommonMessage(static_cast<LanguageCommonData::eMSG_LIST>(id));
 }
 }  // namespace
+
+ENGINE_STATICS_RESET([] { Tut::m_IsStart = false; });
 
 Tut::scr_01_04_RoomEditTutorial() : m_TouchManager(std::make_shared<scr_03_91_FieldTouchManagerCtrl>()) {}
 Tut::~scr_01_04_RoomEditTutorial() = default;

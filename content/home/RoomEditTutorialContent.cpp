@@ -120,7 +120,7 @@ void BuildRoomEditTutorial(engine::SceneBuilder& b) {
   // Where the drags start: the rug at cell 1, the clock at cell (3, 2), the chest on the floor.
   auto rug = AddDragPicture(root, "Drag_Rug", Tut::kRugName, {-2.375f, -1.75f, kDragZ});
   auto clock = AddDragPicture(root, "Drag_Clock", Tut::kClockName, {-3.25f, -1.25f, kDragZ});
-  auto chest = AddDragPicture(root, "Drag_Chest", Tut::kChestName, {0.035f, -1.75f, kDragZ});
+  auto chest = AddDragPicture(root, "Drag_Chest", Tut::kChestName, {0.0f, -1.75f, kDragZ});
   root.Add<Tut>([&](Tut& t) {
     t.m_TimeLineList = list;
     t.m_PeelTemplate = engine::TemplateRef{kSealDelTemplate};

@@ -89,19 +89,6 @@ class HomeTest : public hometest::HomeFixture {
     g._order_SetStageClearParam(room == RoomId::No101 ? 0 : static_cast<int>(room) - 1, 1);
     g._order_SetQuestionRoomState(room, State::LOCK);
   }
-  // Attaches that room's scene to the home, as room select does, and enters it.
-  void Enter(RoomId room) {
-    const std::string scene = content::RoomSceneName(room);
-    ASSERT_TRUE(engine::Scenes::Load(scene));
-    RunFrames(2);
-    scr_01_01_RoomBaseCtrl* r = nullptr;
-    for (engine::Node* n : engine::Scenes::Find(scene)->RootNodes()) r = n->Get<scr_01_01_RoomBaseCtrl>();
-    ASSERT_TRUE(r);
-    Home::_ChangeAtachRoomBaseCtrl(r);
-    engine::Scenes::Unload(scene);
-    RunFrames(2);
-    H()->_RoomIdleStart(room);
-  }
 };
 
 // ---- texts ----
