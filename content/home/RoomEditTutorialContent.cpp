@@ -32,11 +32,12 @@ using engine::ui::Anchors;
 
 constexpr const char* kHandPicture = "Sprites/Img/spr_01_04_Tut_Hand";
 constexpr Vec2 kHandSize{130.0f, 130.0f};
-constexpr double kInSeconds = 1.0, kOutSeconds = 0.5;
+// OUT stays short: Put's must end before the paste it starts does.
+constexpr double kInSeconds = 1.0, kOutSeconds = 0.3;
 constexpr float kDragZ = -4.0f;  // in front of every room layer
 
-// One hand per timeline pair, at centre-relative design points just below what it points
-// at (the hand's fingertip is its top).
+// One hand per timeline pair, at centre-relative design points: its fingertip (the top)
+// on what it points at, below a button, over the lower edge of a room object.
 struct HandAt {
   const char* name;
   Vec2 at;
@@ -44,19 +45,19 @@ struct HandAt {
 constexpr HandAt kHands[15] = {
     {"QuestionIcon", {-514, 290}},  // the menu's question-edit icon
     {"Hint", {-840, 290}},          // the editor's Hint button
-    {"Rug", {-470, -390}},          // the rug, drag to the right
+    {"Rug", {-475, -330}},          // the rug, drag to the right
     {"Change", {650, -370}},        // the editor's Change button
-    {"ChestCell", {-560, -120}},    // the chest's cell on the question sheet
-    {"Pigments", {-200, -120}},     // the making window's pigments
-    {"Make", {260, -300}},          // the making window's Make button
+    {"ChestCell", {115, 300}},      // the chest's cell on the question sheet
+    {"Pigments", {-416, 150}},      // the making window's pigments
+    {"Make", {-560, -150}},         // the making window's Make button
     {"MakeOk", {0, -260}},          // the make question's OK
-    {"Put", {470, -300}},           // the making window's Put button
-    {"ClockLook", {-650, -330}},    // the alarm clock, explained
-    {"ClockTap", {-650, -330}},     // the alarm clock, tap to flip
-    {"ClockDrag", {-330, -330}},    // the clock onto the chest
-    {"ChestDrag", {10, -420}},      // the chest, drag upwards
-    {"End", {840, -370}},           // Fin
-    {"PastedChest", {10, -420}},    // the pasted chest, tap to confirm
+    {"Put", {-272, -150}},          // the making window's Put button
+    {"ClockLook", {-650, -250}},    // the alarm clock, explained
+    {"ClockTap", {-650, -250}},     // the alarm clock, tap to flip
+    {"ClockDrag", {-330, -250}},    // the clock onto the chest
+    {"ChestDrag", {0, -330}},       // the chest, drag upwards
+    {"End", {840, -370}},           // the editor's finish button
+    {"PastedChest", {0, -330}},     // the pasted chest, tap to confirm
 };
 
 // IN shows the hand pulsing and leaves it shown; OUT shows it a little longer and hides it.
