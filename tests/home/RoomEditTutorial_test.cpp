@@ -135,9 +135,12 @@ void RunGestureTable(RoomEditTutorial& f, int w, int h) {
     f.Stream(c.stream);
     EXPECT_EQ(engine::EnumName(f.tut->m_eStep), engine::EnumName(c.after));
     c.check(f);
-    // Lift a finger a held case left down.
+    // Lift a finger a held case left down, close what the lesson opened and let its
+    // timelines end where they change nothing.
     engine::input::Touches::InjectRelease(0, RoomEditTutorial::Pixels(0.99f, 0.99f));
-    f.RunFrames(2);
+    f.tut->SetStep(S::NONE);
+    f.RunFrames(40);
+    while (scr_10_00_TutorialLinks::FindMessageWindow()) ASSERT_TRUE(f.AnswerOpenWindow());
     if (f.editor) engine::Destroy(f.editor->node());
     f.editor = nullptr;
     Tut::m_IsStart = false;
