@@ -1,16 +1,22 @@
 // The room-edit lesson over the booted home in No101: the guided gestures as one table of
 // scripted touch streams on a wide and a 4:3 screen, the editor's hooks, the stale
-// question mode, the input wait, the wait for the pasted chest and the end.
+// question mode, the input wait, the wait for the pasted chest, the end and the
+// seal-delete lesson.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/LanguageCommonData.h"
+#include "data/LangugeResourceManager.h"
 #include "home/scr_01_01_RoomInteriorCtrl.h"
+#include "platform/anim/timeline/Director.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/ui/Text.h"
+#include "screens/scr_10_01_MenuIconController.h"
 #include "tests/home/RoomEditTutorialFixture.h"
 
 namespace {
@@ -236,6 +242,33 @@ TEST_F(RoomEditTutorial, TheEndMarksTheLessonDoneAndGivesTheRoomBack) {
   }
   EXPECT_TRUE(Traced("tutorial end"));
   ASSERT_TRUE(AnswerOpenWindow());  // message 190
+}
+
+engine::timeline::Director* SealDelTimeline(Tut* t, const char* name) {
+  engine::Node* n = t->m_SelaDel ? t->m_SelaDel->FindDescendant(name) : nullptr;
+  return n ? n->Get<engine::timeline::Director>() : nullptr;
+}
+
+// The home scene's lesson object with its own template, started by the menu bar when the
+// editor first opens on a solved room.
+TEST_F(RoomEditTutorial, TheSealDeleteLessonPlaysInThenOutOnceItsMessageCloses) {
+  GoHomeInNo101();
+  G()._order_SetFirstPlayFlag(47 & ~8);
+  auto* menu = scr_10_01_MenuIconController::refacc.Get();
+  ASSERT_TRUE(menu);
+  menu->_OnClick_RoomEdit();
+  scr_10_00_MessageWindowBaseCtrl* w = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (w = scr_10_00_TutorialLinks::FindMessageWindow()) != nullptr; }, 600));
+  EXPECT_EQ(w->m_AtachText_Comment->GetText(), LangugeResourceManager::GetCommonMessage(
+                                                   static_cast<LanguageCommonData::eMSG_LIST>(191)));
+  EXPECT_EQ(G()._order_GetFirstPlayFlag() & 8, 8);
+  engine::timeline::Director* in = SealDelTimeline(tut, Tut::kSealDelIn);
+  engine::timeline::Director* out = SealDelTimeline(tut, Tut::kSealDelOut);
+  ASSERT_TRUE(in && out);
+  EXPECT_TRUE(in->IsPlaying());
+  EXPECT_FALSE(out->IsPlaying());
+  ASSERT_TRUE(AnswerOpenWindow());
+  EXPECT_TRUE(out->IsPlaying() || out->Time() > 0.0);
 }
 
 }  // namespace
