@@ -209,6 +209,9 @@ class scr_01_02_RoomEditController : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  // An editor unloaded without its close (the game went back to the title) leaves the
+  // home's camera as it found it.
+  void OnDestroyed() override { ReleaseRoomPresses(); }
 
  private:
   // The sheets and the making tab slide out; unless isDeleteCall the end sets SealPaste
@@ -226,7 +229,11 @@ class scr_01_02_RoomEditController : public engine::Component {
   bool m_DeleteBeforePut = false;
   engine::Ref<scr_01_02_OneSealCtrlBase> m_MakingCell;  // the cell whose seal the overlay makes
   void PlaySelect() const;
-  static void SetRoomPresses(bool on);
+  // The home's camera takes presses on the interiors while the editor is open; the release
+  // gives it back the setting it had.
+  void TakeRoomPresses();
+  void ReleaseRoomPresses();
+  std::optional<bool> m_RoomPressesBefore;
   void RequestUpload();
   void CloseEditor();
   bool m_IsUploadPending = false;

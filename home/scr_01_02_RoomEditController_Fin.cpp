@@ -74,7 +74,7 @@ void Editor::ClickFin() {
 void Editor::CloseEditor() {
   m_priv_EditFinStatus = kClosed;
   scr_01_00_HomeBaseControl::_SetTargetRoomCtrlMode(scr_01_01_RoomBaseCtrl::eRoomCtrlMode::Close);
-  SetRoomPresses(false);
+  ReleaseRoomPresses();
   if (zorvSceneManager* sm = zorvSceneManager::refacc.Get()) sm->_Request_UnloadScene(kSceneName);
   if (scr_01_00_HomeLinks::ReqMenuOpenTop) scr_01_00_HomeLinks::ReqMenuOpenTop();
   StopMeasurePlayTime();

@@ -49,7 +49,7 @@ void Editor::OnStart() {
     if (Editor* e = self.Get()) e->m_IsClickEnable = true;
   });
   Home::_SetTargetRoomCtrlMode(Mode::Edit_Move);
-  SetRoomPresses(true);
+  TakeRoomPresses();
   if (!m_SealImageEffect.Get()) m_SealImageEffect = node()->FindInSubtree<SealImageEffect>(true);
   const bool question = m_eNowMode == eMODE_LIST::QUESTION;
   ShowNode(m_GuidLine, question);
@@ -66,10 +66,24 @@ void Editor::OnStart() {
   Trace(std::string("start ") + std::string(engine::EnumName(m_eNowMode)));
 }
 
-void Editor::SetRoomPresses(bool on) {
-  // The home's camera takes presses on the interiors' touch boxes while the editor is open.
+namespace {
+engine::render::Camera* HomeCamera() {
   zorvUtils* u = zorvUtils::refacc.Get();
-  if (engine::render::Camera* cam = u ? u->m_Camera.Get() : nullptr) cam->SetRaycasts2D(on);
+  return u ? u->m_Camera.Get() : nullptr;
+}
+}  // namespace
+
+void Editor::TakeRoomPresses() {
+  engine::render::Camera* cam = HomeCamera();
+  if (!cam || m_RoomPressesBefore) return;
+  m_RoomPressesBefore = cam->Raycasts2D();
+  cam->SetRaycasts2D(true);
+}
+
+void Editor::ReleaseRoomPresses() {
+  if (!m_RoomPressesBefore) return;
+  if (engine::render::Camera* cam = HomeCamera()) cam->SetRaycasts2D(*m_RoomPressesBefore);
+  m_RoomPressesBefore.reset();
 }
 
 void Editor::PlaySelect() const {
