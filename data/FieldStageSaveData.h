@@ -12,7 +12,7 @@
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec.h"
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 // The stage manager's sub-stage and the quest-step enumerations; their classes are built
 // with the field hub and name these types as their own

@@ -3,7 +3,7 @@
 // converting to that name and made from one.
 #include <string>
 
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 struct SceneObject {
   std::string m_SceneName;

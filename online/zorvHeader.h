@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "online/zorvUtilCryption.h"
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 class zorvHeader {
  public:

@@ -8,6 +8,7 @@
 #include "online/BackendManager.h"
 #include "online/zorvNCMBGameSettingManager.h"
 #include "platform/core/Log.h"
+#include "platform/formats/JsonRecord.h"
 #include "platform/storage/Asset.h"
 #include "platform/storage/Assets.h"
 

@@ -11,7 +11,7 @@
 #include "framework/SingletonComponent.h"
 #include "platform/core/Task.h"
 #include "platform/formats/DateTime.h"
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 namespace zorvNCMB {
 

@@ -12,7 +12,7 @@
 #include "data/LangugeResourceManager.h"
 #include "framework/SingletonComponent.h"
 #include "platform/core/Task.h"
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 namespace zorvNCMB {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "online/zorvUtilCryption.h"
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 // The settings payload, fields in this order.
 struct zorvNCMBsetting {

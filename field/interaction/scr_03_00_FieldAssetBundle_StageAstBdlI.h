@@ -6,7 +6,7 @@
 
 #include "data/FieldStageSaveData.h"
 #include "online/AnalyticsSharedEnums.h"
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 class scr_03_00_FieldAssetBundle_StageAstBdlI {
  public:

@@ -4,7 +4,7 @@
 // its size (carried, not used by the caches).
 #include <string>
 
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 class scr_03_00_FiledAssetInfoI {
  public:

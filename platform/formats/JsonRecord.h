@@ -24,28 +24,9 @@
 #include "platform/formats/Json.h"
 #include "platform/formats/JsonMath.h"
 #include "platform/formats/JsonTraits.h"
+#include "platform/formats/RecordFields.h"
 
 namespace engine::json {
-
-namespace detail {
-
-template <typename Owner, typename M>
-struct Field {
-  const char* name;
-  M Owner::*member;
-};
-
-template <typename Owner, typename M>
-constexpr Field<Owner, M> MakeField(const char* name, M Owner::*member) {
-  return {name, member};
-}
-
-}  // namespace detail
-
-template <typename T>
-concept Record = std::is_class_v<T> && requires {
-  EngineRecordFields(std::type_identity<T>{});
-};
 
 template <Record T>
 struct Traits<T> {
@@ -113,26 +94,3 @@ bool FromJson(std::string_view text, T& record) {
 }
 
 }  // namespace engine::json
-
-// Argument list walking (up to 256 fields).
-#define ENGINE_JSON_PARENS ()
-#define ENGINE_JSON_EXPAND(...) \
-  ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND3(...) \
-  ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND2(...) \
-  ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND1(...) \
-  ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND0(...) __VA_ARGS__
-#define ENGINE_JSON_FIELDS(Type, ...) \
-  __VA_OPT__(ENGINE_JSON_EXPAND(ENGINE_JSON_FIELDS_STEP(Type, __VA_ARGS__)))
-#define ENGINE_JSON_FIELDS_STEP(Type, m, ...)     \
-  ::engine::json::detail::MakeField(#m, &Type::m) \
-      __VA_OPT__(, ENGINE_JSON_FIELDS_AGAIN ENGINE_JSON_PARENS(Type, __VA_ARGS__))
-#define ENGINE_JSON_FIELDS_AGAIN() ENGINE_JSON_FIELDS_STEP
-
-#define ENGINE_RECORD(Type, ...)                                                   \
-  [[maybe_unused]] constexpr auto EngineRecordFields(::std::type_identity<Type>) { \
-    return ::std::make_tuple(ENGINE_JSON_FIELDS(Type, __VA_ARGS__));               \
-  }

@@ -20,7 +20,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/formats/JsonRecord.h"
+#include "platform/formats/RecordFields.h"
 
 namespace engine::record {
 

@@ -8,6 +8,7 @@
 #include "data/SceneObject.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/formats/JsonRecord.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "field/interaction/scr_03_00_FieldSpriteManager.h"
 #include "platform/core/Node.h"
+#include "platform/formats/JsonRecord.h"
 #include "platform/storage/Asset.h"
 #include "tests/support/EngineFixture.h"
 
