@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <memory>
@@ -112,16 +113,17 @@ void Vary(Record& r, int k) {
   }
 }
 
-// A live owner holding a full record (40 gifts, 93 placed seals, 4 object changes in
-// each of the 45 field records) saved to a store in memory or in a temporary folder;
-// `keys` are the keys and values one whole save writes, in order.
+// A live owner holding a full record saved to a store in memory or in a temporary
+// folder; `keys` are the keys and values one whole save writes, in order. At scale s
+// the record holds 10s gifts, 10s/4 more placed seals in each room and s object
+// changes in each of the 45 field records (scale 4: 40 gifts, 93 seals, 4 changes).
 struct World {
-  explicit World(bool onDisk)
+  World(bool onDisk, int scale)
       : prefs(onDisk ? engine::Prefs::Open(dir.path) : engine::Prefs::InMemory()), store(prefs.get()) {
     engine::Log::SetEcho(false);
     SaveDataManager::SetStore(&store);
     owner = engine::Node::Create("GameDataInfo")->Add<scr_GameDataInfo>();
-    savetest::FillSample(*owner->m_AtachUGDI, 40, 10, 4);
+    savetest::FillSample(*owner->m_AtachUGDI, 10 * scale, 10 * scale / 4, scale);
     keys = Capture();
     SaveDataManager::Save();
   }
@@ -162,21 +164,45 @@ struct World {
   int32_t otherWrites = 0;
 };
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The case and its baseline in alternation (bench/support/Paired.h), `setup` untimed
-// before each case; a target of 0 reports the ratio without one.
+// before each case; a target of 0 reports the ratio without one. Beside the wall times,
+// the CPU time of each side (an fsync waits without it): `cpu_figure` and `cpu_baseline`
+// (medians, µs) and `cpu_ratio` (median of the per-iteration ratios).
 template <typename Setup, typename Measured, typename Baseline>
 void Paired(benchmark::State& state, double target, Setup&& setup, Measured&& measured, Baseline&& baseline) {
+  std::vector<double> cpuCase, cpuBaseline, cpuRatios;
+  auto onCpu = [](std::vector<double>& into, auto& f) {
+    const double t0 = ThreadCpuSeconds();
+    f();
+    into.push_back(ThreadCpuSeconds() - t0);
+  };
   setup();
-  bench::TimePaired(state, benchmark::kMicrosecond, target, measured, baseline, [] {}, setup);
+  bench::TimePaired(
+      state, benchmark::kMicrosecond, target, [&] { onCpu(cpuCase, measured); },
+      [&] {
+        onCpu(cpuBaseline, baseline);
+        if (cpuBaseline.back() > 0.0) cpuRatios.push_back(cpuCase.back() / cpuBaseline.back());
+      },
+      [] {}, setup);
   if (target <= 0) state.counters.erase("target");
+  state.counters["cpu_figure"] = bench::Median(cpuCase) * 1e6;
+  state.counters["cpu_baseline"] = bench::Median(cpuBaseline) * 1e6;
+  state.counters["cpu_ratio"] = bench::Median(cpuRatios);
 }
 
 bool OnDisk(const benchmark::State& state) { return state.range(0) != 0; }
+int Scale(const benchmark::State& state) { return static_cast<int>(state.range(1)); }
 
 // Another writer wrote since the last save: the save writes every key again (values
 // unchanged); the baseline writes the same keys and values after another write too.
 void BM_SaveEveryKey(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   Paired(
       state, kSaveLoadTarget, [&] { w.OtherWrite(); },
       [&] { SaveDataManager::Save(); },
@@ -191,7 +217,7 @@ void BM_SaveEveryKey(benchmark::State& state) {
 // turn, so that the save writes record n+1 over n and the baseline n+2 over n+1, and
 // over three iterations both make the same changes.
 void BM_SaveEveryKeyChanged(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   Record& live = *w.owner->m_AtachUGDI;
   std::vector<Record> records;
   std::vector<Keys> keys;
@@ -216,7 +242,7 @@ void BM_SaveEveryKeyChanged(benchmark::State& state) {
 // Another writer wrote since the last load: every key is read again (the stage records
 // find their texts unchanged).
 void BM_LoadEveryKey(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   SaveDataManager::Load();
   Paired(
       state, kSaveLoadTarget, [&] { w.OtherWrite(); }, [&] { SaveDataManager::Load(); }, [&] { w.RawRead(); });
@@ -230,7 +256,7 @@ void BM_LoadEveryKey(benchmark::State& state) {
 // The load at start-up: over the start-up record, so every stage record is parsed;
 // against the raw reads plus a simdjson parse of every stage record's text.
 void BM_LoadAtStartUp(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   std::vector<const std::string*> stageKeys;
   for (const auto& [key, value] : w.keys) {
     if (key.starts_with("FieldSaveData") || key.starts_with("OmakeSaveData")) stageKeys.push_back(&key);
@@ -256,7 +282,7 @@ void BM_LoadAtStartUp(benchmark::State& state) {
 // Skipped work, reported beside the every-key cases: nothing changed since the last
 // save or load, or one stage record changed since the last save.
 void BM_SaveUnchanged_Skips(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   // The store holds the last save again before each one.
   Paired(
       state, 0, [] { SaveDataManager::Save(); }, [&] { SaveDataManager::Save(); },
@@ -267,7 +293,7 @@ void BM_SaveUnchanged_Skips(benchmark::State& state) {
 }
 
 void BM_SaveOneStageChanged_Skips(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   auto stage = w.owner->_order_field_GetFieldSaveData(0);
   Paired(
       state, 0,
@@ -283,14 +309,17 @@ void BM_SaveOneStageChanged_Skips(benchmark::State& state) {
 }
 
 void BM_LoadUnchanged_Skips(benchmark::State& state) {
-  World w(OnDisk(state));
+  World w(OnDisk(state), Scale(state));
   SaveDataManager::Load();
   Paired(
       state, 0, [] {}, [&] { SaveDataManager::Load(); }, [&] { w.RawRead(); });
 }
 
+// Both stores at scale 4; in memory also scales 1 and 16 (the cost should grow with the
+// record as the raw work does).
 void Stores(benchmark::internal::Benchmark* b) {
-  b->ArgName("disk")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  b->ArgNames({"disk", "scale"})->Args({0, 4})->Args({1, 4})->Args({0, 1})->Args({0, 16});
+  b->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_SaveEveryKey)->Apply(Stores);

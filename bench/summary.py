@@ -7,7 +7,8 @@ the same run) and `target` (the highest ratio that holds). A case may also set
 `figure` and `baseline` (per iteration, in its time unit); without them the figure is
 the case's own time and the baseline that time over the ratio. Cases with a ratio but
 no target (work the project skips, reported beside the every-key cases) are listed
-with "-" as target.
+with "-" as target. A case that also sets `cpu_ratio` (its CPU time over the
+baseline's, beside the wall-time ratio) shows it in the "cpu" column.
 
   bench/summary.py BUILD_DIR [--filter REGEX] [--cold-start]
 
@@ -70,6 +71,7 @@ def rows_of(binary, benchmarks):
             "baseline": baseline,
             "ratio": ratio,
             "target": None if target is None else float(target),
+            "cpu": b.get("cpu_ratio"),
         })
     return rows
 
@@ -86,17 +88,18 @@ def cold_start_rows(build_dir):
     except (ValueError, IndexError):
         return []
     return [{"case": "cold_start/wispfell --headless --frames 1", "figure": r["figure"],
-             "baseline": r["baseline"], "ratio": r["ratio"], "target": r["target"]}]
+             "baseline": r["baseline"], "ratio": r["ratio"], "target": r["target"], "cpu": None}]
 
 
 def print_table(rows):
-    header = ("case", "figure", "baseline", "ratio", "target", "holds")
+    header = ("case", "figure", "baseline", "ratio", "target", "holds", "cpu")
     lines = []
     for r in rows:
         t = r["target"]
         holds = "-" if t is None else ("yes" if r["ratio"] <= t else "no")
         lines.append((r["case"], format_time(r["figure"]), format_time(r["baseline"]),
-                      "%.2f" % r["ratio"], "-" if t is None else "%.2f" % t, holds))
+                      "%.2f" % r["ratio"], "-" if t is None else "%.2f" % t, holds,
+                      "-" if r.get("cpu") is None else "%.2f" % float(r["cpu"])))
     widths = [max(len(h), *(len(l[i]) for l in lines)) if lines else len(h) for i, h in enumerate(header)]
     fmt = "  ".join("%-" + str(w) + "s" if i == 0 else "%" + str(w) + "s" for i, w in enumerate(widths))
     print()
