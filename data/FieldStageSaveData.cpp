@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/formats/JsonReader.h"
+#include "platform/formats/JsonRecord.h"
 #include "platform/formats/RecordValues.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/Text.h"
 #include "platform/crypto/StringHash.h"
 #include "platform/formats/Json.h"
+#include "platform/formats/JsonRecord.h"
 
 using eCHECK_RESULT = zorvHeader::eCHECK_RESULT;
 

@@ -4,6 +4,7 @@
 
 #include "online/zorvHeader.h"
 #include "platform/formats/Json.h"
+#include "platform/formats/JsonRecord.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "data/FieldStageSaveData.h"
 #include "platform/formats/Json.h"
+#include "platform/formats/JsonRecord.h"
 #include "platform/formats/RecordValues.h"
 #include "tests/data/SampleRecord.h"
 
