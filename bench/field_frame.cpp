@@ -18,6 +18,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "bench/support/FirstRun.h"
 #include "bench/support/Paired.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -32,21 +33,8 @@ constexpr int kFrames = 600;
 constexpr int kWarmUp = 90;
 constexpr long long kMaxFrames = 6000;
 
-// A folder of this process's own, removed at exit.
-struct ScratchFolder {
-  ScratchFolder() : path(fs::temp_directory_path() / ("wf-bench-field-frame-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 fs::path Scratch() {
-  static const ScratchFolder folder;
+  static const bench::ScratchFolder folder("wf-bench-field-frame-");
   return folder.path;
 }
 
@@ -54,13 +42,7 @@ fs::path Scratch() {
 const std::string& DataDir() {
   static const std::string dir = [] {
     const fs::path d = Scratch() / "data";
-    app::Options o;
-    o.headless = true;
-    o.dataDir = d.string();
-    o.script = std::string(WF_SOURCE_DIR) + "/scripts/demo/first-run.txt";
-    o.frames = 1200;
-    std::ostringstream sink;
-    app::Run(o, sink);
+    bench::MakeFirstRunData(d.string());
     return d.string();
   }();
   return dir;
@@ -89,12 +71,7 @@ double Percentile(std::vector<double> v, double q) {
 // Runs the game until `ready` is traced, then kWarmUp frames, then times kFrames.
 Frames Session(app::Options o, const std::string& ready) {
   engine::Log::SetEcho(false);
-  o.headless = true;
-  o.dataDir = DataDir();
-  o.trace = true;
-  o.network = "lan";
-  o.seed = 7;
-  o.seedGiven = true;
+  o = bench::TimedRun(o, DataDir());
   std::ostringstream out;
   Frames f;
   long long frame = 0, readyAt = -1;

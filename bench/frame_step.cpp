@@ -20,7 +20,7 @@ namespace {
 constexpr benchmark::TimeUnit kUnit = benchmark::kMicrosecond;
 constexpr float kDt = 1.0f / 30;
 constexpr double kTarget = 2.0;
-constexpr double kFlatnessTarget = 1.5;
+constexpr double kFlatnessTarget = 1.2;
 
 // The engine's scene of `nodes` nodes with two components each.
 struct EngineScene {
@@ -81,7 +81,8 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(kUnit);
 
-// Median engine frame time per node over `frames` frames of a fresh scene.
+// Median frame time per node over `frames` frames of a fresh scene, of the engine and
+// of the plain loop.
 double PerNodeSeconds(int nodes, int frames) {
   EngineScene scene(nodes);
   for (int i = 0; i < 3; ++i) scene.e.Step(kDt);
@@ -90,23 +91,40 @@ double PerNodeSeconds(int nodes, int frames) {
   return bench::Median(t) / nodes;
 }
 
-// Flatness of the engine's per-node cost: 20,000 nodes against 1,000, measured in
-// alternating rounds; the ratio is the median over the rounds.
+double PlainPerNodeSeconds(int nodes, int frames) {
+  PlainLoop plain(nodes);
+  for (int i = 0; i < 3; ++i) plain.Frame();
+  std::vector<double> t;
+  for (int i = 0; i < frames; ++i) t.push_back(bench::TimeOnce([&] { plain.Frame(); }));
+  return bench::Median(t) / nodes;
+}
+
+// Flatness of the engine's per-node cost from 1,000 to 20,000 nodes, against the same
+// growth of the plain loop of virtual calls on this machine (caches make any loop
+// dearer per item as it grows): the ratio is the engine's growth over the loop's,
+// the median over alternating rounds.
 void BM_FrameStepFlatness(benchmark::State& state) {
-  std::vector<double> small, large, ratios;
+  std::vector<double> small, large, ratios, growths, plainGrowths;
   for (auto _ : state) {
+    double plainSmall = 0, plainLarge = 0;
     const double round = bench::TimeOnce([&] {
       small.push_back(PerNodeSeconds(1000, 60));
+      plainSmall = PlainPerNodeSeconds(1000, 60);
       large.push_back(PerNodeSeconds(20000, 30));
+      plainLarge = PlainPerNodeSeconds(20000, 30);
     });
     state.SetIterationTime(round);
-    ratios.push_back(large.back() / small.back());
+    growths.push_back(large.back() / small.back());
+    plainGrowths.push_back(plainLarge / plainSmall);
+    ratios.push_back(growths.back() / plainGrowths.back());
   }
   // Figure and baseline are per node, in nanoseconds (the case's unit).
   state.counters["ratio"] = bench::Median(ratios);
   state.counters["target"] = kFlatnessTarget;
   state.counters["figure"] = bench::Median(large) * 1e9;
   state.counters["baseline"] = bench::Median(small) * 1e9;
+  state.counters["engine_growth"] = bench::Median(growths);
+  state.counters["loop_growth"] = bench::Median(plainGrowths);
 }
 BENCHMARK(BM_FrameStepFlatness)->Iterations(7)->UseManualTime()->Unit(benchmark::kNanosecond);
 

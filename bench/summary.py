@@ -87,7 +87,7 @@ def cold_start_rows(build_dir):
         r = json.loads(proc.stdout.strip().splitlines()[-1])
     except (ValueError, IndexError):
         return []
-    return [{"case": "cold_start/wispfell --headless --frames 1", "figure": r["figure"],
+    return [{"case": "cold_start/wispfell --headless --frames 15", "figure": r["figure"],
              "baseline": r["baseline"], "ratio": r["ratio"], "target": r["target"], "cpu": None}]
 
 
