@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Component::Component(const Component& o) : Object(o), m_cloner(o.m_cloner), m_enabled(o.m_enabled) {}
+Component::Component(const Component& o)
+    : Object(o), m_cloner(o.m_cloner), m_enabled(o.m_enabled), m_frameHooks(o.m_frameHooks) {}
 
 Component::~Component() = default;
 

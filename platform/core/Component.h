@@ -43,6 +43,12 @@ class Component : public Object {
   using Cloner = std::shared_ptr<Component> (*)(const Component&);
   void SetCloner(Cloner c) { m_cloner = c; }  // set by Node::Add for Clone
 
+  // Which of the fixed-step, per-frame and after-update hooks the class overrides; set by
+  // Node::Add, copied by Clone. All three unless known otherwise.
+  static constexpr uint8_t kHookFixedStep = 1, kHookFrame = 2, kHookAfterFrame = 4, kHookAll = 7;
+  uint8_t FrameHooks() const { return m_frameHooks; }
+  void SetFrameHooks(uint8_t hooks) { m_frameHooks = hooks; }
+
   // Lower runs first among fixed-step, per-frame and after-update calls (inherited).
   virtual int ExecutionPriority() const { return 0; }
 
@@ -74,6 +80,7 @@ class Component : public Object {
   bool m_started = false;
   bool m_startQueued = false;
   bool m_destroyed = false;
+  uint8_t m_frameHooks = kHookAll;
   std::vector<uint64_t> m_tasks;
 };
 

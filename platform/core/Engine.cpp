@@ -32,6 +32,7 @@ Engine::~Engine() {
   m_startQueue.clear();
   m_destroyComponents.clear();
   m_destroyNodes.clear();
+  for (auto& b : m_hookBuckets) b.clear();
   m_buckets.clear();
   m_scenes.clear();
   m_persistent.reset();
@@ -168,6 +169,9 @@ void Engine::OnComponentCreated(Component* c) {
   c->m_seq = ++m_nextSeq;
   c->m_priority = c->ExecutionPriority();
   m_buckets[c->m_priority].push_back(std::static_pointer_cast<Component>(c->SharedFromThis()));
+  for (int i = 0; i < 3; ++i) {
+    if (c->m_frameHooks & (1u << i)) m_hookBuckets[i][c->m_priority].push_back(c);
+  }
 }
 
 void Engine::QueueStart(Component* c) {

@@ -144,6 +144,11 @@ class Engine {
   void PhaseFixed();
   template <typename F>
   void ForEachUpdatable(F&& f, bool startedOnly = true);
+  // Only the components whose class overrides the hook (Component::kHookFrame ...).
+  template <typename F>
+  void ForEachWithHook(uint8_t hook, F&& f);
+  template <typename Buckets, typename F>
+  static void WalkBuckets(Buckets& buckets, F&& f, bool startedOnly);
   void PhaseTasks();
   void PhaseEndOfFrame();
   void PhaseDestroy();
@@ -173,6 +178,10 @@ class Engine {
 
   // Updatable components by priority; each bucket in creation order.
   std::map<int, std::vector<std::shared_ptr<Component>>> m_buckets;
+  // The same, one map per frame hook, holding only the components whose class overrides
+  // it: most components have no per-frame work, and a call to an empty hook on each of
+  // them every step is most of a quiet frame. Entries go with m_buckets' purge.
+  std::map<int, std::vector<Component*>> m_hookBuckets[3];
   uint64_t m_nextSeq = 0;
   bool m_purgeBuckets = false;  // destroyed entries wait in buckets until this is set
   std::vector<std::shared_ptr<Component>> m_startQueue;

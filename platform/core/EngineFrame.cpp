@@ -29,14 +29,14 @@ void Engine::RunPhase(FramePhase p, float dt) {
     case FramePhase::FixedSteps: PhaseFixed(); break;
     case FramePhase::UiDispatch: ForEachSystem("ui", [](EngineSystem& s) { s.UiDispatch(); }); break;
     case FramePhase::Frame:
-      ForEachUpdatable([](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
+      ForEachWithHook(Component::kHookFrame, [](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
       break;
     case FramePhase::Tasks: PhaseTasks(); break;
     case FramePhase::Animation:
       ForEachSystem("animate", [this](EngineSystem& s) { s.Animate(m_time.delta, m_time.unscaledDelta); });
       break;
     case FramePhase::AfterFrame:
-      ForEachUpdatable([](Component& c) { Guard("OnAfterFrame", [&] { c.OnAfterFrame(); }); });
+      ForEachWithHook(Component::kHookAfterFrame, [](Component& c) { Guard("OnAfterFrame", [&] { c.OnAfterFrame(); }); });
       break;
     case FramePhase::Audio:
       ForEachSystem("audio", [this](EngineSystem& s) { s.AudioUpdate(m_time.unscaledDelta); });
@@ -49,11 +49,22 @@ void Engine::RunPhase(FramePhase p, float dt) {
   }
 }
 
-// Over a copy of the sorted systems: a system's hook may add another.
+// Over a copy of the sorted systems: a system's hook may add another. The copy sits on
+// the stack while the systems fit, as they do: this runs some twenty times a frame.
 template <typename F>
 void Engine::ForEachSystem(const char* what, F&& f) {
-  const std::vector<EngineSystem*> systems = SystemsSnapshot();
-  for (auto* s : systems) Guard(what, [&] { f(*s); });
+  const std::vector<EngineSystem*>& sorted = SystemsSnapshot();
+  EngineSystem* small[48];
+  std::vector<EngineSystem*> more;
+  EngineSystem** systems = small;
+  if (sorted.size() > std::size(small)) {
+    more = sorted;
+    systems = more.data();
+  } else {
+    std::copy(sorted.begin(), sorted.end(), small);
+  }
+  const size_t n = sorted.size();
+  for (size_t i = 0; i < n; ++i) Guard(what, [&] { f(*systems[i]); });
 }
 
 const std::vector<EngineSystem*>& Engine::SystemsSnapshot() {
@@ -138,7 +149,7 @@ void Engine::PhaseFixed() {
     m_time.fixedAccumUs -= stepUs;
     m_time.inFixedStep = true;
     m_time.delta = kFixedStep;
-    ForEachUpdatable([](Component& c) { Guard("OnFixedStep", [&] { c.OnFixedStep(); }); });
+    ForEachWithHook(Component::kHookFixedStep, [](Component& c) { Guard("OnFixedStep", [&] { c.OnFixedStep(); }); });
     ForEachSystem("physics", [](EngineSystem& s) { s.PhysicsStep(kFixedStep); });
     ForEachSystem("physics callbacks", [](EngineSystem& s) { s.PhysicsCallbacks(); });
     m_time.inFixedStep = false;
@@ -146,20 +157,44 @@ void Engine::PhaseFixed() {
   }
 }
 
-template <typename F>
-void Engine::ForEachUpdatable(F&& f, bool startedOnly) {
+namespace {
+Component* Raw(const std::shared_ptr<Component>& c) { return c.get(); }
+Component* Raw(Component* c) { return c; }
+}  // namespace
+
+template <typename Buckets, typename F>
+void Engine::WalkBuckets(Buckets& buckets, F&& f, bool startedOnly) {
   // Snapshot of bucket sizes: components created during the phase wait for the next one.
-  std::vector<std::pair<std::vector<std::shared_ptr<Component>>*, size_t>> spans;
-  spans.reserve(m_buckets.size());
-  for (auto& [prio, bucket] : m_buckets) spans.emplace_back(&bucket, bucket.size());
-  for (auto [bucket, n] : spans) {
+  using Bucket = typename Buckets::mapped_type;
+  std::pair<Bucket*, size_t> small[8];
+  std::vector<std::pair<Bucket*, size_t>> more;
+  std::pair<Bucket*, size_t>* spans = small;
+  if (buckets.size() > std::size(small)) {
+    more.resize(buckets.size());
+    spans = more.data();
+  }
+  size_t count = 0;
+  for (auto& [prio, bucket] : buckets) spans[count++] = {&bucket, bucket.size()};
+  for (size_t k = 0; k < count; ++k) {
+    auto [bucket, n] = spans[k];
     for (size_t i = 0; i < n; ++i) {
-      Component* c = (*bucket)[i].get();
+      Component* c = Raw((*bucket)[i]);
       if (c->m_destroyed || !c->m_hookEnabled || (startedOnly && !c->m_started)) continue;
       // Buckets only shrink in the destruction phase, so c stays alive through f.
       f(*c);
     }
   }
+}
+
+template <typename F>
+void Engine::ForEachUpdatable(F&& f, bool startedOnly) {
+  WalkBuckets(m_buckets, f, startedOnly);
+}
+
+template <typename F>
+void Engine::ForEachWithHook(uint8_t hook, F&& f) {
+  const int i = hook == Component::kHookFixedStep ? 0 : hook == Component::kHookFrame ? 1 : 2;
+  WalkBuckets(m_hookBuckets[i], f, true);
 }
 
 size_t Engine::LiveComponentCount() const {
@@ -301,6 +336,10 @@ void Engine::PhaseDestroy() {
     }
   }
   if (any) {
+    // The hook maps first: their entries are kept alive by m_buckets.
+    for (auto& hookBuckets : m_hookBuckets) {
+      for (auto& [p, bucket] : hookBuckets) std::erase_if(bucket, [](const Component* c) { return c->m_destroyed; });
+    }
     for (auto& [p, bucket] : m_buckets) {
       std::erase_if(bucket, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });
     }

@@ -161,11 +161,26 @@ std::shared_ptr<Component> CloneAs(const Component& c) {
 
 namespace engine {
 
+namespace detail {
+// A hook counts as overridden unless &T::Hook names Component's own (an override that
+// is not public cannot be named here, and counts too).
+template <typename T>
+constexpr uint8_t FrameHooksOf() {
+  using Plain = void (Component::*)();
+  uint8_t m = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFixedStep), Plain>; }) m |= Component::kHookFixedStep;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Plain>; }) m |= Component::kHookFrame;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnAfterFrame), Plain>; }) m |= Component::kHookAfterFrame;
+  return m;
+}
+}  // namespace detail
+
 template <typename T, typename... A>
 Ref<T> Node::Add(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto c = detail::MakePooled<T>(std::forward<A>(args)...);
   c->SetCloner(&detail::CloneAs<T>);
+  c->SetFrameHooks(detail::FrameHooksOf<T>());
   T* raw = c.get();
   AddComponent(std::move(c));
   return Ref<T>(raw);
