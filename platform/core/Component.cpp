@@ -40,6 +40,7 @@ std::shared_ptr<Component> Component::CloneComponent() const { return m_cloner ?
 
 void Component::Kill() {
   m_destroyed = true;
+  engine::NoteStructureChange();  // gone from every query at once, cached ones too
   StopAllTasks();
   Invalidate();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/math/Quat.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasFit.h"
@@ -24,16 +25,19 @@ Canvas* CanvasOf(const Node* n) {
 
 void Canvas::SetMode(CanvasMode m) {
   m_mode = m;
+  UiSystem::NoteCanvasChange();
   Changed();
 }
 
 void Canvas::SetSortingOrder(int order) {
   m_sortingOrder = order;
+  UiSystem::NoteCanvasChange();
   Changed();
 }
 
 void Canvas::SetOverrideSorting(bool on) {
   m_override = on;
+  UiSystem::NoteCanvasChange();
   Changed();
 }
 
@@ -47,19 +51,26 @@ void Canvas::Changed() {
 render::Camera* Canvas::GetCamera() const { return m_camera.Get(); }
 void Canvas::SetCamera(render::Camera* c) {
   m_camera = c;
+  UiSystem::NoteCanvasChange();
   Changed();
 }
 
-bool Canvas::IsRoot() const {
-  Node* n = node();
-  return !n || !CanvasOf(n->Parent());
+Canvas* Canvas::ParentCanvas() const {
+  const uint64_t v = StructureVersion();
+  if (m_found.parentVersion != v) {
+    Node* n = node();
+    m_found.parent = n ? CanvasOf(n->Parent()) : nullptr;
+    m_found.parentVersion = v;
+  }
+  return m_found.parent;
 }
+
+bool Canvas::IsRoot() const { return !ParentCanvas(); }
 
 Canvas* Canvas::RootCanvas() const {
   const Canvas* c = this;
   for (;;) {
-    Node* n = c->node();
-    Canvas* up = n ? CanvasOf(n->Parent()) : nullptr;
+    Canvas* up = c->ParentCanvas();
     if (!up) return const_cast<Canvas*>(c);
     c = up;
   }
@@ -68,8 +79,7 @@ Canvas* Canvas::RootCanvas() const {
 const Canvas* Canvas::SortingUnit() const {
   const Canvas* c = this;
   while (!c->m_override) {
-    Node* n = c->node();
-    Canvas* up = n ? CanvasOf(n->Parent()) : nullptr;
+    Canvas* up = c->ParentCanvas();
     if (!up) return c;
     c = up;
   }
@@ -113,22 +123,33 @@ void Place(Node* n, Vec3 pos, Quat rot, float scale) {
 void Canvas::Refresh() {
   Node* n = node();
   if (!n || !IsRoot()) return;
-  auto* layout = n->Get<RectLayout>();
-  if (!layout) layout = n->Add<RectLayout>().Get();
+  if (m_found.partsVersion != StructureVersion()) {
+    m_found.layout = n->Get<RectLayout>();
+    if (!m_found.layout) m_found.layout = n->Add<RectLayout>().Get();
+    m_found.fit = n->Get<CanvasFit>();
+    m_found.partsVersion = StructureVersion();  // after the Add, which counts as a change
+  }
+  RectLayout* layout = m_found.layout;
   if (m_mode == CanvasMode::World) {
     m_scale = 1.0f;
     return;
   }
   render::Camera* cam = m_mode == CanvasMode::Camera ? m_camera.Get() : nullptr;
-  auto* fit = n->Get<CanvasFit>();
+  CanvasFit* fit = m_found.fit;
   Vec2 screen = UiSystem::Current().ScreenSize();
   Rect pixels{0.0f, 0.0f, screen.x, screen.y};
   if (cam) pixels = cam->PixelRect();
   m_scale = fit ? fit->ScaleFor(pixels.Size()) : 1.0f;
   if (m_scale <= 0.0f) m_scale = 1.0f;
-  layout->SetAnchors(Vec2(0.0f), Vec2(0.0f));
-  layout->SetPivot(Vec2(0.5f));
-  layout->SetSizeDelta(pixels.Size() / m_scale);
+  const Vec2 size = pixels.Size() / m_scale;
+  if (layout->AnchorMin() == Vec2(0.0f) && layout->AnchorMax() == Vec2(0.0f) && layout->Pivot() == Vec2(0.5f) &&
+      layout->SizeDelta() == size) {
+    layout->Sync();  // what the setters would do besides setting what is already set
+  } else {
+    layout->SetAnchors(Vec2(0.0f), Vec2(0.0f));
+    layout->SetPivot(Vec2(0.5f));
+    layout->SetSizeDelta(size);
+  }
   if (!cam) {
     Vec2 c = pixels.Center();
     Place(n, Vec3(c.x, c.y, 0.0f), QuatIdentity, m_scale);

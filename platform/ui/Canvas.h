@@ -13,6 +13,9 @@ class Camera;
 
 namespace engine::ui {
 
+class CanvasFit;
+class RectLayout;
+
 enum class CanvasMode : int { Overlay = 0, Camera = 1, World = 2 };
 
 class Canvas : public Component {
@@ -54,6 +57,23 @@ class Canvas : public Component {
 
  private:
   void Changed();
+  // The enabled canvas above this one (null for a root), found again only after a tree
+  // changed: the UI asks it of every canvas several times a frame.
+  Canvas* ParentCanvas() const;
+
+  // What Refresh and ParentCanvas found, for the structure version they found it at; a
+  // copy starts empty.
+  struct Found {
+    Found() = default;
+    Found(const Found&) {}
+    Found& operator=(const Found&) { return *this; }
+    uint64_t parentVersion = ~uint64_t(0);
+    Canvas* parent = nullptr;
+    uint64_t partsVersion = ~uint64_t(0);
+    RectLayout* layout = nullptr;
+    CanvasFit* fit = nullptr;
+  };
+  mutable Found m_found;
 
   CanvasMode m_mode = CanvasMode::Overlay;
   int m_sortingOrder = 0;

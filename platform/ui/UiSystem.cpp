@@ -33,12 +33,14 @@ void UiSystem::Register(Canvas* c) {
     if (r.Get() == c) return;
   }
   m_laidOut.reset();
+  m_unitsKey.reset();
   m_canvases.emplace_back(c);
   SyncOverlays();
 }
 
 void UiSystem::Unregister(Canvas* c) {
   m_laidOut.reset();
+  m_unitsKey.reset();
   m_canvases.erase(std::remove_if(m_canvases.begin(), m_canvases.end(),
                                   [c](const Ref<Canvas>& r) { return !r || r.Get() == c; }),
                    m_canvases.end());
@@ -57,7 +59,15 @@ namespace {
 std::vector<int> OrderKey(const Node* n);
 }
 
+namespace {
+uint64_t g_canvasChanges = 0;
+}  // namespace
+
+void UiSystem::NoteCanvasChange() { ++g_canvasChanges; }
+
 std::vector<Canvas*> UiSystem::DrawUnits() const {
+  const UnitsKey key{StructureVersion(), g_canvasChanges};
+  if (m_unitsKey && *m_unitsKey == key) return m_units;
   struct Unit {
     Canvas* canvas;
     std::vector<int> key;
@@ -70,10 +80,11 @@ std::vector<Canvas*> UiSystem::DrawUnits() const {
     if (a.canvas->SortingOrder() != b.canvas->SortingOrder()) return a.canvas->SortingOrder() < b.canvas->SortingOrder();
     return a.key < b.key;
   });
-  std::vector<Canvas*> out;
-  out.reserve(units.size());
-  for (auto& u : units) out.push_back(u.canvas);
-  return out;
+  m_units.clear();
+  m_units.reserve(units.size());
+  for (auto& u : units) m_units.push_back(u.canvas);
+  m_unitsKey = key;
+  return m_units;
 }
 
 namespace {

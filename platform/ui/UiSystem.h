@@ -46,6 +46,9 @@ class UiSystem final : public EngineSystem {
   // Root canvases and overriding nested ones, sorted by sorting order, ties in
   // hierarchy order: the order they draw in (hits go the other way).
   std::vector<Canvas*> DrawUnits() const;
+  // A canvas's mode, sorting order, override or camera changed: the draw units are
+  // sorted again.
+  static void NoteCanvasChange();
 
   // Re-fits root canvases and brings every layout below them up to date.
   void UpdateLayout();
@@ -77,6 +80,16 @@ class UiSystem final : public EngineSystem {
     size_t roots = 0;
     bool operator==(const LayoutKey&) const = default;
   };
+
+  // The sorted draw units, kept for the structure version and canvas changes they were
+  // sorted at: several passes a frame ask for them.
+  struct UnitsKey {
+    uint64_t structure = 0;
+    uint64_t canvases = 0;
+    bool operator==(const UnitsKey&) const = default;
+  };
+  mutable std::optional<UnitsKey> m_unitsKey;
+  mutable std::vector<Canvas*> m_units;
 
   std::optional<Vec2> m_screen;
   std::optional<LayoutKey> m_laidOut;
