@@ -29,8 +29,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
 #include "platform/input/ScriptRunner.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/PackageFetcher.h"
 #include "platform/net/Reachability.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
@@ -134,6 +136,12 @@ int Run(const Options& o, std::ostream& out) {
   engine::Log::SetForced(o.forceLog);
   engine::Log::SetEchoLevel(o.forceLog ? engine::LogType::Log : engine::LogType::Warning);
   engine::Engine engine;
+  // The libraries loaded by name are loaded now, beside the start-up, so that no frame
+  // waits for the dynamic loader (the first request or picture would, in its frame).
+  std::jthread loadLibraries([] {
+    engine::net::Curl();
+    engine::render::Images();
+  });
   if (o.seedGiven) engine.Rand().Seed(o.seed);
   if (o.trace) engine.SetTraceSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
 

@@ -1,6 +1,6 @@
 #pragma once
-// libcurl, loaded when a URL is first parsed or a request first leaves the device
-// rather than at start.
+// libcurl, loaded by name on first use (the game asks for it beside its start-up, off
+// the main thread), so a program that never sends a request does not map it.
 #include <curl/curl.h>
 
 #include <string>
