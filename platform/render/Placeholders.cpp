@@ -1,9 +1,14 @@
 // Stand-ins for pictures no artist drew: the picture table's look for the name, else a
 // tinted, labelled panel.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Statics.h"
@@ -32,6 +37,24 @@ struct PictureTableState {
   std::set<std::string, std::less<>> traced;
 };
 ENGINE_STATICS_RESET([] { Placeholders::Clear(); });
+
+// Pixels already drawn, by what they were drawn from, so a stage loaded again (or a
+// name asked for twice) copies them instead of drawing them anew; with the names that
+// came out as labelled panels, traced again on each use as a fresh drawing would be.
+struct Drawn {
+  std::vector<uint8_t> pixels;
+  std::vector<std::string> panels;
+};
+struct DrawnCache {
+  std::unordered_map<std::string, std::shared_ptr<const Drawn>> byKey;
+  size_t bytes = 0;
+};
+constexpr size_t kDrawnCacheBytes = size_t(256) << 20;
+
+DrawnCache& Cache() {
+  static DrawnCache c;
+  return c;
+}
 
 std::string Key(std::string_view path) {
   auto p = names::AssetPath(path);
@@ -66,12 +89,39 @@ void TracePanel(std::string_view name) {
   Engine::Current().TraceEvent("render placeholder " + std::string(name));
 }
 
-// The sprite's picture, outlined digit or, failing those, its labelled panel.
-void DrawStandIn(detail::PixelArea a, std::string_view name) {
-  if (detail::IsDigitName(name) && detail::DrawDigit(a, name[0])) return;
-  if (const PictureLook* look = Table().Find(name); look && detail::DrawLook(a, name, *look)) return;
+// The sprite's picture, outlined digit or, failing those, its labelled panel (true).
+bool DrawStandIn(detail::PixelArea a, std::string_view name) {
+  if (detail::IsDigitName(name) && detail::DrawDigit(a, name[0])) return false;
+  if (const PictureLook* look = Table().Find(name); look && detail::DrawLook(a, name, *look)) return false;
   detail::DrawLabelledPanel(a, name, Placeholders::TintOf(name));
   TracePanel(name);
+  return true;
+}
+
+// What a drawing depends on besides its key: the fonts it could use.
+std::string DrawnKey(std::string key) {
+  key += Fonts::Available() ? "|f" : "|-";
+  key += Fonts::PicturesAvailable() ? "p" : "-";
+  return key;
+}
+
+// The cached pixels for `key`, or those `draw` makes (cached while the cache has room).
+std::shared_ptr<const Drawn> DrawOnce(const std::string& key, size_t bytes,
+                                      const std::function<void(Drawn&)>& draw) {
+  DrawnCache& c = Cache();
+  const std::string k = DrawnKey(key);
+  if (auto it = c.byKey.find(k); it != c.byKey.end()) {
+    for (const auto& n : it->second->panels) TracePanel(n);
+    return it->second;
+  }
+  auto d = std::make_shared<Drawn>();
+  d->pixels.resize(bytes);
+  draw(*d);
+  if (c.bytes + bytes <= kDrawnCacheBytes) {
+    c.bytes += bytes;
+    c.byKey.emplace(k, d);
+  }
+  return d;
 }
 
 }  // namespace
@@ -87,9 +137,11 @@ void Placeholders::Clear() {
   Declarations().sizes.clear();
   Declarations().sheets.clear();
   PictureState() = {};
+  Cache() = {};
 }
 
 void Placeholders::UsePictures(PictureTable table) {
+  Cache() = {};
   PictureState().loaded = true;
   PictureState().table = std::move(table);
 }
@@ -125,9 +177,10 @@ Color Placeholders::TintOf(std::string_view name) {
 std::shared_ptr<Texture> Placeholders::MakeTexture(std::string_view name, Vec2 pixelSize) {
   const Vec2 s = Sane(pixelSize);
   const int w = int(s.x), h = int(s.y);
-  std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-  DrawStandIn({px, w, h, 0, 0, w, h}, name);
-  auto t = std::make_shared<Texture>(std::string(name), w, h, std::move(px));
+  const auto drawn = DrawOnce(fmt::format("t|{}|{}x{}", name, w, h), size_t(w) * size_t(h) * 4, [&](Drawn& d) {
+    if (DrawStandIn({d.pixels, w, h, 0, 0, w, h}, name)) d.panels.emplace_back(name);
+  });
+  auto t = std::make_shared<Texture>(std::string(name), w, h, drawn->pixels);
   t->MarkPlaceholder();
   return t;
 }
@@ -151,18 +204,24 @@ std::shared_ptr<SpriteSheet> Placeholders::MakeSheet(std::string_view path) {
     h = std::max(h, int(s.y));
   }
   w = std::min(w, 16384);
-  std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
   std::vector<std::pair<std::string, Rect>> rects;
+  std::string key = fmt::format("s|{}|{}x{}", sheetName, w, h);
   int x = 0;
   for (auto& [n, s] : it->second) {
     const int sw = int(s.x), sh = int(s.y);
     if (x + sw > w) break;
-    const int top = h - sh;  // bottom-aligned, so the rect starts at y = 0
-    DrawStandIn({px, w, h, x, top, sw, sh}, n);
     rects.push_back({n, Rect{float(x), 0.0f, float(sw), float(sh)}});
+    key += fmt::format("|{}:{}x{}", n, sw, sh);
     x += sw;
   }
-  auto tex = std::make_shared<Texture>(sheetName, w, h, std::move(px));
+  const auto drawn = DrawOnce(key, size_t(w) * size_t(h) * 4, [&](Drawn& d) {
+    for (auto& [n, r] : rects) {
+      const int sw = int(r.width), sh = int(r.height);
+      const int top = h - sh;  // bottom-aligned, so the rect starts at y = 0
+      if (DrawStandIn({d.pixels, w, h, int(r.x), top, sw, sh}, n)) d.panels.push_back(n);
+    }
+  });
+  auto tex = std::make_shared<Texture>(sheetName, w, h, drawn->pixels);
   tex->MarkPlaceholder();
   std::vector<std::shared_ptr<Sprite>> sprites;
   for (auto& [n, r] : rects) sprites.push_back(std::make_shared<Sprite>(n, tex, r));
