@@ -209,12 +209,26 @@ bool Animator::TryTransition(int l) {
 
 void Animator::RunHooks(int l) {
   if (size_t(l) >= m_hooks.size()) return;
-  std::vector<int> now;
+  int current[2];
+  size_t count = 0;
   {
     const Run& r = m_runs[size_t(l)];
-    if (r.current >= 0) now.push_back(r.current);
-    if (r.next >= 0 && r.next != r.current) now.push_back(r.next);
+    if (r.current >= 0) current[count++] = r.current;
+    if (r.next >= 0 && r.next != r.current) current[count++] = r.next;
   }
+  // Most states carry no hooks: then there is nothing to call, only the states to note.
+  {
+    const auto& layer = m_hooks[size_t(l)];
+    auto hooked = [&](int s) { return size_t(s) < layer.size() && !layer[size_t(s)].empty(); };
+    bool any = false;
+    for (int s : m_runs[size_t(l)].hooked) any = any || hooked(s);
+    for (size_t i = 0; i < count; ++i) any = any || hooked(current[i]);
+    if (!any) {
+      m_runs[size_t(l)].hooked.assign(current, current + count);
+      return;
+    }
+  }
+  const std::vector<int> now(current, current + count);
   const std::vector<int> before = m_runs[size_t(l)].hooked;
   m_runs[size_t(l)].hooked = now;
   const auto keep = m_controller;
