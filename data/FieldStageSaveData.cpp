@@ -274,16 +274,16 @@ int scr_03_91_StgPlaceObjUpdateInfoI::ValueCount(eUPDATE_TYPE type) {
 
 void scr_03_91_StgPlaceObjUpdateInfoI::AddUpdate(std::string_view path, eUPDATE_TYPE type,
                                                   const std::optional<std::string>& text) {
-  m_strPath = std::string(path);
+  m_strPath.assign(path);
   if (!m_lstUpdates) m_lstUpdates.emplace();
   m_lstUpdates->push_back(st_UpdateI{type, std::nullopt, text});
 }
 
 void scr_03_91_StgPlaceObjUpdateInfoI::AddUpdate(std::string_view path, eUPDATE_TYPE type,
-                                                  const std::vector<float>& values) {
-  m_strPath = std::string(path);
+                                                  std::vector<float> values) {
+  m_strPath.assign(path);
   if (!m_lstUpdates) m_lstUpdates.emplace();
-  m_lstUpdates->push_back(st_UpdateI{type, values, std::nullopt});
+  m_lstUpdates->push_back(st_UpdateI{type, std::move(values), std::nullopt});
 }
 
 scr_03_91_FieldStageSaveDataI::scr_03_91_FieldStageSaveDataI() { Init(); }

@@ -75,7 +75,7 @@ class scr_03_91_StgPlaceObjUpdateInfoI {
                                    const scr_03_96_StgPlacementObjInfoI& after);
 
   void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::optional<std::string>& text);
-  void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::vector<float>& values);
+  void AddUpdate(std::string_view path, eUPDATE_TYPE type, std::vector<float> values);
 
   std::string m_strPath;
   std::optional<std::vector<st_UpdateI>> m_lstUpdates;

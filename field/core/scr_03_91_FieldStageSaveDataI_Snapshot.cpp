@@ -1,7 +1,9 @@
 // The field record's snapshot: the field as it stands into the record, and the change
 // records between the placement as loaded and as it is now.
+#include <cstdint>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "data/FieldStageSaveData.h"
 #include "field/core/scr_03_91_FieldDebugCtrl.h"
@@ -68,20 +70,42 @@ Info::scr_03_91_StgPlaceObjUpdateInfoI(const scr_03_96_StgPlacementObjInfoI& b,
 
 void scr_03_91_StgPlaceObjUpdateMng::AddChanges(const scr_03_96_StgPlacementObjMng& before,
                                                 const scr_03_96_StgPlacementObjMng& after) {
-  std::unordered_map<std::string_view, const scr_03_96_StgPlacementObjInfoI*> now;
-  now.reserve(after.m_lstInfos.size());
-  for (const auto& a : after.m_lstInfos) {
-    if (a) now[a->m_strPath] = a.get();  // the last of a path wins
+  // The current entries by path in one open-addressed table (entry index + 1, the last
+  // of a path wins), with no allocation per entry.
+  const auto& now = after.m_lstInfos;
+  size_t cap = 16;
+  while (cap < now.size() * 2) cap <<= 1;
+  std::vector<uint32_t> slots(cap, 0);
+  const auto slotOf = [&](std::string_view path) -> uint32_t& {
+    for (size_t i = std::hash<std::string_view>{}(path) & (cap - 1);; i = (i + 1) & (cap - 1)) {
+      uint32_t& s = slots[i];
+      if (s == 0 || now[s - 1]->m_strPath == path) return s;
+    }
+  };
+  bool repeated = false;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (!now[i]) continue;
+    uint32_t& s = slotOf(now[i]->m_strPath);
+    repeated = repeated || s != 0;
+    s = static_cast<uint32_t>(i + 1);
   }
-  for (const auto& b : before.m_lstInfos) {
+  for (size_t i = 0; i < before.m_lstInfos.size(); ++i) {
+    const auto& b = before.m_lstInfos[i];
     if (!b) continue;
-    auto it = now.find(b->m_strPath);
-    if (it == now.end()) {
+    // Both lists usually follow the same object list: with no path listed twice, the
+    // entry at the same place with the same path is the pair.
+    const scr_03_96_StgPlacementObjInfoI* a = nullptr;
+    if (!repeated && i < now.size() && now[i] && now[i]->m_strPath == b->m_strPath) {
+      a = now[i].get();
+    } else if (const uint32_t s = slotOf(b->m_strPath)) {
+      a = now[s - 1].get();
+    }
+    if (!a) {
       scr_03_91_FieldDebugCtrl::printDbgMsg("UnKnown UnloadObject : " + b->m_strPath);
       continue;
     }
     // Built in place first: most objects have not changed and need no record.
-    Info record(*b, *it->second);
+    Info record(*b, *a);
     if (record.m_lstUpdates) AddPlaceUpdateInfo(std::make_shared<Info>(std::move(record)));
   }
 }

@@ -25,8 +25,3 @@ engine::Node* M::GetStageMovTransform(int idx) const {
   return ArrayPlayerMoveStageTransform[static_cast<size_t>(idx)].Get();
 }
 
-std::shared_ptr<scr_03_96_StgPlacementObjMng> M::GetPlaceObjeMng_ThisTime() const {
-  auto mng = std::make_shared<scr_03_96_StgPlacementObjMng>();
-  CollectPlacementObjectInfo_Sub(*mng);
-  return mng;
-}

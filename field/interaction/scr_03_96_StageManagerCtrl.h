@@ -44,6 +44,7 @@ class scr_03_96_StageInfoCtrl;
 class scr_03_96_StageItemSprListCtrl;
 class scr_03_00_FieldCmn_TreBoxCtrl;
 class scr_03_96_StgPlacementObjMng;
+class scr_03_96_StgPlacementObjInfoI;
 class scr_03_00_FieldCmn_CatCtrl;
 class scr_03_00_FieldSpriteLoader;
 class scr_03_00_FieldAudioClipLoader;
@@ -199,6 +200,12 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   std::unordered_map<std::string, engine::Ref<engine::Node>> m_mapObjByPath;
   std::vector<bool> m_aryObjByPathKept;  // per listed object: in the map
   bool m_bObjByPathDirty = true;
+  // The entries of the listed objects, into `block` (its entries reused where it has them).
+  void FillPlacementBlock(std::vector<scr_03_96_StgPlacementObjInfoI>& block) const;
+  // The last current placement and its entries, refilled by the next one once nobody
+  // else holds them.
+  mutable std::shared_ptr<scr_03_96_StgPlacementObjMng> m_pThisTimePlaceObjMng;
+  mutable std::shared_ptr<std::vector<scr_03_96_StgPlacementObjInfoI>> m_pThisTimePlaceObjBlock;
   void TakeOnLoadSnapshot();
   void CompleteLoad();
   void RunLoadProgAddProc();

@@ -100,18 +100,53 @@ void M::CollectPlacementObjectsInfo_OnLoad() {
   CollectPlacementObjectInfo_Sub(*m_pOnLoadPlaceObjMng);
 }
 
-void M::CollectPlacementObjectInfo_Sub(scr_03_96_StgPlacementObjMng& mng) const {
-  // The entries share one block: a snapshot of a whole stage is then one allocation
-  // (with the paths) instead of one per object.
-  auto block = std::make_shared<std::vector<scr_03_96_StgPlacementObjInfoI>>();
-  block->reserve(m_lstAllStgObjI.size());
+void M::FillPlacementBlock(std::vector<scr_03_96_StgPlacementObjInfoI>& block) const {
+  size_t n = 0;
   for (const stStageObjectI& obj : m_lstAllStgObjI) {
     if (obj.m_eObjType == eOBJ_TYPE::NONE) continue;
     const engine::Node* node = obj.m_pNode.Get();
     if (!node || node->IsDestroyed()) continue;  // gone since the load: nothing to compare
-    block->emplace_back(obj.m_strFullPath, *node);
+    if (n < block.size()) {
+      block[n].Read(obj.m_strFullPath, *node);
+    } else {
+      block.emplace_back(obj.m_strFullPath, *node);
+    }
+    ++n;
   }
+  block.erase(block.begin() + static_cast<std::ptrdiff_t>(n), block.end());
+}
+
+namespace {
+// The entries share one block: a snapshot of a whole stage is then one allocation
+// (with the paths) instead of one per object.
+void ShareBlock(scr_03_96_StgPlacementObjMng& mng,
+                const std::shared_ptr<std::vector<scr_03_96_StgPlacementObjInfoI>>& block) {
   mng.m_lstInfos.reserve(mng.m_lstInfos.size() + block->size());
   for (auto& entry : *block) mng.m_lstInfos.emplace_back(block, &entry);
   mng.m_iInfoCnt = static_cast<int>(mng.m_lstInfos.size());
+}
+}  // namespace
+
+void M::CollectPlacementObjectInfo_Sub(scr_03_96_StgPlacementObjMng& mng) const {
+  auto block = std::make_shared<std::vector<scr_03_96_StgPlacementObjInfoI>>();
+  block->reserve(m_lstAllStgObjI.size());
+  FillPlacementBlock(*block);
+  ShareBlock(mng, block);
+}
+
+std::shared_ptr<scr_03_96_StgPlacementObjMng> M::GetPlaceObjeMng_ThisTime() const {
+  // Every save takes one: the last one's storage is read into again once its holders
+  // have let it go (its entries and paths then need no new allocation).
+  if (m_pThisTimePlaceObjMng && m_pThisTimePlaceObjMng.use_count() == 1) {
+    m_pThisTimePlaceObjMng->Clear();
+  } else {
+    m_pThisTimePlaceObjMng = std::make_shared<scr_03_96_StgPlacementObjMng>();
+  }
+  if (!m_pThisTimePlaceObjBlock || m_pThisTimePlaceObjBlock.use_count() != 1) {
+    m_pThisTimePlaceObjBlock = std::make_shared<std::vector<scr_03_96_StgPlacementObjInfoI>>();
+    m_pThisTimePlaceObjBlock->reserve(m_lstAllStgObjI.size());
+  }
+  FillPlacementBlock(*m_pThisTimePlaceObjBlock);
+  ShareBlock(*m_pThisTimePlaceObjMng, m_pThisTimePlaceObjBlock);
+  return m_pThisTimePlaceObjMng;
 }

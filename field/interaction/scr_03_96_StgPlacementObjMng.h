@@ -21,6 +21,8 @@ class scr_03_96_StgPlacementObjInfoI {
   // The object's values now; sprite values are empty (size and colour 0) without a sprite
   // view, distances 0 without an audio source.
   scr_03_96_StgPlacementObjInfoI(std::string path, const engine::Node& node);
+  // The same values read again into this entry, its text storage reused.
+  void Read(const std::string& path, const engine::Node& node);
 
   std::string m_strPath;
   bool m_bIsEnable = false;
@@ -37,6 +39,9 @@ class scr_03_96_StgPlacementObjInfoI {
   // The pose channels an animator drives (bits 1 position, 2 rotation, 4 scale): what
   // they show now is a moment of an animation, not a pose to keep.
   int m_iAnimatedChannels = 0;
+
+ private:
+  void ReadValues(const engine::Node& node);
 };
 
 class scr_03_96_StgPlacementObjMng {

@@ -3,6 +3,8 @@
 // their refusals, the store into the save owner's slot and the restore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 
@@ -137,6 +139,17 @@ TEST(ChangePairing, DestroyingTheFirstOfFiveKeepsTheOtherFoursChanges) {
   changes.AddChanges(before, after);
   ASSERT_EQ(changes.m_lstInfos.size(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(changes.m_lstInfos[static_cast<size_t>(i)]->m_strPath, "Obj/Thing" + std::to_string(i + 1));
+}
+
+TEST(ChangePairing, EntriesInAnotherOrderAreStillPairedByPath) {
+  const scr_03_96_StgPlacementObjMng before = Store(3, 0.0f);
+  scr_03_96_StgPlacementObjMng after = Store(3, 0.0f);
+  std::reverse(after.m_lstInfos.begin(), after.m_lstInfos.end());
+  after.m_lstInfos[0]->m_vPos.y = 9.0f;  // Thing2
+  scr_03_91_StgPlaceObjUpdateMng changes;
+  changes.AddChanges(before, after);
+  ASSERT_EQ(changes.m_lstInfos.size(), 1u);
+  EXPECT_EQ(changes.m_lstInfos[0]->m_strPath, "Obj/Thing2");
 }
 
 TEST(ChangePairing, TheLastCurrentEntryOfAPathIsTheOneCompared) {

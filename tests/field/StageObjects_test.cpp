@@ -10,6 +10,7 @@
 
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/Source.h"
 #include "platform/render/SpriteView.h"
 #include "tests/field/FieldHubFixture.h"
@@ -196,6 +197,56 @@ TEST_F(Placement, OfFiveChangedObjectsDestroyingTheFirstKeepsTheOtherFours) {
   ASSERT_EQ(infos.size(), 4u);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(infos[i]->m_strPath, "Obj/Thing" + std::to_string(i + 1));
   EXPECT_EQ(infos[1]->m_lstUpdates->size(), 2u);  // Thing2: switched off and moved
+}
+
+// A view of a class of its own is read through the kind it derives from.
+struct TintedView : engine::render::SpriteView {};
+
+TEST_F(Placement, AnEntryReadsTheFirstLiveComponentOfEachKindWhateverItsClass) {
+  engine::Node* lamp = Make("Lamp", Make("Obj"));
+  auto gone = lamp->Add<engine::audio::Source>();
+  gone->SetMaxDistance(99);
+  engine::Destroy(gone.Get());
+  lamp->Add<TintedView>()->SetColor({0, 1, 0, 1});
+  lamp->Add<engine::render::SpriteView>()->SetColor({1, 0, 0, 1});
+  lamp->Add<engine::audio::Source>()->SetMaxDistance(7);
+
+  const scr_03_96_StgPlacementObjInfoI e("Obj/Lamp", *lamp);
+  EXPECT_EQ(e.m_colSpr, engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(e.m_fAcMaxDistance, 7);
+}
+
+TEST_F(Placement, EachCurrentPlacementShowsItsOwnMomentWhetherHeldOrLetGo) {
+  LoadStage();
+  engine::Node* root = Make("Obj");
+  engine::Node* lamp = Make("Lamp", root);
+  Make("Bench", root);
+  auto view = lamp->Add<engine::render::SpriteView>();
+  view->SetSprite(std::make_shared<engine::render::Sprite>("spr_Lamp", nullptr, engine::Rect{0, 0, 50, 100}));
+  stage->ClassifyStageObjects(root);
+  ASSERT_EQ(stage->GetPlaceObjeMng_ThisTime()->m_iInfoCnt, 3);  // let go at once
+
+  // Fewer objects, no sprite: nothing of the placement let go may show.
+  engine::Destroy(view.Get());
+  engine::Destroy(root->Child(1));
+  RunFrames(1);
+  auto first = stage->GetPlaceObjeMng_ThisTime();
+  ASSERT_EQ(first->m_iInfoCnt, 2);
+  EXPECT_FALSE(first->m_lstInfos[1]->m_strSprName);
+  EXPECT_EQ(first->m_lstInfos[1]->m_vSprSize, engine::Vec2(0.0f));
+
+  // Held ones, whole or one entry, keep their values while later ones are taken.
+  lamp->SetLocalPosition({4, 0, 0});
+  auto second = stage->GetPlaceObjeMng_ThisTime();
+  EXPECT_EQ(first->m_lstInfos[1]->m_vPos, engine::Vec3(0.0f));
+  EXPECT_EQ(second->m_lstInfos[1]->m_vPos, engine::Vec3(4, 0, 0));
+  const auto entry = second->m_lstInfos[1];
+  first.reset();
+  second.reset();
+  lamp->SetLocalPosition({5, 0, 0});
+  const auto third = stage->GetPlaceObjeMng_ThisTime();
+  EXPECT_EQ(entry->m_vPos, engine::Vec3(4, 0, 0));
+  EXPECT_EQ(third->m_lstInfos[1]->m_vPos, engine::Vec3(5, 0, 0));
 }
 
 }  // namespace
