@@ -48,8 +48,8 @@ void Seq::PlaySequence(engine::Node* seqObject) {
 void Seq::CallUpdate() {
   Director* director = m_pNowPlayableDirector.Get();
   if (!director) return;
-  const std::string name = NameOf(director->node());
   if (director->Time() >= director->Duration()) {
+    const std::string name = NameOf(director->node());
     m_bReqStop = true;
     ReqStopSequence();
     fieldcore::Trace("seq complete " + name);
@@ -58,6 +58,7 @@ void Seq::CallUpdate() {
     Call(m_fpEndSeq);
     m_bReqStop = false;
   } else if (m_bReqStop) {
+    const std::string name = NameOf(director->node());
     ReqStopSequence();
     fieldcore::Trace("seq end " + name);
     Call(m_fpEndSeq);

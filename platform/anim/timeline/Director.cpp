@@ -130,7 +130,9 @@ void Director::Build() {
       clips.push_back(c.get());
       std::shared_ptr<BehaviourBase> b;
       Engine::Guard("timeline clip", [&] { b = c->CreateBehaviour(*this); });
-      if (b) run.behaviours.emplace_back(c.get(), std::move(b));
+      if (!b) continue;
+      if (b->ProcessesClip()) run.processing.emplace_back(c.get(), b.get());
+      run.behaviours.emplace_back(c.get(), std::move(b));
     }
     Engine::Guard("timeline track", [&] { run.mixer = tr->CreateMixer(*this, clips); });
     g->tracks.push_back(std::move(run));
@@ -171,9 +173,8 @@ void Director::EvaluateGraph(double t, float dt) {
     Object* bound = run.target.Get();
     // A bound node is its own node: one handle read instead of two.
     f.boundNode = !bound ? nullptr : run.targetIsNode ? static_cast<Node*>(bound) : run.node.Get();
-    for (auto& entry : run.behaviours) {
-      auto& beh = entry.second;
-      if (entry.first->Contains(t)) Engine::Guard("timeline process", [&] { beh->Process(f, bound); });
+    for (auto& [clip, beh] : run.processing) {
+      if (clip->Contains(t)) Engine::Guard("timeline process", [&, b = beh] { b->Process(f, bound); });
     }
     if (run.mixer) Engine::Guard("timeline process", [&] { run.mixer->Process(f, bound); });
     if (m_graph != g) break;  // stopped by what it ran

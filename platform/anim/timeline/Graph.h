@@ -20,6 +20,9 @@ class Graph {
     // Clips that have a behaviour, in clip order.
     using Behaviour = std::pair<ClipAsset*, std::shared_ptr<BehaviourBase>>;
     std::vector<Behaviour, engine::detail::PoolAllocator<Behaviour>> behaviours;
+    // Of those, the ones whose Process does something: all an evaluation calls.
+    using Processing = std::pair<const ClipAsset*, BehaviourBase*>;
+    std::vector<Processing, engine::detail::PoolAllocator<Processing>> processing;
     // The track's binding as of bindingsVersion, so an evaluation reads no binding list.
     uint64_t bindingsVersion = 0;
     Ref<Object> target;

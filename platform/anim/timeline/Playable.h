@@ -35,7 +35,25 @@ class BehaviourBase {
   virtual void OnPause(Director&) {}     // pause, and before teardown while playing
   // Clip behaviours: while the time is inside their clip. Mixers: every evaluation.
   virtual void Process(const Frame&, Object* /*bound*/) {}
+
+  // False for a clip behaviour whose class keeps the empty Process above (set when a
+  // clip makes it), so evaluations skip it.
+  bool ProcessesClip() const { return m_processesClip; }
+  void SetProcessesClip(bool on) { m_processesClip = on; }
+
+ private:
+  bool m_processesClip = true;
 };
+
+namespace detail {
+// Process counts as overridden unless &B::Process names BehaviourBase's own (an
+// override that is not public cannot be named here, and counts too).
+template <typename B>
+constexpr bool OverridesProcess() {
+  using Plain = void (BehaviourBase::*)(const Frame&, Object*);
+  return !requires { requires std::is_same_v<decltype(&B::Process), Plain>; };
+}
+}  // namespace detail
 
 class MixerBase : public BehaviourBase {};
 

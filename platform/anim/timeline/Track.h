@@ -48,6 +48,7 @@ class ClipBase : public ClipAsset {
 
   std::shared_ptr<BehaviourBase> CreateBehaviour(Director& d) override {
     auto b = engine::detail::MakePooled<B>(m_Template);
+    b->SetProcessesClip(timeline::detail::OverridesProcess<B>());
     Resolve(*b, d);
     return b;
   }

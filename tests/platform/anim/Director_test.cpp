@@ -29,6 +29,19 @@ struct RefClip : ClipBase<RefBehaviour> {
 struct RefMixer : Mixer<RefClip> {};
 struct RefTrack : TrackBase<RefClip, RefMixer> {};
 
+// Clip behaviours that process, however their class comes by its Process.
+struct ProcBehaviour : RecBehaviour {
+  void Process(const Frame& f, Object*) override { Trace().push_back(fmt::format("{} {:.1f}", tag, f.time)); }
+};
+struct InheritedProcBehaviour : ProcBehaviour {};
+class HiddenProcBehaviour : public RecBehaviour {
+  void Process(const Frame& f, Object*) override { Trace().push_back(fmt::format("{} {:.1f}", tag, f.time)); }
+};
+template <typename B>
+struct ProcClip : ClipBase<B> {};
+template <typename B>
+struct ProcTrack : TrackBase<ProcClip<B>, Mixer<ProcClip<B>>> {};
+
 class DirectorTest : public wftest::EngineTest {
  protected:
   void SetUp() override {
@@ -172,6 +185,27 @@ TEST_F(DirectorTest, StopThenPlayRebuildsTheGraphAndFiresClipsAgain) {
       "pause c1",    "teardown mixer", "teardown c1",                         // stop
       "build mixer", "build c1", "play mixer", "play c1", "fire c1 at 0.5000",  // replay
   };
+  EXPECT_EQ(Trace(), expected);
+}
+
+TEST_F(DirectorTest, ClipBehavioursProcessInsideTheirClipAndTheRestOnlyGetTheirHooks) {
+  TimelineBuilder t(1.0);
+  t.Custom<RecTrack>("Rec").Clip(0.0, 1.0, [](RecBehaviour& b) { b.tag = "silent"; });
+  t.Custom<ProcTrack<ProcBehaviour>>("Own").Clip(0.1, 0.2, [](ProcBehaviour& b) { b.tag = "own"; });
+  t.Custom<ProcTrack<InheritedProcBehaviour>>("Inherited").Clip(0.1, 0.2, [](InheritedProcBehaviour& b) {
+    b.tag = "inherited";
+  });
+  t.Custom<ProcTrack<HiddenProcBehaviour>>("Hidden").Clip(0.1, 0.2, [](HiddenProcBehaviour& b) { b.tag = "hidden"; });
+  Director* d = Make(t.Build("proc"));
+  d->SetTime(0.1);
+  d->Play();
+  RunFrames(1);  // at 0.1
+  d->SetTime(0.5);
+  RunFrames(1);  // outside every processing clip
+  const std::vector<std::string> expected = {
+      "build mixer",       "build silent", "build own",     "build inherited", "build hidden",
+      "play mixer",        "play silent",  "play own",      "play inherited",  "play hidden",
+      "fire silent at 0.1000", "own 0.1",  "inherited 0.1", "hidden 0.1"};
   EXPECT_EQ(Trace(), expected);
 }
 
