@@ -20,6 +20,7 @@
 #include "app/Options.h"
 #include "bench/support/FirstRun.h"
 #include "bench/support/Paired.h"
+#include "platform/core/CallCost.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiSystem.h"
@@ -58,6 +59,13 @@ struct Frames {
   std::vector<double> seconds;
   double cameraSearches = 0;  // per timed frame
   double layoutPasses = 0;
+  // Shares of the frame spent in Camera::Main and in UI layout plus event dispatch, from
+  // the engine's call costs over kFrames more frames after the timed ones (so the timed
+  // frames never pay for the clock reads).
+  double cameraMainShare = 0;
+  double uiShare = 0;
+  double cameraMainCalls = 0;  // per frame
+  double uiCalls = 0;
   bool ok = false;
 };
 
@@ -77,11 +85,18 @@ Frames Session(app::Options o, const std::string& ready) {
   long long frame = 0, readyAt = -1;
   std::chrono::steady_clock::time_point t0;
   std::uint64_t searches0 = 0, passes0 = 0;
+  double countedSeconds = 0;
+  long long counted = 0;
+  auto& camera = engine::call_cost::cameraMain;
+  auto& ui = engine::call_cost::uiLayoutAndDispatch;
+  camera = {};
+  ui = {};
   o.beforeFrame = [&] {
     if (readyAt >= 0 && frame == readyAt + kWarmUp) {
       searches0 = engine::render::Camera::MainSearches();
       passes0 = engine::ui::UiSystem::LayoutPasses();
     }
+    engine::call_cost::on = f.seconds.size() == std::size_t(kFrames);
     t0 = std::chrono::steady_clock::now();
   };
   o.afterFrame = [&] {
@@ -93,14 +108,26 @@ Frames Session(app::Options o, const std::string& ready) {
       return frame < kMaxFrames;
     }
     out.str({});
-    if (frame > readyAt + kWarmUp) f.seconds.push_back(s);
-    return f.seconds.size() < std::size_t(kFrames);
+    if (frame <= readyAt + kWarmUp) return true;
+    if (f.seconds.size() < std::size_t(kFrames)) {
+      f.seconds.push_back(s);
+      if (f.seconds.size() == std::size_t(kFrames)) {
+        f.cameraSearches = double(engine::render::Camera::MainSearches() - searches0) / kFrames;
+        f.layoutPasses = double(engine::ui::UiSystem::LayoutPasses() - passes0) / kFrames;
+      }
+      return true;
+    }
+    countedSeconds += s;
+    return ++counted < kFrames;
   };
   app::Run(o, out);
-  f.ok = f.seconds.size() == std::size_t(kFrames);
-  if (f.ok) {
-    f.cameraSearches = double(engine::render::Camera::MainSearches() - searches0) / kFrames;
-    f.layoutPasses = double(engine::ui::UiSystem::LayoutPasses() - passes0) / kFrames;
+  engine::call_cost::on = false;
+  f.ok = counted == kFrames;
+  if (f.ok && countedSeconds > 0) {
+    f.cameraMainShare = double(camera.nanos) * 1e-9 / countedSeconds;
+    f.uiShare = double(ui.nanos) * 1e-9 / countedSeconds;
+    f.cameraMainCalls = double(camera.calls) / kFrames;
+    f.uiCalls = double(ui.calls) / kFrames;
   }
   return f;
 }
@@ -149,6 +176,12 @@ void RunCase(benchmark::State& state, int stage, const std::string& route) {
   state.counters["camera_searches_per_frame"] = field.cameraSearches;
   state.counters["layout_passes_per_frame"] = field.layoutPasses;
   state.counters["title_layout_passes_per_frame"] = title.layoutPasses;
+  // Targets: Camera::Main under 1 % of the frame, layout plus dispatch under 10 %.
+  state.counters["camera_main_share_pct"] = field.cameraMainShare * 100;
+  state.counters["ui_layout_dispatch_share_pct"] = field.uiShare * 100;
+  state.counters["title_ui_layout_dispatch_share_pct"] = title.uiShare * 100;
+  state.counters["camera_main_calls_per_frame"] = field.cameraMainCalls;
+  state.counters["ui_layout_dispatch_calls_per_frame"] = field.uiCalls;
 }
 
 void BM_FieldFrame_Park_Idle(benchmark::State& s) { RunCase(s, 0, ""); }

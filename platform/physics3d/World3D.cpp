@@ -31,7 +31,7 @@ World3D& CurrentWorld3D() { return Engine::Current().System<World3D>(); }
 void World3D::PhysicsStep(float dt) {
   Impl& w = *m_impl;
   w.Sync();
-  w.world.stepSimulation(btScalar(dt), 0, btScalar(dt));
+  w.Step(dt);
   ++w.steps;
   w.WriteBack();
   w.Sync();  // triggers carried by a body follow it before queries
@@ -77,6 +77,7 @@ void World3D::Refresh(Body3D& b) {
 void World3D::SetVelocity(Body3D& b, Vec3 v, Vec3 w) {
   BodySlot3D* s = b.m_slot;
   if (!s || !s->rb) return;
+  m_impl->changed = true;
   // Frozen axes hold against velocities set directly, not only against forces.
   s->rb->setLinearVelocity(ToBt(v) * s->rb->getLinearFactor());
   s->rb->setAngularVelocity(ToBt(w) * s->rb->getAngularFactor());

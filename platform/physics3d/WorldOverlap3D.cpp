@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/Engine.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/physics3d/OverlapReceiver.h"
 #include "platform/physics3d/detail/World3DImpl.h"
 
@@ -24,17 +25,46 @@ uint64_t PairKey(const ColliderSlot3D& a, const ColliderSlot3D& b) {
   return (lo << 32) | hi;
 }
 
-void Notify(Collider3D& self, Collider3D& other, OverlapEvent3D kind) {
+const std::vector<uint32_t>& ReceiversOn(ReceiverList& list, const Node& n) {
+  const uint64_t v = StructureVersion();
+  if (list.node == &n && list.version == v) return list.at;
+  list.node = &n;
+  list.version = v;
+  list.at.clear();
+  const auto& comps = n.Components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    if (dynamic_cast<OverlapReceiver*>(comps[i].get())) list.at.push_back(uint32_t(i));
+  }
+  return list.at;
+}
+
+}  // namespace
+
+void World3D::Impl::Notify(Collider3D& self, Collider3D& other, OverlapEvent3D kind) {
   Node* nodes[2] = {self.node(), nullptr};
   if (Body3D* body = self.AttachedBody()) {
     if (body->node() != nodes[0]) nodes[1] = body->node();
   }
-  for (Node* n : nodes) {
-    if (!n) continue;
-    auto comps = n->Components();
-    for (auto& c : comps) {
+  for (int k = 0; k < 2; ++k) {
+    Node* n = nodes[k];
+    if (!n || !self.m_slot) continue;
+    // The receivers are held for the calls, as the whole component list was: a callback
+    // may remove components.
+    const std::vector<uint32_t>& at = ReceiversOn(self.m_slot->receivers[k], *n);
+    if (at.empty()) continue;
+    std::shared_ptr<Component> few[4];
+    std::vector<std::shared_ptr<Component>> many;
+    std::shared_ptr<Component>* comps = few;
+    if (at.size() > std::size(few)) {
+      many.resize(at.size());
+      comps = many.data();
+    }
+    const size_t count = at.size();
+    for (size_t i = 0; i < count; ++i) comps[i] = n->Components()[at[i]];
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = comps[i].get();
       if (c->IsDestroyed()) continue;
-      auto* r = dynamic_cast<OverlapReceiver*>(c.get());
+      auto* r = dynamic_cast<OverlapReceiver*>(c);
       if (!r) continue;
       switch (kind) {
         case OverlapEvent3D::Begin:
@@ -53,11 +83,14 @@ void Notify(Collider3D& self, Collider3D& other, OverlapEvent3D kind) {
   }
 }
 
-}  // namespace
-
 void World3D::Impl::FindOverlaps() {
-  std::vector<Pair> found;
-  std::unordered_set<uint64_t> now;
+  auto& [found, kept, stays, ends, delivering, now, before] = scratch;
+  found.clear();
+  kept.clear();
+  stays.clear();
+  ends.clear();
+  now.clear();
+  before.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -80,9 +113,6 @@ void World3D::Impl::FindOverlaps() {
       found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, key});
     }
   }
-  std::unordered_set<uint64_t> before;
-  std::vector<Pair> kept;
-  std::vector<Event> stays, ends;
   for (const Pair& p : pairs) {
     before.insert(p.key);
     if (now.count(p.key)) {
@@ -105,7 +135,8 @@ void World3D::Impl::FindOverlaps() {
   }
   pending.insert(pending.end(), stays.begin(), stays.end());
   pending.insert(pending.end(), ends.begin(), ends.end());
-  pairs = std::move(kept);
+  pairs.swap(kept);
+  kept.clear();
 }
 
 void World3D::Impl::DropPairs(const ColliderSlot3D& s) {
@@ -115,8 +146,10 @@ void World3D::Impl::DropPairs(const ColliderSlot3D& s) {
 }
 
 void World3D::Impl::Deliver() {
-  auto events = std::move(pending);
-  pending.clear();
+  // A callback may step or deliver again: the list being delivered is taken out first.
+  std::vector<Event> events;
+  events.swap(scratch.delivering);
+  events.swap(pending);
   for (const Event& e : events) {
     Collider3D* a = e.a.Get();
     Collider3D* b = e.b.Get();
@@ -125,6 +158,8 @@ void World3D::Impl::Deliver() {
     if (!a->IsRegistered() || !b->IsRegistered()) continue;
     Notify(*b, *a, e.kind);
   }
+  events.clear();
+  if (scratch.delivering.capacity() < events.capacity()) scratch.delivering.swap(events);
 }
 
 }  // namespace engine::physics3d

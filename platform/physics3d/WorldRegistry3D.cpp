@@ -47,6 +47,7 @@ BodySlot3D* World3D::Impl::FindBody(const Node* n) const {
 }
 
 void World3D::Impl::AddCollider(Collider3D& c) {
+  changed = true;
   auto slot = std::make_unique<ColliderSlot3D>();
   ColliderSlot3D& s = *slot;
   s.comp = &c;
@@ -62,6 +63,7 @@ void World3D::Impl::AddCollider(Collider3D& c) {
 }
 
 void World3D::Impl::RemoveCollider(ColliderSlot3D& s) {
+  changed = true;
   DropPairs(s);
   Unplace(s);
   s.comp->m_slot = nullptr;
@@ -74,6 +76,7 @@ void World3D::Impl::RemoveCollider(ColliderSlot3D& s) {
 }
 
 void World3D::Impl::RebuildCollider(ColliderSlot3D& s) {
+  changed = true;
   Unplace(s);
   BuildShape(s);
   s.version = s.node->TransformVersion();
@@ -81,6 +84,7 @@ void World3D::Impl::RebuildCollider(ColliderSlot3D& s) {
 }
 
 void World3D::Impl::Place(ColliderSlot3D& s) {
+  changed = true;
   if (!s.shape) return;
   if (WantsCompound(s)) {
     RebuildBody(*s.body);
@@ -91,7 +95,10 @@ void World3D::Impl::Place(ColliderSlot3D& s) {
   obj->setWorldTransform(ToBt(s.pose));
   obj->setUserPointer(&s);
   obj->setUserIndex(kObjectCollider);
-  obj->setActivationState(DISABLE_DEACTIVATION);
+  // Bullet refreshes the bounds of active objects every step; a collider without a body
+  // moves only by code, and Sync refreshes its bounds then. Pairs with a moving side
+  // still collide, as that side is always active.
+  obj->setActivationState(s.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   int group = group3d::Static, mask = group3d::Moving;
   if (s.comp->IsTrigger()) {
     int flags = obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -109,6 +116,7 @@ void World3D::Impl::Place(ColliderSlot3D& s) {
 }
 
 void World3D::Impl::Unplace(ColliderSlot3D& s) {
+  changed = true;
   if (s.object) {
     world.removeCollisionObject(s.object.get());
     s.object.reset();
@@ -147,6 +155,7 @@ void World3D::Impl::Reassign() {
 }
 
 void World3D::Impl::AddBody(Body3D& c) {
+  changed = true;
   auto slot = std::make_unique<BodySlot3D>();
   BodySlot3D& b = *slot;
   b.comp = &c;
@@ -171,6 +180,7 @@ void World3D::Impl::AddBody(Body3D& c) {
 }
 
 void World3D::Impl::RemoveBody(BodySlot3D& b) {
+  changed = true;
   b.comp->m_velocity = FromBt(b.rb->getLinearVelocity());
   b.comp->m_angular = FromBt(b.rb->getAngularVelocity());
   if (b.rb->isInWorld()) world.removeRigidBody(b.rb.get());
@@ -188,6 +198,7 @@ void World3D::Impl::RemoveBody(BodySlot3D& b) {
 }
 
 void World3D::Impl::RebuildBody(BodySlot3D& b) {
+  changed = true;
   if (b.rb->isInWorld()) world.removeRigidBody(b.rb.get());
   for (ColliderSlot3D* s : b.children) s->child = -1;
   b.children.clear();
@@ -212,6 +223,7 @@ void World3D::Impl::RebuildBody(BodySlot3D& b) {
 }
 
 void World3D::Impl::ApplyBodySettings(BodySlot3D& b) {
+  changed = true;
   const Body3D& c = *b.comp;
   btRigidBody& rb = *b.rb;
   if (c.m_kinematic) {

@@ -1,9 +1,26 @@
 // Poses between nodes and Bullet: code-moved transforms in, simulated poses out.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/physics3d/detail/World3DImpl.h"
 
 namespace engine::physics3d {
+
+bool SameBits(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a.x(), &b.x(), sizeof(btScalar)) == 0 && std::memcmp(&a.y(), &b.y(), sizeof(btScalar)) == 0 &&
+         std::memcmp(&a.z(), &b.z(), sizeof(btScalar)) == 0;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+  for (int r = 0; r < 3; ++r) {
+    if (!SameBits(a.getBasis()[r], b.getBasis()[r])) return false;
+  }
+  return SameBits(a.getOrigin(), b.getOrigin());
+}
+
+bool SameBits(const Pose3D& a, const Pose3D& b) {
+  return std::memcmp(&a.pos, &b.pos, sizeof(a.pos)) == 0 && std::memcmp(&a.rot, &b.rot, sizeof(a.rot)) == 0;
+}
 
 void World3D::Impl::Sync() {
   for (auto& s : colliders) {
@@ -18,13 +35,16 @@ void World3D::Impl::PushCollider(ColliderSlot3D& s) {
   s.version = s.node->TransformVersion();
   // Every reparenting moves the node, so a collider that changed body is seen here.
   if (BodySlot3D* nb = FindBody(s.node); nb != s.body || s.node->LossyScale() != s.scale) {
+    changed = true;
     Unplace(s);
     s.body = nb;
     BuildShape(s);
     Place(s);
     return;
   }
-  s.pose = ColliderPose(s);
+  const Pose3D pose = ColliderPose(s);
+  if (!SameBits(pose, s.pose)) changed = true;
+  s.pose = pose;
   if (s.object) {
     s.object->setWorldTransform(ToBt(s.pose));
     world.updateSingleAabb(s.object.get());
@@ -41,10 +61,40 @@ void World3D::Impl::PushCollider(ColliderSlot3D& s) {
 void World3D::Impl::PushBody(BodySlot3D& b) {
   b.version = b.node->TransformVersion();
   const btTransform t = ToBt(NodePose(*b.node));
+  if (!SameBits(t, b.rb->getWorldTransform())) changed = true;
   b.rb->setWorldTransform(t);
   // A kinematic body keeps its last pose here, so Bullet derives its velocity from the move.
   if (!b.comp->IsKinematic()) b.rb->setInterpolationWorldTransform(t);
   world.updateSingleAabb(b.rb.get());
+}
+
+void World3D::Impl::Step(float dt) {
+  if (!changed && atRest) return;
+  before.clear();
+  for (auto& b : bodies) before.push_back(b->rb->getWorldTransform());
+  world.stepSimulation(btScalar(dt), 0, btScalar(dt));
+  changed = false;
+  atRest = StillAfterStep();
+}
+
+bool World3D::Impl::StillAfterStep() const {
+  const btVector3 zero(0, 0, 0);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const btRigidBody& rb = *bodies[i]->rb;
+    if (rb.isKinematicObject()) continue;  // moved by code only, which marks a change
+    if (!SameBits(rb.getWorldTransform(), before[i]) || !SameBits(rb.getLinearVelocity(), zero) ||
+        !SameBits(rb.getAngularVelocity(), zero)) {
+      return false;
+    }
+  }
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.m_appliedImpulse != 0 || pt.m_appliedImpulseLateral1 != 0 || pt.m_appliedImpulseLateral2 != 0) return false;
+    }
+  }
+  return true;
 }
 
 void World3D::Impl::WriteBack() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/CallCost.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -119,6 +120,7 @@ std::vector<Camera*> Camera::All() {
 }
 
 Camera* Camera::Main() {
+  const CallCostScope cost(call_cost::cameraMain);
   Camera* only = nullptr;
   int candidates = 0;
   for (Camera* c : Live()) {

@@ -121,6 +121,11 @@ void Place(Node* n, Vec3 pos, Quat rot, float scale) {
 }  // namespace
 
 void Canvas::Refresh() {
+  if (Node* n = node(); !n || !IsRoot()) return;
+  Refresh(UiSystem::Current().ScreenSize());
+}
+
+void Canvas::Refresh(Vec2 screen) {
   Node* n = node();
   if (!n || !IsRoot()) return;
   if (m_found.partsVersion != StructureVersion()) {
@@ -136,7 +141,6 @@ void Canvas::Refresh() {
   }
   render::Camera* cam = m_mode == CanvasMode::Camera ? m_camera.Get() : nullptr;
   CanvasFit* fit = m_found.fit;
-  Vec2 screen = UiSystem::Current().ScreenSize();
   Rect pixels{0.0f, 0.0f, screen.x, screen.y};
   if (cam) pixels = cam->PixelRect();
   m_scale = fit ? fit->ScaleFor(pixels.Size()) : 1.0f;

@@ -50,6 +50,8 @@ class Canvas : public Component {
 
   // Fits a root canvas to the screen or its camera; nested canvases do nothing.
   void Refresh();
+  // The same with the UI system's screen size already at hand (the layout pass).
+  void Refresh(Vec2 screen);
 
   void OnCreate() override;
   void OnActivate() override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CallCost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/input/InputSystem.h"
@@ -42,6 +43,7 @@ PointerState EventSystem::ReadPointer() {
 
 void EventSystem::UiDispatch() {
   if (!m_enabled) return;
+  const CallCostScope cost(call_cost::uiLayoutAndDispatch);
   UiSystem::Current().UpdateLayout();
   Process(ReadPointer());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CallCost.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -107,10 +108,12 @@ uint64_t UiSystem::LayoutPasses() { return g_layoutPasses; }
 // otherwise every rect is where the last pass left it. Grids are arranged either way,
 // as they put back children moved by hand.
 void UiSystem::UpdateLayout() {
+  const CallCostScope cost(call_cost::uiLayoutAndDispatch);
   std::vector<Canvas*> roots;
+  const Vec2 screen = ScreenSize();
   for (Canvas* c : Canvases()) {
     if (!c->IsRoot()) continue;
-    c->Refresh();
+    c->Refresh(screen);
     roots.push_back(c);
   }
   const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};

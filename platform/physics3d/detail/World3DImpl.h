@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Node.h"
@@ -26,6 +27,11 @@ inline btQuaternion ToBt(Quat q) { return btQuaternion(btScalar(q.x), btScalar(q
 inline Quat FromBt(const btQuaternion& q) { return Quat(float(q.w()), float(q.x()), float(q.y()), float(q.z())); }
 inline btTransform ToBt(const Pose3D& p) { return btTransform(ToBt(p.rot), ToBt(p.pos)); }
 
+// Equal to the bit (0 and -0 differ), over the three lanes Bullet uses.
+bool SameBits(const btVector3& a, const btVector3& b);
+bool SameBits(const btTransform& a, const btTransform& b);
+bool SameBits(const Pose3D& a, const Pose3D& b);
+
 // Broadphase groups. Pairs without a moving side are never made, so static geometry
 // costs nothing per step.
 namespace group3d {
@@ -43,6 +49,14 @@ inline constexpr int kObjectBody = 2;
 
 struct BodySlot3D;
 
+// Which of a node's components hear overlaps (their places in its component list), kept
+// while no tree changes.
+struct ReceiverList {
+  const Node* node = nullptr;
+  uint64_t version = 0;
+  std::vector<uint32_t> at;
+};
+
 struct ColliderSlot3D {
   Collider3D* comp = nullptr;
   Node* node = nullptr;
@@ -57,6 +71,7 @@ struct ColliderSlot3D {
   std::unique_ptr<btCollisionObject> object;  // own object when not in a compound
   BodySlot3D* body = nullptr;  // the body it moves with
   int child = -1;              // index in the body's compound
+  ReceiverList receivers[2];   // on its node, on its body's node
 };
 
 struct BodySlot3D {
@@ -87,6 +102,12 @@ struct World3D::Impl {
   uint32_t nextId = 1;
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   uint64_t steps = 0;
+  // A step that moved nothing, left every body still and exchanged no contact impulse
+  // would do the same again with the same inputs: it is skipped until something moves,
+  // comes, goes or is set (`changed`).
+  bool changed = true;
+  bool atRest = false;
+  std::vector<btTransform> before;  // body poses before the step, reused
 
   struct Pair {
     Ref<Collider3D> a, b;
@@ -100,6 +121,11 @@ struct World3D::Impl {
   };
   std::vector<Pair> pairs;  // current overlaps, in the order they began
   std::vector<Event> pending;
+  struct OverlapScratch {
+    std::vector<Pair> found, kept;
+    std::vector<Event> stays, ends, delivering;
+    std::unordered_set<uint64_t> now, before;
+  } scratch;  // reused by every step
 
   // Registry (WorldRegistry3D.cpp).
   void AddCollider(Collider3D& c);
@@ -124,11 +150,14 @@ struct World3D::Impl {
   void PushCollider(ColliderSlot3D& s);
   void PushBody(BodySlot3D& b);
   void WriteBack();
+  void Step(float dt);
+  bool StillAfterStep() const;
 
   // Overlaps (WorldOverlap3D.cpp).
   void FindOverlaps();
   void DropPairs(const ColliderSlot3D& s);
   void Deliver();
+  void Notify(Collider3D& self, Collider3D& other, OverlapEvent3D kind);
 };
 
 }  // namespace engine::physics3d

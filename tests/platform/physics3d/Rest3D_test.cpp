@@ -1,0 +1,84 @@
+// A world whose bodies lie still skips its steps until something moves, comes or is set;
+// each of those wakes it, and overlaps keep being reported step by step meanwhile.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/core/Find.h"
+#include "tests/platform/physics3d/Physics3DTest.h"
+
+using namespace engine;
+using namespace engine::physics3d;
+
+namespace {
+
+class Rest3DTest : public wftest::Physics3DTest {
+ protected:
+  // A floating body beside a wall, still from the start.
+  Node* Still(Vec3 pos) {
+    Node* b = Sphere("still", pos, 0.5f);
+    b->Add<Body3D>()->SetUseGravity(false);
+    return b;
+  }
+};
+
+TEST_F(Rest3DTest, EachChangeWakesAWorldAtRest) {
+  struct Case {
+    const char* name;
+    std::function<void(Node* body, Node* wall)> act;
+  } cases[] = {
+      {"velocity set", [](Node* b, Node*) { b->Get<Body3D>()->SetVelocity({1, 0, 0}); }},
+      {"wall moved into it", [](Node* b, Node* w) { w->SetPosition(b->Position() + Vec3(-0.6f, 0, 0)); }},
+      {"wall grown into it", [](Node*, Node* w) { w->Get<BoxCollider3D>()->SetSize({4.4f, 1, 1}); }},
+      {"wall added into it",
+       [](Node* b, Node*) {
+         Node* w = Node::Create("second wall");
+         w->SetPosition(b->Position() + Vec3(0, -0.6f, 0));
+         w->Add<BoxCollider3D>();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* wall = Box("wall", {0, 0, 0}, {1, 1, 1});
+    Node* body = Still({2, 0, 0});
+    RunFrames(10);
+    const Vec3 rest = body->Position();
+    const uint64_t steps = World().StepCount();
+    RunFrames(5);
+    EXPECT_EQ(body->Position(), rest);
+    EXPECT_GT(World().StepCount(), steps);  // skipped steps still count
+    c.act(body, wall);
+    RunFrames(5);
+    EXPECT_NE(body->Position(), rest);
+    for (Node* n : {wall, body}) Destroy(n);
+    if (Node* second = FindActiveByName("second wall")) Destroy(second);
+    RunFrames(1);
+  }
+}
+
+TEST_F(Rest3DTest, OverlapsGoOnStepByStepAndReachReceiversAddedLater) {
+  Node* area = Box("area", {0, 0, 0}, {2, 2, 2}, true);
+  auto log = area->Add<wftest::OverlapLog>();
+  Still({0.5f, 0, 0});
+  RunFrames(10);
+  ASSERT_EQ(log->Count("begin"), 1);
+  const uint64_t steps0 = World().StepCount();
+  const int stays0 = log->Count("stay");
+  RunFrames(10);
+  EXPECT_EQ(uint64_t(log->Count("stay") - stays0), World().StepCount() - steps0);
+  auto late = area->Add<wftest::OverlapLog>();
+  const uint64_t steps1 = World().StepCount();
+  RunFrames(5);
+  EXPECT_EQ(uint64_t(late->Count("stay")), World().StepCount() - steps1);
+  EXPECT_EQ(late->Count("begin"), 0);
+  // A trigger moved onto the still body begins at once, though nothing else moved.
+  Node* second = Box("second", {10, 0, 0}, {1, 1, 1}, true);
+  auto secondLog = second->Add<wftest::OverlapLog>();
+  RunFrames(5);
+  EXPECT_EQ(secondLog->Count("begin"), 0);
+  second->SetPosition({0.5f, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(secondLog->Count("begin"), 1);
+}
+
+}  // namespace
