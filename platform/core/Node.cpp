@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -230,7 +231,17 @@ const glm::mat4& Node::LocalToWorld() const {
 }
 glm::mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
+namespace {
+// Setting what a node holds already, to the bit, changes nothing: nothing is marked
+// moved then (scripts and animators set the same values every frame).
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Node::SetLocalPosition(const glm::vec3& p) {
+  if (SameBits(m_localPos, p)) return;
   m_localPos = p;
   MarkDirty();
 }
@@ -238,10 +249,13 @@ void Node::SetLocalRotation(const glm::quat& q) {
   // A rotation that is unit already is kept as given: normalising it again can move its
   // last bits, so a rotation read back and set again would drift.
   constexpr float kUnitTolerance = 1e-6f;
-  m_localRot = std::abs(glm::dot(q, q) - 1.0f) <= kUnitTolerance ? q : glm::normalize(q);
+  const glm::quat r = std::abs(glm::dot(q, q) - 1.0f) <= kUnitTolerance ? q : glm::normalize(q);
+  if (SameBits(m_localRot, r)) return;
+  m_localRot = r;
   MarkDirty();
 }
 void Node::SetLocalScale(const glm::vec3& s) {
+  if (SameBits(m_localScale, s)) return;
   m_localScale = s;
   MarkDirty();
 }
@@ -249,11 +263,9 @@ void Node::SetLocalScale(const glm::vec3& s) {
 glm::vec3 Node::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 void Node::SetPosition(const glm::vec3& p) {
-  if (m_parent) {
-    m_localPos = glm::vec3(m_parent->WorldToLocal() * glm::vec4(p, 1.0f));
-  } else {
-    m_localPos = p;
-  }
+  const glm::vec3 local = m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(p, 1.0f)) : p;
+  if (SameBits(m_localPos, local)) return;
+  m_localPos = local;
   MarkDirty();
 }
 
@@ -262,7 +274,9 @@ glm::quat Node::Rotation() const {
 }
 
 void Node::SetRotation(const glm::quat& q) {
-  m_localRot = m_parent ? glm::normalize(glm::inverse(m_parent->Rotation()) * q) : glm::normalize(q);
+  const glm::quat local = m_parent ? glm::normalize(glm::inverse(m_parent->Rotation()) * q) : glm::normalize(q);
+  if (SameBits(m_localRot, local)) return;
+  m_localRot = local;
   MarkDirty();
 }
 

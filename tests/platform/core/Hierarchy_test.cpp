@@ -3,8 +3,11 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Find.h"
+#include "platform/math/Euler.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -91,6 +94,41 @@ TEST_F(HierarchyTest, WorldValuesFollowParentChangesAtOnce) {
   EXPECT_TRUE(Near(b->Forward(), {1, 0, 0}));
   a->SetPosition({0, 5, 0});
   EXPECT_TRUE(Near(b->Position(), {1, 5, 0}));
+}
+
+TEST_F(HierarchyTest, SettingWhatANodeHoldsMarksNothingMovedAndAnyOtherBitsDo) {
+  Node* a = Node::Create("a");
+  Node* b = Node::Create("b", a);
+  a->SetLocalPosition({1, 2, 3});
+  a->SetLocalEuler({0, 30, 0});
+  a->SetLocalScale({2, 2, 2});
+  b->SetPosition({4, 0, 0});
+  b->SetRotation(engine::Euler(glm::vec3(10, 0, 0)));
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    bool moves;
+  } cases[] = {
+      {"same local position", [&] { a->SetLocalPosition(a->LocalPosition()); }, false},
+      {"same local rotation", [&] { a->SetLocalRotation(a->LocalRotation()); }, false},
+      {"same local scale", [&] { a->SetLocalScale(a->LocalScale()); }, false},
+      {"same world rotation", [&] { b->SetRotation(engine::Euler(glm::vec3(10, 0, 0))); }, false},
+      {"other position", [&] { a->SetLocalPosition({0, 2, 4}); }, true},
+      {"negative zero", [&] { a->SetLocalPosition({-0.0f, 2, 4}); }, true},
+      {"negative zero again", [&] { a->SetLocalPosition({-0.0f, 2, 4}); }, false},
+      {"other scale", [&] { a->SetLocalScale({2, 2, 3}); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const uint64_t va = a->TransformVersion(), vb = b->TransformVersion();
+    const glm::vec3 before = b->Position();
+    c.set();
+    EXPECT_EQ(a->TransformVersion() != va, c.moves);
+    EXPECT_EQ(b->TransformVersion() != vb, c.moves);  // children move with it
+    if (!c.moves) {
+      EXPECT_TRUE(b->Position() == before);
+    }
+  }
 }
 
 TEST_F(HierarchyTest, EulerReadsBackInRange) {
