@@ -1,0 +1,443 @@
+# Batches of test sources compiled as one translation unit each (cmake/Unity.cmake): the
+# files of a batch belong to one test program and are known to compile together. A new
+# test file may join a batch of its program once that batch still builds with it.
+wf_unity_batch(
+  tests/app/BackendOptions_test.cpp
+  tests/app/DamagedSaves_test.cpp
+  tests/app/DownloadScreenOption_test.cpp
+  tests/app/ExtraStagePopupOption_test.cpp
+  tests/app/FieldOption_test.cpp)
+wf_unity_batch(
+  tests/app/Options_test.cpp
+  tests/app/ResultStartOption_test.cpp
+  tests/app/Run_test.cpp
+  tests/app/TutorialRoad_test.cpp
+  tests/app/UseServer_test.cpp)
+wf_unity_batch(
+  tests/content/AdsManagerObject_test.cpp
+  tests/content/CanonShotContent_test.cpp
+  tests/content/FieldScenes_test.cpp
+  tests/content/FrogJumpContent_test.cpp
+  tests/content/LanguagePackages_test.cpp
+  tests/content/Layout_test.cpp)
+wf_unity_batch(
+  tests/content/MgScenes_test.cpp
+  tests/content/ParkAudioPackage_test.cpp
+  tests/content/PictureTableFile_test.cpp
+  tests/content/RoomSelectScene_test.cpp
+  tests/content/SealSheetContent_test.cpp
+  tests/content/SoundList_test.cpp
+  tests/content/SweetsCatchContent_test.cpp
+  tests/content/SystemSceneResources_test.cpp)
+wf_unity_batch(
+  tests/content/WorldMapScene_test.cpp
+  tests/content/WorldMapStageNames_test.cpp)
+wf_unity_batch(
+  tests/data/AssetBundleManager_test.cpp
+  tests/data/Catalogues_test.cpp
+  tests/data/CollectionAccessors_test.cpp
+  tests/data/CommonRsrcInfo_test.cpp
+  tests/data/ConstantDefines_test.cpp
+  tests/data/GiftSprites_test.cpp
+  tests/data/Gifts_test.cpp
+  tests/data/HintManager_test.cpp)
+wf_unity_batch(
+  tests/data/LanguageResource_test.cpp
+  tests/data/LanguageSwap_test.cpp
+  tests/data/ProgressAccessors_test.cpp
+  tests/data/RoomLayout_test.cpp
+  tests/data/SaveKeys_test.cpp
+  tests/data/SaveLoad_test.cpp
+  tests/data/SaveRecord_test.cpp
+  tests/data/StoredRecordCache_test.cpp)
+wf_unity_batch(
+  tests/field/ExClearResultWait_test.cpp
+  tests/field/ExStageClearHook_test.cpp
+  tests/field/ExStageManager_test.cpp
+  tests/field/ExStageTimerSwitch_test.cpp
+  tests/field/FieldActionIconAreas_test.cpp
+  tests/field/FieldActionIconKinds_test.cpp
+  tests/field/FieldActionIcons_test.cpp
+  tests/field/FieldAssetCaches_test.cpp)
+wf_unity_batch(
+  tests/field/FieldBalloonMultiProcActions_test.cpp
+  tests/field/FieldBalloonMultiProc_test.cpp
+  tests/field/FieldBalloons_test.cpp
+  tests/field/FieldBoot_test.cpp
+  tests/field/FieldCacheSubStages_test.cpp
+  tests/field/FieldCameraCtrl_test.cpp
+  tests/field/FieldCarouselDrags_test.cpp
+  tests/field/FieldCarouselMotion_test.cpp)
+wf_unity_batch(
+  tests/field/FieldCarouselScene_test.cpp
+  tests/field/FieldCat_test.cpp
+  tests/field/FieldCharaAnim_test.cpp
+  tests/field/FieldCharaContent_test.cpp
+  tests/field/FieldCharaFootStep_test.cpp
+  tests/field/FieldCharaIdle_test.cpp
+  tests/field/FieldCharaMarkers_test.cpp
+  tests/field/FieldCharaMove_test.cpp)
+wf_unity_batch(
+  tests/field/FieldCharaSearch_test.cpp
+  tests/field/FieldCharaSequence_test.cpp
+  tests/field/FieldCharaStuck_test.cpp
+  tests/field/FieldContent_test.cpp
+  tests/field/FieldContract_test.cpp
+  tests/field/FieldCursor_test.cpp
+  tests/field/FieldEvSeqQueue_test.cpp
+  tests/field/FieldGetUse_test.cpp)
+wf_unity_batch(
+  tests/field/FieldHubFrame_test.cpp
+  tests/field/FieldHubPause_test.cpp
+  tests/field/FieldHubQueries_test.cpp
+  tests/field/FieldIconContent_test.cpp
+  tests/field/FieldIdleMotions_test.cpp
+  tests/field/FieldItemStore_test.cpp
+  tests/field/FieldItems_test.cpp
+  tests/field/FieldNeighbourPause_test.cpp)
+wf_unity_batch(
+  tests/field/FieldSceneValidator_test.cpp
+  tests/field/FieldSequenceBinders_test.cpp
+  tests/field/FieldSequencePlayer_test.cpp
+  tests/field/FieldShutdown_test.cpp
+  tests/field/FieldSound_test.cpp
+  tests/field/FieldSpriteInfos_test.cpp
+  tests/field/FieldStageBoot_test.cpp
+  tests/field/FieldStageChangeHooks_test.cpp)
+wf_unity_batch(
+  tests/field/FieldStageClear_test.cpp
+  tests/field/FieldStageDecor_test.cpp
+  tests/field/FieldStageEvents_test.cpp
+  tests/field/FieldStageRecordMng_test.cpp
+  tests/field/FieldStageSaveData_test.cpp
+  tests/field/FieldStageSwitch_test.cpp
+  tests/field/FieldStageTables_test.cpp
+  tests/field/FieldToHome_test.cpp)
+wf_unity_batch(
+  tests/field/StageLoadProgAddProc_test.cpp
+  tests/field/StageLoadTasks_test.cpp
+  tests/field/StageManagerPause_test.cpp
+  tests/field/StageManagerStart_test.cpp
+  tests/field/StageObjects_test.cpp
+  tests/field/TutorialGuide_test.cpp
+  tests/field/TutorialStage_test.cpp
+  tests/field/tracks/FieldSceneTrackKinds_test.cpp)
+wf_unity_batch(
+  tests/framework/Logger_test.cpp
+  tests/framework/Pad_test.cpp
+  tests/framework/PlayableDirector_SmallComponents_test.cpp
+  tests/framework/PlayableDirector_test.cpp
+  tests/framework/SoundEffects_test.cpp)
+wf_unity_batch(
+  tests/framework/TouchGroups_test.cpp
+  tests/framework/TouchObjects_test.cpp
+  tests/framework/TransformExtension_test.cpp
+  tests/framework/zorvFadeControl_test.cpp
+  tests/framework/zorvSceneManager_test.cpp
+  tests/framework/zorvUtils_test.cpp)
+wf_unity_batch(
+  tests/home/RoomEditTutorial_test.cpp
+  tests/home/RoomInteriorCtrl_test.cpp
+  tests/home/RoomPlacement_test.cpp
+  tests/home/RoomSelectPad_test.cpp
+  tests/home/RoomSelect_test.cpp
+  tests/home/SealImageEffect_test.cpp
+  tests/home/SealInteriorInfo_test.cpp
+  tests/home/SealMakeWindow_test.cpp)
+wf_unity_batch(
+  tests/minigames/Mg07Fever_test.cpp
+  tests/minigames/Mg07Run_test.cpp
+  tests/minigames/Mg07Towers_test.cpp
+  tests/minigames/MgAnimationEvent_test.cpp
+  tests/minigames/MgFlow_test.cpp
+  tests/minigames/MgSelectFinish_test.cpp
+  tests/minigames/MgTimmerBase_test.cpp)
+wf_unity_batch(
+  tests/online/AdNative_test.cpp
+  tests/online/AdWrappers_test.cpp
+  tests/online/AdsAppLovinConsent_test.cpp
+  tests/online/AdsConsent_test.cpp
+  tests/online/AdsSettings_test.cpp
+  tests/online/Analytics_test.cpp
+  tests/online/AppLovinNative_test.cpp
+  tests/online/AssetBundleDLManager_test.cpp)
+wf_unity_batch(
+  tests/online/BackendManager_test.cpp
+  tests/online/Cryption_format_test.cpp)
+wf_unity_batch(
+  tests/screens/CameraShareControl_test.cpp
+  tests/screens/CharaModelInfoContent_test.cpp
+  tests/screens/CharaModelInfoModel_test.cpp
+  tests/screens/CharaModelInfo_test.cpp
+  tests/screens/ClosetController_test.cpp
+  tests/screens/GalleryEntrance_test.cpp
+  tests/screens/GalleryMain_test.cpp
+  tests/screens/GiftControllerBack_test.cpp)
+wf_unity_batch(
+  tests/screens/ShopController_test.cpp
+  tests/screens/TitleController_test.cpp
+  tests/screens/TitleDownload_test.cpp
+  tests/screens/WorldMapExtraStageGifts_test.cpp
+  tests/screens/WorldMapExtraStagePopup_test.cpp
+  tests/screens/WorldMapIcons_test.cpp)
+wf_unity_batch(
+  tests/screens/WorldMapStage9_test.cpp
+  tests/screens/WorldMapTaps_test.cpp)
+wf_unity_batch(
+  tests/system/AccountWindows_test.cpp
+  tests/system/BootFirstRun_test.cpp)
+wf_unity_batch(
+  tests/platform/ads/AdsView_test.cpp
+  tests/platform/ads/Answers_test.cpp
+  tests/platform/ads/NastHost_test.cpp
+  tests/platform/ads/Settings_test.cpp)
+wf_unity_batch(
+  tests/platform/anim/Animator_test.cpp
+  tests/platform/anim/Clone_test.cpp
+  tests/platform/anim/Content_test.cpp
+  tests/platform/anim/Curve_test.cpp)
+wf_unity_batch(
+  tests/platform/audio/Clips_test.cpp
+  tests/platform/audio/NoDevice_test.cpp
+  tests/platform/audio/Sources_test.cpp)
+wf_unity_batch(
+  tests/platform/backend/OpenOnFirstUse_test.cpp
+  tests/platform/backend/Seed_test.cpp
+  tests/platform/backend/client_test.cpp
+  tests/platform/backend/files_test.cpp
+  tests/platform/backend/guards_test.cpp
+  tests/platform/backend/records_test.cpp
+  tests/platform/backend/users_test.cpp)
+wf_unity_batch(
+  tests/platform/core/Frame_test.cpp
+  tests/platform/core/Hierarchy_test.cpp
+  tests/platform/core/Log_test.cpp
+  tests/platform/core/Services_test.cpp
+  tests/platform/core/SharedLibrary_test.cpp)
+wf_unity_batch(
+  tests/platform/crypto/guid_test.cpp
+  tests/platform/crypto/random_test.cpp
+  tests/platform/crypto/vectors_test.cpp)
+wf_unity_batch(
+  tests/platform/device/Device_test.cpp
+  tests/platform/device/Files_test.cpp
+  tests/platform/device/PhotoAlbum_test.cpp)
+wf_unity_batch(
+  tests/platform/formats/DateTime_test.cpp
+  tests/platform/formats/JsonReader_test.cpp
+  tests/platform/formats/JsonRecord_test.cpp
+  tests/platform/formats/Json_test.cpp
+  tests/platform/formats/Lines_test.cpp
+  tests/platform/formats/Numbers_test.cpp
+  tests/platform/formats/RecordValues_test.cpp
+  tests/platform/formats/WallClock_test.cpp)
+wf_unity_batch(
+  tests/platform/math/AnglesTest.cpp
+  tests/platform/math/ColorTest.cpp
+  tests/platform/math/EulerTest.cpp
+  tests/platform/math/IntRulesTest.cpp
+  tests/platform/math/MatrixTest.cpp
+  tests/platform/math/QuatTest.cpp
+  tests/platform/math/RectBoundsTest.cpp
+  tests/platform/math/ScalarTest.cpp)
+wf_unity_batch(
+  tests/platform/nav/NavMeshSource_test.cpp
+  tests/platform/nav/Nav_test.cpp)
+wf_unity_batch(
+  tests/platform/net/http_test.cpp
+  tests/platform/net/reachability_test.cpp
+  tests/platform/net/url_test.cpp)
+wf_unity_batch(
+  tests/platform/physics2d/Body2D_test.cpp
+  tests/platform/physics2d/Contact2D_test.cpp)
+wf_unity_batch(
+  tests/platform/physics3d/Body3D_test.cpp
+  tests/platform/physics3d/Cast3D_test.cpp
+  tests/platform/physics3d/GrazingRays_test.cpp
+  tests/platform/physics3d/Overlap3D_test.cpp)
+wf_unity_batch(
+  tests/platform/render/Camera_test.cpp
+  tests/platform/render/DesignCanvas_test.cpp
+  tests/platform/render/Painter_test.cpp
+  tests/platform/render/PictureTable_test.cpp)
+wf_unity_batch(
+  tests/platform/scene/Builder_test.cpp
+  tests/platform/scene/Content_test.cpp
+  tests/platform/scene/Load_test.cpp
+  tests/platform/scene/Spawn_test.cpp
+  tests/platform/scene/Unload_test.cpp)
+wf_unity_batch(
+  tests/platform/storage/assets_test.cpp
+  tests/platform/storage/files_test.cpp
+  tests/platform/storage/package_cache_test.cpp
+  tests/platform/storage/packages_test.cpp
+  tests/platform/storage/prefs_crash_test.cpp
+  tests/platform/storage/prefs_faults_test.cpp
+  tests/platform/storage/prefs_test.cpp)
+wf_unity_batch(
+  tests/platform/ui/Builder_test.cpp
+  tests/platform/ui/CanvasFit_test.cpp
+  tests/platform/ui/CanvasScene_test.cpp
+  tests/platform/ui/ColliderSizeSource_test.cpp
+  tests/platform/ui/Draw_test.cpp
+  tests/platform/ui/Events_test.cpp)
+wf_unity_batch(
+  tests/platform/ui/TextInput_test.cpp
+  tests/platform/ui/Widgets_test.cpp)
+wf_unity_batch(
+  tests/app/FieldVisits_test.cpp
+  tests/app/FirstRun_test.cpp
+  tests/app/MiniGameOption_test.cpp)
+wf_unity_batch(
+  tests/content/MessageWindowButtonLabels_test.cpp
+  tests/content/MessageWindowTemplates_test.cpp)
+wf_unity_batch(
+  tests/field/FieldOlderHudScene_test.cpp
+  tests/field/FieldOlderHud_test.cpp
+  tests/field/FieldPackages_test.cpp
+  tests/field/FieldPigmentPickups_test.cpp
+  tests/field/FieldPigments_test.cpp
+  tests/field/FieldQuestSteps_test.cpp)
+wf_unity_batch(
+  tests/field/FieldTriggerObjects_test.cpp
+  tests/field/HouseStageCoverage_test.cpp
+  tests/field/ParkBalloons_test.cpp
+  tests/field/ParkContent_test.cpp
+  tests/field/ParkGetUse_test.cpp
+  tests/field/ParkKiosk_test.cpp)
+wf_unity_batch(
+  tests/field/PzlPushOrderSwitches_test.cpp
+  tests/field/Stage0203Content_test.cpp
+  tests/field/Stage0203Scripts_test.cpp
+  tests/field/Stage04Content_test.cpp
+  tests/field/Stage04Scripts_test.cpp
+  tests/field/Stage05BoardTurns_test.cpp)
+wf_unity_batch(
+  tests/field/Stage05Content_test.cpp
+  tests/field/Stage05Scripts_test.cpp
+  tests/field/Stage06Candles_test.cpp
+  tests/field/Stage06ForestContent_test.cpp
+  tests/field/Stage06ForestKeys_test.cpp
+  tests/field/Stage06Forest_test.cpp)
+wf_unity_batch(
+  tests/field/Stage07MachineContent_test.cpp
+  tests/field/Stage07PotBalloon_test.cpp
+  tests/field/Stage07PotsContent_test.cpp
+  tests/field/Stage07Pots_test.cpp
+  tests/field/Stage07Window_test.cpp
+  tests/field/Stage08Balloons_test.cpp)
+wf_unity_batch(
+  tests/field/Stage09StageEnd_test.cpp
+  tests/field/Stage09Trees_test.cpp
+  tests/field/Stage09WinBall_test.cpp
+  tests/field/Stage09Windows_test.cpp
+  tests/field/tracks/FieldTrackKinds_test.cpp)
+wf_unity_batch(
+  tests/framework/SoundManager_test.cpp
+  tests/framework/SoundPathTable_test.cpp
+  tests/framework/SoundPlayer_test.cpp)
+wf_unity_batch(
+  tests/home/QuestionRoomSolver.cpp
+  tests/home/QuestionRoomsSolvable_test.cpp
+  tests/home/RoomBaseCtrl_test.cpp
+  tests/home/RoomChara_test.cpp
+  tests/home/RoomDragHandler_test.cpp)
+wf_unity_batch(
+  tests/minigames/Mg07Canon_test.cpp
+  tests/minigames/Mg07Conveyor_test.cpp)
+wf_unity_batch(
+  tests/online/BackEndAccessManager_test.cpp
+  tests/online/BackendDebugger_test.cpp
+  tests/online/Cryption_header_test.cpp
+  tests/online/Cryption_settings_test.cpp
+  tests/online/Cryption_vectors_test.cpp
+  tests/online/DataStoreManager_test.cpp)
+wf_unity_batch(
+  tests/online/GameSettingManager_test.cpp
+  tests/online/InheritanceManager_test.cpp
+  tests/online/LoginBonusManager_test.cpp
+  tests/online/NCMBConfigSeal_test.cpp
+  tests/online/NCMBPushNotification_test.cpp
+  tests/online/NCMBSetting_test.cpp)
+wf_unity_batch(
+  tests/online/NCMBUser_test.cpp
+  tests/online/NewsManager_test.cpp
+  tests/online/SocialManager_test.cpp)
+wf_unity_batch(
+  tests/screens/GiftController_test.cpp
+  tests/screens/HintController_test.cpp
+  tests/screens/MenuBarBottomPad_test.cpp
+  tests/screens/MenuBarField_test.cpp
+  tests/screens/MenuBarTopSet_test.cpp
+  tests/screens/MenuIconController_test.cpp)
+wf_unity_batch(
+  tests/screens/ResultEventControlFlow_test.cpp
+  tests/screens/ResultEventControl_test.cpp
+  tests/screens/ResultStageClearControlScreen_test.cpp
+  tests/screens/ResultStageClearControl_test.cpp
+  tests/screens/WorldMapLeave_test.cpp
+  tests/screens/WorldMapScroll_test.cpp)
+wf_unity_batch(
+  tests/system/Load_test.cpp
+  tests/system/MessageWindowForms_test.cpp
+  tests/system/MessageWindowLife_test.cpp
+  tests/system/NewsWindow_test.cpp
+  tests/system/PopUp_test.cpp
+  tests/system/Reward_test.cpp)
+wf_unity_batch(
+  tests/system/SealOverlay_test.cpp
+  tests/system/StageWindowsRewards_test.cpp
+  tests/system/StageWindows_test.cpp)
+wf_unity_batch(
+  tests/platform/anim/Director_test.cpp
+  tests/platform/anim/FxVideo_test.cpp
+  tests/platform/anim/Tracks_test.cpp)
+wf_unity_batch(
+  tests/platform/render/Scene_test.cpp
+  tests/platform/render/Sprites_test.cpp
+  tests/platform/render/Text_test.cpp
+  tests/platform/render/Window_test.cpp
+  tests/platform/render/WritePng_test.cpp)
+wf_unity_batch(
+  tests/platform/ui/Raycast_test.cpp
+  tests/platform/ui/RectLayout_test.cpp)
+wf_unity_batch(
+  tests/field/ParkSmallEvents_test.cpp
+  tests/field/ParkStage_test.cpp
+  tests/field/PuzzleRecords_test.cpp
+  tests/field/PzlCaptureOrder_test.cpp)
+wf_unity_batch(
+  tests/field/PzlHosts_test.cpp
+  tests/field/PzlOrderValues_test.cpp
+  tests/field/PzlPanelSwitches_test.cpp
+  tests/field/PzlPlacementPuzzle_test.cpp)
+wf_unity_batch(
+  tests/field/PzlPushOrderPuzzle_test.cpp
+  tests/field/PzlPushOrderStepPuzzle_test.cpp
+  tests/field/Stage06InputWindow_test.cpp
+  tests/field/Stage06PlazaContent_test.cpp)
+wf_unity_batch(
+  tests/field/Stage09Content_test.cpp
+  tests/field/Stage09Honeycomb_test.cpp)
+wf_unity_batch(
+  tests/home/OneSealCtrl_test.cpp
+  tests/home/QuestionData_test.cpp
+  tests/home/RoomEditInvariant_test.cpp
+  tests/home/RoomEditQuestion_test.cpp)
+wf_unity_batch(
+  tests/minigames/Mg02Throw_test.cpp
+  tests/minigames/Mg07Balloon_test.cpp)
+wf_unity_batch(
+  tests/online/AssetBundleDLPublicFiles_test.cpp
+  tests/online/AssetBundleDLScreen_test.cpp
+  tests/online/AutoLoginScene_test.cpp
+  tests/online/AutoLogin_test.cpp)
+wf_unity_batch(
+  tests/online/BackEndAccessManagerSaveSetUp_test.cpp
+  tests/online/BackEndAccessManagerSystemScene_test.cpp)
+wf_unity_batch(
+  tests/screens/RecordControllerCheck_test.cpp
+  tests/screens/RecordController_test.cpp)
+wf_unity_batch(
+  tests/system/BootFlow_test.cpp
+  tests/system/BootLoadsSaveData_test.cpp)
