@@ -61,7 +61,7 @@ struct Frames {
   double layoutPasses = 0;
   // Shares of the frame spent in Camera::Main and in UI layout plus event dispatch, from
   // the engine's call costs over kFrames more frames after the timed ones (so the timed
-  // frames never pay for the clock reads).
+  // frames never pay for the clock reads): the median frame's share.
   double cameraMainShare = 0;
   double uiShare = 0;
   double cameraMainCalls = 0;  // per frame
@@ -84,8 +84,8 @@ Frames Session(app::Options o, const std::string& ready) {
   Frames f;
   long long frame = 0, readyAt = -1;
   std::chrono::steady_clock::time_point t0;
-  std::uint64_t searches0 = 0, passes0 = 0;
-  double countedSeconds = 0;
+  std::uint64_t searches0 = 0, passes0 = 0, camera0 = 0, ui0 = 0;
+  std::vector<double> cameraShares, uiShares;  // per counted frame: a preempted frame stays one frame
   long long counted = 0;
   auto& camera = engine::call_cost::cameraMain;
   auto& ui = engine::call_cost::uiLayoutAndDispatch;
@@ -97,6 +97,8 @@ Frames Session(app::Options o, const std::string& ready) {
       passes0 = engine::ui::UiSystem::LayoutPasses();
     }
     engine::call_cost::on = f.seconds.size() == std::size_t(kFrames);
+    camera0 = camera.nanos;
+    ui0 = ui.nanos;
     t0 = std::chrono::steady_clock::now();
   };
   o.afterFrame = [&] {
@@ -117,15 +119,16 @@ Frames Session(app::Options o, const std::string& ready) {
       }
       return true;
     }
-    countedSeconds += s;
+    cameraShares.push_back(double(camera.nanos - camera0) * 1e-9 / s);
+    uiShares.push_back(double(ui.nanos - ui0) * 1e-9 / s);
     return ++counted < kFrames;
   };
   app::Run(o, out);
   engine::call_cost::on = false;
   f.ok = counted == kFrames;
-  if (f.ok && countedSeconds > 0) {
-    f.cameraMainShare = double(camera.nanos) * 1e-9 / countedSeconds;
-    f.uiShare = double(ui.nanos) * 1e-9 / countedSeconds;
+  if (f.ok) {
+    f.cameraMainShare = bench::Median(cameraShares);
+    f.uiShare = bench::Median(uiShares);
     f.cameraMainCalls = double(camera.calls) / kFrames;
     f.uiCalls = double(ui.calls) / kFrames;
   }

@@ -6,6 +6,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/math/Scalar.h"
 #include "platform/render/RenderSystem.h"
 
@@ -18,6 +19,7 @@ std::vector<Camera*>& Live() {
   return cameras;
 }
 uint64_t g_mainSearches = 0;
+uint64_t g_liveChanges = 0;
 
 // In a tree the finds walk: its root is a root of a scene of the current engine.
 bool InFindTree(const Node* n) {
@@ -31,14 +33,48 @@ bool InFindTree(const Node* n) {
   }
   return false;
 }
+
+// The live cameras that are enabled in a tree the finds walk, in Live() order. Which
+// they are changes only with a tree, activity or component change, a camera made or
+// gone, or another current engine; the main flag is read at each call.
+struct Eligible {
+  uint64_t structure = 0;
+  uint64_t live = 0;
+  const Engine* engine = nullptr;
+  bool valid = false;
+  std::vector<Camera*> cameras;
+};
+Eligible g_eligible;
+
+const std::vector<Camera*>& EligibleCameras() {
+  const Engine* e = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+  Eligible& c = g_eligible;
+  if (c.valid && c.structure == StructureVersion() && c.live == g_liveChanges && c.engine == e) return c.cameras;
+  c.cameras.clear();
+  for (Camera* cam : Live()) {
+    if (cam->IsEnabledInTree() && InFindTree(cam->node())) c.cameras.push_back(cam);
+  }
+  c.structure = StructureVersion();
+  c.live = g_liveChanges;
+  c.engine = e;
+  c.valid = true;
+  return c.cameras;
+}
 }  // namespace
 
-Camera::Camera() { Live().push_back(this); }
+Camera::Camera() {
+  Live().push_back(this);
+  ++g_liveChanges;
+}
 Camera::Camera(const Camera& o) : Component(o) {
   *this = o;
   Live().push_back(this);
+  ++g_liveChanges;
 }
-Camera::~Camera() { std::erase(Live(), this); }
+Camera::~Camera() {
+  std::erase(Live(), this);
+  ++g_liveChanges;
+}
 
 uint64_t Camera::MainSearches() { return g_mainSearches; }
 
@@ -123,8 +159,8 @@ Camera* Camera::Main() {
   const CallCostScope cost(call_cost::cameraMain);
   Camera* only = nullptr;
   int candidates = 0;
-  for (Camera* c : Live()) {
-    if (c->m_main && c->IsEnabledInTree() && InFindTree(c->node()) && ++candidates == 1) only = c;
+  for (Camera* c : EligibleCameras()) {
+    if (c->m_main && ++candidates == 1) only = c;
   }
   if (candidates <= 1) return only;
   // Several: the first in find order.

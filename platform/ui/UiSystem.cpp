@@ -152,9 +152,17 @@ void UiSystem::DrawSlot(const render::Camera* camera, int order, DrawList& out) 
 void UiSystem::SyncOverlays() {
   auto* render = render::RenderSystem::Find();
   if (!render) render = &render::RenderSystem::Get();
+  const UnitsKey units{StructureVersion(), g_canvasChanges};
+  auto keyFor = [&](bool seeMain) { return OverlaysKey{units, render, seeMain ? render::Camera::Main() : nullptr}; };
+  if (m_overlaysKey && m_overlaysKey->units == units && *m_overlaysKey == keyFor(m_overlaysSeeMain)) {
+    return;  // the same units match the same slots
+  }
+  bool seeMain = false;
   std::vector<Slot> want;
   for (Canvas* c : DrawUnits()) {
     render::Camera* cam = c->ViewCamera();
+    const Canvas* root = c->RootCanvas();
+    seeMain = seeMain || (root->EffectiveMode() == CanvasMode::World && !root->GetCamera());
     if (c->EffectiveMode() != CanvasMode::Overlay && !cam) continue;  // nothing to see it through
     bool known = std::any_of(want.begin(), want.end(), [&](const Slot& s) {
       return s.order == c->SortingOrder() && s.camera.Get() == cam;
@@ -188,6 +196,8 @@ void UiSystem::SyncOverlays() {
     keep.push_back(w);
   }
   m_slots = std::move(keep);
+  m_overlaysKey = keyFor(seeMain);
+  m_overlaysSeeMain = seeMain;
 }
 
 namespace {

@@ -90,6 +90,16 @@ class UiSystem final : public EngineSystem {
   };
   mutable std::optional<UnitsKey> m_unitsKey;
   mutable std::vector<Canvas*> m_units;
+  // What the overlays were matched for: the units, the render system and, when a world
+  // canvas without a camera of its own is seen through it, the main camera.
+  struct OverlaysKey {
+    UnitsKey units;
+    const void* render = nullptr;
+    const void* mainCamera = nullptr;
+    bool operator==(const OverlaysKey&) const = default;
+  };
+  std::optional<OverlaysKey> m_overlaysKey;
+  bool m_overlaysSeeMain = false;
 
   std::optional<Vec2> m_screen;
   std::optional<LayoutKey> m_laidOut;

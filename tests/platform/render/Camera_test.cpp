@@ -107,6 +107,14 @@ TEST_F(CameraMath, MainIsTheFirstEnabledMarkedCameraInFindOrder) {
   EXPECT_EQ(Camera::Main(), nullptr);
   a->SetMain(true);
   EXPECT_EQ(Camera::Main(), a);
+  Destroy(a->node());
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* d = Make(true, {}, {});
+  EXPECT_EQ(Camera::Main(), nullptr);
+  d->SetMain(true);
+  EXPECT_EQ(Camera::Main(), d);
+  c->node()->Activate(true);
+  EXPECT_EQ(Camera::Main(), c);  // earlier in find order
 }
 
 TEST_F(CameraMath, ViewportShapesThePixelRect) {
