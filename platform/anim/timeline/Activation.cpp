@@ -13,7 +13,9 @@ std::shared_ptr<MixerBase> ActivationTrack::CreateMixer(Director& d, const std::
 void ActivationMixer::Process(const Frame& f, Object*) {
   Node* n = f.boundNode;
   if (!n) return;
-  if (m_node.Get() != n) {  // first sight of this node: remember what to revert to
+  // First sight of this node: remember what to revert to. (A handle names one object
+  // for good, so comparing handles needs no lookup.)
+  if (m_node.GetHandle() != n->GetHandle()) {
     m_node = Ref<Node>(n);
     m_wasActive = n->IsOwnActive();
   }

@@ -26,8 +26,6 @@ double TrackAsset::End() const {
 
 namespace detail {
 Handle HandleOf(const Director& d) { return d.GetHandle(); }
-// A handle resolves to its own object or to nothing, so the cast is safe.
-Director* DirectorAt(Handle h) { return static_cast<Director*>(engine::detail::Resolve(h)); }
 }  // namespace detail
 
 Director::Director() = default;
@@ -52,8 +50,6 @@ void Director::SetTime(double t) {
   m_time = t;
   m_timeSet = true;
 }
-
-double Director::Duration() const { return m_asset ? m_asset->Duration() : 0.0; }
 
 // --- play state ---
 

@@ -41,7 +41,7 @@ class Director : public Component {
   // being processed, the processing of this evaluation goes on and sees the new value.
   double Time() const { return m_time; }
   void SetTime(double t);
-  double Duration() const;
+  double Duration() const { return m_asset ? m_asset->Duration() : 0.0; }
 
   PlayState State() const { return m_state; }
   bool IsPlaying() const { return m_state == PlayState::Playing; }

@@ -60,9 +60,8 @@ class MixerBase : public BehaviourBase {};
 class ClipAsset;
 
 namespace detail {
-// Director handles without the director's definition (mixers are templates).
+// A director's handle without the director's definition (mixers are templates).
 Handle HandleOf(const Director& d);
-Director* DirectorAt(Handle h);
 }  // namespace detail
 
 // A mixer that receives its director and its track's clips as their own type.
@@ -72,14 +71,17 @@ class Mixer : public MixerBase {
   using ClipList = std::vector<C*, engine::detail::PoolAllocator<C*>>;
   virtual void SetupMixer(Director& d, std::vector<C*> clips) {
     m_mixDirector = detail::HandleOf(d);
+    m_mixDirectorAt = &d;
     m_mixClips.assign(clips.begin(), clips.end());
   }
-  Director* MixDirector() const { return detail::DirectorAt(m_mixDirector); }
+  // Read by the kinds every evaluation: the handle says whether the director lives.
+  Director* MixDirector() const { return engine::detail::Resolve(m_mixDirector) ? m_mixDirectorAt : nullptr; }
   // Read every evaluation: kept with the graph's other per-frame memory.
   const ClipList& MixClips() const { return m_mixClips; }
 
  private:
   Handle m_mixDirector;
+  Director* m_mixDirectorAt = nullptr;
   ClipList m_mixClips;
 };
 
