@@ -81,22 +81,26 @@ void BM_FrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(kUnit);
 
-// Median frame time per node over `frames` frames of a fresh scene, of the engine and
-// of the plain loop.
-double PerNodeSeconds(int nodes, int frames) {
+// Median frame times per node over `frames` frames of a fresh scene and a fresh plain
+// loop of the same size, their frames taken in alternation so that a busy machine slows
+// both alike.
+struct PerNode {
+  double engine = 0.0;
+  double plain = 0.0;
+};
+PerNode PerNodeSeconds(int nodes, int frames) {
   EngineScene scene(nodes);
-  for (int i = 0; i < 3; ++i) scene.e.Step(kDt);
-  std::vector<double> t;
-  for (int i = 0; i < frames; ++i) t.push_back(bench::TimeOnce([&] { scene.e.Step(kDt); }));
-  return bench::Median(t) / nodes;
-}
-
-double PlainPerNodeSeconds(int nodes, int frames) {
   PlainLoop plain(nodes);
-  for (int i = 0; i < 3; ++i) plain.Frame();
-  std::vector<double> t;
-  for (int i = 0; i < frames; ++i) t.push_back(bench::TimeOnce([&] { plain.Frame(); }));
-  return bench::Median(t) / nodes;
+  for (int i = 0; i < 3; ++i) {
+    scene.e.Step(kDt);
+    plain.Frame();
+  }
+  std::vector<double> te, tp;
+  for (int i = 0; i < frames; ++i) {
+    te.push_back(bench::TimeOnce([&] { scene.e.Step(kDt); }));
+    tp.push_back(bench::TimeOnce([&] { plain.Frame(); }));
+  }
+  return {bench::Median(te) / nodes, bench::Median(tp) / nodes};
 }
 
 // Flatness of the engine's per-node cost from 1,000 to 20,000 nodes, against the same
@@ -106,13 +110,14 @@ double PlainPerNodeSeconds(int nodes, int frames) {
 void BM_FrameStepFlatness(benchmark::State& state) {
   std::vector<double> small, large, ratios, growths, plainGrowths;
   for (auto _ : state) {
-    double plainSmall = 0, plainLarge = 0;
+    PerNode s, l;
     const double round = bench::TimeOnce([&] {
-      small.push_back(PerNodeSeconds(1000, 60));
-      plainSmall = PlainPerNodeSeconds(1000, 60);
-      large.push_back(PerNodeSeconds(20000, 30));
-      plainLarge = PlainPerNodeSeconds(20000, 30);
+      s = PerNodeSeconds(1000, 60);
+      l = PerNodeSeconds(20000, 30);
     });
+    small.push_back(s.engine);
+    large.push_back(l.engine);
+    const double plainSmall = s.plain, plainLarge = l.plain;
     state.SetIterationTime(round);
     growths.push_back(large.back() / small.back());
     plainGrowths.push_back(plainLarge / plainSmall);
