@@ -1,6 +1,7 @@
 # Batches of test sources compiled as one translation unit each (cmake/Unity.cmake): the
 # files of a batch belong to one test program and are known to compile together. A new
-# test file may join a batch of its program once that batch still builds with it.
+# test file may join a batch of its program once that batch still builds with it; a file
+# whose names come to clash with a batch-mate's takes other names or leaves the batch.
 wf_unity_batch(
   tests/app/BackendOptions_test.cpp
   tests/app/DamagedSaves_test.cpp
