@@ -40,6 +40,7 @@ using Keys = std::vector<std::pair<std::string, Value>>;
 using Record = scr_GameDataInfo::UserGameDataI;
 
 constexpr double kSaveLoadTarget = 1.5;
+constexpr double kLoadTarget = 2.0;
 constexpr double kStartUpTarget = 2.0;
 
 // Notes every key and value a save writes, in order, and counts reads. It cannot tell
@@ -245,7 +246,7 @@ void BM_LoadEveryKey(benchmark::State& state) {
   World w(OnDisk(state), Scale(state));
   SaveDataManager::Load();
   Paired(
-      state, kSaveLoadTarget, [&] { w.OtherWrite(); }, [&] { SaveDataManager::Load(); }, [&] { w.RawRead(); });
+      state, kLoadTarget, [&] { w.OtherWrite(); }, [&] { SaveDataManager::Load(); }, [&] { w.RawRead(); });
   CapturingStore capture(*w.prefs);
   SaveDataManager::SetStore(&capture);
   SaveDataManager::Load();

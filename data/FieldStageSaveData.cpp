@@ -251,9 +251,69 @@ void KeepWithinRanges(scr_03_91_FieldStageSaveDataI& r, Problems& problems) {
 
 }  // namespace
 
+namespace {
+
+using Self = scr_03_91_FieldStageSaveDataI;
+
+bool HoldsNothing(const scr_03_91_StgPlaceObjUpdateMng& m) { return m.m_lstInfos.empty(); }
+bool HoldsNothing(const scr_03_91_StgPzlSaveDataMng& m) { return m.m_lstPzlSaveDatas.empty(); }
+
+// One empty holder of each kind for every snapshot: snapshots are never changed, and
+// most sub-stages hold nothing.
+template <typename M>
+const std::shared_ptr<M>& SharedEmpty() {
+  static const std::shared_ptr<M> empty = std::make_shared<M>();
+  return empty;
+}
+
+// A member of a snapshot made from a shallow copy: its holders replaced by copies (the
+// empty ones by the shared empty holder).
+template <typename M, std::size_t N>
+void SnapshotMember(std::array<std::shared_ptr<M>, N>& holders) {
+  for (auto& h : holders) {
+    if (h && HoldsNothing(*h)) {
+      h = SharedEmpty<M>();
+    } else {
+      engine::record::Detach(h);
+    }
+  }
+}
+
+template <typename T>
+void SnapshotMember(T& member) {
+  engine::record::Detach(member);
+}
+
+// The sub-stage holders for values about to be read: a holder that only this record
+// holds and that holds nothing is lent (it is what a fresh record holds), else a new one.
+template <typename M, std::size_t N>
+void LendEmpty(std::array<std::shared_ptr<M>, N>& mine, std::array<std::shared_ptr<M>, N>& to) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (mine[i] && mine[i].use_count() == 1 && HoldsNothing(*mine[i])) {
+      to[i] = std::move(mine[i]);
+    } else {
+      to[i] = std::make_shared<M>();
+    }
+  }
+}
+
+// After a failed read: the lent holders come back empty, as they were lent.
+template <typename M, std::size_t N>
+void GiveBack(std::array<std::shared_ptr<M>, N>& mine, std::array<std::shared_ptr<M>, N>& lent) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (mine[i]) continue;
+    mine[i] = lent[i] ? std::move(lent[i]) : std::make_shared<M>();
+    *mine[i] = M{};
+  }
+}
+
+}  // namespace
+
 void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read) const {
-  auto values = std::make_shared<scr_03_91_FieldStageSaveDataI>(engine::record::DeepCopy(*this));
+  auto values = std::make_shared<Self>(*this);
   values->m_cache.reset();
+  std::apply([&](const auto&... f) { (SnapshotMember(values.get()->*f.member), ...); },
+             EngineRecordFields(std::type_identity<Self>{}));
   m_cache = std::make_shared<const TextCache>(TextCache{std::move(written), std::move(read), std::move(values)});
 }
 
@@ -374,8 +434,14 @@ bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text, std::vec
     return true;
   }
   Problems found;
-  scr_03_91_FieldStageSaveDataI parsed;
-  if (!ReadStage(text, parsed, found)) return false;
+  scr_03_91_FieldStageSaveDataI parsed{NoHolders{}};
+  LendEmpty(m_aryStgPlaceObjeUpdateMng, parsed.m_aryStgPlaceObjeUpdateMng);
+  LendEmpty(m_aryStgPzlSaveDataMng, parsed.m_aryStgPzlSaveDataMng);
+  if (!ReadStage(text, parsed, found)) {
+    GiveBack(m_aryStgPlaceObjeUpdateMng, parsed.m_aryStgPlaceObjeUpdateMng);
+    GiveBack(m_aryStgPzlSaveDataMng, parsed.m_aryStgPzlSaveDataMng);
+    return false;
+  }
   KeepWithinRanges(parsed, found);
   if (problems) *problems = std::move(found);
   m_stStage = parsed.m_stStage;

@@ -192,6 +192,10 @@ class scr_03_91_FieldStageSaveDataI {
   };
   void Remember(std::string written, std::string read) const;
   mutable std::shared_ptr<const TextCache> m_cache;
+
+  // Fresh values without the sub-stage holders, for a reader that supplies them.
+  struct NoHolders {};
+  explicit scr_03_91_FieldStageSaveDataI(NoHolders) {}
 };
 ENGINE_RECORD(scr_03_91_FieldStageSaveDataI::st_StageI, m_eSubStageID)
 ENGINE_RECORD(scr_03_91_FieldStageSaveDataI::st_StepI, m_aryMainQueStep, m_arySubStepFlags, m_eSubStageMax)

@@ -71,34 +71,110 @@ void ReadFieldRecord(std::string_view key, Info::FieldRecord& slot) {
                        key, side);
 }
 
-// One layout entry "depth,name,layer,x,y,flip" into the tree; a malformed entry is
-// skipped, one whose parent level is empty is dropped but still parents deeper ones.
-void ReadLayoutEntry(std::string_view text, Info::ItrSealList& top,
-                     std::array<std::shared_ptr<Info::InteriorSealSettingI>, Info::kLayoutDepthMax>& parents) {
-  const auto split = savetext::SplitExactly<6>(text, ",");
-  if (!split) return;
-  const auto& parts = *split;
-  const auto depth = savetext::Int(parts[0]);
-  const auto layer = savetext::Int(parts[2]);
-  const auto x = savetext::Int(parts[3]);
-  const auto y = savetext::Int(parts[4]);
-  if (!depth || !layer || !x || !y) return;
-  // The depth indexes the parent table; the layer is kept as stored.
-  if (*depth < 0 || *depth >= Info::kLayoutDepthMax) return;
-  auto node = std::make_shared<Info::InteriorSealSettingI>();
-  node->m_ItrSealObjName = std::string(parts[1]);
-  node->m_SetBaseLyaer = static_cast<Layer>(*layer);
-  node->m_set_upx = *x;
-  node->m_set_upy = *y;
-  node->m_IsFlip = parts[5] == "1";
-  const std::size_t d = static_cast<std::size_t>(*depth);
-  if (d == 0) {
-    top.push_back(node);
-  } else if (parents[d - 1]) {
-    parents[d - 1]->m_Children.push_back(node);
+// The layout of a room as its entries "depth,name,layer,x,y,flip" give it: a malformed
+// entry is skipped, one whose parent level is empty is dropped but still parents deeper
+// ones (which go with it). Read into a flat list first, so that a layout the record
+// already holds costs no allocation.
+struct LayoutNode {
+  int firstChild = -1, lastChild = -1, next = -1;  // node indices; -1 for none
+  bool kept = true;                                // reachable from the top
+  std::size_t nameAt = 0, nameSize = 0;
+  Layer layer = Layer::Unknow;
+  int32_t x = 0, y = 0;
+  bool flip = false;
+};
+
+struct Layout {
+  std::vector<LayoutNode> nodes;
+  std::string names;
+  std::array<int, Info::kLayoutDepthMax> parents{};
+  int firstTop = -1, lastTop = -1;
+
+  void Clear() {
+    nodes.clear();
+    names.clear();
+    parents.fill(-1);
+    firstTop = lastTop = -1;
   }
-  parents[d] = std::move(node);
-}
+
+  std::string_view Name(const LayoutNode& n) const { return std::string_view(names).substr(n.nameAt, n.nameSize); }
+
+  void Add(std::string_view text) {
+    const auto split = savetext::SplitExactly<6>(text, ",");
+    if (!split) return;
+    const auto& parts = *split;
+    const auto depth = savetext::Int(parts[0]);
+    const auto layer = savetext::Int(parts[2]);
+    const auto x = savetext::Int(parts[3]);
+    const auto y = savetext::Int(parts[4]);
+    if (!depth || !layer || !x || !y) return;
+    // The depth indexes the parent table; the layer is kept as stored.
+    if (*depth < 0 || *depth >= Info::kLayoutDepthMax) return;
+    const int index = static_cast<int>(nodes.size());
+    LayoutNode n;
+    const std::size_t d = static_cast<std::size_t>(*depth);
+    int* first = &firstTop;
+    int* last = &lastTop;
+    if (d > 0) {
+      const int parent = parents[d - 1];
+      n.kept = parent >= 0 && nodes[static_cast<std::size_t>(parent)].kept;
+      if (parent >= 0) {
+        first = &nodes[static_cast<std::size_t>(parent)].firstChild;
+        last = &nodes[static_cast<std::size_t>(parent)].lastChild;
+      } else {
+        first = last = nullptr;
+      }
+    }
+    n.nameAt = names.size();
+    n.nameSize = parts[1].size();
+    names.append(parts[1]);
+    n.layer = static_cast<Layer>(*layer);
+    n.x = *x;
+    n.y = *y;
+    n.flip = parts[5] == "1";
+    if (first) {
+      if (*last >= 0) {
+        nodes[static_cast<std::size_t>(*last)].next = index;
+      } else {
+        *first = index;
+      }
+      *last = index;
+    }
+    parents[d] = index;
+    nodes.push_back(n);
+  }
+
+  // The kept nodes from `first` on and below are those of `list`, field by field; the
+  // holders are this record's alone, so keeping them is unseen.
+  bool Matches(const Info::ItrSealList& list, int first) const {
+    std::size_t at = 0;
+    for (int i = first; i >= 0; i = nodes[static_cast<std::size_t>(i)].next) {
+      const LayoutNode& n = nodes[static_cast<std::size_t>(i)];
+      if (at >= list.size()) return false;
+      const auto& held = list[at++];
+      if (!held || held.use_count() != 1 || held->m_ItrSealObjName != Name(n) || held->m_SetBaseLyaer != n.layer ||
+          held->m_set_upx != n.x || held->m_set_upy != n.y || held->m_IsFlip != n.flip ||
+          !Matches(held->m_Children, n.firstChild)) {
+        return false;
+      }
+    }
+    return at == list.size();
+  }
+
+  void BuildUnder(Info::ItrSealList& list, int first) const {
+    for (int i = first; i >= 0; i = nodes[static_cast<std::size_t>(i)].next) {
+      const LayoutNode& n = nodes[static_cast<std::size_t>(i)];
+      auto node = std::make_shared<Info::InteriorSealSettingI>();
+      node->m_ItrSealObjName = std::string(Name(n));
+      node->m_SetBaseLyaer = n.layer;
+      node->m_set_upx = n.x;
+      node->m_set_upy = n.y;
+      node->m_IsFlip = n.flip;
+      BuildUnder(node->m_Children, n.firstChild);
+      list.push_back(std::move(node));
+    }
+  }
+};
 
 }  // namespace
 
@@ -112,15 +188,25 @@ void scr_GameDataInfo::_order_Load_OptionParam() {
 bool scr_GameDataInfo::_order_Load_HaveGifts() {
   const bool isNew = NotZero("GiftNew");
   const int count = StoredCount("GiftNum");
-  std::vector<GiftRef> gifts;
+  // Gifts are read over the list held: a holder only the record holds that already has
+  // the values is kept, so that an unchanged box costs no allocation.
+  auto& gifts = Rec().m_data_HaveGifts;
+  std::size_t kept = 0;
   SaveKey key;
   for (int i = 0; i < count; ++i) {
-    const std::string name(key("Gift_", i));
+    const std::string_view name = key("Gift_", i);
     // Only pigment gifts are ever made; another kind or count would be taken undefined.
-    GiftRef g = scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(SDM::GetStringView(name, ""));
-    if (g && savecheck::GiftTakeable(name, *g)) gifts.push_back(std::move(g));
+    const auto g = scr_GiftInfo::OneGiftDATA_I::_Read_from_SaveStr(SDM::GetStringView(name, ""));
+    if (!g || !savecheck::GiftTakeable(name, *g)) continue;
+    if (kept < gifts.size()) {
+      GiftRef& at = gifts[kept];
+      if (!at || at.use_count() != 1 || !(*at == *g)) at = std::make_shared<scr_GiftInfo::OneGiftDATA_I>(*g);
+    } else {
+      gifts.push_back(std::make_shared<scr_GiftInfo::OneGiftDATA_I>(*g));
+    }
+    ++kept;
   }
-  Rec().m_data_HaveGifts = std::move(gifts);
+  gifts.resize(kept);
   Rec().m_IsNewMark = isNew;
   return isNew;
 }
@@ -147,15 +233,17 @@ void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
   if (room < 0 || room >= kRoomCount) return;
   SaveKey key;
   const std::size_t r = static_cast<std::size_t>(room);
-  Rec().m_RoomsSetWallSealNames[r] = SDM::GetString(key("RoomEdit_", room, "_wall"), "");
-  Rec().m_RoomsSetFloorSealNames[r] = SDM::GetString(key("RoomEdit_", room, "_floor"), "");
-  auto top = std::make_shared<ItrSealList>();
-  std::array<std::shared_ptr<InteriorSealSettingI>, kLayoutDepthMax> parents{};
+  Rec().m_RoomsSetWallSealNames[r] = SDM::GetStringView(key("RoomEdit_", room, "_wall"), "");
+  Rec().m_RoomsSetFloorSealNames[r] = SDM::GetStringView(key("RoomEdit_", room, "_floor"), "");
+  thread_local Layout layout;
+  layout.Clear();
   const int count = StoredCount(key("RoomEdit_", room, "_SealNum"));
-  for (int n = 0; n < count; ++n) {
-    ReadLayoutEntry(SDM::GetStringView(key("RoomEdit_", room, "_Itr", n), ""), *top, parents);
-  }
-  Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList = std::move(top);
+  for (int n = 0; n < count; ++n) layout.Add(SDM::GetStringView(key("RoomEdit_", room, "_Itr", n), ""));
+  auto& held = Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList;
+  if (held && held.use_count() == 1 && layout.Matches(*held, layout.firstTop)) return;
+  auto top = std::make_shared<ItrSealList>();
+  layout.BuildUnder(*top, layout.firstTop);
+  held = std::move(top);
 }
 
 void scr_GameDataInfo::_order_Load_RecordItmGetParam() {

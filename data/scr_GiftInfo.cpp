@@ -14,16 +14,21 @@ std::string scr_GiftInfo::OneGiftDATA_I::_GetSaveString() const {
                           kSeparator, m_GiftItemNUM, kSeparator, static_cast<int>(m_eMsg)));
 }
 
-std::shared_ptr<scr_GiftInfo::OneGiftDATA_I> scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(
-    std::string_view _SaveStr) {
+std::optional<scr_GiftInfo::OneGiftDATA_I> scr_GiftInfo::OneGiftDATA_I::_Read_from_SaveStr(std::string_view _SaveStr) {
   const auto split = savetext::SplitExactly<5>(_SaveStr, kSeparator);
-  if (!split) return nullptr;
+  if (!split) return std::nullopt;
   const auto& parts = *split;
   const auto code = savetext::Int(parts[0]);
   const auto type = savetext::Int(parts[1]);
   const auto id = savetext::Int(parts[2]);
   const auto num = savetext::Int(parts[3]);
-  if (!code || !type || !id || !num) return nullptr;
-  return std::make_shared<OneGiftDATA_I>(*code, static_cast<Info::eItemTYPE>(*type), *id, *num,
-                                         static_cast<LanguageCommonData::eMSG_LIST>(savetext::Int(parts[4]).value_or(0)));
+  if (!code || !type || !id || !num) return std::nullopt;
+  return OneGiftDATA_I(*code, static_cast<Info::eItemTYPE>(*type), *id, *num,
+                       static_cast<LanguageCommonData::eMSG_LIST>(savetext::Int(parts[4]).value_or(0)));
+}
+
+std::shared_ptr<scr_GiftInfo::OneGiftDATA_I> scr_GiftInfo::OneGiftDATA_I::_Create_from_SaveStr(
+    std::string_view _SaveStr) {
+  auto values = _Read_from_SaveStr(_SaveStr);
+  return values ? std::make_shared<OneGiftDATA_I>(*values) : nullptr;
 }

@@ -2,6 +2,7 @@
 // One gift waiting in the gift box, with its text form for the preference store.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ class scr_GiftInfo::OneGiftDATA_I {
   // client does not know still parses; the record's reader refuses what the gift box
   // could not hand out (savecheck::GiftTakeable).
   static std::shared_ptr<OneGiftDATA_I> _Create_from_SaveStr(std::string_view _SaveStr);
+  // The same values without a new holder.
+  static std::optional<OneGiftDATA_I> _Read_from_SaveStr(std::string_view _SaveStr);
+
+  bool operator==(const OneGiftDATA_I&) const = default;
 
   int32_t m_GiftCode = 0;
   scr_GameDataInfo::eItemTYPE m_GiftItemTYPE = scr_GameDataInfo::eItemTYPE::Pigment;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine::json {
 
@@ -155,8 +156,7 @@ Value ToTree(dom::element e) {
 struct RecordReader::Parsed {
   std::unique_ptr<dom::parser> parser;
   std::string rewritten;
-  dom::element at;
-  bool pending = false;  // `at` is the next value, not yet read
+  dom::element at;  // the next value while the reader's kind is not Bad
   std::size_t depth = 0;
 
   ~Parsed() {
@@ -168,9 +168,9 @@ RecordReader::RecordReader(std::string_view text, std::size_t maxDepth) : m_text
 
 RecordReader::~RecordReader() = default;
 
-bool RecordReader::Ready() {
-  if (m_failed) return false;
-  if (m_parsed) return true;
+void RecordReader::Start() {
+  m_started = true;
+  if (m_failed) return;
   m_parsed = std::make_unique<Parsed>();
   Parsed& p = *m_parsed;
   auto& idle = IdleParsers();
@@ -182,10 +182,10 @@ bool RecordReader::Ready() {
   }
   std::string_view text = m_text;
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (text.empty() || m_maxDepth == 0) return Fail(), false;
+  if (text.empty() || m_maxDepth == 0) return Fail();
   if (p.parser->max_depth() != m_maxDepth || p.parser->capacity() < text.size()) {
     const std::size_t capacity = std::max(text.size(), p.parser->capacity());
-    if (p.parser->allocate(capacity, m_maxDepth) != simdjson::SUCCESS) return Fail(), false;
+    if (p.parser->allocate(capacity, m_maxDepth) != simdjson::SUCCESS) return Fail();
   }
   auto parsed = p.parser->parse(text.data(), text.size(), true);
   if (parsed.error() == simdjson::NUMBER_ERROR) {
@@ -193,23 +193,24 @@ bool RecordReader::Ready() {
     if (!p.rewritten.empty()) {
       if (p.parser->capacity() < p.rewritten.size() &&
           p.parser->allocate(p.rewritten.size(), m_maxDepth) != simdjson::SUCCESS) {
-        return Fail(), false;
+        return Fail();
       }
       parsed = p.parser->parse(p.rewritten.data(), p.rewritten.size(), true);
     }
   }
-  if (parsed.error() != simdjson::SUCCESS) return Fail(), false;
+  if (parsed.error() != simdjson::SUCCESS) return Fail();
   p.at = parsed.value_unsafe();
-  p.pending = true;
-  return true;
+  m_next = KindOf(p.at.type());
 }
 
-RecordReader::Kind RecordReader::Peek() {
-  if (!Ready() || !m_parsed->pending) return Kind::Bad;
-  return KindOf(m_parsed->at.type());
-}
+namespace {
 
-bool RecordReader::AtEnd() { return Ready() && m_parsed->depth == 0 && !m_parsed->pending; }
+// The value at the cursor is read; the next one is not known yet.
+inline void Consumed(RecordReader::Kind& next) { next = RecordReader::Kind::Bad; }
+
+}  // namespace
+
+bool RecordReader::AtEnd() { return Ready() && m_parsed->depth == 0 && m_next == Kind::Bad; }
 
 void RecordReader::NoteBadValue() {
   ++m_badValues;
@@ -232,13 +233,14 @@ void RecordReader::PushIndex(std::size_t index) {
 bool RecordReader::ReadBool(bool& out) {
   if (Peek() != Kind::Bool) return Fail(), false;
   out = m_parsed->at.get_bool().value_unsafe();
-  m_parsed->pending = false;
+  Consumed(m_next);
   return true;
 }
 
-bool RecordReader::ReadNumber(Number& out) {
-  if (Peek() != Kind::Number) return Fail(), false;
-  const dom::element e = m_parsed->at;
+namespace {
+
+// A number element as the tree holds it: non-negative integers unsigned.
+void NumberOf(dom::element e, Number& out) {
   switch (e.type()) {
     case dom::element_type::INT64: {
       const std::int64_t i = e.get_int64().value_unsafe();
@@ -260,26 +262,74 @@ bool RecordReader::ReadNumber(Number& out) {
       out.d = e.get_double().value_unsafe();
       break;
   }
-  m_parsed->pending = false;
+}
+
+bool Convert(const Number& n, float& out) { return NumberToFloat(n, out); }
+
+bool Convert(const Number& n, std::int32_t& out) {
+  std::int64_t x = 0;
+  if (!NumberToInt64(n, x) || x < std::numeric_limits<std::int32_t>::min() ||
+      x > std::numeric_limits<std::int32_t>::max()) {
+    return false;
+  }
+  out = static_cast<std::int32_t>(x);
   return true;
 }
+
+}  // namespace
+
+bool RecordReader::ReadNumber(Number& out) {
+  if (Peek() != Kind::Number) return Fail(), false;
+  NumberOf(m_parsed->at, out);
+  Consumed(m_next);
+  return true;
+}
+
+template <typename T>
+bool RecordReader::NumbersAs(std::vector<T>& out) {
+  if (Peek() != Kind::Array) return false;
+  dom::array array;
+  if (m_parsed->at.get(array) != simdjson::SUCCESS) return false;
+  out.clear();
+  out.reserve(array.size());
+  Number n;
+  for (dom::element e : array) {
+    if (!e.is_number()) return false;
+    NumberOf(e, n);
+    T v{};
+    if (!Convert(n, v)) return false;
+    out.push_back(v);
+  }
+  Consumed(m_next);
+  return true;
+}
+
+bool RecordReader::ReadNumbers(std::vector<float>& out) { return NumbersAs(out); }
+bool RecordReader::ReadNumbers(std::vector<std::int32_t>& out) { return NumbersAs(out); }
 
 bool RecordReader::ReadString(std::string& out) {
   if (Peek() != Kind::String) return Fail(), false;
   out.assign(m_parsed->at.get_string().value_unsafe());
-  m_parsed->pending = false;
+  Consumed(m_next);
   return true;
 }
 
 void RecordReader::Skip() {
   if (Peek() == Kind::Bad) return Fail();
-  m_parsed->pending = false;
+  Consumed(m_next);
+}
+
+std::size_t RecordReader::ArraySize() {
+  if (Peek() != Kind::Array) return 0;
+  dom::array array;
+  if (m_parsed->at.get(array) != simdjson::SUCCESS) return 0;
+  return array.size();
 }
 
 bool RecordReader::Capture(Value& out) {
   if (Peek() == Kind::Bad) return Fail(), false;
   out = ToTree(m_parsed->at);
-  m_parsed->pending = false;
+  Consumed(m_next);
   return true;
 }
 
@@ -293,13 +343,13 @@ bool RecordReader::Members(void* f, void (*call)(void*, std::string_view)) {
     const std::size_t mark = m_path.size();
     if (m_problems) PushKey(kv.key);
     p.at = kv.value;
-    p.pending = true;
+    m_next = KindOf(kv.value.type());
     call(f, kv.key);
     m_path.resize(mark);
     if (m_failed) break;
   }
   --p.depth;
-  p.pending = false;
+  if (!m_failed) Consumed(m_next);
   return !m_failed;
 }
 
@@ -314,13 +364,13 @@ bool RecordReader::Elements(void* f, void (*call)(void*, std::size_t)) {
     const std::size_t mark = m_path.size();
     if (m_problems) PushIndex(index);
     p.at = e;
-    p.pending = true;
+    m_next = KindOf(e.type());
     call(f, index++);
     m_path.resize(mark);
     if (m_failed) break;
   }
   --p.depth;
-  p.pending = false;
+  if (!m_failed) Consumed(m_next);
   return !m_failed;
 }
 

@@ -47,14 +47,20 @@ class RecordReader {
   RecordReader& operator=(const RecordReader&) = delete;
 
   // The kind of the next value; Bad at malformed text, at the end or after a failure.
-  Kind Peek();
+  Kind Peek() {
+    if (!m_started) Start();
+    return m_next;
+  }
   bool Failed() const { return m_failed; }
   // Malformed text, or a duplicate key: the text is not read.
-  void Fail() { m_failed = true; }
+  void Fail() {
+    m_failed = true;
+    m_next = Kind::Bad;
+  }
   bool NeedsTree() const { return m_needsTree; }
   void AskForTree() {
     m_needsTree = true;
-    m_failed = true;
+    Fail();
   }
   // The whole text was one value and it has been read.
   bool AtEnd();
@@ -76,8 +82,14 @@ class RecordReader {
   bool ReadBool(bool& out);
   bool ReadNumber(Number& out);
   bool ReadString(std::string& out);
+  // The array at the cursor when every element is a number the element type takes (as
+  // its own reader would take it); otherwise false with nothing read, `out` unspecified.
+  bool ReadNumbers(std::vector<float>& out);
+  bool ReadNumbers(std::vector<std::int32_t>& out);
   // Any one value.
   void Skip();
+  // The number of elements of the array at the cursor, 0 when the next value is none.
+  std::size_t ArraySize();
   // The next value as a tree, for types read only from trees.
   bool Capture(Value& out);
 
@@ -97,15 +109,23 @@ class RecordReader {
  private:
   struct Parsed;
 
+  template <typename T>
+  bool NumbersAs(std::vector<T>& out);
   bool Members(void* f, void (*call)(void*, std::string_view));
   bool Elements(void* f, void (*call)(void*, std::size_t));
-  bool Ready();
+  bool Ready() {
+    if (!m_started) Start();
+    return !m_failed;
+  }
+  void Start();
   void PushKey(std::string_view key);
   void PushIndex(std::size_t index);
 
   std::string_view m_text;
   std::size_t m_maxDepth;
   std::unique_ptr<Parsed> m_parsed;
+  Kind m_next = Kind::Bad;  // the kind of the value at the cursor; Bad when it is read
+  bool m_started = false;
   bool m_failed = false;
   bool m_needsTree = false;
   bool m_tolerateOverflow = false;

@@ -363,9 +363,17 @@ struct Traits<std::vector<T, A>> {
   static bool Read(RecordReader& in, std::vector<T, A>& v) {
     if (!detail::NextIs(in, RecordReader::Kind::Array)) return false;
     std::vector<T, A> tmp;
-    in.ForEachElement([&](std::size_t i) {
-      // The length is not known in advance; most lists of a record are short.
-      if (i == 0) tmp.reserve(4);
+    if constexpr (requires { in.ReadNumbers(tmp); }) {
+      // Lists of plain numbers in one go; one with an element its type cannot take is
+      // read element by element below, noting that element.
+      if (in.ReadNumbers(tmp)) {
+        v = std::move(tmp);
+        return true;
+      }
+    }
+    tmp.clear();
+    tmp.reserve(in.ArraySize());
+    in.ForEachElement([&](std::size_t) {
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
         ReadValue(in, b);
