@@ -133,4 +133,28 @@ TEST_F(RoomLayoutTest, LongerFormerLayoutKeysStay) {
   EXPECT_EQ(Room(1)[0]->m_ItrSealObjName, "N");
 }
 
+// A load that reads the layout the record already holds keeps it; a list held elsewhere
+// as well is made anew, so that what the other holder does later stays out of the record,
+// and so is one that differs in any field or below.
+TEST_F(RoomLayoutTest, ALayoutReadAgainIsKeptOnlyWhereNobodyElseHoldsIt) {
+  StoreEntries(4, {"0,P,2,1,2,0", "1,Q,3,4,5,1", "0,R,2,0,0,0"});
+  G()._order_Load_RoomEditData(4);
+  const Info::ItrSealList* first = &Room(4);
+  G()._order_Load_RoomEditData(4);
+  EXPECT_EQ(&Room(4), first);
+
+  auto other = G()._gdiUtil_GetItrSealSettingIList(4);
+  G()._order_Load_RoomEditData(4);
+  EXPECT_NE(&Room(4), other.get());
+  other->clear();
+  std::vector<std::string> names;
+  Flatten(Room(4), 0, names);
+  EXPECT_EQ(names, (std::vector<std::string>{"0P", "1Q", "0R"}));
+  other.reset();
+
+  StoreEntries(4, {"0,P,2,1,2,0", "1,Q,3,4,5,0", "0,R,2,0,0,0"});
+  G()._order_Load_RoomEditData(4);
+  EXPECT_FALSE(Room(4)[0]->m_Children[0]->m_IsFlip);
+}
+
 }  // namespace
