@@ -39,6 +39,18 @@ inline void MakeFirstRunData(const std::string& dataDir) {
   app::Run(o, sink);
 }
 
+// A first run's data folder in a scratch folder of this process (named from `prefix`),
+// made on the first call.
+inline const std::string& FirstRunDataOnce(const std::string& prefix) {
+  static const ScratchFolder folder(prefix);
+  static const std::string dir = [] {
+    const std::string d = (folder.path / "data").string();
+    MakeFirstRunData(d);
+    return d;
+  }();
+  return dir;
+}
+
 // A timed run's settings: headless over `dataDir`, traced, on the local network, seeded.
 inline app::Options TimedRun(app::Options o, const std::string& dataDir) {
   o.headless = true;

@@ -60,6 +60,25 @@ Box3 MeshView::WorldBounds() const {
   return b;
 }
 
+namespace {
+// Per-draw buffers kept between draws, so a frame of meshes allocates nothing.
+struct MeshScratch {
+  std::vector<Vec3> world;
+  std::vector<Vec2> screen;
+  std::vector<char> projected;
+  struct Tri {
+    size_t first;
+    float distance;
+  };
+  std::vector<Tri> tris;
+  std::vector<Vertex2D> verts;
+};
+MeshScratch& Scratch() {
+  thread_local MeshScratch s;
+  return s;
+}
+}  // namespace
+
 void MeshView::Draw(Painter& painter, const CameraFrame& frame) {
   const Node* n = node();
   if (!n || m_mesh.indices.empty()) return;
@@ -71,29 +90,42 @@ void MeshView::Draw(Painter& painter, const CameraFrame& frame) {
     if (!m_mesh.uvs.empty()) tex = mat->GetTexture("_MainTex");
   }
   const Mat4& world = n->LocalToWorld();
-  std::vector<Vec3> wp(m_mesh.positions.size());
-  std::vector<Vec2> sp(wp.size());
-  std::vector<char> ok(wp.size());
+  MeshScratch& s = Scratch();
+  std::vector<Vec3>& wp = s.world;
+  std::vector<Vec2>& sp = s.screen;
+  std::vector<char>& ok = s.projected;
+  wp.resize(m_mesh.positions.size());
+  sp.resize(wp.size());
+  ok.resize(wp.size());
   for (size_t i = 0; i < wp.size(); ++i) {
     wp[i] = Vec3(world * Vec4(m_mesh.positions[i], 1.0f));
     ok[i] = frame.Project(wp[i], sp[i]);
   }
-  struct Tri {
-    size_t first;
-    float distance;
-  };
-  std::vector<Tri> tris;
+  auto& tris = s.tris;
+  tris.clear();
   for (size_t i = 0; i + 2 < m_mesh.indices.size(); i += 3) {
     const auto a = size_t(m_mesh.indices[i]), b = size_t(m_mesh.indices[i + 1]), c = size_t(m_mesh.indices[i + 2]);
     if (!ok[a] || !ok[b] || !ok[c]) continue;
     const Vec3 centre = (wp[a] + wp[b] + wp[c]) / 3.0f;
     tris.push_back({i, -MultiplyPointAffine(frame.view, centre).z});
   }
-  std::stable_sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) { return x.distance > y.distance; });
+  // Back to front, ties in index order; small meshes by insertion, which needs no buffer.
+  const auto farther = [](const MeshScratch::Tri& x, const MeshScratch::Tri& y) { return x.distance > y.distance; };
+  if (tris.size() <= 64) {
+    for (size_t i = 1; i < tris.size(); ++i) {
+      const MeshScratch::Tri t = tris[i];
+      size_t j = i;
+      for (; j > 0 && farther(t, tris[j - 1]); --j) tris[j] = tris[j - 1];
+      tris[j] = t;
+    }
+  } else {
+    std::stable_sort(tris.begin(), tris.end(), farther);
+  }
   const Vec3 light = Normalized(Vec3(0.4f, 1.0f, -0.6f));
-  std::vector<Vertex2D> verts;
+  std::vector<Vertex2D>& verts = s.verts;
+  verts.clear();
   verts.reserve(tris.size() * 3);
-  for (const Tri& t : tris) {
+  for (const MeshScratch::Tri& t : tris) {
     Color c = base;
     if (m_shape == MeshShape::Box) {
       const auto a = size_t(m_mesh.indices[t.first]), b = size_t(m_mesh.indices[t.first + 1]),

@@ -200,15 +200,25 @@ void Painter::DrawTriangles(const Texture* t, std::span<const Vertex2D> vertices
   if (vertices.empty()) return;
   SDL_Texture* tex = t ? m_out.Get(*t) : nullptr;
   if (t && !tex) return;
-  std::vector<SDL_Vertex> v(vertices.size());
+  std::vector<SDL_Vertex>& v = m_out.VertexScratch();
+  v.resize(vertices.size());
+  // Neighbouring vertices mostly share a colour: each distinct run is converted once.
+  Color last = vertices[0].color;
+  last.a *= m_alpha;
+  SDL_Color lastSdl = ToSdl(last);
   for (size_t i = 0; i < vertices.size(); ++i) {
     Color c = vertices[i].color;
     c.a *= m_alpha;
+    if (c != last) {
+      last = c;
+      lastSdl = ToSdl(c);
+    }
     v[i].position = {vertices[i].position.x, m_size.y - vertices[i].position.y};
-    v[i].color = ToSdl(c);
+    v[i].color = lastSdl;
     v[i].tex_coord = {vertices[i].uv.x, 1.0f - vertices[i].uv.y};
   }
-  std::vector<int> idx;
+  std::vector<int>& idx = m_out.IndexScratch();
+  idx.clear();
   for (int i : indices) {
     if (i >= 0 && size_t(i) < v.size()) idx.push_back(i);
   }

@@ -6,6 +6,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderView.h"
@@ -60,13 +61,14 @@ void RenderSystem::PlatformEvents() {
 
 int RenderSystem::AddOverlay(int order, OverlayDraw draw, Camera* camera) {
   const int id = ++m_nextOverlay;
-  m_overlays.push_back({id, order, std::move(draw), camera != nullptr, Ref<Camera>(camera)});
-  std::stable_sort(m_overlays.begin(), m_overlays.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  m_overlays.push_back(
+      std::make_shared<const Overlay>(Overlay{id, order, std::move(draw), camera != nullptr, Ref<Camera>(camera)}));
+  std::stable_sort(m_overlays.begin(), m_overlays.end(), [](auto& a, auto& b) { return a->order < b->order; });
   return id;
 }
 
 void RenderSystem::RemoveOverlay(int id) {
-  std::erase_if(m_overlays, [id](const Overlay& o) { return o.id == id; });
+  std::erase_if(m_overlays, [id](const auto& o) { return o->id == id; });
 }
 
 void RenderSystem::RequestCapture(std::function<void(const Image&)> done) {
@@ -116,7 +118,12 @@ void RenderSystem::DrawFrame() {
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  std::vector<Camera*> cams = Camera::All();
+  RefreshFound();
+  std::vector<Camera*> cams;
+  cams.reserve(m_foundCameras.size());
+  for (Camera* c : m_foundCameras) {
+    if (c->IsEnabledInTree()) cams.push_back(c);
+  }
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
   for (Camera* c : cams) DrawCamera(*c);
   SDL_SetRenderTarget(r, nullptr);
@@ -126,7 +133,15 @@ void RenderSystem::DrawFrame() {
   ++m_framesDrawn;
 }
 
+void RenderSystem::RefreshFound() {
+  if (m_foundVersion == StructureVersion()) return;
+  m_foundCameras = FindAll<Camera>();
+  m_foundViews = FindAll<RenderView>();
+  m_foundVersion = StructureVersion();
+}
+
 void RenderSystem::DrawCamera(Camera& cam) {
+  RefreshFound();  // an earlier camera's draws may have changed a tree
   SDL_Renderer* r = m_out->Renderer();
   const auto& target = cam.RenderTarget();
   if (target) {
@@ -158,7 +173,7 @@ void RenderSystem::DrawCamera(Camera& cam) {
     size_t index;
   };
   std::vector<Item> items;
-  const std::vector<RenderView*> views = FindAll<RenderView>();
+  const std::vector<RenderView*>& views = m_foundViews;
   items.reserve(views.size());
   for (size_t i = 0; i < views.size(); ++i) {
     RenderView* v = views[i];
@@ -179,11 +194,15 @@ void RenderSystem::DrawCamera(Camera& cam) {
 }
 
 void RenderSystem::DrawOverlays(Painter& p, const Camera* cam) {
-  const auto overlays = m_overlays;  // a draw may add or remove overlays
-  for (const Overlay& o : overlays) {
-    if (o.bound != (cam != nullptr)) continue;
-    if (cam && o.camera.Get() != cam) continue;
-    Engine::Guard("overlay", [&] { o.draw(p); });
+  // A draw may add or remove overlays: this pass draws the ones there when it began.
+  std::vector<std::shared_ptr<const Overlay>> pass;
+  pass.reserve(m_overlays.size());
+  for (const auto& o : m_overlays) {
+    if (o->bound == (cam != nullptr)) pass.push_back(o);
+  }
+  for (const auto& o : pass) {
+    if (cam && o->camera.Get() != cam) continue;
+    Engine::Guard("overlay", [&] { o->draw(p); });
   }
 }
 

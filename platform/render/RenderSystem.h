@@ -28,6 +28,7 @@ namespace engine::render {
 
 class Camera;
 class Painter;
+class RenderView;
 
 namespace detail {
 class SdlOutput;
@@ -100,17 +101,22 @@ class RenderSystem : public EngineSystem {
   void DrawFrame();
   void DrawCamera(Camera& cam);
   void DrawOverlays(Painter& p, const Camera* cam);
+  // Cameras and world renderers in find order, found again only when a tree changed.
+  void RefreshFound();
 
   std::unique_ptr<detail::SdlOutput> m_out;
   Vec2 m_screen{float(kDefaultWidth), float(kDefaultHeight)};
   std::optional<std::pair<int, int>> m_pendingSize;
-  std::vector<Overlay> m_overlays;
+  std::vector<std::shared_ptr<const Overlay>> m_overlays;  // shared, so a pass copies no draws
   int m_nextOverlay = 0;
   std::vector<std::function<void(const Image&)>> m_captures;
   std::vector<std::function<void(const Image&)>> m_ready;
   Image m_frame;
   bool m_alwaysDraw = false;
   uint64_t m_framesDrawn = 0;
+  uint64_t m_foundVersion = ~uint64_t(0);
+  std::vector<Camera*> m_foundCameras;
+  std::vector<RenderView*> m_foundViews;
 };
 
 // Shorthands on the current engine's render system.

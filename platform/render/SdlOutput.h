@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
@@ -55,6 +56,9 @@ class SdlOutput {
   bool Read(Image& out);
   void Present();
   uint64_t Frame() const { return m_frame; }
+  // Buffers a draw fills and hands to SDL at once, kept so that drawing allocates nothing.
+  std::vector<SDL_Vertex>& VertexScratch() { return m_vertexScratch; }
+  std::vector<int>& IndexScratch() { return m_indexScratch; }
 
  private:
   SdlOutput() = default;
@@ -77,6 +81,8 @@ class SdlOutput {
   std::map<std::pair<uint64_t, int>, Entry> m_textures;
   std::unordered_map<std::string, TextTexture> m_text;  // key: size '\n' text
   uint64_t m_frame = 0;
+  std::vector<SDL_Vertex> m_vertexScratch;
+  std::vector<int> m_indexScratch;
 };
 
 }  // namespace engine::render::detail

@@ -1,7 +1,7 @@
 #include "platform/render/SpriteView.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "platform/core/Node.h"
 #include "platform/render/Painter.h"
@@ -38,7 +38,8 @@ void SpriteView::Draw(Painter& painter, const CameraFrame& frame) {
   struct Cell {
     Rect local, uv;
   };
-  std::vector<Cell> cells;
+  std::array<Cell, 9> cells;
+  size_t count = 0;
   const Rect local = LocalRect();
   const Rect uv = m_sprite->UvRect();
   const Vec4 border = m_sprite->Border();
@@ -56,15 +57,16 @@ void SpriteView::Draw(Painter& painter, const CameraFrame& frame) {
       for (int i = 0; i < 3; ++i) {
         const Rect l{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
         if (l.width > 0.0f && l.height > 0.0f)
-          cells.push_back({l, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}});
+          cells[count++] = {l, Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}};
       }
     }
   } else {
-    cells.push_back({local, uv});
+    cells[count++] = {local, uv};
   }
 
   const Mat4& world = n->LocalToWorld();
-  for (const Cell& cell : cells) {
+  for (size_t c = 0; c < count; ++c) {
+    const Cell& cell = cells[c];
     Quad corners = QuadOf(cell.local);
     Quad uvs = QuadOf(cell.uv);
     Quad screen;

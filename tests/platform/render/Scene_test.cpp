@@ -164,4 +164,35 @@ TEST_F(SceneRender, NodeScreenPointThroughTheMainCamera) {
   EXPECT_FALSE(NodeScreenPoint(n));
 }
 
+// Frames keep what they found of the trees; every change between frames shows in the next.
+TEST_F(SceneRender, TreeChangesBetweenFramesShowInTheNextFrame) {
+  Camera* cam = MakeCamera(ToColor(kClear));
+  SpriteView* red = MakeSprite("red", kRed, {-3.0f, 0.0f, 0.0f});
+  Image img = Frame();
+  EXPECT_TRUE(Near(At(img, *cam, {-3.0f, 0.0f, 0.0f}), kRed));
+
+  SpriteView* green = MakeSprite("green", kGreen, {0.0f, 0.0f, 0.0f});
+  red->node()->Activate(false);
+  img = Frame();
+  EXPECT_TRUE(Near(At(img, *cam, {0.0f, 0.0f, 0.0f}), kGreen));
+  EXPECT_TRUE(Near(At(img, *cam, {-3.0f, 0.0f, 0.0f}), kClear));
+
+  red->node()->Activate(true);
+  green->SetEnabled(false);
+  img = Frame();
+  EXPECT_TRUE(Near(At(img, *cam, {-3.0f, 0.0f, 0.0f}), kRed));
+  EXPECT_TRUE(Near(At(img, *cam, {0.0f, 0.0f, 0.0f}), kClear));
+
+  Destroy(red->node());
+  Camera* front = MakeCamera(ToColor(kBlue), 1.0f, false);
+  front->SetViewport({0.5f, 0.0f, 0.5f, 1.0f});
+  img = Frame();
+  EXPECT_TRUE(Near(At(img, *cam, {-3.0f, 0.0f, 0.0f}), kClear));
+  EXPECT_TRUE(Near(img.At(kW - 3, kH / 2), kBlue));
+
+  front->SetEnabled(false);
+  img = Frame();
+  EXPECT_TRUE(Near(img.At(kW - 3, kH / 2), kClear));
+}
+
 }  // namespace
