@@ -32,9 +32,26 @@ Quad QuadOf(const Rect& r) {
   return {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y), Vec2(r.x + r.width, r.y + r.height), Vec2(r.x, r.y + r.height)};
 }
 
+// The clip and alpha stacks' storage is the output's, handed back at the end (a painter made while
+// another draws finds none and makes its own).
 Painter::Painter(detail::SdlOutput& out, Vec2 targetSize)
-    : m_out(out), m_renderer(out.Renderer()), m_size(targetSize) {
+    : m_out(out),
+      m_renderer(out.Renderer()),
+      m_size(targetSize),
+      m_clips(std::move(out.ClipScratch())),
+      m_alphas(std::move(out.AlphaScratch())) {
+  out.ClipScratch().clear();
+  out.AlphaScratch().clear();
+  m_clips.clear();
+  m_alphas.clear();
   SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+Painter::~Painter() {
+  m_clips.clear();
+  m_alphas.clear();
+  m_out.ClipScratch() = std::move(m_clips);
+  m_out.AlphaScratch() = std::move(m_alphas);
 }
 
 Rect Painter::Clip() const { return m_clips.empty() ? Rect{0.0f, 0.0f, m_size.x, m_size.y} : m_clips.back(); }

@@ -53,6 +53,7 @@ Quad QuadOf(const Rect& r);
 class Painter {
  public:
   Painter(detail::SdlOutput& out, Vec2 targetSize);
+  ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 

@@ -119,13 +119,19 @@ void RenderSystem::DrawFrame() {
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   RefreshFound();
-  std::vector<Camera*> cams;
-  cams.reserve(m_foundCameras.size());
+  std::vector<Camera*> cams = Borrow(m_cameraScratch);
   for (Camera* c : m_foundCameras) {
     if (c->IsEnabledInTree()) cams.push_back(c);
   }
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+  // By depth, ties in find order (an insertion sort: a handful of cameras, no buffer).
+  for (size_t i = 1; i < cams.size(); ++i) {
+    Camera* c = cams[i];
+    size_t j = i;
+    for (; j > 0 && c->Depth() < cams[j - 1]->Depth(); --j) cams[j] = cams[j - 1];
+    cams[j] = c;
+  }
   for (Camera* c : cams) DrawCamera(*c);
+  m_cameraScratch = std::move(cams);
   SDL_SetRenderTarget(r, nullptr);
   Painter screen(*m_out, m_screen);
   DrawOverlays(screen, nullptr);
@@ -166,15 +172,8 @@ void RenderSystem::DrawCamera(Camera& cam) {
   painter.PushClip(px);
 
   const CameraFrame frame = CameraFrame::Of(cam);
-  struct Item {
-    RenderView* view;
-    int order;
-    float distance;
-    size_t index;
-  };
-  std::vector<Item> items;
+  std::vector<DrawItem> items = Borrow(m_itemScratch);
   const std::vector<RenderView*>& views = m_foundViews;
-  items.reserve(views.size());
   for (size_t i = 0; i < views.size(); ++i) {
     RenderView* v = views[i];
     if (!v->Visible()) continue;
@@ -183,20 +182,20 @@ void RenderSystem::DrawCamera(Camera& cam) {
     const Vec3 c = v->WorldBounds().center;
     items.push_back({v, v->SortingOrder(), -MultiplyPointAffine(frame.view, c).z, i});
   }
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.distance != b.distance) return a.distance > b.distance;
     return a.index < b.index;
   });
-  for (const Item& it : items) Engine::Guard("draw", [&] { it.view->Draw(painter, frame); });
+  for (const DrawItem& it : items) Engine::Guard("draw", [&] { it.view->Draw(painter, frame); });
+  m_itemScratch = std::move(items);
   DrawOverlays(painter, &cam);
   painter.PopClip();
 }
 
 void RenderSystem::DrawOverlays(Painter& p, const Camera* cam) {
   // A draw may add or remove overlays: this pass draws the ones there when it began.
-  std::vector<std::shared_ptr<const Overlay>> pass;
-  pass.reserve(m_overlays.size());
+  std::vector<std::shared_ptr<const Overlay>> pass = Borrow(m_passScratch);
   for (const auto& o : m_overlays) {
     if (o->bound == (cam != nullptr)) pass.push_back(o);
   }
@@ -204,6 +203,8 @@ void RenderSystem::DrawOverlays(Painter& p, const Camera* cam) {
     if (cam && o->camera.Get() != cam) continue;
     Engine::Guard("overlay", [&] { o->draw(p); });
   }
+  pass.clear();
+  m_passScratch = std::move(pass);
 }
 
 bool Backend::IsOpen() {

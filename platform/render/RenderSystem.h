@@ -98,6 +98,20 @@ class RenderSystem : public EngineSystem {
     bool bound;  // drawn by a camera (and not at all once that camera is gone)
     Ref<Camera> camera;
   };
+  struct DrawItem {
+    RenderView* view;
+    int order;
+    float distance;
+    size_t index;
+  };
+  // A frame's scratch vector, emptied; a nested draw finds none and makes its own.
+  template <typename T>
+  static std::vector<T> Borrow(std::vector<T>& kept) {
+    std::vector<T> v = std::move(kept);
+    kept.clear();
+    v.clear();
+    return v;
+  }
   void DrawFrame();
   void DrawCamera(Camera& cam);
   void DrawOverlays(Painter& p, const Camera* cam);
@@ -117,6 +131,9 @@ class RenderSystem : public EngineSystem {
   uint64_t m_foundVersion = ~uint64_t(0);
   std::vector<Camera*> m_foundCameras;
   std::vector<RenderView*> m_foundViews;
+  std::vector<Camera*> m_cameraScratch;
+  std::vector<DrawItem> m_itemScratch;
+  std::vector<std::shared_ptr<const Overlay>> m_passScratch;
 };
 
 // Shorthands on the current engine's render system.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Rect.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 
@@ -59,6 +60,8 @@ class SdlOutput {
   // Buffers a draw fills and hands to SDL at once, kept so that drawing allocates nothing.
   std::vector<SDL_Vertex>& VertexScratch() { return m_vertexScratch; }
   std::vector<int>& IndexScratch() { return m_indexScratch; }
+  std::vector<Rect>& ClipScratch() { return m_clipScratch; }
+  std::vector<float>& AlphaScratch() { return m_alphaScratch; }
 
  private:
   SdlOutput() = default;
@@ -83,6 +86,8 @@ class SdlOutput {
   uint64_t m_frame = 0;
   std::vector<SDL_Vertex> m_vertexScratch;
   std::vector<int> m_indexScratch;
+  std::vector<Rect> m_clipScratch;
+  std::vector<float> m_alphaScratch;
 };
 
 }  // namespace engine::render::detail
