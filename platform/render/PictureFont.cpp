@@ -1,14 +1,18 @@
-// The colour picture font: pictures for stand-in sprites, rendered once and kept.
+// The colour picture font: pictures for stand-in sprites, rendered once and kept (from any
+// thread: stand-ins are drawn on workers).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/render/StandInWorkers.h"
 #include "platform/render/Text.h"
 
 namespace engine::render {
@@ -19,17 +23,26 @@ constexpr const char* kDebianPictureFont = "/usr/share/fonts/truetype/noto/NotoC
 // The font holds one bitmap size; other sizes fail to open.
 constexpr int kPictureFontSize = 109;
 
+// The face that renders is used under the lock (drawing jobs run on worker threads);
+// a second face of the same file answers glyph look-ups on the main thread meanwhile.
 struct PictureFontState {
   std::string setPath;
-  bool opened = false;
+  std::mutex lock;
+  std::atomic<int> opened{kNotYet};
   TTF_Font* font = nullptr;
+  TTF_Font* query = nullptr;
   std::map<std::u32string, PictureImage> cache;
+
+  static constexpr int kNotYet = 0, kOpen = 1, kNone = 2;
 
   ~PictureFontState() { Close(); }
   void Close() {
-    if (font && TTF_WasInit()) TTF_CloseFont(font);
-    font = nullptr;
-    opened = false;
+    if (TTF_WasInit()) {
+      if (font) TTF_CloseFont(font);
+      if (query) TTF_CloseFont(query);
+    }
+    font = query = nullptr;
+    opened = kNotYet;
     cache.clear();
   }
 };
@@ -46,23 +59,38 @@ std::string ChosenPath() {
   return kDebianPictureFont;
 }
 
-TTF_Font* Font() {
-  PictureFontState& s = State();
-  if (s.opened) return s.font;
-  s.opened = true;
+// Under the lock.
+void OpenLocked(PictureFontState& s) {
+  if (s.opened != PictureFontState::kNotYet) return;
+  s.opened = PictureFontState::kNone;
   const std::string path = ChosenPath();
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) {
     Log::Warning("Pictures: no picture font at {}; stand-in sprites show their names", path);
-    return nullptr;
+    return;
   }
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Warning("Pictures: SDL_ttf does not start: {}", TTF_GetError());
-    return nullptr;
+    return;
   }
   s.font = TTF_OpenFont(path.c_str(), kPictureFontSize);
-  if (!s.font) Log::Warning("Pictures: cannot open {}: {}; stand-in sprites show their names", path, TTF_GetError());
-  return s.font;
+  s.query = s.font ? TTF_OpenFont(path.c_str(), kPictureFontSize) : nullptr;
+  if (!s.query) {
+    Log::Warning("Pictures: cannot open {}: {}; stand-in sprites show their names", path, TTF_GetError());
+    if (s.font) TTF_CloseFont(s.font);
+    s.font = nullptr;
+    return;
+  }
+  s.opened = PictureFontState::kOpen;
+}
+
+bool Opened() {
+  PictureFontState& s = State();
+  if (s.opened == PictureFontState::kNotYet) {
+    std::lock_guard hold(s.lock);
+    OpenLocked(s);
+  }
+  return s.opened == PictureFontState::kOpen;
 }
 
 std::string Utf8(std::u32string_view cps) {
@@ -113,24 +141,37 @@ PictureImage Cropped(const SDL_Surface* c) {
 }
 }  // namespace
 
-ENGINE_STATICS_RESET([] { State().cache.clear(); });
+ENGINE_STATICS_RESET([] {
+  std::lock_guard hold(State().lock);
+  State().cache.clear();
+});
 
-std::string Fonts::PicturePath() { return Font() ? ChosenPath() : std::string(); }
+std::string Fonts::PicturePath() { return Opened() ? ChosenPath() : std::string(); }
 
 void Fonts::SetPicturePath(std::string path) {
-  State().Close();
-  State().setPath = std::move(path);
+  detail::WaitForDrawingAside();  // no job may draw with the face being closed
+  PictureFontState& s = State();
+  std::lock_guard hold(s.lock);
+  s.Close();
+  s.setPath = std::move(path);
 }
 
-bool Fonts::PicturesAvailable() { return Font() != nullptr; }
+bool Fonts::PicturesAvailable() { return Opened(); }
+
+bool Fonts::PictureProvided(std::u32string_view codePoints) {
+  if (codePoints.empty() || !Opened()) return false;
+  return TTF_GlyphIsProvided32(State().query, uint32_t(codePoints.front())) != 0;
+}
 
 PictureImage Fonts::RenderPicture(std::u32string_view codePoints) {
   PictureFontState& s = State();
   if (codePoints.empty()) return {};
+  std::lock_guard hold(s.lock);
   const std::u32string key(codePoints);
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  OpenLocked(s);
   PictureImage img;
-  if (TTF_Font* f = Font(); f && TTF_GlyphIsProvided32(f, uint32_t(codePoints.front()))) {
+  if (TTF_Font* f = s.font; f && TTF_GlyphIsProvided32(f, uint32_t(codePoints.front()))) {
     if (SDL_Surface* r = TTF_RenderUTF8_Blended(f, Utf8(codePoints).c_str(), SDL_Color{255, 255, 255, 255})) {
       if (SDL_Surface* c = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_RGBA32, 0)) {
         SDL_LockSurface(c);

@@ -1,10 +1,12 @@
 // Stand-ins for pictures no artist drew: the picture table's look for the name, else a
-// tinted, labelled panel.
+// tinted, labelled panel. Looks are drawn on worker threads (the texture takes the pixels
+// in when first read or drawn); digits and panels use the UI's fonts, so draw here.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Statics.h"
 #include "platform/render/StandInArt.h"
+#include "platform/render/StandInWorkers.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/Text.h"
 #include "platform/storage/Assets.h"
@@ -38,15 +41,16 @@ struct PictureTableState {
 };
 ENGINE_STATICS_RESET([] { Placeholders::Clear(); });
 
-// Pixels already drawn, by what they were drawn from, so a stage loaded again (or a
-// name asked for twice) copies them instead of drawing them anew; with the names that
-// came out as labelled panels, traced again on each use as a fresh drawing would be.
+// Pixels already drawn (or being drawn), by what they were drawn from, so a stage loaded
+// again (or a name asked for twice) shares them instead of drawing them anew; with the
+// names that came out as labelled panels, traced again on each use as a fresh drawing
+// would be.
 struct Drawn {
-  std::vector<uint8_t> pixels;
+  std::shared_future<SharedPixels> pixels;
   std::vector<std::string> panels;
 };
 struct DrawnCache {
-  std::unordered_map<std::string, std::shared_ptr<const Drawn>> byKey;
+  std::unordered_map<std::string, Drawn> byKey;
   size_t bytes = 0;
 };
 constexpr size_t kDrawnCacheBytes = size_t(256) << 20;
@@ -98,6 +102,33 @@ bool DrawStandIn(detail::PixelArea a, std::string_view name) {
   return true;
 }
 
+// The look a stand-in is drawn with on a worker, when it needs nothing else: digits and
+// panels draw text with the UI's fonts (and a panel is traced), so those draw here.
+const PictureLook* LookAside(std::string_view name) {
+  if (detail::IsDigitName(name)) return nullptr;
+  const PictureLook* look = Table().Find(name);
+  if (!look) return nullptr;
+  for (const auto& p : look->pictures) {
+    if (!Fonts::PictureProvided(p)) return nullptr;
+  }
+  return look;
+}
+
+// One sprite's part of a texture and the look it is drawn with aside.
+struct Part {
+  std::string name;
+  int x = 0, y = 0, w = 0, h = 0;
+  PictureLook look;
+};
+
+SharedPixels DrawParts(int w, int h, const std::vector<Part>& parts) {
+  auto px = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4, 0);
+  for (const Part& p : parts) detail::DrawLook({*px, w, h, p.x, p.y, p.w, p.h}, p.name, p.look);
+  return px;
+}
+
+SharedPixels Ready(std::vector<uint8_t> px) { return std::make_shared<const std::vector<uint8_t>>(std::move(px)); }
+
 // What a drawing depends on besides its key: the fonts it could use.
 std::string DrawnKey(std::string key) {
   key += Fonts::Available() ? "|f" : "|-";
@@ -105,23 +136,36 @@ std::string DrawnKey(std::string key) {
   return key;
 }
 
-// The cached pixels for `key`, or those `draw` makes (cached while the cache has room).
-std::shared_ptr<const Drawn> DrawOnce(const std::string& key, size_t bytes,
-                                      const std::function<void(Drawn&)>& draw) {
+// The cached drawing for `key`, or a new one (cached while the cache has room): on a
+// worker when every part has a look to draw aside, else here by `draw`, which returns
+// the pixels and notes the panels it drew.
+Drawn DrawOnce(const std::string& key, size_t bytes, int w, int h, std::vector<Part> aside,
+               const std::function<SharedPixels(std::vector<std::string>&)>& draw) {
   DrawnCache& c = Cache();
   const std::string k = DrawnKey(key);
   if (auto it = c.byKey.find(k); it != c.byKey.end()) {
-    for (const auto& n : it->second->panels) TracePanel(n);
+    for (const auto& n : it->second.panels) TracePanel(n);
     return it->second;
   }
-  auto d = std::make_shared<Drawn>();
-  d->pixels.resize(bytes);
-  draw(*d);
+  Drawn d;
+  if (!aside.empty()) {
+    d.pixels = detail::DrawAside([w, h, parts = std::move(aside)] { return DrawParts(w, h, parts); });
+  } else {
+    std::promise<SharedPixels> done;
+    done.set_value(draw(d.panels));
+    d.pixels = done.get_future().share();
+  }
   if (c.bytes + bytes <= kDrawnCacheBytes) {
     c.bytes += bytes;
     c.byKey.emplace(k, d);
   }
   return d;
+}
+
+std::shared_ptr<Texture> PlaceholderTexture(std::string name, int w, int h, const Drawn& d) {
+  auto t = std::make_shared<Texture>(std::move(name), w, h, d.pixels);
+  t->MarkPlaceholder();
+  return t;
 }
 
 }  // namespace
@@ -177,12 +221,15 @@ Color Placeholders::TintOf(std::string_view name) {
 std::shared_ptr<Texture> Placeholders::MakeTexture(std::string_view name, Vec2 pixelSize) {
   const Vec2 s = Sane(pixelSize);
   const int w = int(s.x), h = int(s.y);
-  const auto drawn = DrawOnce(fmt::format("t|{}|{}x{}", name, w, h), size_t(w) * size_t(h) * 4, [&](Drawn& d) {
-    if (DrawStandIn({d.pixels, w, h, 0, 0, w, h}, name)) d.panels.emplace_back(name);
+  const std::string key = fmt::format("t|{}|{}x{}", name, w, h);
+  std::vector<Part> aside;
+  if (const PictureLook* look = LookAside(name)) aside.push_back({std::string(name), 0, 0, w, h, *look});
+  const Drawn d = DrawOnce(key, size_t(w) * size_t(h) * 4, w, h, std::move(aside), [&](std::vector<std::string>& panels) {
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 0);
+    if (DrawStandIn({px, w, h, 0, 0, w, h}, name)) panels.emplace_back(name);
+    return Ready(std::move(px));
   });
-  auto t = std::make_shared<Texture>(std::string(name), w, h, drawn->pixels);
-  t->MarkPlaceholder();
-  return t;
+  return PlaceholderTexture(std::string(name), w, h, d);
 }
 
 std::shared_ptr<Sprite> Placeholders::MakeSprite(std::string_view path) {
@@ -214,15 +261,26 @@ std::shared_ptr<SpriteSheet> Placeholders::MakeSheet(std::string_view path) {
     key += fmt::format("|{}:{}x{}", n, sw, sh);
     x += sw;
   }
-  const auto drawn = DrawOnce(key, size_t(w) * size_t(h) * 4, [&](Drawn& d) {
+  // bottom-aligned, so each rect starts at y = 0
+  std::vector<Part> aside;
+  for (auto& [n, r] : rects) {
+    const PictureLook* look = LookAside(n);
+    if (!look) {
+      aside.clear();
+      break;
+    }
+    const int sw = int(r.width), sh = int(r.height);
+    aside.push_back({n, int(r.x), h - sh, sw, sh, *look});
+  }
+  const Drawn d = DrawOnce(key, size_t(w) * size_t(h) * 4, w, h, std::move(aside), [&](std::vector<std::string>& panels) {
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4, 0);
     for (auto& [n, r] : rects) {
       const int sw = int(r.width), sh = int(r.height);
-      const int top = h - sh;  // bottom-aligned, so the rect starts at y = 0
-      if (DrawStandIn({d.pixels, w, h, int(r.x), top, sw, sh}, n)) d.panels.push_back(n);
+      if (DrawStandIn({px, w, h, int(r.x), h - sh, sw, sh}, n)) panels.push_back(n);
     }
+    return Ready(std::move(px));
   });
-  auto tex = std::make_shared<Texture>(sheetName, w, h, drawn->pixels);
-  tex->MarkPlaceholder();
+  auto tex = PlaceholderTexture(sheetName, w, h, d);
   std::vector<std::shared_ptr<Sprite>> sprites;
   for (auto& [n, r] : rects) sprites.push_back(std::make_shared<Sprite>(n, tex, r));
   return std::make_shared<SpriteSheet>(sheetName, tex, std::move(sprites));

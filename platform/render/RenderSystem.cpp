@@ -87,7 +87,9 @@ void RenderSystem::Render() {
   if (!m_out) return;
   const bool capture = !m_captures.empty();
   if (m_out->Headless() && !capture && !m_alwaysDraw) return;
+  m_out->WaitForPixels(capture);
   DrawFrame();
+  m_out->WaitForPixels(true);
   if (capture) {
     if (!m_out->Read(m_frame)) m_frame = Image{};
     m_ready = std::move(m_captures);

@@ -145,7 +145,9 @@ SDL_Texture* SdlOutput::Get(const Texture& t, int variant) {
     it->second.lastUsed = m_frame;
     return it->second.texture;
   }
-  if (t.Width() <= 0 || t.Height() <= 0 || t.Pixels().empty()) return nullptr;
+  if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
+  if (!m_waitForPixels && !m_headless && !t.PixelsReady()) return nullptr;
+  if (t.Pixels().empty()) return nullptr;
   Entry& e = m_textures[{t.Id(), variant}];
   e.lastUsed = m_frame;
   if (e.texture && e.version == t.Version()) return e.texture;

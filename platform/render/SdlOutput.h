@@ -45,8 +45,11 @@ class SdlOutput {
   bool Resize(int width, int height);
 
   // Backend texture of an engine texture (uploaded again when its pixels changed);
-  // null for an empty texture. Render targets give their target texture.
+  // null for an empty texture, and in a window's frame for one whose pixels are still
+  // being drawn elsewhere (uploaded once ready; a captured frame waits for them).
+  // Render targets give their target texture.
   SDL_Texture* Get(const Texture& t, int variant = kPlain);
+  void WaitForPixels(bool wait) { m_waitForPixels = wait; }
   SDL_Texture* Target(const std::shared_ptr<Texture>& t);
   // White text of one line at that pixel size; null when it cannot be drawn.
   const TextTexture* Text(int pixelSize, const std::string& text);
@@ -77,6 +80,7 @@ class SdlOutput {
   };
 
   bool m_headless = true;
+  bool m_waitForPixels = true;
   bool m_videoInit = false;
   SDL_Window* m_window = nullptr;
   SDL_Surface* m_surface = nullptr;

@@ -92,8 +92,11 @@ class Fonts {
   static std::string PicturePath();
   static void SetPicturePath(std::string path);  // "" looks again
   static bool PicturesAvailable();
+  // Whether the picture font has the sequence's first code point, as RenderPicture needs
+  // (main thread; no wait for a rendering under way).
+  static bool PictureProvided(std::u32string_view codePoints);
   // One picture (a code point, or a sequence) at the font's own size, cropped to what
-  // it draws; empty when the font is missing or has no glyph for it.
+  // it draws; empty when the font is missing or has no glyph for it. Any thread.
   static PictureImage RenderPicture(std::u32string_view codePoints);
 
   // Draws a layout onto RGBA pixels (rows top to bottom) with its top-left corner at

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/render/ImageLibrary.h"
@@ -20,8 +21,54 @@ Texture::Texture(std::string name, int width, int height)
 }
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
-    : Texture(std::move(name), width, height) {
-  SetPixels(std::move(rgba));
+    : Asset(std::move(name)), m_width(ClampSide(width)), m_height(ClampSide(height)) {
+  if (rgba.size() == ByteSize()) {
+    m_pixels = std::move(rgba);
+    ++m_version;
+  } else {
+    m_pixels.assign(ByteSize(), 0);
+  }
+}
+
+Texture::Texture(std::string name, int width, int height, std::shared_future<SharedPixels> pixels)
+    : Asset(std::move(name)), m_width(ClampSide(width)), m_height(ClampSide(height)), m_pending(std::move(pixels)) {
+  if (m_pending.valid()) {
+    ++m_version;  // as for pixels given at once
+  } else {
+    m_pixels.assign(ByteSize(), 0);
+  }
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+  Settle();
+  return m_shared ? *m_shared : m_pixels;
+}
+
+bool Texture::PixelsReady() const {
+  return !m_pending.valid() || m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::Settle() const {
+  if (!m_pending.valid()) return;
+  SharedPixels px;
+  try {
+    px = m_pending.get();
+  } catch (...) {
+    px = nullptr;  // a drawing that failed leaves the texture transparent
+  }
+  m_pending = {};
+  if (px && px->size() == ByteSize()) {
+    m_shared = std::move(px);
+  } else {
+    m_pixels.assign(ByteSize(), 0);
+  }
+}
+
+void Texture::Own() {
+  Settle();
+  if (!m_shared) return;
+  m_pixels = *m_shared;
+  m_shared.reset();
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string name, crypto::ByteView bytes) {
@@ -58,19 +105,25 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(std::string name, int width
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
-  if (rgba.size() != size_t(m_width) * size_t(m_height) * 4) return;
+  if (rgba.size() != ByteSize()) return;
+  m_pending = {};
+  m_shared.reset();
   m_pixels = std::move(rgba);
   ++m_version;
 }
 
 Rgba8 Texture::GetPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return {0, 0, 0, 0};
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
+  const std::vector<uint8_t>& px = Pixels();
+  if (px.empty()) return {0, 0, 0, 0};
   const size_t i = (size_t(m_height - 1 - y) * size_t(m_width) + size_t(x)) * 4;
-  return {m_pixels[i], m_pixels[i + 1], m_pixels[i + 2], m_pixels[i + 3]};
+  return {px[i], px[i + 1], px[i + 2], px[i + 3]};
 }
 
 void Texture::SetPixel(int x, int y, Rgba8 c) {
-  if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  Own();
+  if (m_pixels.empty()) return;
   const size_t i = (size_t(m_height - 1 - y) * size_t(m_width) + size_t(x)) * 4;
   m_pixels[i] = c.r;
   m_pixels[i + 1] = c.g;
@@ -80,6 +133,8 @@ void Texture::SetPixel(int x, int y, Rgba8 c) {
 }
 
 void Texture::Release() {
+  m_pending = {};
+  m_shared.reset();
   m_pixels.clear();
   m_pixels.shrink_to_fit();
   m_width = m_height = 0;

@@ -33,6 +33,8 @@ TEST_F(PictureTableFile, EveryRowReadsAndEveryPictureDraws) {
     ASSERT_NE(look, nullptr) << name;
     for (const auto& picture : look->pictures) {
       EXPECT_FALSE(engine::render::Fonts::RenderPicture(picture).Empty()) << name;
+      // what decides, without rendering, that a stand-in is drawn on a worker
+      EXPECT_TRUE(engine::render::Fonts::PictureProvided(picture)) << name;
     }
   }
 }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "platform/core/Engine.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/StandInArt.h"
 #include "platform/render/Text.h"
 #include "tests/platform/storage/StorageTestUtil.h"
 #include "tests/support/EngineFixture.h"
@@ -156,6 +159,61 @@ TEST_F(StandIns, BackgroundsAreGradientsNotPanels) {
   const Rgba8 top = tex->GetPixel(100, 99), bottom = tex->GetPixel(100, 0);
   EXPECT_GT(int(top.r) + top.g + top.b, int(bottom.r) + bottom.g + bottom.b + 60);
   EXPECT_EQ(tex->GetPixel(0, 50), tex->GetPixel(100, 50));  // no rim, no label
+}
+
+// Pictures on their looks are drawn on a worker thread: the texture waits for them and
+// gets what a drawing in place gives, on a single texture and on a sheet's part.
+TEST_F(StandIns, ALookDrawnAsideEqualsTheSameLookDrawnInPlace) {
+  if (!Fonts::PicturesAvailable()) GTEST_SKIP() << "no picture font";
+  const char* rows = "spr_Tree\t1F333 1F33B\tgreen\tround\nspr_Star\t2B50\tyellow\tstar\n";
+  Placeholders::UsePictures(PictureTable::Parse(rows, "t"));
+  const auto tex = Placeholders::MakeTexture("spr_Tree", {90, 60});
+  Placeholders::DeclareSheet("ui/sheet_Aside", {{"spr_Star", {40, 50}}, {"spr_Tree", {70, 30}}});
+  const auto sheet = Placeholders::MakeSheet("ui/sheet_Aside");
+  const PictureTable table = PictureTable::Parse(rows, "t");
+  std::vector<uint8_t> one(90 * 60 * 4, 0), two(110 * 50 * 4, 0);
+  ASSERT_TRUE(engine::render::detail::DrawLook({one, 90, 60, 0, 0, 90, 60}, "spr_Tree", *table.Find("spr_Tree")));
+  ASSERT_TRUE(engine::render::detail::DrawLook({two, 110, 50, 0, 0, 40, 50}, "spr_Star", *table.Find("spr_Star")));
+  ASSERT_TRUE(engine::render::detail::DrawLook({two, 110, 50, 40, 20, 70, 30}, "spr_Tree", *table.Find("spr_Tree")));
+  EXPECT_TRUE(tex->Pixels() == one);
+  ASSERT_EQ(sheet->GetTexture()->Width(), 110);
+  EXPECT_TRUE(sheet->GetTexture()->Pixels() == two);
+  EXPECT_TRUE(tex->PixelsReady());
+  EXPECT_EQ(Traced("render placeholder spr_Tree"), 0u);
+}
+
+// Two textures of one drawing share its pixels until one of them changes.
+TEST_F(StandIns, ChangingOneUseOfADrawingLeavesTheOthersAlone) {
+  Placeholders::UsePictures(PictureTable::Parse("spr_Tree\t-\tgreen\tpanel\n", "t"));
+  for (const char* name : {"spr_Tree", "spr_Nothing"}) {
+    const auto a = Placeholders::MakeTexture(name, {32, 32});
+    const auto b = Placeholders::MakeTexture(name, {32, 32});
+    const Rgba8 before = b->GetPixel(16, 16);
+    const uint64_t version = a->Version();
+    a->SetPixel(16, 16, {1, 2, 3, 4});
+    EXPECT_EQ(a->GetPixel(16, 16), (Rgba8{1, 2, 3, 4})) << name;
+    EXPECT_GT(a->Version(), version) << name;
+    EXPECT_EQ(b->GetPixel(16, 16), before) << name;
+    EXPECT_EQ(Placeholders::MakeTexture(name, {32, 32})->GetPixel(16, 16), before) << name;
+  }
+}
+
+TEST(TexturePixelsDrawnElsewhere, WaitedForAndTransparentWhenTheDrawingFails) {
+  std::promise<SharedPixels> later;
+  const Texture t("later", 2, 1, later.get_future().share());
+  EXPECT_FALSE(t.PixelsReady());
+  later.set_value(std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(t.PixelsReady());
+  EXPECT_EQ(t.GetPixel(1, 0), (Rgba8{5, 6, 7, 8}));
+
+  std::promise<SharedPixels> failed, wrongSize, none;
+  failed.set_exception(std::make_exception_ptr(std::bad_alloc()));
+  wrongSize.set_value(std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 2, 3}));
+  none.set_value(nullptr);
+  for (auto* p : {&failed, &wrongSize, &none}) {
+    const Texture u("u", 2, 1, p->get_future().share());
+    EXPECT_EQ(u.Pixels(), std::vector<uint8_t>(8, 0));
+  }
 }
 
 }  // namespace

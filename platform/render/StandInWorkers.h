@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in pictures drawn beside the frame: a few worker threads, started on first use,
+// run drawing jobs in the order they were posted. A job may use only pixel code and the
+// picture font (Fonts::RenderPicture locks it); never the UI's text fonts.
+#include <functional>
+#include <future>
+
+#include "platform/render/Texture.h"
+
+namespace engine::render::detail {
+
+std::shared_future<SharedPixels> DrawAside(std::function<SharedPixels()> job);
+// Waits until every job posted so far has run (before the picture font changes).
+void WaitForDrawingAside();
+
+}  // namespace engine::render::detail
