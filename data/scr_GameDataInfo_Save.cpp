@@ -2,6 +2,8 @@
 #include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
 #include "data/SaveKey.h"
+#include "data/SaveKeyTable.h"
+#include "data/scr_GiftInfo_OneGiftDATA_I.h"
 #include "data/scr_GameDataInfo.h"
 
 namespace {
@@ -15,23 +17,40 @@ int32_t Int(E e) {
   return static_cast<int32_t>(e);
 }
 
-// "{index}" keys for every element of an array, in index order.
+// "{prefix}{index}" keys for every element of an array, in index order.
 template <typename A, typename F>
-void WriteEach(SaveKey& key, std::string_view prefix, const A& a, F&& toInt) {
-  for (std::size_t i = 0; i < a.size(); ++i) SDM::SetInt(key(prefix, i), toInt(a[i]));
+void WriteEach(SaveKeyTable& keys, const A& a, F&& toInt) {
+  for (std::size_t i = 0; i < a.size(); ++i) SDM::SetInt(keys[i], toInt(a[i]));
+}
+
+// The keys of a room's placed seals: "RoomEdit_{room}_Itr{counter}".
+SaveKeyTable& LayoutKeys(int room) {
+  static std::vector<SaveKeyTable> tables = [] {
+    std::vector<SaveKeyTable> t;
+    SaveKey prefix;
+    for (int r = 0; r < Info::kRoomCount; ++r) t.emplace_back(std::string(prefix("RoomEdit_", r, "_Itr")));
+    return t;
+  }();
+  return tables[static_cast<std::size_t>(room)];
+}
+
+// The extra stages' keys "{prefix}{stage}_{extra}", by ExtraIndex.
+std::size_t ExtraIndex(int s, int e) { return static_cast<std::size_t>(s * Info::kExtraStageCount + e); }
+std::string_view ExtraKey(SaveKey& key, std::string_view prefix, std::size_t i) {
+  return key(prefix, i / Info::kExtraStageCount, "_", i % Info::kExtraStageCount);
 }
 
 std::string_view FieldText(const Info::FieldRecord& r) { return r ? std::string_view(r->CurrentJsonText()) : ""; }
 
 // Pre-order: a seal, then its children one level deeper, before the next sibling.
-void WriteLayout(SaveKey& key, SaveKey& text, int room, const Info::ItrSealList& list, int depth, int& counter) {
+void WriteLayout(SaveKeyTable& keys, SaveKey& text, const Info::ItrSealList& list, int depth, int& counter) {
   for (const auto& node : list) {
     if (!node) continue;
-    SDM::SetString(key("RoomEdit_", room, "_Itr", counter),
+    SDM::SetString(keys[static_cast<std::size_t>(counter)],
                    text(depth, ",", node->m_ItrSealObjName, ",", Int(node->m_SetBaseLyaer), ",", node->m_set_upx,
                         ",", node->m_set_upy, ",", node->m_IsFlip ? 1 : 0));
     ++counter;
-    WriteLayout(key, text, room, node->m_Children, depth + 1, counter);
+    WriteLayout(keys, text, node->m_Children, depth + 1, counter);
   }
 }
 
@@ -47,90 +66,106 @@ void scr_GameDataInfo::_order_Save_OptionParam() {
 void scr_GameDataInfo::_order_Save_HaveGifts() { _order_Save_HaveGifts(Rec().m_IsNewMark); }
 
 void scr_GameDataInfo::_order_Save_HaveGifts(bool IsNewMark) {
-  SaveKey key;
+  static SaveKeyTable keys("Gift_");
+  SaveKey text;
   const auto& gifts = Rec().m_data_HaveGifts;
   for (std::size_t i = 0; i < gifts.size(); ++i) {
-    SDM::SetString(key("Gift_", i), gifts[i] ? gifts[i]->_GetSaveString() : std::string());
+    SDM::SetString(keys[i], gifts[i] ? gifts[i]->SaveText(text) : std::string_view());
   }
   SDM::SetInt("GiftNum", static_cast<int32_t>(gifts.size()));
   SDM::SetInt("GiftNew", Int(IsNewMark));
 }
 
 void scr_GameDataInfo::_order_Save_SealHaves() {
-  SaveKey key, text;
+  static SaveKeyTable keys([](SaveKey& key, std::size_t i) {
+    return key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName);
+  });
+  SaveKey text;
   const auto& counts = Rec().m_data_SealHaveUsedInfos;
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    SDM::SetString(key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName),
-                   text(counts[i].m_UsedNum, "/", counts[i].m_HaveNum));
+    SDM::SetString(keys[i], text(counts[i].m_UsedNum, "/", counts[i].m_HaveNum));
   }
   SDM::SetInt("SealMakeCount", Rec().m_data_MakeSealCount);
 }
 
 void scr_GameDataInfo::_order_Save_RoomEditData(int room) {
   if (room < 0 || room >= kRoomCount) return;
-  SaveKey key, text;
+  static SaveKeyTable wall([](SaveKey& key, std::size_t i) { return key("RoomEdit_", i, "_wall"); });
+  static SaveKeyTable floor([](SaveKey& key, std::size_t i) { return key("RoomEdit_", i, "_floor"); });
+  static SaveKeyTable sealNum([](SaveKey& key, std::size_t i) { return key("RoomEdit_", i, "_SealNum"); });
   const std::size_t r = static_cast<std::size_t>(room);
-  SDM::SetString(key("RoomEdit_", room, "_wall"), Rec().m_RoomsSetWallSealNames[r].value_or(""));
-  SDM::SetString(key("RoomEdit_", room, "_floor"), Rec().m_RoomsSetFloorSealNames[r].value_or(""));
+  const auto& wallName = Rec().m_RoomsSetWallSealNames[r];
+  const auto& floorName = Rec().m_RoomsSetFloorSealNames[r];
+  SDM::SetString(wall[r], wallName ? std::string_view(*wallName) : std::string_view());
+  SDM::SetString(floor[r], floorName ? std::string_view(*floorName) : std::string_view());
   int counter = 0;
   if (const auto& list = Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList) {
-    WriteLayout(key, text, room, *list, 0, counter);
+    SaveKey text;
+    WriteLayout(LayoutKeys(room), text, *list, 0, counter);
   }
-  SDM::SetInt(key("RoomEdit_", room, "_SealNum"), counter);
+  SDM::SetInt(sealNum[r], counter);
 }
 
 void scr_GameDataInfo::_order_Save_RecordItmGetParam() {
-  SaveKey key;
-  WriteEach(key, "RecItemGet_", Rec().m_data_RecordItemGetParams, [](int v) { return v; });
-  WriteEach(key, "RecCheckLv_", Rec().m_data_RecordCheckLv, [](int v) { return v; });
+  static SaveKeyTable items("RecItemGet_"), levels("RecCheckLv_");
+  WriteEach(items, Rec().m_data_RecordItemGetParams, [](int v) { return v; });
+  WriteEach(levels, Rec().m_data_RecordCheckLv, [](int v) { return v; });
 }
 
 void scr_GameDataInfo::_order_Save_ShareCount() { SDM::SetInt("ShareCount", Rec().m_data_ShareCount); }
 
 void scr_GameDataInfo::_order_Save_StageClearParam(int s) {
-  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(SaveKey()("StageClear_", s), Rec().m_data_StageClearCounts[s]);
+  static SaveKeyTable keys("StageClear_");
+  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Rec().m_data_StageClearCounts[s]);
 }
 
 void scr_GameDataInfo::_order_Save_BonusClearParam(int b) {
-  if (b >= 0 && b < kBonusStageCount) SDM::SetInt(SaveKey()("BonusClear_", b), Rec().m_data_BonusStagePlayCounts[b]);
+  static SaveKeyTable keys("BonusClear_");
+  if (b >= 0 && b < kBonusStageCount) SDM::SetInt(keys[b], Rec().m_data_BonusStagePlayCounts[b]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStageClearParam(int s, int e) {
+  static SaveKeyTable keys([](SaveKey& key, std::size_t i) { return ExtraKey(key, "ExStageClear_", i); });
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  SDM::SetInt(SaveKey()("ExStageClear_", s, "_", e), Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e]);
+  SDM::SetInt(keys[ExtraIndex(s, e)], Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStageLastClear(int s) {
-  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(SaveKey()("ExStageLastClear_", s), Rec().m_data_ExtraStageLastClear[s]);
+  static SaveKeyTable keys("ExStageLastClear_");
+  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Rec().m_data_ExtraStageLastClear[s]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStageState(int s) {
-  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(SaveKey()("ExStageState_", s), Int(Rec().m_data_ExtraStageState[s]));
+  static SaveKeyTable keys("ExStageState_");
+  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Int(Rec().m_data_ExtraStageState[s]));
 }
 
 void scr_GameDataInfo::_order_Save_ChangeModelStageClearParam(int s) {
-  if (s >= 0 && s < kFieldStageCount) {
-    SDM::SetInt(SaveKey()("ChgModelPlayStg_", s), Rec().m_data_ChangeModelStageClearCounts[s]);
-  }
+  static SaveKeyTable keys("ChgModelPlayStg_");
+  if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Rec().m_data_ChangeModelStageClearCounts[s]);
 }
 
 void scr_GameDataInfo::_order_Save_StagePlayTime(int s) {
-  if (s >= 0 && s < kPlayTimeSlotCount) SDM::SetFloat(SaveKey()("StagePlayTime_", s), Rec().m_data_StagePlayTime[s]);
+  static SaveKeyTable keys("StagePlayTime_");
+  if (s >= 0 && s < kPlayTimeSlotCount) SDM::SetFloat(keys[s], Rec().m_data_StagePlayTime[s]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStagePlayTime(int s, int e) {
+  static SaveKeyTable keys([](SaveKey& key, std::size_t i) { return ExtraKey(key, "ExStagePlayTime_", i); });
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  SDM::SetFloat(SaveKey()("ExStagePlayTime_", s, "_", e), Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e]);
+  SDM::SetFloat(keys[ExtraIndex(s, e)], Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e]);
 }
 
 void scr_GameDataInfo::SaveFieldStageText(int s) {
+  static SaveKeyTable keys("FieldSaveData");
   if (s < 0 || s >= kFieldStageCount) return;
-  SDM::SetString(SaveKey()("FieldSaveData", s), FieldText(Rec().m_data_FieldSaveDatas[s]));
+  SDM::SetString(keys[s], FieldText(Rec().m_data_FieldSaveDatas[s]));
 }
 
 void scr_GameDataInfo::SaveOmakeStageText(int s, int e) {
+  static SaveKeyTable keys([](SaveKey& key, std::size_t i) { return ExtraKey(key, "OmakeSaveData", i); });
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  SDM::SetString(SaveKey()("OmakeSaveData", s, "_", e), FieldText(Rec().m_data_OmakeSaveDatas[s].m_Data[e]));
+  SDM::SetString(keys[ExtraIndex(s, e)], FieldText(Rec().m_data_OmakeSaveDatas[s].m_Data[e]));
 }
 
 void scr_GameDataInfo::_order_Save_FieldStageSaveData() {
@@ -144,21 +179,21 @@ void scr_GameDataInfo::_order_Save_OmakeStageSaveData() {
 }
 
 void scr_GameDataInfo::_order_Save_ItemPurchasedFlag() {
-  SaveKey key;
+  static SaveKeyTable motions("PurchasedMotion"), clothes("PurchasedClothes"), options("PurchasedOptions");
   auto b = [](bool v) { return Int(v); };
-  WriteEach(key, "PurchasedMotion", Rec().m_data_ShopItem_Motions, b);
-  WriteEach(key, "PurchasedClothes", Rec().m_data_ShopItem_Clothes, b);
-  WriteEach(key, "PurchasedOptions", Rec().m_data_ShopItem_Options, b);
+  WriteEach(motions, Rec().m_data_ShopItem_Motions, b);
+  WriteEach(clothes, Rec().m_data_ShopItem_Clothes, b);
+  WriteEach(options, Rec().m_data_ShopItem_Options, b);
 }
 
 void scr_GameDataInfo::_order_Save_ClothesOpenFlag() {
-  SaveKey key;
-  WriteEach(key, "ClothesOpenFlag", Rec().m_data_ClothesOpenFlag, [](eCLOTH_STATE_LIST e) { return Int(e); });
+  static SaveKeyTable keys("ClothesOpenFlag");
+  WriteEach(keys, Rec().m_data_ClothesOpenFlag, [](eCLOTH_STATE_LIST e) { return Int(e); });
 }
 
 void scr_GameDataInfo::_order_Save_MotionsOpenFlag() {
-  SaveKey key;
-  WriteEach(key, "MotionsOpenFlag", Rec().m_data_MotionsOpenFlag, [](bool v) { return Int(v); });
+  static SaveKeyTable keys("MotionsOpenFlag");
+  WriteEach(keys, Rec().m_data_MotionsOpenFlag, [](bool v) { return Int(v); });
 }
 
 void scr_GameDataInfo::_order_Save_NowModelID() { SDM::SetInt("NowModelID", Int(Rec().m_eNowCharaModelID)); }
@@ -176,8 +211,8 @@ void scr_GameDataInfo::_order_Save_OpenRoomId() {
 void scr_GameDataInfo::_order_Save_LastPlayStageId() { SDM::SetInt("LastPlayStageId", Rec().m_data_LastPlayStageId); }
 
 void scr_GameDataInfo::_order_Save_ShowStageEvent() {
-  SaveKey key;
-  WriteEach(key, "ShowStageEvent_", Rec().m_data_ShowStageEvent, [](bool v) { return Int(v); });
+  static SaveKeyTable keys("ShowStageEvent_");
+  WriteEach(keys, Rec().m_data_ShowStageEvent, [](bool v) { return Int(v); });
 }
 
 void scr_GameDataInfo::_order_Save_IsSketchBookNewMark() {
@@ -187,15 +222,15 @@ void scr_GameDataInfo::_order_Save_RecvGiftCount() { SDM::SetInt("RecvGiftCount"
 void scr_GameDataInfo::_order_Save_Pigx2Num() { SDM::SetInt("Pigx2Num", Rec().m_data_Pigx2Num); }
 
 void scr_GameDataInfo::_order_Save_QuestionRoomState() {
-  SaveKey key;
-  WriteEach(key, "QuestionRoomState", Rec().m_eQuestionRoom, [](eQROOM_STATE_LIST e) { return Int(e); });
+  static SaveKeyTable keys("QuestionRoomState");
+  WriteEach(keys, Rec().m_eQuestionRoom, [](eQROOM_STATE_LIST e) { return Int(e); });
 }
 
 void scr_GameDataInfo::_order_Save_QuestionTutorial() { SDM::SetInt("QuetionTutorial", Int(Rec().m_IsQuestionTutorial)); }
 
 void scr_GameDataInfo::_order_Save_SealSheet() {
-  SaveKey key;
-  WriteEach(key, "SealSheet_", Rec().m_data_IsHaveSealSheet, [](bool v) { return Int(v); });
+  static SaveKeyTable keys("SealSheet_");
+  WriteEach(keys, Rec().m_data_IsHaveSealSheet, [](bool v) { return Int(v); });
 }
 
 void scr_GameDataInfo::_order_Save_IsLoadPigmFromSvr() {
@@ -203,18 +238,18 @@ void scr_GameDataInfo::_order_Save_IsLoadPigmFromSvr() {
 }
 
 void scr_GameDataInfo::_order_Save_PigmentNum() {
-  SaveKey key;
-  WriteEach(key, "PigmentNum", Rec().m_data_Pigments, [](int v) { return v; });
+  static SaveKeyTable keys("PigmentNum");
+  WriteEach(keys, Rec().m_data_Pigments, [](int v) { return v; });
 }
 
 void scr_GameDataInfo::_order_Save_MiniGameTrophyParam() {
-  SaveKey key;
-  WriteEach(key, "MiniGameTrophy", Rec().m_data_BonusStageTrophy, [](eMiniGameTrophyTYPE e) { return Int(e); });
+  static SaveKeyTable keys("MiniGameTrophy");
+  WriteEach(keys, Rec().m_data_BonusStageTrophy, [](eMiniGameTrophyTYPE e) { return Int(e); });
 }
 
 void scr_GameDataInfo::_order_Save_RecordNewTorphyAnim() {
-  SaveKey key;
-  WriteEach(key, "RecNewAnim_", Rec().m_data_RecordTorphyAnim, [](bool v) { return Int(v); });
+  static SaveKeyTable keys("RecNewAnim_");
+  WriteEach(keys, Rec().m_data_RecordTorphyAnim, [](bool v) { return Int(v); });
 }
 
 void scr_GameDataInfo::_order_Save_Stage8ClearState() { SDM::SetInt("Stage8ClearState", Int(Rec().m_eStage8ClearState)); }

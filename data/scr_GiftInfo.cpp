@@ -10,8 +10,7 @@ using Info = scr_GameDataInfo;
 
 std::string scr_GiftInfo::OneGiftDATA_I::_GetSaveString() const {
   SaveKey text;
-  return std::string(text(m_GiftCode, kSeparator, static_cast<int>(m_GiftItemTYPE), kSeparator, m_GiftItemID,
-                          kSeparator, m_GiftItemNUM, kSeparator, static_cast<int>(m_eMsg)));
+  return std::string(SaveText(text));
 }
 
 std::optional<scr_GiftInfo::OneGiftDATA_I> scr_GiftInfo::OneGiftDATA_I::_Read_from_SaveStr(std::string_view _SaveStr) {

@@ -24,6 +24,12 @@ class scr_GiftInfo::OneGiftDATA_I {
       : m_GiftCode(code), m_GiftItemTYPE(type), m_GiftItemID(id), m_GiftItemNUM(num), m_eMsg(msg) {}
 
   std::string _GetSaveString() const;
+  // The same text put together in `text` (a SaveKey, data/SaveKey.h).
+  template <typename Text>
+  std::string_view SaveText(Text& text) const {
+    return text(m_GiftCode, kSeparator, static_cast<int>(m_GiftItemTYPE), kSeparator, m_GiftItemID, kSeparator,
+                m_GiftItemNUM, kSeparator, static_cast<int>(m_eMsg));
+  }
   // A new gift, or none when the text is not a gift's text form. A kind or id this
   // client does not know still parses; the record's reader refuses what the gift box
   // could not hand out (savecheck::GiftTakeable).

@@ -2,11 +2,12 @@
 
 #include "platform/formats/JsonReader.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -37,6 +38,51 @@ bool NestingWithin(std::string_view text, std::size_t maxDepth) {
   return true;
 }
 
+// The double a reader makes of a number text this writer wrote (fmt's shortest form:
+// digits, a point, an exponent). One correctly rounded operation gives it when the digits
+// and the power of ten are both exact in a double, as for most numbers a record holds;
+// the library's parse (much slower) otherwise.
+double ReadBack(std::string_view text) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t digits = 0;
+  int count = 0;
+  int exp10 = 0;
+  bool point = false;
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    if (digits == 0 && c == '0') {
+      exp10 -= point ? 1 : 0;
+      continue;
+    }
+    if (++count > 18) break;  // past what the fast form takes
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    exp10 -= point ? 1 : 0;
+  }
+  if (count <= 18 && i + 1 < text.size() && text[i] == 'e') {
+    int e = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), e);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+      exp10 += e;
+      i = text.size();
+    }
+  }
+  if (count <= 18 && i == text.size() && digits < (std::uint64_t(1) << 53) && exp10 >= -22 && exp10 <= 22) {
+    double d = static_cast<double>(digits);
+    d = exp10 < 0 ? d / kPow10[-exp10] : d * kPow10[exp10];
+    return text.starts_with('-') ? -d : d;
+  }
+  double d = 0;
+  std::from_chars(text.data(), text.data() + text.size(), d);
+  return d;
+}
+
 template <typename F>
 void WriteReal(std::string& out, F v) {
   if (!std::isfinite(v)) {
@@ -47,18 +93,17 @@ void WriteReal(std::string& out, F v) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
+  // The format is compiled in: the same text as fmt's "{}" without parsing it per value.
+  // 64 bytes hold the longest shortest form of a double.
   char buf[64];
-  auto r = fmt::format_to_n(buf, sizeof(buf), "{}", v);
-  std::string_view text(buf, r.size);
+  std::string_view text(buf, static_cast<std::size_t>(fmt::format_to(buf, FMT_COMPILE("{}"), v) - buf));
   if constexpr (std::is_same_v<F, float>) {
     // Readers hold numbers as double; for a few floats the shortest text goes
     // through double to the neighbouring float (7.038531e-26 is one). The double
     // text of the float reads back exactly.
-    double d = 0;
-    std::from_chars(text.data(), text.data() + text.size(), d);
-    if (static_cast<float>(d) != v) {
-      r = fmt::format_to_n(buf, sizeof(buf), "{}", static_cast<double>(v));
-      text = std::string_view(buf, r.size);
+    if (static_cast<float>(ReadBack(text)) != v) {
+      text = std::string_view(
+          buf, static_cast<std::size_t>(fmt::format_to(buf, FMT_COMPILE("{}"), static_cast<double>(v)) - buf));
     }
   }
   out += text;
@@ -183,15 +228,42 @@ void WriteString(std::string& out, std::string_view s) {
 }
 
 void WriteKey(std::string& out, std::string_view key) {
-  WriteString(out, key);
-  out += ':';
+  // Field names need no escape: the key goes in with its quotes and colon at once.
+  bool plain = true;
+  for (const char c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    plain &= u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+  }
+  if (!plain) {
+    WriteString(out, key);
+    out += ':';
+    return;
+  }
+  const std::size_t at = out.size();
+  out.resize(at + key.size() + 3);
+  char* p = out.data() + at;
+  *p++ = '"';
+  std::memcpy(p, key.data(), key.size());
+  p += key.size();
+  *p++ = '"';
+  *p = ':';
 }
 
 void WriteFloat(std::string& out, float v) { WriteReal(out, v); }
 void WriteDouble(std::string& out, double v) { WriteReal(out, v); }
 
-void WriteInt(std::string& out, std::int64_t v) { fmt::format_to(std::back_inserter(out), "{}", v); }
-void WriteUInt(std::string& out, std::uint64_t v) { fmt::format_to(std::back_inserter(out), "{}", v); }
+namespace {
+
+template <typename I>
+void WriteInteger(std::string& out, I v) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof(buf), v).ptr);
+}
+
+}  // namespace
+
+void WriteInt(std::string& out, std::int64_t v) { WriteInteger(out, v); }
+void WriteUInt(std::string& out, std::uint64_t v) { WriteInteger(out, v); }
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -61,6 +62,33 @@ struct Ops {
   static void Detach(T&) {}
   static void CopyInto(T& d, const T& s) {
     if (!(d == s)) d = s;
+  }
+};
+
+// Texts by their bytes; the short ones most records hold without the library call.
+template <>
+struct Ops<std::string> {
+  static bool Same(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 32) return std::memcmp(a.data(), b.data(), n) == 0;
+    const char* x = a.data();
+    const char* y = b.data();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t u, v;
+      std::memcpy(&u, x + i, 8);
+      std::memcpy(&v, y + i, 8);
+      if (u != v) return false;
+    }
+    for (; i < n; ++i) {
+      if (x[i] != y[i]) return false;
+    }
+    return true;
+  }
+  static void Detach(std::string&) {}
+  static void CopyInto(std::string& d, const std::string& s) {
+    if (!Same(d, s)) d = s;
   }
 };
 
