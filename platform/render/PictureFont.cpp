@@ -81,6 +81,11 @@ void OpenLocked(PictureFontState& s) {
     s.font = nullptr;
     return;
   }
+  // Shape once on this (the main) thread: the text library makes its shared tables on
+  // first use and frees them in an exit handler, which must be registered before the
+  // drawing workers exist so that it runs after they have stopped.
+  int w = 0, h = 0;
+  TTF_SizeUTF8(s.query, " ", &w, &h);
   s.opened = PictureFontState::kOpen;
 }
 
