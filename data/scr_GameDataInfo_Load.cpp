@@ -7,7 +7,7 @@
 
 #include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
-#include "data/SaveKey.h"
+#include "data/SaveGroupKeys.h"
 #include "data/SaveRecordChecks.h"
 #include "data/SaveText.h"
 #include "data/scr_GameDataInfo.h"
@@ -28,16 +28,16 @@ bool NotZero(std::string_view key) { return SDM::GetInt(key, 0) != 0; }
 bool ExactlyOne(std::string_view key) { return SDM::GetInt(key, 0) == 1; }
 
 template <typename A, typename F>
-void ReadEach(SaveKey& key, std::string_view prefix, A& a, F&& fromInt) {
-  for (std::size_t i = 0; i < a.size(); ++i) a[i] = fromInt(SDM::GetInt(key(prefix, i), 0));
+void ReadEach(SaveKeyTable& keys, A& a, F&& fromInt) {
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = fromInt(SDM::GetInt(keys[i], 0));
 }
 
 // Values outside lo..hi (they index tables) read as the fallback, with a warning naming the
 // key; an absent key reads 0.
 template <typename A>
-void ReadEachInRange(SaveKey& key, std::string_view prefix, A& a, int lo, int hi, int fallback) {
+void ReadEachInRange(SaveKeyTable& keys, A& a, int lo, int hi, int fallback) {
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const std::string name(key(prefix, i));
+    const std::string_view name = keys[i];
     const int v = SDM::GetInt(name, 0);
     if (v >= lo && v <= hi) {
       a[i] = v;
@@ -47,6 +47,9 @@ void ReadEachInRange(SaveKey& key, std::string_view prefix, A& a, int lo, int hi
     a[i] = fallback;
   }
 }
+
+// The stored value under a group's key i (not negative).
+int32_t IntAt(SaveKeyTable& keys, int i, int32_t def) { return SDM::GetInt(keys[static_cast<std::size_t>(i)], def); }
 
 int StoredCount(std::string_view key) { return std::clamp(SDM::GetInt(key, 0), 0, kMaxStoredEntries); }
 
@@ -192,9 +195,9 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
   // the values is kept, so that an unchanged box costs no allocation.
   auto& gifts = Rec().m_data_HaveGifts;
   std::size_t kept = 0;
-  SaveKey key;
+  SaveKeyTable& keys = savekeys::Indexed<"Gift_">();
   for (int i = 0; i < count; ++i) {
-    const std::string_view name = key("Gift_", i);
+    const std::string_view name = keys[static_cast<std::size_t>(i)];
     // Only pigment gifts are ever made; another kind or count would be taken undefined.
     const auto g = scr_GiftInfo::OneGiftDATA_I::_Read_from_SaveStr(SDM::GetStringView(name, ""));
     if (!g || !savecheck::GiftTakeable(name, *g)) continue;
@@ -212,10 +215,10 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
 }
 
 void scr_GameDataInfo::_order_Load_SealHaves() {
-  SaveKey key;
+  SaveKeyTable& keys = savekeys::SealHave();
   auto& counts = Rec().m_data_SealHaveUsedInfos;
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    const std::string_view name = key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName);
+    const std::string_view name = keys[i];
     const std::string_view text = SDM::GetStringView(name, "0/0");
     const auto parts = savetext::SplitExactly<2>(text, "/");
     std::optional<int32_t> used, have;
@@ -231,14 +234,14 @@ void scr_GameDataInfo::_order_Load_SealHaves() {
 
 void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
   if (room < 0 || room >= kRoomCount) return;
-  SaveKey key;
   const std::size_t r = static_cast<std::size_t>(room);
-  Rec().m_RoomsSetWallSealNames[r] = SDM::GetStringView(key("RoomEdit_", room, "_wall"), "");
-  Rec().m_RoomsSetFloorSealNames[r] = SDM::GetStringView(key("RoomEdit_", room, "_floor"), "");
+  Rec().m_RoomsSetWallSealNames[r] = SDM::GetStringView(savekeys::Room<"_wall">()[r], "");
+  Rec().m_RoomsSetFloorSealNames[r] = SDM::GetStringView(savekeys::Room<"_floor">()[r], "");
   thread_local Layout layout;
   layout.Clear();
-  const int count = StoredCount(key("RoomEdit_", room, "_SealNum"));
-  for (int n = 0; n < count; ++n) layout.Add(SDM::GetStringView(key("RoomEdit_", room, "_Itr", n), ""));
+  const int count = StoredCount(savekeys::Room<"_SealNum">()[r]);
+  SaveKeyTable& seals = savekeys::RoomSeals(room);
+  for (int n = 0; n < count; ++n) layout.Add(SDM::GetStringView(seals[static_cast<std::size_t>(n)], ""));
   auto& held = Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList;
   if (held && held.use_count() == 1 && layout.Matches(*held, layout.firstTop)) return;
   auto top = std::make_shared<ItrSealList>();
@@ -247,87 +250,92 @@ void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
 }
 
 void scr_GameDataInfo::_order_Load_RecordItmGetParam() {
-  SaveKey key;
-  ReadEachInRange(key, "RecItemGet_", Rec().m_data_RecordItemGetParams, 0, 4, 0);
-  ReadEachInRange(key, "RecCheckLv_", Rec().m_data_RecordCheckLv, -1, 4, -1);
+  ReadEachInRange(savekeys::Indexed<"RecItemGet_">(), Rec().m_data_RecordItemGetParams, 0, 4, 0);
+  ReadEachInRange(savekeys::Indexed<"RecCheckLv_">(), Rec().m_data_RecordCheckLv, -1, 4, -1);
 }
 
 void scr_GameDataInfo::_order_Load_ShareCount() { Rec().m_data_ShareCount = SDM::GetInt("ShareCount", 0); }
 
 void scr_GameDataInfo::_order_Load_StageClearParam(int s) {
-  if (s >= 0 && s < kFieldStageCount) Rec().m_data_StageClearCounts[s] = SDM::GetInt(SaveKey()("StageClear_", s), 0);
+  if (s >= 0 && s < kFieldStageCount) {
+    Rec().m_data_StageClearCounts[s] = IntAt(savekeys::Indexed<"StageClear_">(), s, 0);
+  }
 }
 
 void scr_GameDataInfo::_order_Load_BonusClearParam(int b) {
   if (b >= 0 && b < kBonusStageCount) {
-    Rec().m_data_BonusStagePlayCounts[b] = SDM::GetInt(SaveKey()("BonusClear_", b), 0);
+    Rec().m_data_BonusStagePlayCounts[b] = IntAt(savekeys::Indexed<"BonusClear_">(), b, 0);
   }
 }
 
 void scr_GameDataInfo::_order_Load_ExtraStageClearParam(int s, int e) {
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e] = SDM::GetInt(SaveKey()("ExStageClear_", s, "_", e), 0);
+  Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e] =
+      SDM::GetInt(savekeys::Extra<"ExStageClear_">()[savekeys::ExtraIndex(s, e)], 0);
 }
 
 void scr_GameDataInfo::_order_Load_ExtraStageLastClear(int s) {
   if (s >= 0 && s < kFieldStageCount) {
-    Rec().m_data_ExtraStageLastClear[s] = SDM::GetInt(SaveKey()("ExStageLastClear_", s), -1);
+    Rec().m_data_ExtraStageLastClear[s] = IntAt(savekeys::Indexed<"ExStageLastClear_">(), s, -1);
   }
 }
 
 void scr_GameDataInfo::_order_Load_ExtraStageState(int s) {
   if (s < 0 || s >= kFieldStageCount) return;
   Rec().m_data_ExtraStageState[s] =
-      EnumOr(SDM::GetInt(SaveKey()("ExStageState_", s), 0), 0, 3, eOMAKE_STATE_LIST::NONE);
+      EnumOr(IntAt(savekeys::Indexed<"ExStageState_">(), s, 0), 0, 3, eOMAKE_STATE_LIST::NONE);
 }
 
 void scr_GameDataInfo::_order_Load_ChangeModelStageClearParam(int s) {
   if (s >= 0 && s < kFieldStageCount) {
-    Rec().m_data_ChangeModelStageClearCounts[s] = SDM::GetInt(SaveKey()("ChgModelPlayStg_", s), 0);
+    Rec().m_data_ChangeModelStageClearCounts[s] = IntAt(savekeys::Indexed<"ChgModelPlayStg_">(), s, 0);
   }
 }
 
 void scr_GameDataInfo::_order_Load_StagePlayTime(int s) {
-  if (s >= 0 && s < kPlayTimeSlotCount) Rec().m_data_StagePlayTime[s] = SDM::GetFloat(SaveKey()("StagePlayTime_", s), 0.0f);
+  if (s >= 0 && s < kPlayTimeSlotCount) {
+    const auto slot = static_cast<std::size_t>(s);
+    Rec().m_data_StagePlayTime[s] = SDM::GetFloat(savekeys::Indexed<"StagePlayTime_">()[slot], 0.0f);
+  }
 }
 
 void scr_GameDataInfo::_order_Load_ExtraStagePlayTime(int s, int e) {
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e] = SDM::GetFloat(SaveKey()("ExStagePlayTime_", s, "_", e), 0.0f);
+  Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e] =
+      SDM::GetFloat(savekeys::Extra<"ExStagePlayTime_">()[savekeys::ExtraIndex(s, e)], 0.0f);
 }
 
 void scr_GameDataInfo::_order_Load_FieldStageSaveData() {
-  SaveKey key;
-  for (int s = 0; s < kFieldStageCount; ++s) ReadFieldRecord(key("FieldSaveData", s), Rec().m_data_FieldSaveDatas[s]);
+  SaveKeyTable& keys = savekeys::Indexed<"FieldSaveData">();
+  for (int s = 0; s < kFieldStageCount; ++s) {
+    ReadFieldRecord(keys[static_cast<std::size_t>(s)], Rec().m_data_FieldSaveDatas[s]);
+  }
 }
 
 void scr_GameDataInfo::_order_Load_OmakeStageSaveData() {
-  SaveKey key;
+  SaveKeyTable& keys = savekeys::Extra<"OmakeSaveData">();
   for (int s = 0; s < kFieldStageCount; ++s) {
     for (int e = 0; e < kExtraStageCount; ++e) {
-      ReadFieldRecord(key("OmakeSaveData", s, "_", e), Rec().m_data_OmakeSaveDatas[s].m_Data[e]);
+      ReadFieldRecord(keys[savekeys::ExtraIndex(s, e)], Rec().m_data_OmakeSaveDatas[s].m_Data[e]);
     }
   }
 }
 
 void scr_GameDataInfo::_order_Load_ItemPurchasedFlag() {
-  SaveKey key;
   auto one = [](int v) { return v == 1; };
-  ReadEach(key, "PurchasedMotion", Rec().m_data_ShopItem_Motions, one);
-  ReadEach(key, "PurchasedClothes", Rec().m_data_ShopItem_Clothes, one);
-  ReadEach(key, "PurchasedOptions", Rec().m_data_ShopItem_Options, one);
+  ReadEach(savekeys::Indexed<"PurchasedMotion">(), Rec().m_data_ShopItem_Motions, one);
+  ReadEach(savekeys::Indexed<"PurchasedClothes">(), Rec().m_data_ShopItem_Clothes, one);
+  ReadEach(savekeys::Indexed<"PurchasedOptions">(), Rec().m_data_ShopItem_Options, one);
 }
 
 void scr_GameDataInfo::_order_Load_ClothesOpenFlag() {
-  SaveKey key;
-  ReadEach(key, "ClothesOpenFlag", Rec().m_data_ClothesOpenFlag,
+  ReadEach(savekeys::Indexed<"ClothesOpenFlag">(), Rec().m_data_ClothesOpenFlag,
            [](int v) { return EnumOr(v, 0, 3, eCLOTH_STATE_LIST::LOCK); });
   OpenDefaultCostumes();
 }
 
 void scr_GameDataInfo::_order_Load_MotionsOpenFlag() {
-  SaveKey key;
-  ReadEach(key, "MotionsOpenFlag", Rec().m_data_MotionsOpenFlag, [](int v) { return v != 0; });
+  ReadEach(savekeys::Indexed<"MotionsOpenFlag">(), Rec().m_data_MotionsOpenFlag, [](int v) { return v != 0; });
   OpenDefaultMotions();
 }
 
@@ -349,8 +357,7 @@ void scr_GameDataInfo::_order_Load_OpenRoomId() {
 void scr_GameDataInfo::_order_Load_LastPlayStageId() { Rec().m_data_LastPlayStageId = SDM::GetInt("LastPlayStageId", 0); }
 
 void scr_GameDataInfo::_order_Load_ShowStageEvent() {
-  SaveKey key;
-  ReadEach(key, "ShowStageEvent_", Rec().m_data_ShowStageEvent, [](int v) { return v != 0; });
+  ReadEach(savekeys::Indexed<"ShowStageEvent_">(), Rec().m_data_ShowStageEvent, [](int v) { return v != 0; });
 }
 
 void scr_GameDataInfo::_order_Load_IsSketchBookNewMark() { Rec().m_IsSketchBookNewMark = ExactlyOne("SketchBookNewMark"); }
@@ -358,25 +365,22 @@ void scr_GameDataInfo::_order_Load_RecvGiftCount() { Rec().m_data_RecvGiftCount 
 void scr_GameDataInfo::_order_Load_Pigx2Num() { Rec().m_data_Pigx2Num = SDM::GetInt("Pigx2Num", 0); }
 
 void scr_GameDataInfo::_order_Load_QuestionRoomState() {
-  SaveKey key;
-  ReadEach(key, "QuestionRoomState", Rec().m_eQuestionRoom,
+  ReadEach(savekeys::Indexed<"QuestionRoomState">(), Rec().m_eQuestionRoom,
            [](int v) { return EnumOr(v, 0, 3, eQROOM_STATE_LIST::LOCK); });
 }
 
 void scr_GameDataInfo::_order_Load_QuestionTutorial() { Rec().m_IsQuestionTutorial = NotZero("QuetionTutorial"); }
 
 void scr_GameDataInfo::_order_Load_SealSheet() {
-  SaveKey key;
-  ReadEach(key, "SealSheet_", Rec().m_data_IsHaveSealSheet, [](int v) { return v != 0; });
+  ReadEach(savekeys::Indexed<"SealSheet_">(), Rec().m_data_IsHaveSealSheet, [](int v) { return v != 0; });
 }
 
 void scr_GameDataInfo::_order_Load_IsLoadPigmFromSvr() { Rec().m_data_isLoadPigFromSvr = NotZero("IsLoadPigFromSvr"); }
 
 void scr_GameDataInfo::_order_Load_PigmentNum() {
-  SaveKey key;
   // Every write clamps the counts; a stored count outside them is clamped the same way.
   int id = 0;
-  ReadEach(key, "PigmentNum", Rec().m_data_Pigments, [&id](int v) {
+  ReadEach(savekeys::Indexed<"PigmentNum">(), Rec().m_data_Pigments, [&id](int v) {
     const int clamped = std::clamp(v, 0, kPigmentMax);
     if (clamped != v) engine::Log::Warning("scr_GameDataInfo: PigmentNum{} {} clamped to {}", id, v, clamped);
     ++id;
@@ -385,15 +389,13 @@ void scr_GameDataInfo::_order_Load_PigmentNum() {
 }
 
 void scr_GameDataInfo::_order_Load_MiniGameTrophyParam() {
-  SaveKey key;
-  ReadEach(key, "MiniGameTrophy", Rec().m_data_BonusStageTrophy, [](int v) {
+  ReadEach(savekeys::Indexed<"MiniGameTrophy">(), Rec().m_data_BonusStageTrophy, [](int v) {
     return EnumOr(v, 0, static_cast<int>(eMiniGameTrophyTYPE::_nMAX), eMiniGameTrophyTYPE::NONE);
   });
 }
 
 void scr_GameDataInfo::_order_Load_RecordNewTorphyAnim() {
-  SaveKey key;
-  ReadEach(key, "RecNewAnim_", Rec().m_data_RecordTorphyAnim, [](int v) { return v != 0; });
+  ReadEach(savekeys::Indexed<"RecNewAnim_">(), Rec().m_data_RecordTorphyAnim, [](int v) { return v != 0; });
 }
 
 void scr_GameDataInfo::_order_Load_Stage8ClearState() {

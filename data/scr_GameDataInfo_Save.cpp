@@ -1,8 +1,8 @@
 // Group writers of the preference store, and the whole-record writer in key order.
 #include "data/FieldStageSaveData.h"
 #include "data/SaveDataManager.h"
+#include "data/SaveGroupKeys.h"
 #include "data/SaveKey.h"
-#include "data/SaveKeyTable.h"
 #include "data/scr_GiftInfo_OneGiftDATA_I.h"
 #include "data/scr_GameDataInfo.h"
 
@@ -21,23 +21,6 @@ int32_t Int(E e) {
 template <typename A, typename F>
 void WriteEach(SaveKeyTable& keys, const A& a, F&& toInt) {
   for (std::size_t i = 0; i < a.size(); ++i) SDM::SetInt(keys[i], toInt(a[i]));
-}
-
-// The keys of a room's placed seals: "RoomEdit_{room}_Itr{counter}".
-SaveKeyTable& LayoutKeys(int room) {
-  static std::vector<SaveKeyTable> tables = [] {
-    std::vector<SaveKeyTable> t;
-    SaveKey prefix;
-    for (int r = 0; r < Info::kRoomCount; ++r) t.emplace_back(std::string(prefix("RoomEdit_", r, "_Itr")));
-    return t;
-  }();
-  return tables[static_cast<std::size_t>(room)];
-}
-
-// The extra stages' keys "{prefix}{stage}_{extra}", by ExtraIndex.
-std::size_t ExtraIndex(int s, int e) { return static_cast<std::size_t>(s * Info::kExtraStageCount + e); }
-std::string_view ExtraKey(SaveKey& key, std::string_view prefix, std::size_t i) {
-  return key(prefix, i / Info::kExtraStageCount, "_", i % Info::kExtraStageCount);
 }
 
 std::string_view FieldText(const Info::FieldRecord& r) { return r ? std::string_view(r->CurrentJsonText()) : ""; }
@@ -66,7 +49,7 @@ void scr_GameDataInfo::_order_Save_OptionParam() {
 void scr_GameDataInfo::_order_Save_HaveGifts() { _order_Save_HaveGifts(Rec().m_IsNewMark); }
 
 void scr_GameDataInfo::_order_Save_HaveGifts(bool IsNewMark) {
-  static SaveKeyTable keys("Gift_");
+  SaveKeyTable& keys = savekeys::Indexed<"Gift_">();
   SaveKey text;
   const auto& gifts = Rec().m_data_HaveGifts;
   for (std::size_t i = 0; i < gifts.size(); ++i) {
@@ -77,9 +60,7 @@ void scr_GameDataInfo::_order_Save_HaveGifts(bool IsNewMark) {
 }
 
 void scr_GameDataInfo::_order_Save_SealHaves() {
-  static SaveKeyTable keys([](SaveKey& key, std::size_t i) {
-    return key("SealHave_", scr_SealInteriorInfo::m_SearDataInfoTable[i].m_SealObjectName);
-  });
+  SaveKeyTable& keys = savekeys::SealHave();
   SaveKey text;
   const auto& counts = Rec().m_data_SealHaveUsedInfos;
   for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -90,9 +71,9 @@ void scr_GameDataInfo::_order_Save_SealHaves() {
 
 void scr_GameDataInfo::_order_Save_RoomEditData(int room) {
   if (room < 0 || room >= kRoomCount) return;
-  static SaveKeyTable wall([](SaveKey& key, std::size_t i) { return key("RoomEdit_", i, "_wall"); });
-  static SaveKeyTable floor([](SaveKey& key, std::size_t i) { return key("RoomEdit_", i, "_floor"); });
-  static SaveKeyTable sealNum([](SaveKey& key, std::size_t i) { return key("RoomEdit_", i, "_SealNum"); });
+  SaveKeyTable& wall = savekeys::Room<"_wall">();
+  SaveKeyTable& floor = savekeys::Room<"_floor">();
+  SaveKeyTable& sealNum = savekeys::Room<"_SealNum">();
   const std::size_t r = static_cast<std::size_t>(room);
   const auto& wallName = Rec().m_RoomsSetWallSealNames[r];
   const auto& floorName = Rec().m_RoomsSetFloorSealNames[r];
@@ -101,71 +82,70 @@ void scr_GameDataInfo::_order_Save_RoomEditData(int room) {
   int counter = 0;
   if (const auto& list = Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList) {
     SaveKey text;
-    WriteLayout(LayoutKeys(room), text, *list, 0, counter);
+    WriteLayout(savekeys::RoomSeals(room), text, *list, 0, counter);
   }
   SDM::SetInt(sealNum[r], counter);
 }
 
 void scr_GameDataInfo::_order_Save_RecordItmGetParam() {
-  static SaveKeyTable items("RecItemGet_"), levels("RecCheckLv_");
-  WriteEach(items, Rec().m_data_RecordItemGetParams, [](int v) { return v; });
-  WriteEach(levels, Rec().m_data_RecordCheckLv, [](int v) { return v; });
+  WriteEach(savekeys::Indexed<"RecItemGet_">(), Rec().m_data_RecordItemGetParams, [](int v) { return v; });
+  WriteEach(savekeys::Indexed<"RecCheckLv_">(), Rec().m_data_RecordCheckLv, [](int v) { return v; });
 }
 
 void scr_GameDataInfo::_order_Save_ShareCount() { SDM::SetInt("ShareCount", Rec().m_data_ShareCount); }
 
 void scr_GameDataInfo::_order_Save_StageClearParam(int s) {
-  static SaveKeyTable keys("StageClear_");
+  SaveKeyTable& keys = savekeys::Indexed<"StageClear_">();
   if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Rec().m_data_StageClearCounts[s]);
 }
 
 void scr_GameDataInfo::_order_Save_BonusClearParam(int b) {
-  static SaveKeyTable keys("BonusClear_");
+  SaveKeyTable& keys = savekeys::Indexed<"BonusClear_">();
   if (b >= 0 && b < kBonusStageCount) SDM::SetInt(keys[b], Rec().m_data_BonusStagePlayCounts[b]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStageClearParam(int s, int e) {
-  static SaveKeyTable keys([](SaveKey& key, std::size_t i) { return ExtraKey(key, "ExStageClear_", i); });
+  SaveKeyTable& keys = savekeys::Extra<"ExStageClear_">();
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  SDM::SetInt(keys[ExtraIndex(s, e)], Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e]);
+  SDM::SetInt(keys[savekeys::ExtraIndex(s, e)], Rec().m_data_ExtraStageClearCounts[s].m_CountsAry[e]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStageLastClear(int s) {
-  static SaveKeyTable keys("ExStageLastClear_");
+  SaveKeyTable& keys = savekeys::Indexed<"ExStageLastClear_">();
   if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Rec().m_data_ExtraStageLastClear[s]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStageState(int s) {
-  static SaveKeyTable keys("ExStageState_");
+  SaveKeyTable& keys = savekeys::Indexed<"ExStageState_">();
   if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Int(Rec().m_data_ExtraStageState[s]));
 }
 
 void scr_GameDataInfo::_order_Save_ChangeModelStageClearParam(int s) {
-  static SaveKeyTable keys("ChgModelPlayStg_");
+  SaveKeyTable& keys = savekeys::Indexed<"ChgModelPlayStg_">();
   if (s >= 0 && s < kFieldStageCount) SDM::SetInt(keys[s], Rec().m_data_ChangeModelStageClearCounts[s]);
 }
 
 void scr_GameDataInfo::_order_Save_StagePlayTime(int s) {
-  static SaveKeyTable keys("StagePlayTime_");
+  SaveKeyTable& keys = savekeys::Indexed<"StagePlayTime_">();
   if (s >= 0 && s < kPlayTimeSlotCount) SDM::SetFloat(keys[s], Rec().m_data_StagePlayTime[s]);
 }
 
 void scr_GameDataInfo::_order_Save_ExtraStagePlayTime(int s, int e) {
-  static SaveKeyTable keys([](SaveKey& key, std::size_t i) { return ExtraKey(key, "ExStagePlayTime_", i); });
+  SaveKeyTable& keys = savekeys::Extra<"ExStagePlayTime_">();
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  SDM::SetFloat(keys[ExtraIndex(s, e)], Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e]);
+  SDM::SetFloat(keys[savekeys::ExtraIndex(s, e)], Rec().m_data_ExtraStagePlayTime[s].m_PlayTime[e]);
 }
 
 void scr_GameDataInfo::SaveFieldStageText(int s) {
-  static SaveKeyTable keys("FieldSaveData");
+  SaveKeyTable& keys = savekeys::Indexed<"FieldSaveData">();
   if (s < 0 || s >= kFieldStageCount) return;
   SDM::SetString(keys[s], FieldText(Rec().m_data_FieldSaveDatas[s]));
 }
 
 void scr_GameDataInfo::SaveOmakeStageText(int s, int e) {
-  static SaveKeyTable keys([](SaveKey& key, std::size_t i) { return ExtraKey(key, "OmakeSaveData", i); });
+  SaveKeyTable& keys = savekeys::Extra<"OmakeSaveData">();
   if (s < 0 || s >= kFieldStageCount || e < 0 || e >= kExtraStageCount) return;
-  SDM::SetString(keys[ExtraIndex(s, e)], FieldText(Rec().m_data_OmakeSaveDatas[s].m_Data[e]));
+  SDM::SetString(keys[savekeys::ExtraIndex(s, e)], FieldText(Rec().m_data_OmakeSaveDatas[s].m_Data[e]));
 }
 
 void scr_GameDataInfo::_order_Save_FieldStageSaveData() {
@@ -179,20 +159,19 @@ void scr_GameDataInfo::_order_Save_OmakeStageSaveData() {
 }
 
 void scr_GameDataInfo::_order_Save_ItemPurchasedFlag() {
-  static SaveKeyTable motions("PurchasedMotion"), clothes("PurchasedClothes"), options("PurchasedOptions");
   auto b = [](bool v) { return Int(v); };
-  WriteEach(motions, Rec().m_data_ShopItem_Motions, b);
-  WriteEach(clothes, Rec().m_data_ShopItem_Clothes, b);
-  WriteEach(options, Rec().m_data_ShopItem_Options, b);
+  WriteEach(savekeys::Indexed<"PurchasedMotion">(), Rec().m_data_ShopItem_Motions, b);
+  WriteEach(savekeys::Indexed<"PurchasedClothes">(), Rec().m_data_ShopItem_Clothes, b);
+  WriteEach(savekeys::Indexed<"PurchasedOptions">(), Rec().m_data_ShopItem_Options, b);
 }
 
 void scr_GameDataInfo::_order_Save_ClothesOpenFlag() {
-  static SaveKeyTable keys("ClothesOpenFlag");
+  SaveKeyTable& keys = savekeys::Indexed<"ClothesOpenFlag">();
   WriteEach(keys, Rec().m_data_ClothesOpenFlag, [](eCLOTH_STATE_LIST e) { return Int(e); });
 }
 
 void scr_GameDataInfo::_order_Save_MotionsOpenFlag() {
-  static SaveKeyTable keys("MotionsOpenFlag");
+  SaveKeyTable& keys = savekeys::Indexed<"MotionsOpenFlag">();
   WriteEach(keys, Rec().m_data_MotionsOpenFlag, [](bool v) { return Int(v); });
 }
 
@@ -211,7 +190,7 @@ void scr_GameDataInfo::_order_Save_OpenRoomId() {
 void scr_GameDataInfo::_order_Save_LastPlayStageId() { SDM::SetInt("LastPlayStageId", Rec().m_data_LastPlayStageId); }
 
 void scr_GameDataInfo::_order_Save_ShowStageEvent() {
-  static SaveKeyTable keys("ShowStageEvent_");
+  SaveKeyTable& keys = savekeys::Indexed<"ShowStageEvent_">();
   WriteEach(keys, Rec().m_data_ShowStageEvent, [](bool v) { return Int(v); });
 }
 
@@ -222,14 +201,14 @@ void scr_GameDataInfo::_order_Save_RecvGiftCount() { SDM::SetInt("RecvGiftCount"
 void scr_GameDataInfo::_order_Save_Pigx2Num() { SDM::SetInt("Pigx2Num", Rec().m_data_Pigx2Num); }
 
 void scr_GameDataInfo::_order_Save_QuestionRoomState() {
-  static SaveKeyTable keys("QuestionRoomState");
+  SaveKeyTable& keys = savekeys::Indexed<"QuestionRoomState">();
   WriteEach(keys, Rec().m_eQuestionRoom, [](eQROOM_STATE_LIST e) { return Int(e); });
 }
 
 void scr_GameDataInfo::_order_Save_QuestionTutorial() { SDM::SetInt("QuetionTutorial", Int(Rec().m_IsQuestionTutorial)); }
 
 void scr_GameDataInfo::_order_Save_SealSheet() {
-  static SaveKeyTable keys("SealSheet_");
+  SaveKeyTable& keys = savekeys::Indexed<"SealSheet_">();
   WriteEach(keys, Rec().m_data_IsHaveSealSheet, [](bool v) { return Int(v); });
 }
 
@@ -238,17 +217,17 @@ void scr_GameDataInfo::_order_Save_IsLoadPigmFromSvr() {
 }
 
 void scr_GameDataInfo::_order_Save_PigmentNum() {
-  static SaveKeyTable keys("PigmentNum");
+  SaveKeyTable& keys = savekeys::Indexed<"PigmentNum">();
   WriteEach(keys, Rec().m_data_Pigments, [](int v) { return v; });
 }
 
 void scr_GameDataInfo::_order_Save_MiniGameTrophyParam() {
-  static SaveKeyTable keys("MiniGameTrophy");
+  SaveKeyTable& keys = savekeys::Indexed<"MiniGameTrophy">();
   WriteEach(keys, Rec().m_data_BonusStageTrophy, [](eMiniGameTrophyTYPE e) { return Int(e); });
 }
 
 void scr_GameDataInfo::_order_Save_RecordNewTorphyAnim() {
-  static SaveKeyTable keys("RecNewAnim_");
+  SaveKeyTable& keys = savekeys::Indexed<"RecNewAnim_">();
   WriteEach(keys, Rec().m_data_RecordTorphyAnim, [](bool v) { return Int(v); });
 }
 

@@ -264,16 +264,50 @@ void NumberOf(dom::element e, Number& out) {
   }
 }
 
-bool Convert(const Number& n, float& out) { return NumberToFloat(n, out); }
-
-bool Convert(const Number& n, std::int32_t& out) {
-  std::int64_t x = 0;
-  if (!NumberToInt64(n, x) || x < std::numeric_limits<std::int32_t>::min() ||
-      x > std::numeric_limits<std::int32_t>::max()) {
-    return false;
+// A number element as its own reader takes it (NumberOf, then NumberToFloat or
+// NumberToInt64 and the range), read straight from the element.
+bool Convert(dom::element e, float& out) {
+  switch (e.type()) {
+    case dom::element_type::INT64: out = static_cast<float>(e.get_int64().value_unsafe()); return true;
+    case dom::element_type::UINT64: out = static_cast<float>(e.get_uint64().value_unsafe()); return true;
+    case dom::element_type::DOUBLE: {
+      const double d = e.get_double().value_unsafe();
+      // Past this the conversion would round to infinity.
+      if (!(std::fabs(d) < 0x1.ffffffp+127)) return false;
+      out = static_cast<float>(d);
+      return true;
+    }
+    default: return false;
   }
-  out = static_cast<std::int32_t>(x);
-  return true;
+}
+
+bool Convert(dom::element e, std::int32_t& out) {
+  switch (e.type()) {
+    case dom::element_type::INT64: {
+      const std::int64_t x = e.get_int64().value_unsafe();
+      if (x < std::numeric_limits<std::int32_t>::min() || x > std::numeric_limits<std::int32_t>::max()) return false;
+      out = static_cast<std::int32_t>(x);
+      return true;
+    }
+    case dom::element_type::UINT64: {
+      const std::uint64_t x = e.get_uint64().value_unsafe();
+      if (x > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+      out = static_cast<std::int32_t>(x);
+      return true;
+    }
+    case dom::element_type::DOUBLE: {
+      Number n;
+      NumberOf(e, n);
+      std::int64_t x = 0;
+      if (!NumberToInt64(n, x) || x < std::numeric_limits<std::int32_t>::min() ||
+          x > std::numeric_limits<std::int32_t>::max()) {
+        return false;
+      }
+      out = static_cast<std::int32_t>(x);
+      return true;
+    }
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -290,15 +324,10 @@ bool RecordReader::NumbersAs(std::vector<T>& out) {
   if (Peek() != Kind::Array) return false;
   dom::array array;
   if (m_parsed->at.get(array) != simdjson::SUCCESS) return false;
-  out.clear();
-  out.reserve(array.size());
-  Number n;
+  out.resize(array.size());
+  T* at = out.data();
   for (dom::element e : array) {
-    if (!e.is_number()) return false;
-    NumberOf(e, n);
-    T v{};
-    if (!Convert(n, v)) return false;
-    out.push_back(v);
+    if (!Convert(e, *at++)) return false;
   }
   Consumed(m_next);
   return true;
@@ -339,13 +368,14 @@ bool RecordReader::Members(void* f, void (*call)(void*, std::string_view)) {
   dom::object object;
   if (p.at.get(object) != simdjson::SUCCESS) return Fail(), false;
   ++p.depth;
+  const bool named = m_problems != nullptr;
   for (dom::key_value_pair kv : object) {
     const std::size_t mark = m_path.size();
-    if (m_problems) PushKey(kv.key);
+    if (named) PushKey(kv.key);
     p.at = kv.value;
     m_next = KindOf(kv.value.type());
     call(f, kv.key);
-    m_path.resize(mark);
+    if (named) m_path.resize(mark);
     if (m_failed) break;
   }
   --p.depth;
@@ -360,13 +390,14 @@ bool RecordReader::Elements(void* f, void (*call)(void*, std::size_t)) {
   if (p.at.get(array) != simdjson::SUCCESS) return Fail(), false;
   ++p.depth;
   std::size_t index = 0;
+  const bool named = m_problems != nullptr;
   for (dom::element e : array) {
     const std::size_t mark = m_path.size();
-    if (m_problems) PushIndex(index);
+    if (named) PushIndex(index);
     p.at = e;
     m_next = KindOf(e.type());
     call(f, index++);
-    m_path.resize(mark);
+    if (named) m_path.resize(mark);
     if (m_failed) break;
   }
   --p.depth;

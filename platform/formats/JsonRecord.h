@@ -14,6 +14,7 @@
 // function found by argument-dependent lookup. A nested struct follows its enclosing
 // one: ENGINE_RECORD(Outer::Inner, m_a). A derived type does not inherit its base's
 // declaration; it lists the base fields it wants written, usually first.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "platform/formats/JsonMath.h"
 #include "platform/formats/JsonTraits.h"
 #include "platform/formats/RecordFields.h"
+#include "platform/formats/SameText.h"
 
 namespace engine::json {
 
@@ -50,24 +52,37 @@ struct Traits<T> {
   static bool Read(RecordReader& in, T& v) {
     if (!detail::NextIs(in, RecordReader::Kind::Object)) return false;
     bool seen[kFieldCount] = {};
+    std::size_t next = 0;  // texts this program wrote give the fields in order
     in.ForEachMember([&](std::string_view key) {
-      if (!ReadNamed(in, key, v, seen, std::make_index_sequence<kFieldCount>{})) in.Skip();
+      const std::size_t i = next < kFieldCount && SameText(key, kNames[next]) ? next : IndexOf(key);
+      if (i == kFieldCount) return in.Skip();
+      next = i + 1;
+      // The field called `key`, once; a second one asks for the tree.
+      if (seen[i]) return in.AskForTree();
+      seen[i] = true;
+      ReadAt(in, v, i, std::make_index_sequence<kFieldCount>{});
     });
     return true;
   }
 
  private:
-  static constexpr std::size_t kFieldCount =
-      std::tuple_size_v<decltype(EngineRecordFields(std::type_identity<T>{}))>;
+  static constexpr auto kFields = EngineRecordFields(std::type_identity<T>{});
+  static constexpr std::size_t kFieldCount = std::tuple_size_v<decltype(kFields)>;
+  static constexpr auto kNames = std::apply(
+      [](const auto&... f) { return std::array<std::string_view, kFieldCount>{std::string_view(f.name)...}; },
+      kFields);
 
-  // The field called `key`, once; a second one asks for the tree.
+  // The index of the field called `key`; kFieldCount for none.
+  static std::size_t IndexOf(std::string_view key) {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+      if (SameText(key, kNames[i])) return i;
+    }
+    return kFieldCount;
+  }
+
   template <std::size_t... I>
-  static bool ReadNamed(RecordReader& in, std::string_view key, T& v, bool* seen, std::index_sequence<I...>) {
-    static constexpr auto kFields = EngineRecordFields(std::type_identity<T>{});
-    return ((key == std::string_view(std::get<I>(kFields).name) &&
-             (seen[I] ? in.AskForTree() : (seen[I] = true, void(ReadValue(in, v.*std::get<I>(kFields).member))),
-              true)) ||
-            ...);
+  static void ReadAt(RecordReader& in, T& v, std::size_t i, std::index_sequence<I...>) {
+    (void)((i == I && (ReadValue(in, v.*std::get<I>(kFields).member), true)) || ...);
   }
 
   template <typename M>

@@ -26,6 +26,7 @@
 
 #include "platform/formats/Json.h"
 #include "platform/formats/JsonReader.h"
+#include "platform/formats/SameText.h"
 
 namespace engine::json {
 
@@ -97,7 +98,7 @@ inline bool ReadMemberText(RecordReader&, std::string_view, bool*) { return fals
 template <typename V, typename... Rest>
 bool ReadMemberText(RecordReader& in, std::string_view key, bool* seen, std::string_view name, V& v,
                     Rest&... rest) {
-  if (key != name) return ReadMemberText(in, key, seen + 1, rest...);
+  if (!SameText(key, name)) return ReadMemberText(in, key, seen + 1, rest...);
   if (*seen) {
     in.AskForTree();
   } else {

@@ -22,6 +22,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/formats/RecordFields.h"
+#include "platform/formats/SameText.h"
 
 namespace engine::record {
 
@@ -68,24 +69,7 @@ struct Ops {
 // Texts by their bytes; the short ones most records hold without the library call.
 template <>
 struct Ops<std::string> {
-  static bool Same(const std::string& a, const std::string& b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n > 32) return std::memcmp(a.data(), b.data(), n) == 0;
-    const char* x = a.data();
-    const char* y = b.data();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t u, v;
-      std::memcpy(&u, x + i, 8);
-      std::memcpy(&v, y + i, 8);
-      if (u != v) return false;
-    }
-    for (; i < n; ++i) {
-      if (x[i] != y[i]) return false;
-    }
-    return true;
-  }
+  static bool Same(const std::string& a, const std::string& b) { return SameText(a, b); }
   static void Detach(std::string&) {}
   static void CopyInto(std::string& d, const std::string& s) {
     if (!Same(d, s)) d = s;

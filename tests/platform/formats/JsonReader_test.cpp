@@ -43,6 +43,13 @@ struct Sample {
 };
 ENGINE_RECORD(Sample, m_i, m_u8, m_i64, m_f, m_d, m_b, m_e, m_s, m_bits, m_a, m_o, m_p, m_list, m_pos, m_col)
 
+// Lists of plain numbers, which the reader takes in one pass.
+struct Lists {
+  std::vector<int32_t> m_ints{5};
+  std::vector<float> m_reals{5.0f};
+};
+ENGINE_RECORD(Lists, m_ints, m_reals)
+
 }  // namespace wf_reader_test
 
 namespace {
@@ -143,6 +150,29 @@ TEST(JsonReader, ARepeatedKeyAsksForTheTree) {
     EXPECT_TRUE(ByTree(t).read);
   }
   EXPECT_FALSE(ByText("{\"unknown\":1,\"unknown\":2}").needsTree);
+}
+
+// Each number kind the parser gives, at the edges of what an element takes: a list with one
+// it cannot take is read element by element, as the tree reads it.
+TEST(JsonReader, NumberListsReadAsTheTreeDoes) {
+  const char* texts[] = {
+      "{\"m_ints\":[],\"m_reals\":[]}",
+      "{\"m_ints\":[0,-1,2147483647,-2147483648],\"m_reals\":[0,-0.0,1.5,-2,1e-45,3.4028235e38]}",
+      "{\"m_ints\":[3.0,-4.0,1e2,-0.0],\"m_reals\":[9223372036854775807,18446744073709551615]}",
+      "{\"m_ints\":[2147483648],\"m_reals\":[3.5e38]}",
+      "{\"m_ints\":[1,-2147483649,3],\"m_reals\":[1,1e39,2]}",
+      "{\"m_ints\":[9223372036854775807,18446744073709551615,1.5],\"m_reals\":[1e400]}",
+      "{\"m_ints\":[1,true,null,\"2\",[3]],\"m_reals\":[{},2.5,false]}",
+  };
+  for (const char* t : texts) {
+    SCOPED_TRACE(t);
+    wf_reader_test::Lists tree, text;
+    const bool byTree = engine::json::FromJson(t, tree);
+    RecordReader r(t);
+    engine::json::ReadValue(r, text);
+    EXPECT_EQ(r.AtEnd(), byTree);
+    EXPECT_EQ(engine::json::ToJson(text), engine::json::ToJson(tree));
+  }
 }
 
 TEST(JsonReader, NestingIsLimitedAsInTheParser) {
