@@ -25,6 +25,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/crypto/Prepare.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Script.h"
@@ -137,8 +138,10 @@ int Run(const Options& o, std::ostream& out) {
   engine::Log::SetEchoLevel(o.forceLog ? engine::LogType::Log : engine::LogType::Warning);
   engine::Engine engine;
   // The libraries loaded by name are loaded now, beside the start-up, so that no frame
-  // waits for the dynamic loader (the first request or picture would, in its frame).
+  // waits for the dynamic loader (the first request or picture would, in its frame);
+  // OpenSSL's tables are made there too.
   std::jthread loadLibraries([] {
+    engine::crypto::Prepare();
     engine::net::Curl();
     engine::render::Images();
   });

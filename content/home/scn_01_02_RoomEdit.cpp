@@ -72,8 +72,7 @@ constexpr float kPanelsScale = 0.8f;
 
 std::shared_ptr<engine::audio::Clip> Tone(const std::string& name, float seconds, float pitch) {
   const int rate = engine::audio::Clips::kToneRate;
-  return std::make_shared<engine::audio::Clip>(name, engine::audio::MakeToneWav(seconds, pitch, rate),
-                                               engine::audio::ClipFormat{seconds, 1, rate});
+  return engine::audio::Clip::Tone(name, engine::audio::ClipFormat{seconds, 1, rate}, pitch, false);
 }
 
 engine::Ref<tl::Director> Director(engine::NodeBuilder& root, const char* name, engine::Node* shows = nullptr) {

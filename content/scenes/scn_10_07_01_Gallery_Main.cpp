@@ -90,8 +90,7 @@ engine::Ref<Touch> Arrow(const engine::NodeBuilder& canvas, const char* name, To
 // A silent clip of the given name: the movies' sounds are stand-ins.
 Ctl::ClipPtr SilentClip(const char* name, float seconds) {
   const int rate = engine::audio::Clips::kToneRate;
-  return std::make_shared<engine::audio::Clip>(name, engine::audio::MakeToneWav(seconds, 0.0f, rate),
-                                               engine::audio::ClipFormat{seconds, 1, rate});
+  return engine::audio::Clip::Tone(name, engine::audio::ClipFormat{seconds, 1, rate}, 0.0f, false);
 }
 
 void Build(engine::SceneBuilder& b) {

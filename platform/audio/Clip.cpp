@@ -10,7 +10,22 @@ namespace engine::audio {
 Clip::Clip(std::string name, crypto::Bytes encoded, ClipFormat format, bool generated)
     : Asset(std::move(name)), m_encoded(std::move(encoded)), m_format(format), m_generated(generated) {}
 
+std::shared_ptr<Clip> Clip::Tone(std::string name, ClipFormat format, float hz, bool generated) {
+  auto clip = std::make_shared<Clip>(std::move(name), crypto::Bytes(), format, generated);
+  clip->m_toneHz = hz;
+  return clip;
+}
+
+const crypto::Bytes& Clip::Encoded() const {
+  if (m_toneHz) {
+    m_encoded = MakeToneWav(m_format.length, *m_toneHz, m_format.rate);
+    m_toneHz.reset();
+  }
+  return m_encoded;
+}
+
 void Clip::Release() {
+  m_toneHz.reset();
   crypto::Bytes().swap(m_encoded);
   Asset::Release();
 }

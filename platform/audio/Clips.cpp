@@ -40,7 +40,7 @@ std::shared_ptr<Clip> Clips::Tone(std::string_view name) {
     if (auto live = it->second.lock(); live && live->IsAlive()) return live;
   }
   ClipFormat f{kToneSeconds, 1, kToneRate};
-  auto clip = std::make_shared<Clip>(std::string(name), MakeToneWav(kToneSeconds, ToneHz(name), kToneRate), f, true);
+  auto clip = Clip::Tone(std::string(name), f, ToneHz(name), true);
   cache.insert_or_assign(std::string(name), clip);
   return clip;
 }

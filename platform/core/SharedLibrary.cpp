@@ -5,7 +5,9 @@
 namespace engine {
 
 SharedLibrary::SharedLibrary(const char* soname) : m_soname(soname) {
-  m_handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  // Bound lazily: a library loaded at start with its dependencies would otherwise look up
+  // every symbol they import, most of which this program never calls.
+  m_handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
   if (!m_handle) {
     const char* why = dlerror();
     m_error = "cannot load " + m_soname + ": " + (why ? why : "not found");

@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/FontFile.h"
 #include "platform/render/Text.h"
 
 namespace engine::render {
@@ -107,7 +108,7 @@ TTF_Font* FontAt(int px) {
   if (auto it = s.faces.find(px); it != s.faces.end()) return it->second;
   const std::string& path = ResolvedPath();
   if (path.empty() || !EnsureTtf()) return nullptr;
-  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, 0);
+  TTF_Font* f = OpenFontFace(path, px, 0);
   if (!f) {
     if (!s.warned) {
       s.warned = true;

@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/render/FontFile.h"
 #include "platform/render/StandInWorkers.h"
 #include "platform/render/Text.h"
 
@@ -73,8 +74,8 @@ void OpenLocked(PictureFontState& s) {
     Log::Warning("Pictures: SDL_ttf does not start: {}", TTF_GetError());
     return;
   }
-  s.font = TTF_OpenFont(path.c_str(), kPictureFontSize);
-  s.query = s.font ? TTF_OpenFont(path.c_str(), kPictureFontSize) : nullptr;
+  s.font = detail::OpenFontFace(path, kPictureFontSize, 0);
+  s.query = s.font ? detail::OpenFontFace(path, kPictureFontSize, 0) : nullptr;
   if (!s.query) {
     Log::Warning("Pictures: cannot open {}: {}; stand-in sprites show their names", path, TTF_GetError());
     if (s.font) TTF_CloseFont(s.font);

@@ -104,7 +104,8 @@ bool PackageCache::State::IsLoaded(const CacheKey& k) const {
 }
 
 void PackageCache::State::SaveIndex() const {
-  if (!cache_index::Save(root / "index.json", entries)) Log::Error("Package cache: cannot write its index");
+  indexCurrent = cache_index::Save(root / "index.json", entries);
+  if (!indexCurrent) Log::Error("Package cache: cannot write its index");
 }
 
 void PackageCache::State::Remove(const CacheKey& k) {
@@ -188,8 +189,10 @@ void PackageCache::SetLimits(int64_t expirySeconds, uint64_t maxBytes) {
   s.options.expirySeconds = expirySeconds;
   s.options.maxBytes = maxBytes;
   if (!s.ready) return;
+  const CacheEntries before = s.entries;
   s.Prune();
-  s.SaveIndex();
+  // The limits are not in the index: an unchanged index is not written again (two fsyncs).
+  if (s.entries != before || !s.indexCurrent) s.SaveIndex();
 }
 
 void PackageCache::Scan() {
@@ -242,6 +245,7 @@ void PackageCache::Scan() {
   s.Prune();
   // Rewriting an unchanged index costs two fsyncs at every start.
   if (!indexUsable || s.entries != indexed) s.SaveIndex();
+  else s.indexCurrent = true;
   s.ready = true;
 }
 

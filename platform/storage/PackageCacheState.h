@@ -13,6 +13,7 @@ struct PackageCache::State {
   PackageCacheOptions options;
   CacheEntries entries;
   bool ready = false;
+  mutable bool indexCurrent = false;  // the index file holds `entries`
 
   int64_t Now() const;
   std::filesystem::path FileOf(const CacheKey& k) const { return root / k.first / (k.second + ".pkg"); }

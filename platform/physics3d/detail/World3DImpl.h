@@ -90,7 +90,17 @@ struct World3D::Impl {
   Impl();
   ~Impl();
 
-  btDefaultCollisionConfiguration config;
+  // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, and
+  // writing their free lists touches megabytes when the world is made. A stage has a few
+  // dozen moving pairs; past the pools Bullet allocates from the heap, with the same results.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -106,6 +106,19 @@ TEST_F(ClipsTest, ANamedClipWithoutAFileIsAToneOfItsOwn) {
   EXPECT_TRUE(ReadFormat(t->Encoded())) << "the tone is a playable WAV image";
 }
 
+TEST_F(ClipsTest, AToneIsMadeWhenItsBytesAreFirstRead) {
+  const ClipFormat f{0.5f, 1, 22050};
+  auto t = Clip::Tone("Sounds/snd_tone", f, 440.0f, false);
+  EXPECT_FALSE(t->IsGenerated());
+  EXPECT_EQ(t->Length(), 0.5f);
+  EXPECT_EQ(t->Rate(), 22050);
+  EXPECT_EQ(t->Encoded(), MakeToneWav(0.5f, 440.0f, 22050));
+  EXPECT_EQ(t->Encoded().data(), t->Encoded().data()) << "made once";
+  auto u = Clip::Tone("Sounds/snd_gone", f, 440.0f, true);
+  u->Release();
+  EXPECT_TRUE(u->Encoded().empty()) << "a released tone is not made";
+}
+
 TEST_F(ClipsTest, RefusedPathsLoadNothing) {
   for (const char* p : {"../secret", "Sounds/../x", "a\\b", "http://host/x", "C:/x", "snd a", "", "Sounds/"}) {
     EXPECT_FALSE(Clips::Load(p)) << p;

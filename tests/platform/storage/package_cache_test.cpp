@@ -260,5 +260,23 @@ TEST_F(PackageCacheTest, ScanRewritesTheIndexOnlyWhenItsEntriesChanged) {
   EXPECT_TRUE(entries.empty());
 }
 
+TEST_F(PackageCacheTest, NewLimitsRewriteTheIndexOnlyWhenTheyDropAnEntry) {
+  const std::string url = Serve("keep", "k", 3000);
+  const uint64_t size = fs::file_size(url.substr(7));
+  PackageCache cache(dir.path() / "data", options);
+  cache.Scan();
+  Download(cache, url, "keep", kH3, 0)->package->Close(false);
+  const fs::path index = dir.path() / "data" / PackageCache::kFolder / "index.json";
+  const std::string marked = testing::ReadFile(index) + "\n\n  \n";
+  WriteFile(index, marked);
+  cache.SetLimits(kExpiry, size * 4);
+  EXPECT_EQ(testing::ReadFile(index), marked) << "nothing dropped, nothing written";
+  cache.SetLimits(kExpiry, size / 2);
+  EXPECT_FALSE(cache.IsCached("keep", kH3));
+  CacheEntries entries;
+  ASSERT_TRUE(cache_index::Load(index, entries));
+  EXPECT_TRUE(entries.empty());
+}
+
 }  // namespace
 }  // namespace engine
