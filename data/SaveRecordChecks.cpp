@@ -7,7 +7,7 @@
 
 namespace savecheck {
 
-scr_GameDataInfo::SealHaveUsedInfo SealCounts(std::string_view key, int32_t have, int32_t used) {
+scr_GameDataInfo::SealHaveUsedInfo SealCountsClamped(std::string_view key, int32_t have, int32_t used) {
   const int32_t h = std::clamp(have, 0, kSealCountMax), u = std::clamp(used, 0, kSealCountMax);
   if (h != have || u != used) {
     engine::Log::Warning("{}: held {} and used {} brought into 0 to {} as {} and {}", key, have, used, kSealCountMax, h, u);

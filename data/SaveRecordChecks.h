@@ -30,7 +30,11 @@ inline bool IsModel(scr_GameDataInfo::eCharaModelID m) {
 inline constexpr int32_t kSealCountMax = 9;
 // A seal's held and used counts brought into 0..kSealCountMax, with a Warning naming the
 // key when either was outside; used above held stays as it is.
-scr_GameDataInfo::SealHaveUsedInfo SealCounts(std::string_view key, int32_t have, int32_t used);
+scr_GameDataInfo::SealHaveUsedInfo SealCountsClamped(std::string_view key, int32_t have, int32_t used);
+inline scr_GameDataInfo::SealHaveUsedInfo SealCounts(std::string_view key, int32_t have, int32_t used) {
+  if (have >= 0 && have <= kSealCountMax && used >= 0 && used <= kSealCountMax) return {have, used};
+  return SealCountsClamped(key, have, used);
+}
 
 // A stored gift the gift box can hand out: a pigment of a known kind, 1 to the most a
 // player holds. Anything else is refused with a Warning naming the key.

@@ -40,6 +40,22 @@ std::optional<std::array<std::string_view, N>> SplitExactly(std::string_view tex
 // A decimal integer: optional sign, digits, white space around (the stored forms are
 // plain digits, read here without the general parser).
 inline std::optional<int32_t> Int(std::string_view text) {
+  // Up to nine digits, with or without a minus (nearly every stored value), digit by digit.
+  const bool minus = !text.empty() && text.front() == '-';
+  const std::size_t digits = text.size() - (minus ? 1 : 0);
+  if (digits >= 1 && digits <= 9) {
+    int32_t n = 0;
+    bool plain = true;
+    for (std::size_t i = minus ? 1 : 0; i < text.size(); ++i) {
+      const unsigned d = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+      if (d > 9) {
+        plain = false;
+        break;
+      }
+      n = n * 10 + static_cast<int32_t>(d);
+    }
+    if (plain) return minus ? -n : n;
+  }
   int32_t v = 0;
   const char* end = text.data() + text.size();
   if (!text.empty() && text.front() != '+') {
