@@ -33,6 +33,7 @@
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/PackageFetcher.h"
 #include "platform/net/Reachability.h"
+#include "platform/render/FontAside.h"
 #include "platform/render/ImageLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprites.h"
@@ -145,6 +146,7 @@ int Run(const Options& o, std::ostream& out) {
     engine::net::Curl();
     engine::render::Images();
   });
+  engine::render::detail::OpenFontAside();
   if (o.seedGiven) engine.Rand().Seed(o.seed);
   if (o.trace) engine.SetTraceSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
 

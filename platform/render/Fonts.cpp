@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/render/FontAside.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/FontFile.h"
 #include "platform/render/Text.h"
@@ -28,9 +31,16 @@ struct FontState {
   bool warned = false;
   std::map<int, TTF_Font*> faces;
   std::unordered_map<uint64_t, float> advances;
+  std::shared_future<TTF_Font*> aside;  // the first face, opened on another thread
 
   ~FontState() { CloseAll(); }
+  void TakeAside() {
+    if (!aside.valid()) return;
+    if (TTF_Font* f = aside.get()) faces.emplace(detail::kAsideSize, f);
+    aside = {};
+  }
   void CloseAll() {
+    TakeAside();
     if (TTF_WasInit()) {
       for (auto& [px, f] : faces) TTF_CloseFont(f);
     }
@@ -42,6 +52,16 @@ struct FontState {
 FontState& State() {
   static FontState s;
   return s;
+}
+
+// The face opening aside, for other threads to wait on.
+struct AsideWait {
+  std::mutex lock;
+  std::shared_future<TTF_Font*> opening;
+};
+AsideWait& Aside() {
+  static AsideWait a;
+  return a;
 }
 
 // Best file under the folders: the CJK collection first, any CJK face next, then a
@@ -103,8 +123,18 @@ const std::string& ResolvedPath() {
 
 namespace detail {
 
+void WaitForFontAside() {
+  std::shared_future<TTF_Font*> f;
+  {
+    std::lock_guard hold(Aside().lock);
+    f = Aside().opening;
+  }
+  if (f.valid()) f.wait();
+}
+
 TTF_Font* FontAt(int px) {
   FontState& s = State();
+  s.TakeAside();
   if (auto it = s.faces.find(px); it != s.faces.end()) return it->second;
   const std::string& path = ResolvedPath();
   if (path.empty() || !EnsureTtf()) return nullptr;
@@ -159,6 +189,28 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
+void OpenFontAside() {
+  FontState& s = State();
+  if (s.searched || s.aside.valid()) return;
+  // A search of the font folders, and its warning, waits for the first text.
+  std::error_code ec;
+  const char* env = std::getenv("WF_FONT");
+  if (s.setPath.empty() && !(env && *env && fs::is_regular_file(env, ec)) && !fs::is_regular_file(kDebianFont, ec)) {
+    return;
+  }
+  const std::string& path = ResolvedPath();
+  if (path.empty() || !EnsureTtf()) return;
+  // Sized and shaped once there too: the first shaping of a face builds its tables.
+  s.aside = std::async(std::launch::async, [path] {
+    TTF_Font* f = OpenFontFace(path, kAsideSize, 0);
+    int w = 0, h = 0;
+    if (f) TTF_SizeUTF8(f, " ", &w, &h);
+    return f;
+  }).share();
+  std::lock_guard hold(Aside().lock);
+  Aside().opening = s.aside;
+}
+
 }  // namespace detail
 
 std::string Fonts::Path() { return ResolvedPath(); }
@@ -172,7 +224,7 @@ void Fonts::SetPath(std::string path) {
   s.warned = false;
 }
 
-bool Fonts::Available() { return detail::FontAt(32) != nullptr; }
+bool Fonts::Available() { return detail::FontAt(detail::kAsideSize) != nullptr; }
 
 int Fonts::PixelSize(float size) {
   if (!std::isfinite(size)) return 1;

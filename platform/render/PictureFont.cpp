@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/render/FontAside.h"
 #include "platform/render/FontFile.h"
 #include "platform/render/StandInWorkers.h"
 #include "platform/render/Text.h"
@@ -74,6 +75,7 @@ void OpenLocked(PictureFontState& s) {
     Log::Warning("Pictures: SDL_ttf does not start: {}", TTF_GetError());
     return;
   }
+  detail::WaitForFontAside();
   s.font = detail::OpenFontFace(path, kPictureFontSize, 0);
   s.query = s.font ? detail::OpenFontFace(path, kPictureFontSize, 0) : nullptr;
   if (!s.query) {
