@@ -26,6 +26,20 @@ World2D::Impl::~Impl() {
   world.SetContactListener(nullptr);
 }
 
+bool World2D::Impl::Still() const {
+  for (const auto& b : bodies) {
+    if (b->body->GetType() != b2_staticBody && b->body->IsEnabled()) return false;
+  }
+  return true;
+}
+
+void World2D::Impl::StillStep() {
+  // A zero step pairs new fixtures, clears forces and leaves the rest; the pairing a full
+  // step ends with is done here, so no moved proxy waits for a later step.
+  world.Step(0.0f, 8, 3);
+  const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+}
+
 World2D::World2D() : m_impl(std::make_unique<Impl>()) {}
 World2D::~World2D() = default;
 
@@ -34,12 +48,18 @@ World2D& CurrentWorld2D() { return Engine::Current().System<World2D>(); }
 void World2D::PhysicsStep(float dt) {
   Impl& w = *m_impl;
   w.Sync();
-  std::vector<std::pair<BodySlot2D*, b2Vec2>> saved;
+  auto& saved = w.scratch.saved;
+  saved.clear();
   w.BeginMoves(dt, saved);
   w.gatherer.begins.clear();
-  w.world.Step(dt, 8, 3);
+  if (w.Still()) {
+    w.StillStep();
+  } else {
+    w.world.Step(dt, 8, 3);
+  }
   ++w.steps;
   for (auto& [b, v] : saved) b->body->SetLinearVelocity(v);
+  saved.clear();
   w.WriteBack();
   w.FindContacts();
   w.gatherer.begins.clear();

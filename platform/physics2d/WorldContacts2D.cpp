@@ -63,8 +63,18 @@ void Notify(Collider2D& self, Collider2D& other, ContactEvent2D kind, bool senso
 }  // namespace
 
 void World2D::Impl::FindContacts() {
-  std::vector<Pair> found;
-  std::unordered_map<uint64_t, size_t> now;
+  auto& found = scratch.found;
+  auto& kept = scratch.kept;
+  auto& stays = scratch.stays;
+  auto& ends = scratch.ends;
+  auto& now = scratch.now;
+  auto& before = scratch.before;
+  found.clear();
+  kept.clear();
+  stays.clear();
+  ends.clear();
+  now.clear();
+  before.clear();
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || !c->IsEnabled()) continue;
     b2Fixture* fa = c->GetFixtureA();
@@ -100,9 +110,6 @@ void World2D::Impl::FindContacts() {
     now.emplace(key, found.size());
     found.push_back({Ref<Collider2D>(sa->comp), Ref<Collider2D>(sb->comp), sa, sb, key, sensor, std::move(info)});
   }
-  std::unordered_set<uint64_t> before;
-  std::vector<Pair> kept;
-  std::vector<Event> stays, ends;
   for (Pair& p : pairs) {
     before.insert(p.key);
     auto it = now.find(p.key);
@@ -126,7 +133,11 @@ void World2D::Impl::FindContacts() {
   }
   pending.insert(pending.end(), stays.begin(), stays.end());
   pending.insert(pending.end(), ends.begin(), ends.end());
-  pairs = std::move(kept);
+  pairs.swap(kept);
+  kept.clear();
+  found.clear();
+  stays.clear();
+  ends.clear();
 }
 
 void World2D::Impl::DropPairs(const ColliderSlot2D& s) {
@@ -141,8 +152,10 @@ void World2D::Impl::DropPairsOfBody(const BodySlot2D& b) {
 }
 
 void World2D::Impl::Deliver() {
-  auto events = std::move(pending);
-  pending.clear();
+  // A callback may step or deliver again: the list being delivered is taken out first.
+  std::vector<Event> events;
+  events.swap(scratch.delivering);
+  events.swap(pending);
   for (const Event& e : events) {
     Collider2D* a = e.pair.a.Get();
     Collider2D* b = e.pair.b.Get();
@@ -152,6 +165,8 @@ void World2D::Impl::Deliver() {
     if (!a->IsRegistered() || !b->IsRegistered()) continue;
     Notify(*b, *a, e.kind, sensor, sensor ? Contact2D{} : MakeContact(*b, *a, e.pair.info, false));
   }
+  events.clear();
+  if (scratch.delivering.capacity() < events.capacity()) scratch.delivering.swap(events);
 }
 
 }  // namespace engine::physics2d

@@ -102,7 +102,8 @@ void World2D::Impl::BuildFixtures(ColliderSlot2D& s) {
     s.relative = Pose2D{};
     target = s.hidden;
   }
-  std::vector<Primitive2D> prims;
+  auto& prims = scratch.prims;
+  prims.clear();
   s.comp->Primitives(Vec2(s.scale.x, s.scale.y), prims);
   for (const Primitive2D& p : prims) {
     b2FixtureDef fd;

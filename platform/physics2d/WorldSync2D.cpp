@@ -73,12 +73,13 @@ void World2D::Impl::BeginMoves(float dt, std::vector<std::pair<BodySlot2D*, b2Ve
 
 void World2D::Impl::WriteBack() {
   // Parents first: a child body's own pose then wins over the carry its parent gave it.
-  std::vector<std::pair<int, BodySlot2D*>> order;
-  order.reserve(bodies.size());
-  for (auto& bp : bodies) order.emplace_back(Depth(*bp->node), bp.get());
-  std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
-  for (auto& [depth, bp] : order) {
-    BodySlot2D& b = *bp;
+  // By depth, then by place: the order a stable sort by depth gives, without its buffer.
+  auto& order = scratch.order;
+  order.clear();
+  for (size_t i = 0; i < bodies.size(); ++i) order.emplace_back(Depth(*bodies[i]->node), i);
+  if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+  for (const auto& [depth, i] : order) {
+    BodySlot2D& b = *bodies[i];
     if (b.body->GetType() == b2_staticBody || !b.body->IsEnabled()) continue;
     const Pose2D now{FromB2(b.body->GetPosition()), b.body->GetAngle()};
     if (now.pos != b.written.pos) b.node->SetPosition(Vec3(now.pos, b.node->Position().z));

@@ -1,7 +1,6 @@
 // Trigger overlaps: found from Bullet's contact manifolds after each step, compared with
 // the previous step's, and delivered as begin, stay and end calls.
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/core/Engine.h"
 #include "platform/core/StructureVersion.h"
@@ -108,28 +107,32 @@ void World3D::Impl::FindOverlaps() {
       if (!a->body && !b->body) continue;
       if (a->body && a->body == b->body) continue;  // one body never overlaps itself
       if (a->comp->CreationIndex() > b->comp->CreationIndex()) std::swap(a, b);
-      const uint64_t key = PairKey(*a, *b);
-      if (!now.insert(key).second) continue;
-      found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, key});
+      found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, PairKey(*a, *b)});
     }
   }
+  // New pairs in a fixed order, whatever order Bullet keeps its manifolds in; a pair seen
+  // at several points once.
+  std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) {
+    const auto kx = std::make_pair(x.sa->comp->CreationIndex(), x.sb->comp->CreationIndex());
+    const auto ky = std::make_pair(y.sa->comp->CreationIndex(), y.sb->comp->CreationIndex());
+    return kx < ky;
+  });
+  found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+              found.end());
+  for (const Pair& p : found) now.push_back(p.key);
+  std::sort(now.begin(), now.end());
+  for (const Pair& p : pairs) before.push_back(p.key);
+  std::sort(before.begin(), before.end());
   for (const Pair& p : pairs) {
-    before.insert(p.key);
-    if (now.count(p.key)) {
+    if (std::binary_search(now.begin(), now.end(), p.key)) {
       stays.push_back({OverlapEvent3D::Stay, p.a, p.b});
       kept.push_back(p);
     } else {
       ends.push_back({OverlapEvent3D::End, p.a, p.b});
     }
   }
-  // New pairs in a fixed order, whatever order Bullet keeps its manifolds in.
-  std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) {
-    const auto kx = std::make_pair(x.sa->comp->CreationIndex(), x.sb->comp->CreationIndex());
-    const auto ky = std::make_pair(y.sa->comp->CreationIndex(), y.sb->comp->CreationIndex());
-    return kx < ky;
-  });
   for (const Pair& p : found) {
-    if (before.count(p.key)) continue;
+    if (std::binary_search(before.begin(), before.end(), p.key)) continue;
     pending.push_back({OverlapEvent3D::Begin, p.a, p.b});
     kept.push_back(p);
   }

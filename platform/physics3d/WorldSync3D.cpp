@@ -99,16 +99,17 @@ bool World3D::Impl::StillAfterStep() const {
 
 void World3D::Impl::WriteBack() {
   // Parents first: a child body's own pose then wins over the carry its parent gave it.
-  std::vector<std::pair<int, BodySlot3D*>> order;
-  order.reserve(bodies.size());
-  for (auto& bp : bodies) {
+  // By depth, then by place: the order a stable sort by depth gives, without its buffer.
+  auto& order = writeOrder;
+  order.clear();
+  for (size_t i = 0; i < bodies.size(); ++i) {
     int depth = 0;
-    for (const Node* p = bp->node->Parent(); p; p = p->Parent()) ++depth;
-    order.emplace_back(depth, bp.get());
+    for (const Node* p = bodies[i]->node->Parent(); p; p = p->Parent()) ++depth;
+    order.emplace_back(depth, i);
   }
-  std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
-  for (auto& [depth, bp] : order) {
-    BodySlot3D& b = *bp;
+  if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
+  for (const auto& [depth, i] : order) {
+    BodySlot3D& b = *bodies[i];
     if (b.comp->IsKinematic()) continue;
     const btTransform& t = b.rb->getWorldTransform();
     b.node->SetPosition(FromBt(t.getOrigin()));

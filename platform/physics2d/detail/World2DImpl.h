@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Node.h"
@@ -95,6 +96,22 @@ struct World2D::Impl {
   };
   std::vector<Pair> pairs;
   std::vector<Event> pending;
+  struct StepScratch {
+    std::vector<std::pair<BodySlot2D*, b2Vec2>> saved;
+    std::vector<std::pair<int, size_t>> order;  // depth and place of each body
+    std::vector<Pair> found, kept;
+    std::vector<Event> stays, ends, delivering;
+    std::unordered_map<uint64_t, size_t> now;
+    std::unordered_set<uint64_t> before;
+    std::vector<Primitive2D> prims;  // of the collider whose fixtures are being built
+  } scratch;  // reused by every step
+
+  // Only static bodies (colliders alone among them) or disabled ones: Box2D has nothing
+  // to move and no contact to make, as a contact needs a dynamic body.
+  bool Still() const;
+  // What a step of such a world leaves behind, without the simulation: new fixtures and
+  // moved proxies paired (all refused, both sides static) and forces cleared.
+  void StillStep();
 
   // Registry (WorldRegistry2D.cpp).
   void AddCollider(Collider2D& c);

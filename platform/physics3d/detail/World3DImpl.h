@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Node.h"
@@ -134,8 +133,9 @@ struct World3D::Impl {
   struct OverlapScratch {
     std::vector<Pair> found, kept;
     std::vector<Event> stays, ends, delivering;
-    std::unordered_set<uint64_t> now, before;
+    std::vector<uint64_t> now, before;  // pair keys, sorted
   } scratch;  // reused by every step
+  std::vector<std::pair<int, size_t>> writeOrder;  // depth and place of each body, reused
 
   // Registry (WorldRegistry3D.cpp).
   void AddCollider(Collider3D& c);

@@ -188,3 +188,48 @@ TEST_F(Body2DTest, ReparentedColliderJoinsItsNewBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world without a moving body skips the simulation, and what changed meanwhile is there
+// when a body comes, wakes or moves by itself.
+TEST_F(Body2DTest, WorldOfCollidersAloneKeepsUpWithMovesForTheBodiesThatCome) {
+  Node* ground = Box("ground", {0, 0}, {2, 1});
+  auto groundLog = ground->Add<wftest::ContactLog>();
+  EXPECT_GE(Steps(5), 5);
+  // Moved and widened step by step while nothing simulates.
+  for (int i = 1; i <= 20; ++i) {
+    ground->SetPosition({0.3f * float(i), 0, 0});
+    ground->SetLocalScale({1.0f + 0.05f * float(i), 1, 1});
+    RunFrames(1);
+  }
+  EXPECT_EQ(World().PointOverlap({7.9f, 0}).size(), 1u);  // x from 4 to 8
+  EXPECT_TRUE(World().PointOverlap({0, 0}).empty());
+  Node* box = Box("box", {7, 3}, {1, 1});
+  Body2D* body = Dynamic(box);
+  auto log = box->Add<wftest::ContactLog>();
+  Steps(100);
+  ASSERT_EQ(log->Count("begin"), 1);
+  EXPECT_EQ(log->First("begin")->other, "ground");
+  EXPECT_EQ(groundLog->Count("begin"), 1);
+  EXPECT_NEAR(box->Position().y, 1.0f, 0.03f);
+  // Asleep again: the ground leaves, and the body woken falls through where it was.
+  body->SetSimulated(false);
+  ground->SetPosition({20, 0, 0});
+  Steps(5);
+  body->SetSimulated(true);
+  Steps(30);
+  EXPECT_LT(box->Position().y, 0.0f);
+  EXPECT_EQ(log->Count("begin"), 1);
+  // A kinematic body moves by its velocity in a world with no dynamic body.
+  Destroy(box);
+  RunFrames(1);
+  Node* lift = Box("lift", {0, 5}, {1, 1});
+  Body2D* k = Dynamic(lift, 0.0f);
+  k->SetType(BodyType2D::Kinematic);
+  k->SetVelocity({1, 0});
+  const float t = 0.02f * float(Steps(10));
+  EXPECT_NEAR(lift->Position().x, t, 1e-4f);
+}
+
+}  // namespace
