@@ -11,6 +11,7 @@
 #include "platform/scene/AssetRelease.h"
 #include "platform/scene/Scenes.h"
 #include "platform/core/BindWeak.h"
+#include "platform/core/KeptCopy.h"
 
 using eLoadStatus = zorvSceneManager::REQLOADSCENEInfo::eLoadStatus;
 
@@ -101,17 +102,15 @@ bool zorvSceneManager::IsLoadScene() const {
 
 void zorvSceneManager::OnFrame() {
   if (bExecIntestertial) return;
-  auto packs = m_ArryRegLoadPackSceneList;
-  for (auto& p : packs) {
+  engine::ForEachOfCopy(m_ArryRegLoadPackSceneList, m_PackWalk, [](const auto& p) {
     if (p) p->_Update();
-  }
+  });
   for (auto& r : m_ArryRegLoadSceneIList) r->m_FrameUpdateStatusBit &= ~1;
-  auto reqs = m_ArryRegLoadSceneIList;
-  for (auto& r : reqs) {
-    if (r->m_FrameUpdateStatusBit & 1) continue;
+  engine::ForEachOfCopy(m_ArryRegLoadSceneIList, m_ReqWalk, [this](const ReqPtr& r) {
+    if (r->m_FrameUpdateStatusBit & 1) return;
     StepRequest(r);
     r->m_FrameUpdateStatusBit |= 1;
-  }
+  });
 }
 
 void zorvSceneManager::StepRequest(const ReqPtr& r) {

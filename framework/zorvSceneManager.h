@@ -72,6 +72,9 @@ class zorvSceneManager : public SingletonComponent<zorvSceneManager> {
   std::vector<ReqPtr> m_ArryRegLoadSceneIList;
   std::vector<engine::Ref<zorvREQLOADPACKSCENESInfo>> m_ArryRegLoadPackSceneList;
   bool bExecIntestertial = false;
+  // Storage of the per-frame copies of the two lists above.
+  std::vector<ReqPtr> m_ReqWalk;
+  std::vector<engine::Ref<zorvREQLOADPACKSCENESInfo>> m_PackWalk;
 
   // A new node "zorvSceneManager" with the service on it.
   static zorvSceneManager* _Create();

@@ -166,6 +166,13 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
     Func_CallOnClickIcon m_fpCallOnClick;
     eICON_PLACE_IDX m_ePlaceIdx = eICON_PLACE_IDX::nMAX;
     engine::Ref<engine::Node> m_pClickEffObj;
+
+   private:
+    // The x of the last SetPosX that moved nothing, with the root's transform version:
+    // the same x on a root (and parents) unchanged since would move nothing again.
+    const engine::Node* m_pKeptPosXRoot = nullptr;
+    uint32_t m_uKeptPosXBits = 0;
+    uint64_t m_uKeptPosXVersion = 0;
   };
 
   bool IsIconMove() const;

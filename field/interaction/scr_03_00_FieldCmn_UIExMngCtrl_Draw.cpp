@@ -1,5 +1,7 @@
 // The carousel's drawing: each icon view's place, x, scale, draw order and sprite.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
@@ -30,11 +32,18 @@ void Icn::SetPlaceIdx(Place idx) {
 }
 
 void Icn::SetPosX(float x) {
-  if (engine::Node* root = m_pRootObj.Get()) {
-    engine::Vec3 p = root->Position();
-    p.x = x;
-    root->SetPosition(p);
-  }
+  engine::Node* root = m_pRootObj.Get();
+  if (!root) return;
+  // Versions are unique and never 0 once a node has been placed.
+  const uint32_t bits = std::bit_cast<uint32_t>(x);
+  const uint64_t version = root->TransformVersion();
+  if (root == m_pKeptPosXRoot && bits == m_uKeptPosXBits && version == m_uKeptPosXVersion && version != 0) return;
+  engine::Vec3 p = root->Position();
+  p.x = x;
+  root->SetPosition(p);
+  m_pKeptPosXRoot = root->TransformVersion() == version ? root : nullptr;
+  m_uKeptPosXBits = bits;
+  m_uKeptPosXVersion = version;
 }
 
 float Icn::GetPosX() const {

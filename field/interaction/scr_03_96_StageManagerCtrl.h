@@ -164,6 +164,9 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   LoadProgComp m_fpLoadProgComp;
   std::vector<engine::Ref<scr_03_00_FieldSpriteLoader>> m_lstSprLoaders;
   std::vector<engine::Ref<scr_03_00_FieldAudioClipLoader>> m_lstAudioClipLoaders;
+  // Storage of the per-frame copies of the two lists above.
+  std::vector<engine::Ref<scr_03_00_FieldSpriteLoader>> m_lstSprLoadersWalk;
+  std::vector<engine::Ref<scr_03_00_FieldAudioClipLoader>> m_lstAudioClipLoadersWalk;
   std::shared_ptr<scr_03_96_StgPlacementObjMng> m_pOnLoadPlaceObjMng;
   std::vector<engine::Ref<scr_03_95_PzlAddProcBaseCtrl>> m_lstPzlAddProcs;
   std::vector<stStageObjectI> m_lstAllStgObjI;

@@ -10,20 +10,19 @@
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/anim/fx/Particles.h"
 #include "platform/anim/timeline/Director.h"
+#include "platform/core/KeptCopy.h"
 #include "platform/core/Node.h"
 
 using M = scr_03_96_StageManagerCtrl;
 
 void M::CallUpdate(float deltaTime) {
   // Copies: a loader's step may finish and change what the stage lists.
-  const auto sprLoaders = m_lstSprLoaders;
-  for (const auto& l : sprLoaders) {
+  engine::ForEachOfCopy(m_lstSprLoaders, m_lstSprLoadersWalk, [&](const auto& l) {
     if (scr_03_00_FieldSpriteLoader* s = l.Get()) s->CallUpdate(m_pFieldMngCtrl.Get());
-  }
-  const auto clipLoaders = m_lstAudioClipLoaders;
-  for (const auto& l : clipLoaders) {
+  });
+  engine::ForEachOfCopy(m_lstAudioClipLoaders, m_lstAudioClipLoadersWalk, [](const auto& l) {
     if (scr_03_00_FieldAudioClipLoader* a = l.Get()) a->CallUpdate();
-  }
+  });
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
   if (hub && hub->m_bPauseFlag) return;
   if (scr_03_00_FieldCmn_CatCtrl* cat = m_pCatCtrl.Get()) cat->CallUpdate(deltaTime);
