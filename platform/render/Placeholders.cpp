@@ -123,7 +123,10 @@ struct Part {
 
 SharedPixels DrawParts(int w, int h, const std::vector<Part>& parts) {
   auto px = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4, 0);
-  for (const Part& p : parts) detail::DrawLook({*px, w, h, p.x, p.y, p.w, p.h}, p.name, p.look);
+  for (const Part& p : parts) {
+    if (detail::DrawingAsideStops()) break;
+    detail::DrawLook({*px, w, h, p.x, p.y, p.w, p.h}, p.name, p.look);
+  }
   return px;
 }
 

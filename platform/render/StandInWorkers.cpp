@@ -1,6 +1,7 @@
 #include "platform/render/StandInWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -15,6 +16,7 @@ Workers*& Instance() {
   static Workers* w = nullptr;
   return w;
 }
+std::atomic<bool> stopping{false};
 
 class Workers {
  public:
@@ -23,9 +25,11 @@ class Workers {
     const unsigned n = std::clamp(cores / 2, 1u, 2u);
     for (unsigned i = 0; i < n; ++i) m_threads.emplace_back([this] { Run(); });
   }
-  // At exit a job not yet begun is dropped (its waiters see a broken promise).
+  // At exit a job not yet begun is dropped (its waiters see a broken promise), and one
+  // running is told to stop.
   ~Workers() {
     Instance() = nullptr;
+    stopping = true;
     {
       std::lock_guard lock(m_mutex);
       m_stop = true;
@@ -86,6 +90,8 @@ Workers& Get() {
 }  // namespace
 
 std::shared_future<SharedPixels> DrawAside(std::function<SharedPixels()> job) { return Get().Post(std::move(job)); }
+
+bool DrawingAsideStops() { return stopping.load(std::memory_order_relaxed); }
 
 void WaitForDrawingAside() {
   if (Workers* w = Instance()) w->WaitIdle();

@@ -12,5 +12,7 @@ namespace engine::render::detail {
 std::shared_future<SharedPixels> DrawAside(std::function<SharedPixels()> job);
 // Waits until every job posted so far has run (before the picture font changes).
 void WaitForDrawingAside();
+// True once the workers stop at exit: a running job may end early, as nothing reads it.
+bool DrawingAsideStops();
 
 }  // namespace engine::render::detail
