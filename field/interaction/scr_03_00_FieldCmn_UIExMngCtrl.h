@@ -246,6 +246,9 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   void SetEffectSpeed(float speed);
 
   std::array<DrawItemIcnCtrlI, DRAW_ITEM_ICON_MAX> m_aryDrawItemIcnCtrls;
+  // The icons' draw order for the base place it was sorted for (it depends on nothing else).
+  std::array<int, DRAW_ITEM_ICON_MAX> m_aryDrawOrder{};
+  int m_iDrawOrderBase = -1;
   engine::Ref<engine::anim::Animator> m_pSelEffAnimator;
   engine::Ref<engine::anim::Animator> m_pAnimGetPaintEff;
   std::vector<engine::Ref<engine::anim::Animator>> m_aryUseItemEffAnimCtrls;

@@ -111,12 +111,15 @@ void M::DrawItemIcons(Place basePlace, float ofsX) {
   const int n = static_cast<int>(m_lstStoreObjects.size());
   const float h = m_fDeltaMain / 2.0f;
   // Ascending draw order so every icon ends exactly on its own sibling index.
-  std::array<int, DRAW_ITEM_ICON_MAX> order{};
-  for (int k = 0; k < DRAW_ITEM_ICON_MAX; ++k) order[static_cast<size_t>(k)] = k;
   auto placeOf = [&](int k) { return Wrap(base + k, DRAW_ITEM_ICON_MAX); };
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return Icn::DrawOrderOf(static_cast<Place>(placeOf(a))) < Icn::DrawOrderOf(static_cast<Place>(placeOf(b)));
-  });
+  std::array<int, DRAW_ITEM_ICON_MAX>& order = m_aryDrawOrder;
+  if (m_iDrawOrderBase != base) {
+    for (int k = 0; k < DRAW_ITEM_ICON_MAX; ++k) order[static_cast<size_t>(k)] = k;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      return Icn::DrawOrderOf(static_cast<Place>(placeOf(a))) < Icn::DrawOrderOf(static_cast<Place>(placeOf(b)));
+    });
+    m_iDrawOrderBase = base;
+  }
   for (int k : order) {
     Icn& icn = m_aryDrawItemIcnCtrls[static_cast<size_t>(k)];
     const int p = placeOf(k);
