@@ -258,38 +258,12 @@ using Self = scr_03_91_FieldStageSaveDataI;
 bool HoldsNothing(const scr_03_91_StgPlaceObjUpdateMng& m) { return m.m_lstInfos.empty(); }
 bool HoldsNothing(const scr_03_91_StgPzlSaveDataMng& m) { return m.m_lstPzlSaveDatas.empty(); }
 
-// One empty holder of each kind for every snapshot: snapshots are never changed, and
-// most sub-stages hold nothing.
-template <typename M>
-const std::shared_ptr<M>& SharedEmpty() {
-  static const std::shared_ptr<M> empty = std::make_shared<M>();
-  return empty;
-}
-
-// A member of a snapshot made from a shallow copy: its holders replaced by copies (the
-// empty ones by the shared empty holder).
-template <typename M, std::size_t N>
-void SnapshotMember(std::array<std::shared_ptr<M>, N>& holders) {
-  for (auto& h : holders) {
-    if (h && HoldsNothing(*h)) {
-      h = SharedEmpty<M>();
-    } else {
-      engine::record::Detach(h);
-    }
-  }
-}
-
-template <typename T>
-void SnapshotMember(T& member) {
-  engine::record::Detach(member);
-}
-
 // The sub-stage holders for values about to be read: a holder that only this record
 // holds and that holds nothing is lent (it is what a fresh record holds), else a new one.
 template <typename M, std::size_t N>
-void LendEmpty(std::array<std::shared_ptr<M>, N>& mine, std::array<std::shared_ptr<M>, N>& to) {
+void LendEmpty(std::array<CopyOnWriteHolder<M>, N>& mine, std::array<CopyOnWriteHolder<M>, N>& to) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (mine[i] && mine[i].use_count() == 1 && HoldsNothing(*mine[i])) {
+    if (mine[i].Alone() && HoldsNothing(*std::as_const(mine[i]))) {
       to[i] = std::move(mine[i]);
     } else {
       to[i] = std::make_shared<M>();
@@ -299,7 +273,7 @@ void LendEmpty(std::array<std::shared_ptr<M>, N>& mine, std::array<std::shared_p
 
 // After a failed read: the lent holders come back empty, as they were lent.
 template <typename M, std::size_t N>
-void GiveBack(std::array<std::shared_ptr<M>, N>& mine, std::array<std::shared_ptr<M>, N>& lent) {
+void GiveBack(std::array<CopyOnWriteHolder<M>, N>& mine, std::array<CopyOnWriteHolder<M>, N>& lent) {
   for (std::size_t i = 0; i < N; ++i) {
     if (mine[i]) continue;
     mine[i] = lent[i] ? std::move(lent[i]) : std::make_shared<M>();
@@ -309,11 +283,23 @@ void GiveBack(std::array<std::shared_ptr<M>, N>& mine, std::array<std::shared_pt
 
 }  // namespace
 
-void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read) const {
+std::shared_ptr<scr_03_91_StgPlaceObjUpdateMng> HolderDeepCopy(const scr_03_91_StgPlaceObjUpdateMng& m) {
+  return std::make_shared<scr_03_91_StgPlaceObjUpdateMng>(engine::record::DeepCopy(m));
+}
+
+std::shared_ptr<scr_03_91_StgPzlSaveDataMng> HolderDeepCopy(const scr_03_91_StgPzlSaveDataMng& m) {
+  return std::make_shared<scr_03_91_StgPzlSaveDataMng>(engine::record::DeepCopy(m));
+}
+
+std::shared_ptr<scr_03_91_FieldStageSaveDataI> scr_03_91_FieldStageSaveDataI::ValuesNow() const {
+  // A plain copy: it shares the sub-stage holders, which nobody writes through it.
   auto values = std::make_shared<Self>(*this);
   values->m_cache.reset();
-  std::apply([&](const auto&... f) { (SnapshotMember(values.get()->*f.member), ...); },
-             EngineRecordFields(std::type_identity<Self>{}));
+  return values;
+}
+
+void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read) const {
+  auto values = ValuesNow();
   m_cache = std::make_shared<const TextCache>(TextCache{std::move(written), std::move(read), std::move(values)});
 }
 
@@ -390,9 +376,6 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   std::string& out = next->written;
   out.reserve(reuse ? last->written.size() + 64 : 1024);
   out += '{';
-  // Every member of the copy is replaced below: by the last snapshot's or a deep copy.
-  auto values = std::make_shared<Self>(*this);
-  values->m_cache.reset();
   std::size_t i = 0;
   std::apply(
       [&](const auto&... f) {
@@ -407,11 +390,6 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
             engine::json::WriteValue(out, this->*field.member);
           }
           next->members[i] = {begin, static_cast<uint32_t>(out.size())};
-          if (last && same[i]) {
-            values.get()->*field.member = last->values.get()->*field.member;
-          } else {
-            engine::record::Detach(values.get()->*field.member);
-          }
           ++i;
         };
         (one(f), ...);
@@ -421,7 +399,7 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   out += '\n';
   // Values parsed from a text stay what that text gives; new ones were parsed from none.
   if (allSame) next->read = last->read;
-  next->values = std::move(values);
+  next->values = ValuesNow();
   m_cache = std::move(next);
   return m_cache->written;
 }

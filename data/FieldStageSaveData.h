@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CopyOnWriteHolder.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec.h"
 #include "platform/formats/RecordFields.h"
@@ -104,6 +105,10 @@ class scr_03_91_StgPzlSaveDataMng {
 };
 ENGINE_RECORD(scr_03_91_StgPzlSaveDataMng, m_lstPzlSaveDatas)
 
+// A deep copy of each, for the first write through a shared holder.
+std::shared_ptr<scr_03_91_StgPlaceObjUpdateMng> HolderDeepCopy(const scr_03_91_StgPlaceObjUpdateMng& m);
+std::shared_ptr<scr_03_91_StgPzlSaveDataMng> HolderDeepCopy(const scr_03_91_StgPzlSaveDataMng& m);
+
 // Every value member is in the field list below: the text cache compares by it.
 class scr_03_91_FieldStageSaveDataI {
  public:
@@ -171,8 +176,10 @@ class scr_03_91_FieldStageSaveDataI {
   st_StepI m_stStep;
   st_ItemI m_stItem;
   st_CharI m_stChar;
-  std::array<std::shared_ptr<scr_03_91_StgPlaceObjUpdateMng>, kSubStageCount> m_aryStgPlaceObjeUpdateMng;
-  std::array<std::shared_ptr<scr_03_91_StgPzlSaveDataMng>, kSubStageCount> m_aryStgPzlSaveDataMng;
+  // Shared with the values of the last text (and with copies of the record) until
+  // written: a write through a holder makes it the record's own first.
+  std::array<CopyOnWriteHolder<scr_03_91_StgPlaceObjUpdateMng>, kSubStageCount> m_aryStgPlaceObjeUpdateMng;
+  std::array<CopyOnWriteHolder<scr_03_91_StgPzlSaveDataMng>, kSubStageCount> m_aryStgPzlSaveDataMng;
   std::array<int32_t, kPigmentCount> m_data_TempPigments{};
   bool m_IsPlaying = false;
 
@@ -181,8 +188,9 @@ class scr_03_91_FieldStageSaveDataI {
   // is) and the text they were parsed from (empty when they were not): every save
   // writes all stage records and every load reads them, and most have not changed since.
   // `members[i]` is where member i's "name":value text lies in `written`, so that a
-  // record changed in a few members writes only those anew; the snapshot shares the
-  // holders of unchanged members with the last one (neither is ever changed).
+  // record changed in a few members writes only those anew. The values share the
+  // record's sub-stage holders (never written through them), so an unwritten holder
+  // compares by identity.
   static constexpr std::size_t kMemberCount = 8;
   struct TextCache {
     std::string written;
@@ -191,6 +199,7 @@ class scr_03_91_FieldStageSaveDataI {
     std::array<std::pair<uint32_t, uint32_t>, kMemberCount> members{};
   };
   void Remember(std::string written, std::string read) const;
+  std::shared_ptr<scr_03_91_FieldStageSaveDataI> ValuesNow() const;
   mutable std::shared_ptr<const TextCache> m_cache;
 
   // Fresh values without the sub-stage holders, for a reader that supplies them.

@@ -152,15 +152,17 @@ void scr_03_91_FieldStageSaveDataI::TakeSnapshot(scr_03_91_FieldManagerCtrl* hub
     m_stChar.m_qRot = chara->node()->Rotation();
   }
 
+  // The sub-stage's holders are taken anew: one shared with the last text's values (or
+  // a copy of the record) is replaced rather than copied and cleared.
   auto& changes = m_aryStgPlaceObjeUpdateMng[s];
-  if (!changes) changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
+  if (!changes.Alone()) changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
   changes->Clear();
   if (stage->m_pOnLoadPlaceObjMng) {
     if (auto now = stage->GetPlaceObjeMng_ThisTime()) changes->AddChanges(*stage->m_pOnLoadPlaceObjMng, *now);
   }
 
   auto& puzzles = m_aryStgPzlSaveDataMng[s];
-  if (!puzzles) puzzles = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
+  if (!puzzles.Alone()) puzzles = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
   puzzles->m_lstPzlSaveDatas.clear();
   for (const auto& proc : stage->m_lstPzlAddProcs) {
     if (!proc) continue;

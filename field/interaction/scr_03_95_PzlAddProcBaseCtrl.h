@@ -37,14 +37,17 @@ class scr_03_95_PzlAddProcBaseCtrl : public engine::Component {
   // Copies m_pLoadData's values back, in SaveData's order; nothing without one.
   virtual void RefLoadData() = 0;
 
-  void LoadData(SaveDataPtr loadData) { m_pLoadData = std::move(loadData); }
+  void LoadData(std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl> loadData) {
+    m_pLoadData = std::move(loadData);
+  }
 
   // "Root/.../Node" of the node from its scene root.
   static std::string PathOf(const engine::Node* node);
 
   bool m_bIsEnabelTouch = false;
   engine::Ref<scr_03_91_FieldManagerCtrl> m_pFieldMngCtrl;
-  SaveDataPtr m_pLoadData;
+  // The stage record's own entry, shared with its saved values: read only.
+  std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl> m_pLoadData;
 
  protected:
   // A record with this puzzle's path and no values.

@@ -109,7 +109,7 @@ TEST(FieldStageSaveDataTest, TheTextAfterChangesIsThatOfAFreshWrite) {
     EXPECT_TRUE(engine::record::Same(*r.LastTextValues(), r));
     before = text;
   }
-  // The copy shares no holder with the record.
+  // No write to the record reaches the copy.
   const auto values = r.LastTextValues();
   r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_strPath += "x";
   EXPECT_FALSE(engine::record::Same(*values, r));
@@ -437,3 +437,112 @@ TEST(FieldStageSaveDataTest, RecordsOfARealPlayLoadToTheValuesTheyWereWrittenFro
 }
 
 }  // namespace
+
+namespace {
+
+// Every sub-stage holder of `r` is the very one of `values`.
+::testing::AssertionResult SharesEveryHolder(const Rec& r, const Rec& values) {
+  for (std::size_t i = 0; i < Rec::kSubStageCount; ++i) {
+    if (r.m_aryStgPlaceObjeUpdateMng[i] != values.m_aryStgPlaceObjeUpdateMng[i] ||
+        r.m_aryStgPzlSaveDataMng[i] != values.m_aryStgPzlSaveDataMng[i]) {
+      return ::testing::AssertionFailure() << "sub-stage " << i << " holds its own";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Writes the way field code makes them: through a sub-stage holder fetched earlier.
+struct HolderWrite {
+  const char* what;
+  std::size_t sub;  // the sub-stage written
+  bool puzzles;     // its puzzle records, else its object changes
+  void (*write)(Rec& r);
+};
+
+const HolderWrite kHolderWrites[] = {
+    {"object change added", 1, false,
+     [](Rec& r) {
+       auto& held = r.m_aryStgPlaceObjeUpdateMng[1];
+       auto info = std::make_shared<U>();
+       info->AddUpdate("Obj/Added", U::eUPDATE_TYPE::ENABLE, std::vector<float>{0.0f});
+       held->AddPlaceUpdateInfo(info);
+     }},
+    {"value deep in an object change", 2, false,
+     [](Rec& r) {
+       auto& held = r.m_aryStgPlaceObjeUpdateMng[2];
+       held->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(0) = -4.0f;
+     }},
+    {"object changes cleared", 0, false, [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[0]->Clear(); }},
+    {"puzzle value", 4, true,
+     [](Rec& r) {
+       auto& held = r.m_aryStgPzlSaveDataMng[4];
+       held->m_lstPzlSaveDatas[0]->m_lstIntVal[1] = 99;
+     }},
+    {"puzzle path", 5, true, [](Rec& r) { (*r.m_aryStgPzlSaveDataMng[5]).m_lstPzlSaveDatas[0]->m_strPath += "/x"; }},
+};
+
+}  // namespace
+
+// The values of the last text share the record's sub-stage holders; a write through one
+// of them after the text was made leaves those values as they were, only that holder
+// becomes the record's own, and the next text has the write.
+TEST(FieldStageSaveDataTest, AWriteThroughAHolderAfterATextReachesTheNextTextAndNotTheLastValues) {
+  for (const HolderWrite& w : kHolderWrites) {
+    SCOPED_TRACE(w.what);
+    Rec r;
+    savetest::FillFieldRecord(r, 5, 12);
+    const std::string before = r.CurrentJsonText();
+    const auto values = r.LastTextValues();
+    ASSERT_TRUE(values);
+    ASSERT_TRUE(SharesEveryHolder(r, *values));
+    w.write(r);
+    EXPECT_EQ(engine::json::ToJson(*values) + "\n", before);
+    EXPECT_FALSE(engine::record::Same(r, *values));
+    for (std::size_t i = 0; i < Rec::kSubStageCount; ++i) {
+      EXPECT_EQ(r.m_aryStgPlaceObjeUpdateMng[i] == values->m_aryStgPlaceObjeUpdateMng[i], i != w.sub || w.puzzles)
+          << i;
+      EXPECT_EQ(r.m_aryStgPzlSaveDataMng[i] == values->m_aryStgPzlSaveDataMng[i], i != w.sub || !w.puzzles) << i;
+    }
+    const std::string& after = r.CurrentJsonText();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, engine::json::ToJson(r) + "\n");
+    EXPECT_TRUE(SharesEveryHolder(r, *r.LastTextValues()));
+  }
+}
+
+// A read record and the values it was read as are one set of holders; a write through
+// one after the read is undone by reading the same text again, as any change is.
+TEST(FieldStageSaveDataTest, ARecordReadIsHeldOnceAndAWriteAfterTheReadIsUndoneByTheNextRead) {
+  Rec source;
+  savetest::FillFieldRecord(source, 8, 12);
+  const std::string text = source.ToJsonText();
+  for (const HolderWrite& w : kHolderWrites) {
+    SCOPED_TRACE(w.what);
+    Rec r;
+    ASSERT_TRUE(r.FromJsonText(text));
+    ASSERT_TRUE(r.LastTextValues());
+    EXPECT_TRUE(SharesEveryHolder(r, *r.LastTextValues()));
+    w.write(r);
+    EXPECT_EQ(engine::json::ToJson(*r.LastTextValues()) + "\n", text);
+    EXPECT_NE(r.CurrentJsonText(), text);
+    ASSERT_TRUE(r.FromJsonText(text));
+    EXPECT_EQ(r.CurrentJsonText(), text);
+  }
+}
+
+// A copy of a record shares its holders, and neither sees the other's writes.
+TEST(FieldStageSaveDataTest, ACopyOfARecordSeesNoWriteOfTheOriginal) {
+  for (const HolderWrite& w : kHolderWrites) {
+    SCOPED_TRACE(w.what);
+    Rec r;
+    savetest::FillFieldRecord(r, 3, 12);
+    Rec copy = r;
+    const std::string text = r.ToJsonText();
+    w.write(copy);
+    EXPECT_EQ(r.ToJsonText(), text);
+    EXPECT_NE(copy.ToJsonText(), text);
+    Rec other = r;
+    w.write(r);
+    EXPECT_EQ(other.ToJsonText(), text);
+  }
+}
