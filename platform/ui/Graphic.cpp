@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
@@ -45,7 +46,14 @@ std::shared_ptr<render::Material> Graphic::GetMaterial() {
   return m_material;
 }
 
-RectLayout* Graphic::Layout() const { return Get<RectLayout>(); }
+RectLayout* Graphic::Layout() const {
+  const uint64_t v = StructureVersion();
+  if (m_foundLayout.version != v) {
+    m_foundLayout.layout = Get<RectLayout>();
+    m_foundLayout.version = v;
+  }
+  return m_foundLayout.layout;
+}
 
 bool Graphic::ContainsLocal(Vec2 p) const {
   auto* l = Layout();

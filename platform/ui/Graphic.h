@@ -2,6 +2,7 @@
 // The base of everything a canvas draws and hits: a colour, a hit-target switch and the
 // node's rect. Derived widgets add their drawing through Emit.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -83,6 +84,16 @@ class Graphic : public Component {
   bool m_hitTarget = true;
   std::shared_ptr<render::Material> m_material;
   bool m_ownMaterial = false;
+  // The node's rect layout as found at a structure version (drawing asks every frame);
+  // a copy finds its own.
+  struct FoundLayout {
+    FoundLayout() = default;
+    FoundLayout(const FoundLayout&) {}
+    FoundLayout& operator=(const FoundLayout&) { return *this; }
+    uint64_t version = ~uint64_t(0);
+    RectLayout* layout = nullptr;
+  };
+  mutable FoundLayout m_foundLayout;
 };
 
 }  // namespace engine::ui

@@ -65,8 +65,11 @@ uint64_t g_canvasChanges = 0;
 }  // namespace
 
 void UiSystem::NoteCanvasChange() { ++g_canvasChanges; }
+uint64_t UiSystem::CanvasChanges() { return g_canvasChanges; }
 
-std::vector<Canvas*> UiSystem::DrawUnits() const {
+std::vector<Canvas*> UiSystem::DrawUnits() const { return SortedUnits(); }
+
+const std::vector<Canvas*>& UiSystem::SortedUnits() const {
   const UnitsKey key{StructureVersion(), g_canvasChanges};
   if (m_unitsKey && *m_unitsKey == key) return m_units;
   struct Unit {
@@ -144,7 +147,8 @@ void UiSystem::PlatformEvents() {
 UiSystem::~UiSystem() { *m_alive = false; }
 
 void UiSystem::DrawSlot(const render::Camera* camera, int order, DrawList& out) const {
-  for (Canvas* c : DrawUnits()) {
+  // Read in place: drawing changes no tree, so the sorted units stay as they are.
+  for (Canvas* c : SortedUnits()) {
     if (c->SortingOrder() == order && c->ViewCamera() == camera) DrawUnit(*c, out);
   }
 }

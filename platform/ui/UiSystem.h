@@ -49,6 +49,8 @@ class UiSystem final : public EngineSystem {
   // A canvas's mode, sorting order, override or camera changed: the draw units are
   // sorted again.
   static void NoteCanvasChange();
+  // How many such changes there were so far (work derived from them keeps it).
+  static uint64_t CanvasChanges();
 
   // Re-fits root canvases and brings every layout below them up to date.
   void UpdateLayout();
@@ -88,6 +90,7 @@ class UiSystem final : public EngineSystem {
     uint64_t canvases = 0;
     bool operator==(const UnitsKey&) const = default;
   };
+  const std::vector<Canvas*>& SortedUnits() const;
   mutable std::optional<UnitsKey> m_unitsKey;
   mutable std::vector<Canvas*> m_units;
   // What the overlays were matched for: the units, the render system and, when a world

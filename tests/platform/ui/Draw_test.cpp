@@ -2,6 +2,10 @@
 // clip rects, sliced images and the letterbox bars of a design canvas.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -113,6 +117,71 @@ TEST_F(DrawTest, TextMeasuresWithoutTagsWrapsAndKeepsItsLayout) {
   list.Clear();
   DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
   EXPECT_EQ(list.items[0].layout, wrapped);  // nothing changed: the same layout
+}
+
+// The walk keeps what it found on the trees until they change: each change between two
+// draws (values, activity, components, shape, a canvas's settings) shows in the next.
+TEST_F(DrawTest, ChangesBetweenDrawsShowInTheNextDraw) {
+  struct Case {
+    const char* what;
+    std::function<void(Node* canvas, Node* panel, Node* mask)> change;
+    std::vector<std::string> sources;
+    float panelAlpha;
+    int lastClip;  // clip index of the last item
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Node*, Node*, Node*) {}, {"panel", "inner", "clipped", "last"}, 0.5f, -1},
+      {"group alpha", [](Node*, Node* panel, Node*) { panel->Get<GroupAlpha>()->SetAlpha(0.25f); },
+       {"panel", "inner", "clipped", "last"}, 0.25f, -1},
+      {"group disabled", [](Node*, Node* panel, Node*) { panel->Get<GroupAlpha>()->SetEnabled(false); },
+       {"panel", "inner", "clipped", "last"}, 1.0f, -1},
+      {"node deactivated", [](Node*, Node* panel, Node*) { panel->FindPath("inner")->Activate(false); },
+       {"panel", "clipped", "last"}, 0.5f, -1},
+      {"image disabled", [](Node*, Node* panel, Node*) { panel->Get<engine::ui::Image>()->SetEnabled(false); },
+       {"inner", "clipped", "last"}, 0.5f, -1},
+      {"child added", [this](Node*, Node* panel, Node*) { Box(panel, "added", {0, 0}, {5, 5}); },
+       {"panel", "inner", "added", "clipped", "last"}, 0.5f, -1},
+      {"node moved under the mask",
+       [](Node* canvas, Node*, Node* mask) { canvas->FindPath("last")->Reparent(mask); },
+       {"panel", "inner", "clipped", "last"}, 0.5f, 0},
+      {"clip added", [](Node* canvas, Node*, Node*) { canvas->FindPath("last")->Add<ClipRect>(); },
+       {"panel", "inner", "clipped", "last"}, 0.5f, 1},
+      {"clip removed", [](Node*, Node*, Node* mask) { mask->Get<ClipRect>()->SetEnabled(false); },
+       {"panel", "inner", "clipped", "last"}, 0.5f, -1},
+      {"nested unit", [](Node*, Node* panel, Node*) {
+         auto* c = panel->Add<engine::ui::Canvas>().Get();
+         c->SetOverrideSorting(true);
+       },
+       {"clipped", "last"}, 0.5f, -1},
+      {"node destroyed", [](Node*, Node* panel, Node*) { Destroy(panel->FindPath("inner")); },
+       {"panel", "clipped", "last"}, 0.5f, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* canvas = MakeCanvas("Canvas");
+    Node* panel = Box(canvas, "panel", {0, 0}, {800, 600});
+    panel->Add<GroupAlpha>()->SetAlpha(0.5f);
+    Box(panel, "inner", {0, 0}, {200, 100});
+    Node* mask = RectNode(canvas, "mask", {300, 0}, {100, 100});
+    mask->Add<ClipRect>();
+    Box(mask, "clipped", {0, 0}, {400, 400});
+    Box(canvas, "last", {0, 0}, {10, 10});
+    RunFrames(1);
+    DrawList list;
+    DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+    ASSERT_EQ(list.items.size(), 4u);
+    c.change(canvas, panel, mask);
+    list.Clear();
+    DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
+    EXPECT_EQ(Sources(list), c.sources);
+    ASSERT_FALSE(list.items.empty());
+    if (list.items.front().source->Name() == "panel") {
+      EXPECT_FLOAT_EQ(list.items.front().tint.a, c.panelAlpha);
+    }
+    EXPECT_EQ(list.items.back().clip, c.lastClip);
+    Destroy(canvas);
+    RunFrames(1);
+  }
 }
 
 TEST_F(DrawTest, CameraCanvasSitsInFrontOfItsCameraInPixels) {
