@@ -27,6 +27,8 @@ void AnimationMixer::Process(const Frame& f, Object*) {
     const float local = float(t - c->Start()) * c->m_Speed;
     if (n) {
       c->m_Clip->Apply(n, c->m_Clip->LocalTime(local), 1.0f);
+    }
+    if (n && !c->m_Clip->events.empty()) {
       auto fire = [&](const anim::EventKey& k) { anim::DispatchEvent(n, k, &m_warned); };
       if (p.inside && forward) {
         c->m_Clip->ForEachEvent(p.local, local, false, fire);

@@ -131,6 +131,7 @@ void Director::Build() {
       run.behaviours.emplace_back(c.get(), std::move(b));
     }
     Engine::Guard("timeline track", [&] { run.mixer = tr->CreateMixer(*this, clips); });
+    run.mixerAt = run.mixer.get();
     g->tracks.push_back(std::move(run));
   }
   m_graph = std::move(g);
@@ -139,6 +140,8 @@ void Director::Build() {
 void Director::Teardown() {
   if (!m_graph) return;
   RunHooks(&BehaviourBase::OnTeardown);
+  // A graph let go while it is being evaluated lives until that evaluation ends.
+  if (m_evaluating > 0 && m_graph) m_retired.push_back(std::move(m_graph));
   m_graph.reset();
 }
 
@@ -155,8 +158,17 @@ void Director::RunHooks(void (BehaviourBase::*hook)(Director&)) {
 }
 
 void Director::EvaluateGraph(double t, float dt) {
-  const auto g = m_graph;
+  Graph* const g = m_graph.get();
   if (!g) return;
+  // What it runs may stop this director: the graph is then kept (see Teardown) until the
+  // outermost evaluation ends, so it is walked without holding a count on it.
+  struct Depth {
+    Director& d;
+    explicit Depth(Director& dir) : d(dir) { ++d.m_evaluating; }
+    ~Depth() {
+      if (--d.m_evaluating == 0 && !d.m_retired.empty()) d.m_retired.clear();
+    }
+  } depth(*this);
   Frame f{t, dt, this, nullptr};
   for (auto& run : g->tracks) {
     if (run.bindingsVersion != m_bindingsVersion) {
@@ -172,8 +184,8 @@ void Director::EvaluateGraph(double t, float dt) {
     for (auto& [clip, beh] : run.processing) {
       if (clip->Contains(t)) Engine::Guard("timeline process", [&, b = beh] { b->Process(f, bound); });
     }
-    if (run.mixer) Engine::Guard("timeline process", [&] { run.mixer->Process(f, bound); });
-    if (m_graph != g) break;  // stopped by what it ran
+    if (MixerBase* m = run.mixerAt) Engine::Guard("timeline process", [&] { m->Process(f, bound); });
+    if (m_graph.get() != g) break;  // stopped by what it ran
   }
 }
 

@@ -115,6 +115,8 @@ class Director : public Component {
   uint64_t m_bindingsVersion = 1;  // moves on with every binding change
   std::vector<std::pair<std::string, Ref<Object>>> m_refs;
   std::shared_ptr<Graph> m_graph;  // shared: a hook may stop the director mid-walk
+  int m_evaluating = 0;  // evaluations under way (nested when what they run evaluates again)
+  std::vector<std::shared_ptr<Graph>> m_retired;  // let go while being evaluated
 };
 
 template <typename T>
