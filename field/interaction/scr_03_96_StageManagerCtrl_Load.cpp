@@ -185,11 +185,12 @@ engine::Task M::PlaceObjUpdate(Records aryPlaceObjUpdateInfos) {
   std::vector<engine::Node*> roots;
   bool rootsTaken = false;
   size_t cursor = 0;
+  const bool tracing = fieldcore::Tracing();  // applying values sets no trace sink
   for (const auto& record : aryPlaceObjUpdateInfos) {
     if (!record || !record->m_lstUpdates) continue;
     engine::Node* obj = FindReplayObject(record->m_strPath, cursor, roots, rootsTaken);
     if (!obj) continue;
     Apply(*obj, *record, sprites);
-    if (fieldcore::Tracing()) fieldcore::Trace("replay " + record->m_strPath);
+    if (tracing) fieldcore::Trace("replay " + record->m_strPath);
   }
 }

@@ -1,6 +1,7 @@
 // The stage manager's object list: each root's subtree classified by the root's kind,
 // and the placement entries taken from it.
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -9,6 +10,7 @@
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/formats/SameText.h"
 
 using M = scr_03_96_StageManagerCtrl;
 
@@ -78,7 +80,7 @@ engine::Node* M::FindReplayObject(const std::string& path, size_t& cursor, std::
   constexpr size_t kLookAhead = 8;
   const size_t end = std::min(cursor + kLookAhead, m_lstAllStgObjI.size());
   for (size_t i = cursor; i < end; ++i) {
-    if (m_lstAllStgObjI[i].m_strFullPath != path) continue;
+    if (!engine::SameText(m_lstAllStgObjI[i].m_strFullPath, path)) continue;  // mostly equal: in line
     cursor = i + 1;
     engine::Node* n = m_aryObjByPathKept[i] ? m_lstAllStgObjI[i].m_pNode.Get() : nullptr;
     if (n && !n->IsDestroyed()) return n;
