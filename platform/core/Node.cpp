@@ -107,6 +107,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
   auto out = std::move(*it);
   m_children.erase(it);
   out->m_parent = nullptr;
+  out->MarkWorldCachesDirty();  // what it kept came from the old parent
   return out;
 }
 
@@ -206,13 +207,15 @@ std::string Node::FullPath() const {
 
 void Node::MarkDirty() {
   m_version = ++g_transformCounter;
-  if (m_worldDirty) {
-    // Descendants of a dirty node are dirty already; only their versions move on.
-    for (auto& c : m_children) c->MarkDirty();
-    return;
-  }
-  m_worldDirty = true;
+  m_worldDirty = m_worldRotDirty = m_lossyScaleDirty = true;
+  // Every descendant's version moves on, dirty or not.
   for (auto& c : m_children) c->MarkDirty();
+}
+
+void Node::MarkWorldCachesDirty() {
+  if (m_worldDirty && m_worldRotDirty && m_lossyScaleDirty) return;  // so are its descendants
+  m_worldDirty = m_worldRotDirty = m_lossyScaleDirty = true;
+  for (auto& c : m_children) c->MarkWorldCachesDirty();
 }
 
 uint64_t Node::TransformVersion() const { return m_version; }
@@ -270,7 +273,12 @@ void Node::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Node::Rotation() const {
-  return m_parent ? glm::normalize(m_parent->Rotation() * m_localRot) : m_localRot;
+  if (!m_parent) return m_localRot;
+  if (m_worldRotDirty) {
+    m_worldRot = glm::normalize(m_parent->Rotation() * m_localRot);
+    m_worldRotDirty = false;
+  }
+  return m_worldRot;
 }
 
 void Node::SetRotation(const glm::quat& q) {
@@ -280,7 +288,14 @@ void Node::SetRotation(const glm::quat& q) {
   MarkDirty();
 }
 
-glm::vec3 Node::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+glm::vec3 Node::LossyScale() const {
+  if (!m_parent) return m_localScale;
+  if (m_lossyScaleDirty) {
+    m_lossyScale = m_parent->LossyScale() * m_localScale;
+    m_lossyScaleDirty = false;
+  }
+  return m_lossyScale;
+}
 
 glm::vec3 Node::LocalEuler() const { return ToEuler(m_localRot); }
 void Node::SetLocalEuler(const glm::vec3& deg) { SetLocalRotation(engine::Euler(deg)); }

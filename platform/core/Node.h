@@ -61,7 +61,8 @@ class Node final : public Object {
   Node* FindDescendant(std::string_view name) const;
   std::string FullPath() const;
 
-  // Transform. World values are computed on read, so a change is seen at once.
+  // Transform. World values are computed on first read after a change of this node or an
+  // ancestor and kept until the next one, so a change is seen at once.
   glm::vec3 LocalPosition() const { return m_localPos; }
   void SetLocalPosition(const glm::vec3& p);
   glm::quat LocalRotation() const { return m_localRot; }
@@ -114,6 +115,7 @@ class Node final : public Object {
  private:
   friend class Scene;
   void MarkDirty();
+  void MarkWorldCachesDirty();
   void ComputeWorld() const;
   template <typename T, typename F>
   void Walk(bool includeInactive, F&& f) const;
@@ -133,7 +135,12 @@ class Node final : public Object {
   glm::quat m_localRot{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_localScale{1.0f};
   mutable glm::mat4 m_world{1.0f};
+  mutable glm::quat m_worldRot{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 m_lossyScale{1.0f};
+  // Each set with its parent's clean: a dirty node's descendants are all dirty.
   mutable bool m_worldDirty = true;
+  mutable bool m_worldRotDirty = true;
+  mutable bool m_lossyScaleDirty = true;
   uint64_t m_version = 0;
 };
 

@@ -34,31 +34,37 @@ bool InFindTree(const Node* n) {
   return false;
 }
 
-// The live cameras that are enabled in a tree the finds walk, in Live() order. Which
-// they are changes only with a tree, activity or component change, a camera made or
-// gone, or another current engine; the main flag is read at each call.
-struct Eligible {
+// What a kept camera list was made from. Which cameras are enabled in a tree the finds
+// walk, and their order, change only with a tree, activity or component change, a camera
+// made or gone, or another current engine; the main flag is read at each call.
+struct CameraListKey {
   uint64_t structure = 0;
   uint64_t live = 0;
   const Engine* engine = nullptr;
   bool valid = false;
+
+  static CameraListKey Now() {
+    return {StructureVersion(), g_liveChanges, Engine::HasCurrent() ? &Engine::Current() : nullptr, true};
+  }
+  bool operator==(const CameraListKey&) const = default;
+};
+
+struct KeptCameras {
+  CameraListKey key;
   std::vector<Camera*> cameras;
 };
-Eligible g_eligible;
 
+// The live cameras that are enabled in a tree the finds walk, in Live() order.
 const std::vector<Camera*>& EligibleCameras() {
-  const Engine* e = Engine::HasCurrent() ? &Engine::Current() : nullptr;
-  Eligible& c = g_eligible;
-  if (c.valid && c.structure == StructureVersion() && c.live == g_liveChanges && c.engine == e) return c.cameras;
-  c.cameras.clear();
+  static KeptCameras kept;
+  const CameraListKey now = CameraListKey::Now();
+  if (kept.key == now) return kept.cameras;
+  kept.cameras.clear();
   for (Camera* cam : Live()) {
-    if (cam->IsEnabledInTree() && InFindTree(cam->node())) c.cameras.push_back(cam);
+    if (cam->IsEnabledInTree() && InFindTree(cam->node())) kept.cameras.push_back(cam);
   }
-  c.structure = StructureVersion();
-  c.live = g_liveChanges;
-  c.engine = e;
-  c.valid = true;
-  return c.cameras;
+  kept.key = now;
+  return kept.cameras;
 }
 }  // namespace
 
@@ -148,11 +154,15 @@ Ray Camera::ScreenRay(Vec2 screen) const {
 }
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> out;
+  static KeptCameras kept;
+  const CameraListKey now = CameraListKey::Now();
+  if (kept.key == now) return kept.cameras;
+  kept.cameras.clear();
   for (Camera* c : FindAll<Camera>()) {
-    if (c->IsEnabledInTree()) out.push_back(c);
+    if (c->IsEnabledInTree()) kept.cameras.push_back(c);
   }
-  return out;
+  kept.key = now;
+  return kept.cameras;
 }
 
 Camera* Camera::Main() {

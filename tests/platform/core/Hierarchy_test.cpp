@@ -154,6 +154,51 @@ TEST_F(HierarchyTest, ARotationReadBackAndSetAgainStaysBitForBitAndOthersAreNorm
   EXPECT_NEAR(glm::length(n->LocalRotation()), 1.0f, 1e-6f);
 }
 
+// World rotation and scale as the chain of local values gives them, read fresh.
+glm::quat ChainRotation(const Node* n) {
+  return n->Parent() ? glm::normalize(ChainRotation(n->Parent()) * n->LocalRotation()) : n->LocalRotation();
+}
+glm::vec3 ChainScale(const Node* n) { return n->Parent() ? ChainScale(n->Parent()) * n->LocalScale() : n->LocalScale(); }
+
+TEST_F(HierarchyTest, KeptWorldRotationAndScaleFollowEveryChangeAboveThem) {
+  Node* a = Node::Create("a");
+  Node* b = Node::Create("b", a);
+  Node* c = Node::Create("c", b);
+  Node* d = Node::Create("d");
+  a->SetLocalEuler({10, 20, 30});
+  b->SetLocalEuler({-5, 40, 7});
+  c->SetLocalEuler({33, 0, 12});
+  d->SetLocalEuler({0, 0, 71});
+  a->SetLocalScale({2, 3, 4});
+  b->SetLocalScale({0.5f, 1, 2});
+  d->SetLocalScale({3, 3, 1});
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"nothing", [] {}},
+      {"root rotated", [&] { a->SetLocalEuler({11, 20, 30}); }},
+      {"middle rotated in world", [&] { b->SetRotation(engine::Euler(glm::vec3(1, 2, 3))); }},
+      {"root scaled", [&] { a->SetLocalScale({2, 3, 5}); }},
+      {"middle under another root, locals kept", [&] { b->Reparent(d, false); }},
+      {"new root rotated", [&] { d->SetLocalEuler({0, 15, 71}); }},
+      {"leaf made a root, world kept", [&] { c->Reparent(nullptr, true); }},
+      {"leaf back under the middle, locals kept", [&] { c->Reparent(b, false); }},
+      {"middle back under the first root, world kept", [&] { b->Reparent(a, true); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (Node* n : {a, b, c, d}) (void)n->Rotation(), (void)n->LossyScale();  // kept from here on
+    k.change();
+    for (Node* n : {c, b, a, d}) {  // the leaf first: nothing above it was read again yet
+      SCOPED_TRACE(n->Name());
+      EXPECT_TRUE(n->Rotation() == ChainRotation(n));
+      EXPECT_TRUE(n->LossyScale() == ChainScale(n));
+      EXPECT_TRUE(Near(n->Forward(), ChainRotation(n) * glm::vec3(0, 0, 1)));
+    }
+  }
+}
+
 TEST_F(HierarchyTest, PathsIncludeInactiveAndUseFirstOfEachName) {
   Node* root = Node::Create("Canvas");
   Node* mask = Node::Create("RectMask", root);

@@ -117,6 +117,31 @@ TEST_F(CameraMath, MainIsTheFirstEnabledMarkedCameraInFindOrder) {
   EXPECT_EQ(Camera::Main(), c);  // earlier in find order
 }
 
+TEST_F(CameraMath, AllFollowsCamerasMadeGoneSwitchedAndMoved) {
+  Camera* a = Make(true, {}, {});
+  Camera* b = Make(true, {}, {});
+  using List = std::vector<Camera*>;
+  EXPECT_EQ(Camera::All(), (List{a, b}));
+  Camera* c = Make(true, {}, {});
+  EXPECT_EQ(Camera::All(), (List{a, b, c}));
+  b->SetEnabled(false);
+  EXPECT_EQ(Camera::All(), (List{a, c}));
+  b->SetEnabled(true);
+  a->node()->Activate(false);
+  EXPECT_EQ(Camera::All(), (List{b, c}));
+  a->node()->Activate(true);
+  c->node()->Reparent(a->node(), false);  // now found right after a
+  EXPECT_EQ(Camera::All(), (List{a, c, b}));
+  Destroy(c->node());
+  EXPECT_EQ(Camera::All(), (List{a, b}));
+  Node* plain = Node::Create("plain");
+  auto d = plain->Add<Camera>();
+  EXPECT_EQ(Camera::All(), (List{a, b, d.Get()}));
+  Destroy(d.Get());
+  RunFrames(1);
+  EXPECT_EQ(Camera::All(), (List{a, b}));
+}
+
 TEST_F(CameraMath, ViewportShapesThePixelRect) {
   Camera* cam = Make(true, {0, 0, -10}, {0, 0, 0});
   cam->SetViewport({0.5f, 0.25f, 0.5f, 0.5f});
