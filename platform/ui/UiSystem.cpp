@@ -48,11 +48,17 @@ void UiSystem::Unregister(Canvas* c) {
   SyncOverlays();
 }
 
-std::vector<Canvas*> UiSystem::Canvases() const {
-  std::vector<Canvas*> out;
-  for (auto& r : m_canvases) {
+namespace {
+void AppendEnabled(const std::vector<Ref<Canvas>>& canvases, std::vector<Canvas*>& out) {
+  for (auto& r : canvases) {
     if (Canvas* c = r.Get(); c && c->IsEnabledInTree()) out.push_back(c);
   }
+}
+}  // namespace
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+  std::vector<Canvas*> out;
+  AppendEnabled(m_canvases, out);
   return out;
 }
 
@@ -112,26 +118,36 @@ uint64_t UiSystem::LayoutPasses() { return g_layoutPasses; }
 // as they put back children moved by hand.
 void UiSystem::UpdateLayout() {
   const CallCostScope cost(call_cost::uiLayoutAndDispatch);
-  std::vector<Canvas*> roots;
+  // The list storage is kept between calls (two a frame); a nested call finds it taken
+  // and makes its own.
+  static std::vector<Canvas*> kept;
+  std::vector<Canvas*> roots = std::move(kept);
+  kept.clear();
+  roots.clear();
   const Vec2 screen = ScreenSize();
-  for (Canvas* c : Canvases()) {
+  AppendEnabled(m_canvases, roots);
+  size_t count = 0;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    Canvas* c = roots[i];
     if (!c->IsRoot()) continue;
     c->Refresh(screen);
-    roots.push_back(c);
+    roots[count++] = c;
   }
+  roots.resize(count);
   const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
   if (m_laidOut && *m_laidOut == now) {
     for (auto& g : m_grids) {
       if (Grid* grid = g.Get(); grid && grid->IsEnabledInTree()) grid->Arrange();
     }
-    return;
+  } else {
+    ++g_layoutPasses;
+    m_grids.clear();
+    for (Canvas* c : roots) {
+      if (Node* n = c->node()) LayoutTree(*n, m_grids);
+    }
+    m_laidOut = LayoutKey{StructureVersion(), LayoutInputsVersion(), roots.size()};
   }
-  ++g_layoutPasses;
-  m_grids.clear();
-  for (Canvas* c : roots) {
-    if (Node* n = c->node()) LayoutTree(*n, m_grids);
-  }
-  m_laidOut = LayoutKey{StructureVersion(), LayoutInputsVersion(), roots.size()};
+  kept = std::move(roots);
 }
 
 void UiSystem::PlatformEvents() {
