@@ -5,25 +5,53 @@
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/video/Player.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StructureVersion.h"
 
 namespace engine::anim {
 
 AnimSystem& AnimSystem::Get() { return Engine::Current().System<AnimSystem>(); }
 
-void AnimSystem::Add(Animator* a) { m_animators.emplace_back(a); }
-void AnimSystem::Add(timeline::Director* d) { m_directors.emplace_back(d); }
-void AnimSystem::Add(fx::Particles* p) { m_particles.emplace_back(p); }
-void AnimSystem::Add(video::Player* v) { m_videos.emplace_back(v); }
+void AnimSystem::Add(Animator* a) { m_animators.all.emplace_back(a); }
+void AnimSystem::Add(timeline::Director* d) { m_directors.all.emplace_back(d); }
+void AnimSystem::Add(fx::Particles* p) { m_particles.all.emplace_back(p); }
+void AnimSystem::Add(video::Player* v) { m_videos.all.emplace_back(v); }
 
 template <typename T, typename F>
-void AnimSystem::Walk(std::vector<Ref<T>>& list, F&& fn) {
-  // Destroyed entries are dropped; ones added while walking wait for the next frame.
-  std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  const std::vector<Ref<T>> snapshot = list;
-  for (const auto& r : snapshot) {
-    T* t = r.Get();
-    if (t && t->IsEnabledInTree()) Engine::Guard("animate", [&] { fn(*t); });
+void AnimSystem::Walk(Entries<T>& list, F&& fn) {
+  // Destroyed entries are dropped; ones added while walking wait for the next frame
+  // (they go to the end, past the count taken here, and nothing else leaves the list
+  // while it is walked, so each entry is read where it is when its turn comes).
+  auto& all = list.all;
+  auto run = [&](T& t) { Engine::Guard("animate", [&] { fn(t); }); };
+  auto live = [&](size_t from, size_t count) {
+    for (size_t i = from; i < count; ++i) {
+      T* t = all[i].Get();
+      if (t && t->IsEnabledInTree()) run(*t);
+    }
+  };
+  if (!list.known || list.version != StructureVersion() || list.counted != all.size()) {
+    std::erase_if(all, [](const Ref<T>& r) { return !r; });
+    list.enabled.clear();
+    for (size_t i = 0; i < all.size(); ++i) {
+      T* t = all[i].Get();
+      if (t && t->IsEnabledInTree()) list.enabled.emplace_back(i, t);
+    }
+    list.version = StructureVersion();
+    list.counted = all.size();
+    list.known = true;
   }
+  // While no tree changes, destruction, enabling and activity stay as they were found;
+  // after a change the rest is read entry by entry, as a walk without the list would.
+  const size_t count = all.size();
+  const uint64_t version = list.version;
+  size_t next = 0;  // the first entry of `all` not yet passed
+  for (size_t k = 0; k < list.enabled.size(); ++k) {
+    if (StructureVersion() != version) return live(next, count);
+    const auto [i, t] = list.enabled[k];
+    next = i + 1;
+    run(*t);
+  }
+  if (StructureVersion() != version) live(next, count);
 }
 
 void AnimSystem::Animate(float dt, float unscaledDt) {

@@ -2,6 +2,8 @@
 // Frame phase 10: animators, then directors, then particles, then video players, each in
 // the order they were first enabled. Scaled ones get the scaled frame time (0 at time
 // scale 0, so they stand still), unscaled ones the real frame time.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -33,13 +35,23 @@ class AnimSystem : public EngineSystem {
   void Animate(float dt, float unscaledDt) override;
 
  private:
+  // Every entry in order, and which of them were live and enabled in their tree when no
+  // tree had changed since (StructureVersion): most of a list is often switched off.
+  template <typename T>
+  struct Entries {
+    std::vector<Ref<T>> all;
+    std::vector<std::pair<size_t, T*>> enabled;  // index in `all`
+    uint64_t version = 0;
+    size_t counted = 0;
+    bool known = false;
+  };
   template <typename T, typename F>
-  static void Walk(std::vector<Ref<T>>& list, F&& fn);
+  static void Walk(Entries<T>& list, F&& fn);
 
-  std::vector<Ref<Animator>> m_animators;
-  std::vector<Ref<timeline::Director>> m_directors;
-  std::vector<Ref<fx::Particles>> m_particles;
-  std::vector<Ref<video::Player>> m_videos;
+  Entries<Animator> m_animators;
+  Entries<timeline::Director> m_directors;
+  Entries<fx::Particles> m_particles;
+  Entries<video::Player> m_videos;
 };
 
 }  // namespace engine::anim

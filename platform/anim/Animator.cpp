@@ -1,6 +1,9 @@
 // The animator's settings, parameters and queries; evaluation is in AnimatorEval.cpp.
 #include "platform/anim/Animator.h"
 
+#include <cassert>
+#include <cstring>
+
 #include "platform/anim/AnimSystem.h"
 #include "platform/anim/Hash.h"
 #include "platform/core/Log.h"
@@ -16,18 +19,27 @@ Animator::Animator(const Animator& o)
 int32_t Animator::Hash(std::string_view text) { return NameHash(text); }
 
 void Animator::SetController(std::shared_ptr<Controller> c) {
+  if (m_evaluating > 0) {
+    if (m_controller) m_retired.push_back(m_controller);
+    m_retiredHooks.push_back(std::move(m_hooks));  // moved whole: hook lists stay where they are
+  }
   m_controller = std::move(c);
+  ++m_controllerSerial;  // the clip bindings go at the next evaluation's start
   m_warned.clear();
   m_hooks.clear();
+  m_layerHooked.clear();
   if (m_controller) {
     for (const auto& layer : m_controller->layers) {
       auto& perState = m_hooks.emplace_back();
+      bool any = false;
       for (const auto& s : layer.states) {
         auto& list = perState.emplace_back();
         for (const auto& make : s.hooks) {
           if (auto h = make()) list.push_back(std::move(h));
         }
+        any = any || !list.empty();
       }
+      m_layerHooked.push_back(any);
     }
   }
   ResetStates();
@@ -38,6 +50,7 @@ void Animator::ResetStates() {
   m_runs.clear();
   if (!m_controller) return;
   m_params = m_controller->params;
+  ++m_paramChanges;
   for (const auto& layer : m_controller->layers) {
     Run r;
     r.current = layer.states.empty() ? -1 : layer.defaultState;
@@ -76,21 +89,28 @@ const Param* Animator::FindParamConst(std::string_view name) const {
   return nullptr;
 }
 
-void Animator::Set(std::string_view name, float v) {
-  if (Param* p = FindParam(name, ParamType::Float, true)) p->f = v;
+const Param* Animator::ParamAt(int index, const std::string& name) const {
+  // m_params is the controller's list, copied: the index the controller resolved holds.
+  if (index >= 0 && size_t(index) < m_params.size()) {
+    assert(m_params[size_t(index)].name == name);
+    return &m_params[size_t(index)];
+  }
+  return FindParamConst(name);
 }
-void Animator::Set(std::string_view name, int v) {
-  if (Param* p = FindParam(name, ParamType::Int, true)) p->i = v;
+
+template <typename V>
+void Animator::Write(Param* p, V Param::*field, V v) {
+  if (!p) return;
+  // Bit for bit, so a scan kept for the old values never meets a value it did not see.
+  if (std::memcmp(&(p->*field), &v, sizeof v) != 0) ++m_paramChanges;
+  p->*field = v;
 }
-void Animator::Set(std::string_view name, bool v) {
-  if (Param* p = FindParam(name, ParamType::Bool, true)) p->b = v;
-}
-void Animator::Fire(std::string_view name) {
-  if (Param* p = FindParam(name, ParamType::Trigger, true)) p->b = true;
-}
-void Animator::Unfire(std::string_view name) {
-  if (Param* p = FindParam(name, ParamType::Trigger, true)) p->b = false;
-}
+
+void Animator::Set(std::string_view name, float v) { Write(FindParam(name, ParamType::Float, true), &Param::f, v); }
+void Animator::Set(std::string_view name, int v) { Write(FindParam(name, ParamType::Int, true), &Param::i, v); }
+void Animator::Set(std::string_view name, bool v) { Write(FindParam(name, ParamType::Bool, true), &Param::b, v); }
+void Animator::Fire(std::string_view name) { Write(FindParam(name, ParamType::Trigger, true), &Param::b, true); }
+void Animator::Unfire(std::string_view name) { Write(FindParam(name, ParamType::Trigger, true), &Param::b, false); }
 float Animator::GetFloat(std::string_view name) const {
   const Param* p = FindParamConst(name);
   return p ? p->f : 0.0f;
@@ -121,20 +141,12 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   Log::Warning("Animator on '{}': no state '{}' to play", node() ? node()->Name() : "", state);
 }
 
-int Animator::LayerCount() const { return m_controller ? int(m_controller->layers.size()) : 0; }
-
 std::string_view Animator::LayerName(int layer) const {
   if (layer < 0 || layer >= LayerCount()) return {};
   return m_controller->layers[size_t(layer)].name;
 }
 
 int Animator::LayerIndex(std::string_view name) const { return m_controller ? m_controller->FindLayer(name) : -1; }
-
-const State* Animator::StateAt(int layer, int state) const {
-  if (layer < 0 || layer >= LayerCount() || state < 0) return nullptr;
-  const auto& states = m_controller->layers[size_t(layer)].states;
-  return size_t(state) < states.size() ? &states[size_t(state)] : nullptr;
-}
 
 StateInfo Animator::Info(int layer, int state, float time) const {
   StateInfo info;

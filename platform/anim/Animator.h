@@ -3,6 +3,7 @@
 // Without a controller nothing is evaluated (a timeline may drive the bones instead);
 // re-enabling resets every layer to its default state and every parameter to its default.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ class Animator : public Component {
   // Jumps at the next evaluation. layer -1: the first layer with such a state.
   void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
 
-  int LayerCount() const;
+  int LayerCount() const { return m_controller ? int(m_controller->layers.size()) : 0; }
   std::string_view LayerName(int layer) const;
   int LayerIndex(std::string_view name) const;
   StateInfo Current(int layer) const;
@@ -90,11 +91,32 @@ class Animator : public Component {
     int pendingState = -1;
     float pendingTime = 0.0f;
     std::vector<int> hooked;  // states whose enter hook ran
+    // A transition scan that took nothing and met no exit time depends only on the
+    // state and the parameters: while both stay, the next scan takes nothing either.
+    bool quiet = false;
+    int quietState = -1;
+    uint64_t quietParams = 0;
+  };
+  // A clip's binding below this animator's node.
+  struct Bound {
+    const Clip* clip;
+    ClipBinding binding;
   };
 
   Param* FindParam(std::string_view name, ParamType type, bool warn);
   const Param* FindParamConst(std::string_view name) const;
-  const State* StateAt(int layer, int state) const;
+  // By the index the controller resolved, else by name.
+  const Param* ParamAt(int index, const std::string& name) const;
+  float ParamNumber(int index, const std::string& name) const;
+  template <typename V>
+  void Write(Param* p, V Param::*field, V v);
+  ClipBinding& BindingOf(const Clip& clip);
+  void ApplyClip(const Clip& clip, Node* n, float t, float w);
+  const State* StateAt(int layer, int state) const {
+    if (layer < 0 || layer >= LayerCount() || state < 0) return nullptr;
+    const auto& states = m_controller->layers[size_t(layer)].states;
+    return size_t(state) < states.size() ? &states[size_t(state)] : nullptr;
+  }
   float StateLength(const State& s) const;
   bool StateLoops(const State& s) const;
   float StateSpeed(const State& s) const;
@@ -110,8 +132,20 @@ class Animator : public Component {
   std::vector<Param> m_params;
   std::vector<Run> m_runs;
   // Hook instances per layer, state and hook.
-  std::vector<std::vector<std::vector<std::shared_ptr<StateHook>>>> m_hooks;
+  using HookLists = std::vector<std::vector<std::vector<std::shared_ptr<StateHook>>>>;
+  HookLists m_hooks;
   std::vector<std::string> m_warned;
+  std::vector<bool> m_layerHooked;  // a layer with any hook instance
+  uint64_t m_paramChanges = 0;      // counts changes of m_params' values
+  // A controller set while evaluating is kept until the evaluation ends, so what the
+  // evaluation still reads of the old one stays alive and no new one can take its address.
+  int m_evaluating = 0;
+  std::vector<std::shared_ptr<Controller>> m_retired;
+  std::vector<HookLists> m_retiredHooks;
+  // A deque: a binding in use stays where it is while an evaluation inside a hook adds one.
+  std::deque<Bound> m_bindings;
+  uint64_t m_controllerSerial = 0;
+  uint64_t m_bindingsSerial = 0;
   float m_speed = 1.0f;
   UpdateMode m_mode = UpdateMode::Scaled;
   bool m_rootMotion = false;

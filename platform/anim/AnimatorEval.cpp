@@ -10,13 +10,6 @@
 
 namespace engine::anim {
 namespace {
-float ParamValue(const std::vector<Param>& params, const std::string& name) {
-  for (const auto& p : params) {
-    if (p.name == name) return p.type == ParamType::Int ? float(p.i) : p.f;
-  }
-  return 0.0f;
-}
-
 // The two blend children around v and the weight of the second.
 struct BlendPick {
   const BlendChild* a = nullptr;
@@ -50,9 +43,15 @@ BlendPick Pick(const State& s, float v) {
 float ClipLen(const BlendChild* c) { return c && c->clip ? c->clip->Length() : 0.0f; }
 }  // namespace
 
+float Animator::ParamNumber(int index, const std::string& name) const {
+  const Param* p = ParamAt(index, name);
+  if (!p) return 0.0f;
+  return p->type == ParamType::Int ? float(p->i) : p->f;
+}
+
 float Animator::StateLength(const State& s) const {
   if (!s.blend.empty()) {
-    BlendPick p = Pick(s, ParamValue(m_params, s.blendParam));
+    BlendPick p = Pick(s, ParamNumber(s.blendParamIndex, s.blendParam));
     return p.b ? ClipLen(p.a) + (ClipLen(p.b) - ClipLen(p.a)) * p.w : ClipLen(p.a);
   }
   return s.clip ? s.clip->Length() : 1.0f;
@@ -65,12 +64,29 @@ bool Animator::StateLoops(const State& s) const {
 }
 
 float Animator::StateSpeed(const State& s) const {
-  return s.speedParam.empty() ? s.speed : s.speed * ParamValue(m_params, s.speedParam);
+  return s.speedParam.empty() ? s.speed : s.speed * ParamNumber(s.speedParamIndex, s.speedParam);
 }
 
 void Animator::Evaluate(float dt) {
   if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
-  const auto keep = m_controller;  // hooks may detach it
+  if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
+    // Bindings name clips by address: dropped once the controllers they came from may be gone.
+    m_bindings.clear();
+    m_bindingsSerial = m_controllerSerial;
+  }
+  // Hooks and events may set another controller (or none); this one stays alive until
+  // the evaluation ends (SetController retires it), so its address tells.
+  const Controller* keep = m_controller.get();
+  struct Evaluating {
+    Animator& a;
+    explicit Evaluating(Animator& an) : a(an) { ++a.m_evaluating; }
+    ~Evaluating() {
+      if (--a.m_evaluating == 0) {
+        a.m_retired.clear();
+        a.m_retiredHooks.clear();
+      }
+    }
+  } evaluating(*this);
   const float d = dt * m_speed;
   for (int l = 0; l < LayerCount(); ++l) {
     Run& r = m_runs[size_t(l)];
@@ -83,10 +99,10 @@ void Animator::Evaluate(float dt) {
       r.pendingState = -1;
     }
     Advance(l, d);
-    if (m_controller != keep) return;
+    if (m_controller.get() != keep) return;
     if (m_runs[size_t(l)].next < 0) TryTransition(l);
     RunHooks(l);
-    if (m_controller != keep) return;
+    if (m_controller.get() != keep) return;
     Pose(l);
   }
 }
@@ -131,7 +147,7 @@ void Animator::FireEvents(const State& s, float from, float to, bool includeFrom
     return;
   }
   // A blend fires the events of its heavier clip, on the shared normalized time.
-  BlendPick p = Pick(s, ParamValue(m_params, s.blendParam));
+  BlendPick p = Pick(s, ParamNumber(s.blendParamIndex, s.blendParam));
   const BlendChild* c = p.b && p.w >= 0.5f ? p.b : p.a;
   const float len = StateLength(s);
   if (c && c->clip && len > 0.0f) fire(*c->clip, c->clip->Length() / len);
@@ -139,7 +155,7 @@ void Animator::FireEvents(const State& s, float from, float to, bool includeFrom
 
 bool Animator::ConditionsHold(const Transition& t, int) const {
   for (const auto& c : t.conditions) {
-    const Param* p = FindParamConst(c.param);
+    const Param* p = ParamAt(c.paramIndex, c.param);
     if (!p) return false;
     bool ok = false;
     switch (p->type) {
@@ -166,6 +182,8 @@ bool Animator::ConditionsHold(const Transition& t, int) const {
 bool Animator::TryTransition(int l) {
   const Layer& layer = m_controller->layers[size_t(l)];
   Run& r = m_runs[size_t(l)];
+  if (r.quiet && r.quietState == r.current && r.quietParams == m_paramChanges) return false;
+  bool timed = false;  // a transition met reads the state's time
   auto exitReached = [&](const Transition& t) {
     if (!t.hasExitTime) return true;
     const State* cur = StateAt(l, r.current);
@@ -177,12 +195,19 @@ bool Animator::TryTransition(int l) {
   auto take = [&](const Transition& t) {
     if (t.conditions.empty() && !t.hasExitTime) return false;  // never valid
     if (t.from < 0 && t.to == r.current && !t.toSelf) return false;
+    timed = timed || t.hasExitTime;
     if (!exitReached(t) || !ConditionsHold(t, l)) return false;
     for (const auto& c : t.conditions) {
+      if (c.paramIndex >= 0 && size_t(c.paramIndex) < m_params.size()) {
+        Param& p = m_params[size_t(c.paramIndex)];
+        if (p.type == ParamType::Trigger) p.b = false;
+        continue;
+      }
       for (auto& p : m_params) {
         if (p.name == c.param && p.type == ParamType::Trigger) p.b = false;
       }
     }
+    ++m_paramChanges;
     const State* to = StateAt(l, t.to);
     const float start = to ? t.offset * StateLength(*to) : 0.0f;
     if (t.duration <= 0.0f) {
@@ -204,11 +229,17 @@ bool Animator::TryTransition(int l) {
   for (const auto& t : layer.transitions) {
     if (t.from >= 0 && t.from == r.current && take(t)) return true;
   }
+  if (!timed) {
+    r.quiet = true;
+    r.quietState = r.current;
+    r.quietParams = m_paramChanges;
+  }
   return false;
 }
 
 void Animator::RunHooks(int l) {
-  if (size_t(l) >= m_hooks.size()) return;
+  // A layer without hook instances calls none, whatever its states.
+  if (size_t(l) >= m_hooks.size() || !m_layerHooked[size_t(l)]) return;
   int current[2];
   size_t count = 0;
   {
@@ -228,18 +259,22 @@ void Animator::RunHooks(int l) {
       return;
     }
   }
-  const std::vector<int> now(current, current + count);
-  const std::vector<int> before = m_runs[size_t(l)].hooked;
-  m_runs[size_t(l)].hooked = now;
-  const auto keep = m_controller;
+  // At most the current and the next state each time.
+  const std::vector<int>& noted = m_runs[size_t(l)].hooked;
+  int before[2];
+  const size_t beforeCount = std::min(noted.size(), size_t(2));
+  std::copy_n(noted.begin(), beforeCount, before);
+  m_runs[size_t(l)].hooked.assign(current, current + count);
+  const Controller* keep = m_controller.get();  // kept alive by the evaluation
   auto call = [&](int s, int kind) {
-    if (m_controller != keep || size_t(s) >= m_hooks[size_t(l)].size()) return;
-    const auto hooks = m_hooks[size_t(l)][size_t(s)];
+    if (m_controller.get() != keep || size_t(s) >= m_hooks[size_t(l)].size()) return;
+    // Another controller set by a hook retires these hook lists, so they stay alive.
+    const auto& hooks = m_hooks[size_t(l)][size_t(s)];
     if (hooks.empty()) return;
     const Run& r = m_runs[size_t(l)];
     const StateInfo info = Info(l, s, s == r.next ? r.nextTime : r.time);
     for (const auto& h : hooks) {
-      if (m_controller != keep) return;
+      if (m_controller.get() != keep) return;
       Engine::Guard("state hook", [&] {
         if (kind == 0) h->OnExit(*this, info, l);
         if (kind == 1) h->OnEnter(*this, info, l);
@@ -247,11 +282,11 @@ void Animator::RunHooks(int l) {
       });
     }
   };
-  auto has = [](const std::vector<int>& v, int s) { return std::find(v.begin(), v.end(), s) != v.end(); };
-  for (int s : before) {
-    if (!has(now, s)) call(s, 0);
+  auto has = [](const int* v, size_t n, int s) { return std::find(v, v + n, s) != v + n; };
+  for (size_t i = 0; i < beforeCount; ++i) {
+    if (!has(current, count, before[i])) call(before[i], 0);
   }
-  for (int s : now) call(s, has(before, s) ? 2 : 1);
+  for (size_t i = 0; i < count; ++i) call(current[i], has(before, beforeCount, current[i]) ? 2 : 1);
 }
 
 void Animator::Pose(int l) {
@@ -263,20 +298,34 @@ void Animator::Pose(int l) {
     const State* s = StateAt(l, si);
     if (!s || w <= 0.0f) return;
     if (s->blend.empty()) {
-      if (s->clip) s->clip->Apply(n, s->clip->LocalTime(time), w);
+      if (s->clip) ApplyClip(*s->clip, n, s->clip->LocalTime(time), w);
       return;
     }
-    BlendPick p = Pick(*s, ParamValue(m_params, s->blendParam));
+    BlendPick p = Pick(*s, ParamNumber(s->blendParamIndex, s->blendParam));
     const float len = StateLength(*s);
     const float nt = len > 0.0f ? time / len : 0.0f;
-    if (p.a && p.a->clip) p.a->clip->Apply(n, p.a->clip->LocalTime(nt * p.a->clip->Length()), w);
-    if (p.b && p.b->clip) p.b->clip->Apply(n, p.b->clip->LocalTime(nt * p.b->clip->Length()), w * p.w);
+    if (p.a && p.a->clip) ApplyClip(*p.a->clip, n, p.a->clip->LocalTime(nt * p.a->clip->Length()), w);
+    if (p.b && p.b->clip) ApplyClip(*p.b->clip, n, p.b->clip->LocalTime(nt * p.b->clip->Length()), w * p.w);
   };
   apply(r.current, r.time, layerWeight);
   if (r.next >= 0) {
     const float w = r.duration > 0.0f ? std::min(1.0f, r.elapsed / r.duration) : 1.0f;
     apply(r.next, r.nextTime, layerWeight * w);
   }
+}
+
+ClipBinding& Animator::BindingOf(const Clip& clip) {
+  for (auto& b : m_bindings) {
+    if (b.clip == &clip) return b.binding;
+  }
+  return m_bindings.emplace_back(Bound{&clip, {}}).binding;
+}
+
+void Animator::ApplyClip(const Clip& clip, Node* n, float t, float w) {
+  // Only an evaluation binds; every clip bound since the bindings were last dropped is
+  // alive (its controller is current or retired), so no two share an address.
+  if (clip.TrackCount() == 0 || w <= 0.0f) return;
+  clip.Apply(n, t, w, BindingOf(clip));
 }
 
 }  // namespace engine::anim

@@ -5,6 +5,7 @@
 
 #include "platform/anim/Paint.h"
 #include "platform/core/Node.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/math/Euler.h"
 #include "platform/math/Quat.h"
 
@@ -35,10 +36,12 @@ const T& Stepped(const std::vector<std::pair<float, T>>& keys, float t) {
 }
 }  // namespace
 
-void Clip::Apply(Node* root, float t, float weight) const {
+template <typename Find>
+void Clip::ApplyWith(Node* root, float t, float weight, Find&& find) const {
   if (!root || weight <= 0.0f) return;
+  size_t i = 0;
   for (const auto& tr : transforms) {
-    Node* n = root->FindPath(tr.path);
+    Node* n = find(i++, tr.path);
     if (!n) continue;
     const Vec3 v = tr.curve.Evaluate(t);
     switch (tr.channel) {
@@ -54,23 +57,83 @@ void Clip::Apply(Node* root, float t, float weight) const {
     }
   }
   if (weight >= 0.5f) {
+    i = FirstActive();
     for (const auto& a : actives) {
-      Node* n = a.keys.empty() ? nullptr : root->FindPath(a.path);
+      Node* n = a.keys.empty() ? nullptr : find(i, a.path);
+      ++i;
       if (n && n->IsOwnActive() != Stepped(a.keys, t)) n->Activate(Stepped(a.keys, t));
     }
+    i = FirstSprite();
     for (const auto& s : sprites) {
-      Node* n = s.keys.empty() ? nullptr : root->FindPath(s.path);
-      if (n) Paint::SetSprite(n, Stepped(s.keys, t));
+      const size_t at = i++;
+      Node* n = s.keys.empty() ? nullptr : find(at, s.path);
+      if (n) Paint::SetSprite(n, find.PaintOf(at, n), Stepped(s.keys, t));
     }
   }
+  i = FirstColor();
   for (const auto& c : colors) {
-    Node* n = root->FindPath(c.path);
+    const size_t at = i++;
+    Node* n = find(at, c.path);
     if (!n) continue;
-    Color now = Paint::GetColor(n).value_or(Color::White);
+    Color now = Paint::GetColor(n, find.PaintOf(at, n)).value_or(Color::White);
     Color target = c.curve.Evaluate(t);
     if (c.alphaOnly) target = Color(now.r, now.g, now.b, target.a);
-    Paint::SetColor(n, Blend(now, target, weight));
+    Paint::SetColor(n, find.PaintOf(at, n), Blend(now, target, weight));
   }
+}
+
+namespace {
+struct ByPath {
+  Node* root;
+  Node* operator()(size_t, const std::string& path) const { return root->FindPath(path); }
+  Paintable* PaintOf(size_t, Node* n) const { return Paint::Find(n); }
+};
+// Each lookup checks the binding first: a key that switches activation runs hooks,
+// which may change the tree before the next track is posed.
+struct ByBinding {
+  const Clip& clip;
+  Node* root;
+  ClipBinding& b;
+  Node* operator()(size_t i, const std::string&) const { return b.Refresh(clip, root) ? b.NodeAt(i) : nullptr; }
+  Paintable* PaintOf(size_t i, Node* n) const {
+    return b.Refresh(clip, root) && b.NodeAt(i) == n ? b.PaintAt(i) : Paint::Find(n);
+  }
+};
+}  // namespace
+
+void Clip::Apply(Node* root, float t, float weight) const { ApplyWith(root, t, weight, ByPath{root}); }
+
+void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const {
+  ApplyWith(root, t, weight, ByBinding{*this, root, binding});
+}
+
+bool ClipBinding::Fresh(const Clip& clip, const Node* root) const {
+  return m_root == root && m_clip == &clip && m_version == StructureVersion() &&
+         m_counts[0] == clip.transforms.size() && m_counts[1] == clip.actives.size() &&
+         m_counts[2] == clip.sprites.size() && m_counts[3] == clip.colors.size();
+}
+
+bool ClipBinding::Refresh(const Clip& clip, Node* root) {
+  if (!root) return false;
+  if (Fresh(clip, root)) return true;
+  m_clip = &clip;
+  m_root = root;
+  m_version = StructureVersion();
+  m_counts[0] = clip.transforms.size();
+  m_counts[1] = clip.actives.size();
+  m_counts[2] = clip.sprites.size();
+  m_counts[3] = clip.colors.size();
+  m_nodes.clear();
+  m_paint.clear();
+  for (const auto& tr : clip.transforms) m_nodes.push_back(root->FindPath(tr.path));
+  for (const auto& a : clip.actives) m_nodes.push_back(root->FindPath(a.path));
+  for (const auto& s : clip.sprites) m_nodes.push_back(root->FindPath(s.path));
+  for (const auto& c : clip.colors) m_nodes.push_back(root->FindPath(c.path));
+  m_paint.resize(m_nodes.size(), nullptr);
+  for (size_t i = clip.FirstSprite(); i < m_nodes.size(); ++i) {
+    if (m_nodes[i]) m_paint[i] = Paint::Find(m_nodes[i]);
+  }
+  return true;
 }
 
 }  // namespace engine::anim

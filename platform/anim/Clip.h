@@ -4,6 +4,7 @@
 // alpha, plus event keys that call named methods.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,31 @@ class Node;
 }
 
 namespace engine::anim {
+
+class Clip;
+class Paintable;
+
+// The nodes a clip's tracks drive below one root, and the paintable component of each
+// sprite and colour target, found by path once and kept while no tree anywhere changes
+// shape, names or components (StructureVersion) and the root and the clip's track lists
+// stay the same.
+class ClipBinding {
+ public:
+  // Resolves again when stale; false while nothing is bound (no root).
+  bool Refresh(const Clip& clip, Node* root);
+  Node* NodeAt(size_t track) const { return m_nodes[track]; }
+  Paintable* PaintAt(size_t track) const { return m_paint[track]; }
+
+ private:
+  bool Fresh(const Clip& clip, const Node* root) const;
+  const Clip* m_clip = nullptr;
+  const Node* m_root = nullptr;
+  uint64_t m_version = 0;
+  size_t m_counts[4] = {};
+  // Transform tracks first, then activation, sprite and colour tracks, in clip order.
+  std::vector<Node*> m_nodes;
+  std::vector<Paintable*> m_paint;
+};
 
 struct EventKey {
   float time = 0.0f;
@@ -40,6 +66,8 @@ class Clip {
   // Poses the subtree at clip time t. Continuous values move weight of the way from what
   // the node shows now; keys that switch (activation, sprite) apply from weight 0.5.
   void Apply(Node* root, float t, float weight = 1.0f) const;
+  // The same through a binding kept by the caller for this root.
+  void Apply(Node* root, float t, float weight, ClipBinding& binding) const;
 
   struct TransformTrack {
     std::string path;
@@ -66,6 +94,12 @@ class Clip {
   std::vector<ColorTrack> colors;
   std::vector<EventKey> events;  // in time order
 
+  // Track index of the first track of each kind in a binding.
+  size_t FirstActive() const { return transforms.size(); }
+  size_t FirstSprite() const { return FirstActive() + actives.size(); }
+  size_t FirstColor() const { return FirstSprite() + sprites.size(); }
+  size_t TrackCount() const { return FirstColor() + colors.size(); }
+
   // Events with a key in the clip-time span walked from `from` to `to` (state time since
   // the clip started, unwrapped): once per pass, so a loop fires its keys every loop.
   // includeFrom counts a key exactly at `from` (the first evaluation of a state).
@@ -73,6 +107,9 @@ class Clip {
   void ForEachEvent(float from, float to, bool includeFrom, F&& fn) const;
 
  private:
+  template <typename Find>
+  void ApplyWith(Node* root, float t, float weight, Find&& find) const;
+
   std::string m_name;
   float m_length;
   bool m_loop;

@@ -1,6 +1,7 @@
 #pragma once
 // Animator controllers: parameters, layers of states and the transitions between them.
-// Built once per path by ControllerBuilder and shared by every animator that uses it.
+// Built once per path by ControllerBuilder and shared by every animator that uses it, so it
+// is not changed once built: Build resolves the parameter names it uses to indices.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ struct Condition {
   std::string param;
   Cmp cmp = If;
   float threshold = 0.0f;
+  int paramIndex = -1;  // into the controller's params; -1: found by name
 };
 
 struct Transition {
@@ -84,6 +86,8 @@ struct State {
   std::vector<BlendChild> blend;   // by threshold
   float speed = 1.0f;
   std::string speedParam;          // a float parameter multiplying speed when set
+  int blendParamIndex = -1;        // into the controller's params; -1: found by name
+  int speedParamIndex = -1;
   int loop = -1;                   // -1: the clip's own setting
   std::vector<HookFactory> hooks;
 };

@@ -135,8 +135,11 @@ std::shared_ptr<Controller> ControllerBuilder::Build(std::string name) const {
           Log::Warning("Controller {}: state {} takes its speed from '{}', which is no float parameter; speed {} kept",
                        name, s.name, s.speedParam, s.speed);
           s.speedParam.clear();
+        } else {
+          s.speedParamIndex = pi;
         }
       }
+      if (!s.blendParam.empty()) s.blendParamIndex = c->FindParam(s.blendParam);
       layer.states.push_back(std::move(s));
     }
     c->layers.push_back(std::move(layer));
@@ -150,8 +153,9 @@ std::shared_ptr<Controller> ControllerBuilder::Build(std::string name) const {
                      tb.m_from.empty() ? "(any)" : tb.m_from, tb.m_to);
         continue;
       }
-      for (const auto& cond : t.conditions) {
-        if (c->FindParam(cond.param) < 0) {
+      for (auto& cond : t.conditions) {
+        cond.paramIndex = c->FindParam(cond.param);
+        if (cond.paramIndex < 0) {
           Log::Warning("Controller {}: transition {} -> {} tests the unknown parameter '{}'", name,
                        tb.m_from.empty() ? "(any)" : tb.m_from, tb.m_to, cond.param);
         }

@@ -33,16 +33,22 @@ bool SameSprite(const render::Sprite* s, std::string_view path) {
 
 void Paint::Install(PaintAdapter adapter) { Adapter() = std::move(adapter); }
 
-void Paint::SetSprite(Node* n, std::string_view sprite) {
-  if (Paintable* p = Own(n)) return p->ApplySprite(sprite);
+Paintable* Paint::Find(Node* n) { return Own(n); }
+
+void Paint::SetSprite(Node* n, std::string_view sprite) { SetSprite(n, Own(n), sprite); }
+std::optional<Color> Paint::GetColor(Node* n) { return GetColor(n, Own(n)); }
+void Paint::SetColor(Node* n, const Color& c) { SetColor(n, Own(n), c); }
+
+void Paint::SetSprite(Node* n, Paintable* own, std::string_view sprite) {
+  if (own) return own->ApplySprite(sprite);
   if (Adapter().setSprite && Adapter().setSprite(n, sprite)) return;
   if (auto* v = View(n); v && !SameSprite(v->GetSprite().get(), sprite)) {
     v->SetSprite(sprite.empty() ? nullptr : render::Sprites::Load(sprite));
   }
 }
 
-std::optional<Color> Paint::GetColor(Node* n) {
-  if (Paintable* p = Own(n)) return p->PaintColor();
+std::optional<Color> Paint::GetColor(Node* n, Paintable* own) {
+  if (own) return own->PaintColor();
   if (Adapter().getColor) {
     if (auto c = Adapter().getColor(n)) return c;
   }
@@ -50,8 +56,8 @@ std::optional<Color> Paint::GetColor(Node* n) {
   return std::nullopt;
 }
 
-void Paint::SetColor(Node* n, const Color& c) {
-  if (Paintable* p = Own(n)) return p->ApplyColor(c);
+void Paint::SetColor(Node* n, Paintable* own, const Color& c) {
+  if (own) return own->ApplyColor(c);
   if (Adapter().setColor && Adapter().setColor(n, c)) return;
   if (auto* v = View(n)) v->SetColor(c);
 }

@@ -36,6 +36,13 @@ class Paint {
   static void SetSprite(Node* n, std::string_view sprite);
   static std::optional<Color> GetColor(Node* n);
   static void SetColor(Node* n, const Color& c);
+
+  // The node's own paintable component (null: none), for callers that keep it while the
+  // node's components stay the same, and the calls above given it.
+  static Paintable* Find(Node* n);
+  static void SetSprite(Node* n, Paintable* own, std::string_view sprite);
+  static std::optional<Color> GetColor(Node* n, Paintable* own);
+  static void SetColor(Node* n, Paintable* own, const Color& c);
 };
 
 }  // namespace engine::anim

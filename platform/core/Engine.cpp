@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,12 @@
 #include "platform/core/StructureVersion.h"
 
 namespace engine {
+
+size_t detail::NewSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 namespace {
 Engine* g_current = nullptr;
 }
@@ -40,7 +47,8 @@ Engine::~Engine() {
   // Last made first, each out of the list before it goes: a destructor that looks up
   // another system finds a live one or none, never one half destroyed.
   while (!m_systems.empty()) {
-    std::shared_ptr<EngineSystem> last = std::move(m_systems.back().second);
+    std::shared_ptr<EngineSystem> last = std::move(m_systems.back().system);
+    m_bySlot[m_systems.back().slot] = nullptr;
     m_systems.pop_back();
     last.reset();
   }

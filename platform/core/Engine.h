@@ -23,6 +23,17 @@ class Node;
 class Component;
 class Scene;
 
+namespace detail {
+// Each system type gets a small number the first time it is looked up (the same in every
+// engine), so finding an engine's system is one index instead of a walk over type names.
+size_t NewSystemSlot();
+template <typename T>
+size_t SystemSlot() {
+  static const size_t slot = NewSystemSlot();
+  return slot;
+}
+}  // namespace detail
+
 struct TimeState {
   uint64_t frame = 0;
   float delta = 0.0f;          // scaled; 0.02 inside fixed steps
@@ -172,7 +183,12 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> m_scenes;
   Scene* m_active = nullptr;
 
-  std::vector<std::pair<std::type_index, std::shared_ptr<EngineSystem>>> m_systems;
+  struct SystemEntry {
+    size_t slot;
+    std::shared_ptr<EngineSystem> system;
+  };
+  std::vector<SystemEntry> m_systems;  // in registration order
+  std::vector<EngineSystem*> m_bySlot;  // indexed by detail::SystemSlot<T>()
   std::vector<EngineSystem*> m_systemOrder;  // sorted view, rebuilt when a system is added
   bool m_systemsChanged = false;
 
@@ -227,17 +243,18 @@ T& Engine::System() {
   if (T* t = FindSystem<T>()) return *t;
   auto s = std::make_shared<T>();
   T* raw = s.get();
-  m_systems.emplace_back(std::type_index(typeid(T)), std::move(s));
+  const size_t slot = detail::SystemSlot<T>();
+  if (m_bySlot.size() <= slot) m_bySlot.resize(slot + 1, nullptr);
+  m_bySlot[slot] = raw;
+  m_systems.push_back({slot, std::move(s)});
   m_systemsChanged = true;
   return *raw;
 }
 
 template <typename T>
 T* Engine::FindSystem() const {
-  for (auto& [type, sys] : m_systems) {
-    if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
-  }
-  return nullptr;
+  const size_t slot = detail::SystemSlot<T>();
+  return slot < m_bySlot.size() ? static_cast<T*>(m_bySlot[slot]) : nullptr;
 }
 
 // Destroy is deferred to the end of the frame; the object reads as null at once.

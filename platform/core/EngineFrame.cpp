@@ -70,7 +70,7 @@ void Engine::ForEachSystem(const char* what, F&& f) {
 const std::vector<EngineSystem*>& Engine::SystemsSnapshot() {
   if (m_systemsChanged || m_systemOrder.size() != m_systems.size()) {
     m_systemOrder.clear();
-    for (auto& [t, s] : m_systems) m_systemOrder.push_back(s.get());
+    for (auto& e : m_systems) m_systemOrder.push_back(e.system.get());
     std::stable_sort(m_systemOrder.begin(), m_systemOrder.end(),
                      [](auto* a, auto* b) { return a->SystemOrder() < b->SystemOrder(); });
     m_systemsChanged = false;

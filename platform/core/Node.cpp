@@ -20,6 +20,12 @@ uint64_t g_transformCounter = 0;
 
 Node::Node(std::string name) : m_name(std::move(name)) {}
 
+void Node::SetName(std::string n) {
+  if (n == m_name) return;
+  m_name = std::move(n);
+  engine::NoteStructureChange();  // paths through it now find other nodes
+}
+
 Node::~Node() {
   m_children.clear();
   for (auto& c : m_components) c->Detach();

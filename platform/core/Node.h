@@ -30,7 +30,7 @@ class Node final : public Object {
   static Node* CreateIn(Scene* scene, std::string name);
 
   const std::string& Name() const { return m_name; }
-  void SetName(std::string n) { m_name = std::move(n); }
+  void SetName(std::string n);
   const std::string& Tag() const { return m_tag; }
   void SetTag(std::string t) { m_tag = std::move(t); }
   bool CompareTag(std::string_view t) const { return m_tag == t; }

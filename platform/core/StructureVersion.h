@@ -1,5 +1,5 @@
 #pragma once
-// Counts changes of any tree's shape, activity or components (a node made, moved,
+// Counts changes of any tree's shape, activity or components (a node made, renamed, moved,
 // (de)activated or destroyed; a scene made or dropped; a component added, removed,
 // enabled or disabled), so that work derived from them can be kept while it stays the
 // same.

@@ -2,6 +2,7 @@
 // hooks, resets, detaching and time modes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,4 +322,135 @@ TEST_F(AnimatorTest, SpeedParameterThatIsNoFloatIsDroppedWithAWarning) {
   int warnings = 0;
   for (auto& l : LogLines()) warnings += l.find("no float parameter") != std::string::npos ? 1 : 0;
   EXPECT_EQ(warnings, 1);
+}
+
+namespace {
+// A -> B, C, D, E on a change of each parameter type; F -> D while "Always" (true) holds;
+// with `alwaysToB`, A -> B on "Always" as well.
+std::shared_ptr<Controller> QuietStates(bool alwaysToB) {
+  ControllerBuilder cb;
+  cb.Trigger("Go").Float("Speed", 1.0f).Int("Pick", 0).Bool("Flag").Bool("Always", true);
+  auto& base = cb.Layer("Base Layer");
+  for (const char* s : {"A", "B", "C", "D", "E", "F"}) base.State(s);
+  base.State("A").Default();
+  base.Transition("A", "B").When("Pick", Eq, 2);
+  base.Transition("A", "C").When("Go");
+  base.Transition("A", "D").When("Flag");
+  base.Transition("A", "E").When("Speed", Greater, 1.5f);
+  base.Transition("F", "D").When("Always");
+  if (alwaysToB) base.Transition("A", "B").When("Always");
+  return cb.Build(alwaysToB ? "test/QuietToB" : "test/Quiet");
+}
+}  // namespace
+
+// A scan that took no transition is not repeated while nothing it read changed: each
+// change it may depend on is seen at the next evaluation.
+TEST_F(AnimatorTest, TransitionScanSeesEachChangeAfterQuietFrames) {
+  struct Case {
+    const char* what;
+    std::function<void(Animator&)> change;
+    const char* reached;
+  };
+  const std::vector<Case> cases = {
+      {"an int set", [](Animator& a) { a.Set("Pick", 2); }, "B"},
+      {"a trigger fired", [](Animator& a) { a.Fire("Go"); }, "C"},
+      {"a bool set", [](Animator& a) { a.Set("Flag", true); }, "D"},
+      {"a float set after the same value",
+       [](Animator& a) {
+         a.Set("Speed", 1.0f);
+         a.Set("Speed", 2.0f);
+       },
+       "E"},
+      {"a jump to a state whose transition holds", [](Animator& a) { a.Play("F"); }, "D"},
+      {"another controller", [](Animator& a) { a.SetController(QuietStates(true)); }, "B"},
+  };
+  for (const auto& c : cases) {
+    Make(QuietStates(false));
+    RunFrames(4);
+    ASSERT_TRUE(anim->Current(0).Is("A")) << c.what;
+    c.change(*anim);
+    RunFrames(2);
+    EXPECT_TRUE(anim->Current(0).Is(c.reached)) << c.what << ": in " << anim->Current(0).Name();
+    Destroy(node);
+  }
+}
+
+TEST_F(AnimatorTest, ClipsOfANewControllerDriveTheirOwnPaths) {
+  auto driving = [](const char* path, float y) {
+    ControllerBuilder c;
+    c.Layer("Base Layer").State("Pose", ClipBuilder(1.0f, true).Position(path, Curve3::Constant({0, y, 0})).Build("pose")).Default();
+    return c.Build(std::string("test/Drive_") + path);
+  };
+  Make(driving("Arm", 2.0f));
+  Node* arm = Node::Create("Arm", node);
+  Node* leg = Node::Create("Leg", node);
+  RunFrames(2);
+  EXPECT_EQ(arm->LocalPosition().y, 2.0f);
+  arm->SetLocalPosition({0, 0, 0});
+  anim->SetController(driving("Leg", 5.0f));
+  RunFrames(2);
+  EXPECT_EQ(leg->LocalPosition().y, 5.0f);
+  EXPECT_EQ(arm->LocalPosition().y, 0.0f);
+}
+
+namespace {
+struct CountEvaluations : StateHook {
+  int* n;
+  explicit CountEvaluations(int* count) : n(count) {}
+  void OnEnter(Animator&, const StateInfo&, int) override { ++*n; }
+  void OnUpdate(Animator&, const StateInfo&, int) override { ++*n; }
+};
+// Switches another animator on or off from an animation event.
+struct Switcher : Component {
+  Animator* target = nullptr;
+  bool on = false;
+  void OnCreate() override { OnEvent(this, "OnSwitch", &Switcher::Switch); }
+  void Switch() {
+    if (target) target->SetEnabled(on);
+  }
+};
+// One state counting its evaluations; with `event`, "OnSwitch" at 0.05 s.
+std::shared_ptr<Controller> Counting(int* count, bool event) {
+  ControllerBuilder c;
+  ClipBuilder clip(10.0f, false);
+  if (event) clip.Event(0.05f, "OnSwitch");
+  c.Layer("Base Layer").State("A", clip.Build("count")).Hook<CountEvaluations>(count).Default();
+  return c.Build(event ? "test/CountSwitch" : "test/Count");
+}
+}  // namespace
+
+// The animation phase keeps which animators are on while no tree changes: one switched on
+// or off, (de)activated, destroyed or added between frames is seen at the next frame, and
+// one switched by an earlier animator's event in the same frame at its own turn.
+TEST_F(AnimatorTest, AnimatorsSwitchedOnOrOffAreSeenWhenTheirTurnComes) {
+  int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
+  Node* a = Node::Create("a");
+  auto* switcher = a->Add<Switcher>().Get();
+  auto* first = a->Add<Animator>().Get();
+  first->SetController(Counting(&n1, true));
+  Node* b = Node::Create("b");
+  auto* second = b->Add<Animator>().Get();
+  second->SetController(Counting(&n2, false));
+  Node* c = Node::Create("c");
+  c->Add<Animator>()->SetController(Counting(&n3, false));
+  switcher->target = second;
+  RunFrames(1);
+  EXPECT_EQ(std::vector<int>({n1, n2, n3}), std::vector<int>({1, 1, 1}));
+  RunFrames(1);  // the event switches the second off before its turn
+  EXPECT_EQ(std::vector<int>({n1, n2, n3}), std::vector<int>({2, 1, 2}));
+  switcher->on = true;
+  first->Play("A");
+  RunFrames(2);  // the event again, now switching it on before its turn
+  EXPECT_EQ(std::vector<int>({n1, n2, n3}), std::vector<int>({4, 2, 4}));
+  c->Activate(false);
+  RunFrames(1);
+  EXPECT_EQ(std::vector<int>({n1, n2, n3}), std::vector<int>({5, 3, 4}));
+  c->Activate(true);
+  second->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(std::vector<int>({n1, n2, n3}), std::vector<int>({6, 3, 5}));
+  Destroy(a);
+  Node::Create("d")->Add<Animator>()->SetController(Counting(&n4, false));
+  RunFrames(1);
+  EXPECT_EQ(std::vector<int>({n1, n2, n3, n4}), std::vector<int>({6, 3, 6, 1}));
 }

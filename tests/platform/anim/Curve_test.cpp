@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/Curve.h"
@@ -135,4 +137,82 @@ TEST_F(ClipApply, UiImagesTakeSpriteAndColourKeysAsSpriteViewsDo) {
 TEST_F(ClipApply, SpriteViewsTakeSpriteAndColourKeys) {
   Node* n = Node::Create("icon");
   ExpectSpriteAndColourKeys(n, n->Add<render::SpriteView>().Get());
+}
+
+// A binding kept across evaluations finds what a path walk would find after each kind of
+// change between them.
+TEST_F(ClipApply, BindingFollowsTheTreeBetweenEvaluations) {
+  struct Case {
+    const char* what;
+    // Changes the tree under root (Arm/Hand bound) and gives the node now at Arm/Hand.
+    std::function<Node*(Node* root, Node* arm, Node* hand)> change;
+  };
+  const std::vector<Case> cases = {
+      {"renamed away, another named so",
+       [](Node*, Node* arm, Node* hand) {
+         hand->SetName("Old");
+         return Node::Create("Hand", arm);
+       }},
+      {"destroyed, another made",
+       [](Node*, Node* arm, Node* hand) {
+         Destroy(hand);
+         return Node::Create("Hand", arm);
+       }},
+      {"moved away, another moved in",
+       [](Node* root, Node* arm, Node* hand) {
+         hand->Reparent(root, false);
+         Node* other = Node::Create("Hand", root);
+         other->Reparent(arm, false);
+         return other;
+       }},
+      {"an earlier sibling of the same name",
+       [](Node*, Node* arm, Node*) {
+         Node* first = Node::Create("Hand", arm);
+         first->SetSiblingIndex(0);
+         return first;
+       }},
+      {"parent renamed",
+       [](Node* root, Node* arm, Node*) {
+         arm->SetName("Limb");
+         Node* arm2 = Node::Create("Arm", root);
+         return Node::Create("Hand", arm2);
+       }},
+  };
+  auto clip = ClipBuilder(1.0f, true).Position("Arm/Hand", Curve3::Constant({0, 7, 0})).Build("reach");
+  for (const auto& c : cases) {
+    Node* root = Node::Create("root");
+    Node* arm = Node::Create("Arm", root);
+    Node* hand = Node::Create("Hand", arm);
+    ClipBinding binding;
+    clip->Apply(root, 0.0f, 1.0f, binding);
+    ASSERT_EQ(hand->LocalPosition().y, 7.0f) << c.what;
+    hand->SetLocalPosition({0, 0, 0});
+    Node* now = c.change(root, arm, hand);
+    clip->Apply(root, 0.5f, 1.0f, binding);
+    EXPECT_EQ(now->LocalPosition().y, 7.0f) << c.what;
+    EXPECT_EQ(hand->LocalPosition().y, 0.0f) << c.what;
+    Destroy(root);
+  }
+}
+
+TEST_F(ClipApply, BindingSeesAPaintableAddedAndTracksOfAnotherClip) {
+  Node* root = Node::Create("root");
+  Node* icon = Node::Create("Icon", root);
+  auto tint = ClipBuilder(1.0f, false).Tint("Icon", ColorCurve::Linear(0, Color::Black, 1, Color::Black)).Build("tint");
+  ClipBinding binding;
+  tint->Apply(root, 0.0f, 1.0f, binding);
+  auto* swatch = icon->Add<Swatch>().Get();
+  tint->Apply(root, 0.0f, 1.0f, binding);
+  EXPECT_EQ(swatch->color, Color::Black) << "a component added after binding is painted";
+  // The same binding given another clip binds that clip's paths.
+  Node* arm = Node::Create("Arm", root);
+  auto lift = ClipBuilder(1.0f, false).Position("Arm", Curve3::Constant({0, 3, 0})).Build("lift");
+  lift->Apply(root, 0.0f, 1.0f, binding);
+  EXPECT_EQ(arm->LocalPosition().y, 3.0f);
+  // A track added to a bound clip is bound too.
+  auto grow = ClipBuilder(1.0f, false).Build("grow");
+  grow->Apply(root, 0.0f, 1.0f, binding);
+  grow->transforms.push_back({"Icon", Channel::Scale, Curve3::Constant({2, 2, 2})});
+  grow->Apply(root, 0.0f, 1.0f, binding);
+  EXPECT_EQ(icon->LocalScale().x, 2.0f);
 }
