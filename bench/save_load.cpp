@@ -62,6 +62,7 @@ class CapturingStore final : public savetest::ForwardingStore {
     Note(k, std::string(v)), ForwardingStore::SetString(k, v);
   }
   uint64_t Revision() override { return 0; }
+  uint64_t KeyRevision(std::string_view k) override { return ++reads, ForwardingStore::KeyRevision(k); }
 
   Keys written;
   std::size_t reads = 0;

@@ -298,9 +298,13 @@ std::shared_ptr<scr_03_91_FieldStageSaveDataI> scr_03_91_FieldStageSaveDataI::Va
   return values;
 }
 
-void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read) const {
-  auto values = ValuesNow();
-  m_cache = std::make_shared<const TextCache>(TextCache{std::move(written), std::move(read), std::move(values)});
+void scr_03_91_FieldStageSaveDataI::Remember(std::string written, std::string read, uint64_t readRevision) const {
+  auto next = std::make_shared<TextCache>();
+  next->written = std::move(written);
+  next->read = std::move(read);
+  next->values = ValuesNow();
+  next->readRevision = readRevision;
+  m_cache = std::move(next);
 }
 
 int scr_03_91_StgPlaceObjUpdateInfoI::ValueCount(eUPDATE_TYPE type) {
@@ -398,17 +402,27 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   out += '}';
   out += '\n';
   // Values parsed from a text stay what that text gives; new ones were parsed from none.
-  if (allSame) next->read = last->read;
+  if (allSame) {
+    next->read = last->read;
+    next->readRevision = last->readRevision;
+  }
   next->values = ValuesNow();
   m_cache = std::move(next);
   return m_cache->written;
 }
 
-bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text, std::vector<std::string>* problems) {
+bool scr_03_91_FieldStageSaveDataI::Holds(uint64_t revision) const {
+  return revision != 0 && m_cache && m_cache->readRevision == revision &&
+         engine::record::Same(*this, *m_cache->values);
+}
+
+bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text, std::vector<std::string>* problems,
+                                                 uint64_t revision) {
   if (problems) problems->clear();
   // Text these very values were parsed from gives them again. Text they were written
   // as need not: an absent text, say, is written as an empty one and read back so.
-  if (m_cache && !m_cache->read.empty() && text == m_cache->read && engine::record::Same(*this, *m_cache->values)) {
+  if (Holds(revision) || (m_cache && !m_cache->read.empty() && text == m_cache->read &&
+                          engine::record::Same(*this, *m_cache->values))) {
     return true;
   }
   Problems found;
@@ -432,7 +446,7 @@ bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text, std::vec
   }
   for (std::size_t i = 0; i < kPigmentCount; ++i) m_data_TempPigments[i] = parsed.m_data_TempPigments[i];
   m_IsPlaying = parsed.m_IsPlaying;
-  Remember(std::string(), std::string(text));
+  Remember(std::string(), std::string(text), revision);
   return true;
 }
 

@@ -162,7 +162,12 @@ class scr_03_91_FieldStageSaveDataI {
   // another length is padded with fresh values or cut, an unusable list entry is
   // dropped, and the item lists are paired up to the shorter one; the rest is kept.
   // `problems` (when given) names the field of each such value, empty when none.
-  bool FromJsonText(std::string_view text, std::vector<std::string>* problems = nullptr);
+  // `revision`, when not 0, is the store's revision of the text's key (equal ones mean
+  // the same text, no two keys share one); see Holds.
+  bool FromJsonText(std::string_view text, std::vector<std::string>* problems = nullptr, uint64_t revision = 0);
+  // Reading the text of that key revision (not 0) would leave the record as it is: the
+  // record was read from it and has not changed since.
+  bool Holds(uint64_t revision) const;
   // The values the last CurrentJsonText or successful FromJsonText stood for, as a copy
   // nobody changes (none before either); what this record holds now may differ.
   std::shared_ptr<const scr_03_91_FieldStageSaveDataI> LastTextValues() const {
@@ -197,8 +202,9 @@ class scr_03_91_FieldStageSaveDataI {
     std::string read;
     std::shared_ptr<const scr_03_91_FieldStageSaveDataI> values;
     std::array<std::pair<uint32_t, uint32_t>, kMemberCount> members{};
+    uint64_t readRevision = 0;  // the key revision of `read`, 0 when unknown
   };
-  void Remember(std::string written, std::string read) const;
+  void Remember(std::string written, std::string read, uint64_t readRevision) const;
   std::shared_ptr<scr_03_91_FieldStageSaveDataI> ValuesNow() const;
   mutable std::shared_ptr<const TextCache> m_cache;
 

@@ -36,6 +36,7 @@ void SaveDataManager::PrefsStore::SetString(std::string_view key, std::string_vi
 bool SaveDataManager::PrefsStore::Commit() { return P().Commit(); }
 bool SaveDataManager::PrefsStore::DeleteAll() { return P().EraseAll(); }
 uint64_t SaveDataManager::PrefsStore::Revision() { return P().Revision(); }
+uint64_t SaveDataManager::PrefsStore::KeyRevision(std::string_view key) { return P().KeyRevision(key); }
 
 void SaveDataManager::SetStore(Store* store) { g_store = store; }
 SaveDataManager::Store& SaveDataManager::CurrentStore() { return g_store ? *g_store : g_gameStore; }
@@ -91,3 +92,4 @@ std::string SaveDataManager::GetString(std::string_view key, std::string_view de
 std::string_view SaveDataManager::GetStringView(std::string_view key, std::string_view def) {
   return CurrentStore().GetStringView(key, def);
 }
+uint64_t SaveDataManager::KeyRevision(std::string_view key) { return CurrentStore().KeyRevision(key); }

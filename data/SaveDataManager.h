@@ -32,6 +32,9 @@ class SaveDataManager {
     virtual bool DeleteAll() = 0;
     // Changes whenever a read could give something else; 0 when the store cannot tell.
     virtual uint64_t Revision() { return 0; }
+    // The same for one key: equal revisions mean the same value, no two keys share one;
+    // 0 when the store cannot tell.
+    virtual uint64_t KeyRevision(std::string_view) { return 0; }
 
    private:
     std::string m_lastString;
@@ -51,6 +54,7 @@ class SaveDataManager {
     bool Commit() override;
     bool DeleteAll() override;
     uint64_t Revision() override;
+    uint64_t KeyRevision(std::string_view key) override;
 
    private:
     engine::Prefs& P();
@@ -78,4 +82,5 @@ class SaveDataManager {
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   // Valid until the next call to the store.
   static std::string_view GetStringView(std::string_view key, std::string_view defaultValue = {});
+  static uint64_t KeyRevision(std::string_view key);
 };

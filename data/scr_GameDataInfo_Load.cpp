@@ -57,11 +57,14 @@ int StoredCount(std::string_view key) { return std::clamp(SDM::GetInt(key, 0), 0
 // side key (one copy, the latest) for a support request and leaves the slot as it was
 // (fresh at start-up: the stage starts anew).
 void ReadFieldRecord(std::string_view key, Info::FieldRecord& slot) {
+  // A key not written since the record was read from it, over an unchanged record.
+  const uint64_t revision = SDM::KeyRevision(key);
+  if (slot && slot->Holds(revision)) return;
   const std::string_view text = SDM::GetStringView(key, "");
   if (text.empty()) return;
   if (!slot) slot = std::make_shared<scr_03_91_FieldStageSaveDataI>();
   std::vector<std::string> problems;
-  if (slot->FromJsonText(text, &problems)) {
+  if (slot->FromJsonText(text, &problems, revision)) {
     if (!problems.empty()) {
       engine::Log::Warning("Save record {}: {} took the fresh value; the rest of the stage record is kept", key,
                            fmt::join(problems, ", "));

@@ -38,7 +38,7 @@ std::unique_ptr<Prefs> Prefs::Open(const fs::path& dataDir) {
     Log::Error("Preferences: no usable database in {}; changes will not be kept", dataDir.string());
   }
   p->m_slots.reserve(stored.size());
-  for (auto& [key, value] : stored) p->m_slots.emplace(key, Slot{std::move(value), false});
+  for (auto& [key, value] : stored) p->m_slots.emplace(key, Slot{std::move(value), false, NextRevision()});
   p->m_protected.Open(dataDir / kProtectedFile);
   p->MoveProtectedOutOfDatabase();
   // Only now: the copy must not keep a secret that was just moved out.
@@ -98,6 +98,7 @@ void Prefs::Close() {
 
 void Prefs::MarkDirty(SlotMap::value_type& s) {
   Changed();
+  s.second.revision = m_revision;
   if (s.second.dirty) return;
   s.second.dirty = true;
   m_dirty.push_back(&s);
@@ -156,6 +157,15 @@ std::string_view Prefs::StringView(std::string_view key, std::string_view def) c
 }
 
 bool Prefs::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+uint64_t Prefs::KeyRevision(std::string_view key) const {
+  if (key.empty() || key.size() > kMaxKeyBytes || IsProtected(key)) return 0;
+  auto it = m_slots.find(key);
+  if (it == m_slots.end() || !it->second.value) return 0;
+  // A declaration since may have sent reads of the key elsewhere and back.
+  if (it->second.revision <= g_protectedRevision.load()) it->second.revision = NextRevision();
+  return it->second.revision;
+}
 
 bool Prefs::Store(std::string_view key, PrefValue value) {
   if (!Accept(key, "a value")) return false;

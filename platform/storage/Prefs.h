@@ -81,6 +81,10 @@ class Prefs {
   // store mean nothing was read differently in between. Never 0, and no two stores
   // share one.
   uint64_t Revision() const;
+  // The same for one key: moves with every write that changes its value (and with
+  // protected declarations), never comes back, and no two keys or stores share one, so
+  // an equal revision means the same value as before. 0 for an absent or protected key.
+  uint64_t KeyRevision(std::string_view key) const;
   bool IsPersistent() const { return m_db.IsOpen(); }
   const std::filesystem::path& Folder() const { return m_dir; }
 
@@ -97,6 +101,7 @@ class Prefs {
   struct Slot {
     std::optional<PrefValue> value;
     bool dirty = false;
+    mutable uint64_t revision = 0;  // renewed when read after a protected declaration
   };
   using SlotMap = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
   void MarkDirty(SlotMap::value_type& s);

@@ -25,6 +25,7 @@ class ForwardingStore : public SaveDataManager::Store {
   bool Commit() override { return m_inner.Commit(); }
   bool DeleteAll() override { return m_inner.DeleteAll(); }
   uint64_t Revision() override { return m_inner.Revision(); }
+  uint64_t KeyRevision(std::string_view k) override { return m_inner.KeyRevision(k); }
 
  private:
   SaveDataManager::Store& m_inner;

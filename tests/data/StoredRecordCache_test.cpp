@@ -3,6 +3,8 @@
 // lead to real writes and reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/FieldStageSaveData.h"
 #include "data/scr_GameDataInfo_Json.h"
 #include "platform/formats/RecordValues.h"
@@ -209,6 +211,53 @@ TEST_F(StoredRecordCacheTest, LoadReadsWhatAnotherWriterChanged) {
   SaveDataManager::DeleteAll();
   SaveDataManager::Load();
   EXPECT_EQ(R().m_data_ShareCount, 0);
+}
+
+// A load skips the stage records whose keys nobody wrote since they were read, and
+// reads again one whose key another writer changed, also in a store opened anew.
+TEST_F(StoredRecordCacheTest, LoadReadsAStageRecordWhoseKeyChanged) {
+  // Notes the texts read.
+  struct Noting final : savetest::ForwardingStore {
+    using ForwardingStore::ForwardingStore;
+    std::string_view GetStringView(std::string_view k, std::string_view d) override {
+      read.emplace_back(k);
+      return ForwardingStore::GetStringView(k, d);
+    }
+    std::vector<std::string> read;
+  };
+  auto disk = engine::Prefs::Open(DataDir());
+  SaveDataManager::PrefsStore onDisk(disk.get());
+  Noting noting(onDisk);
+  SaveDataManager::SetStore(&noting);
+  SaveDataManager::Save();
+  SaveDataManager::Load();
+  Hold();
+  const float x = held.stage->m_stChar.m_vPos.x;
+  auto moved = [stage = engine::record::DeepCopy(*held.stage), x](float by) mutable {
+    stage.m_stChar.m_vPos.x = x + by;
+    return stage.ToJsonText();
+  };
+  disk->Put("FieldSaveData0", moved(4.0f));
+  noting.read.clear();
+  SaveDataManager::Load();
+  EXPECT_EQ(G()._order_field_GetFieldSaveData(0)->m_stChar.m_vPos.x, x + 4.0f);
+  auto wasRead = [&](const char* key) { return std::ranges::count(noting.read, key) == 1; };
+  EXPECT_TRUE(wasRead("FieldSaveData0"));
+  EXPECT_FALSE(wasRead("OmakeSaveData4_1"));
+  disk->Commit();
+  // Another opening of the folder writes the key; the first one's copy is gone.
+  {
+    auto second = engine::Prefs::Open(DataDir());
+    second->Put("FieldSaveData0", moved(2.0f));
+    second->Commit();
+  }
+  disk.reset();
+  disk = engine::Prefs::Open(DataDir());
+  SaveDataManager::PrefsStore reopened(disk.get());
+  SaveDataManager::SetStore(&reopened);
+  SaveDataManager::Load();
+  EXPECT_EQ(G()._order_field_GetFieldSaveData(0)->m_stChar.m_vPos.x, x + 2.0f);
+  SaveDataManager::SetStore(&store);
 }
 
 TEST_F(StoredRecordCacheTest, EachStoreIsTrackedApart) {

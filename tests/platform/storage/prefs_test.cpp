@@ -340,6 +340,60 @@ TEST(PrefsRevision, MovesOnlyWhenAReadCouldGiveSomethingElse) {
   EXPECT_TRUE(moved());
 }
 
+// A key's revision stays while its value does, whatever happens to other keys, and
+// moves with every change of its own value, its protection or the store it comes from.
+TEST_F(PrefsTest, AKeyRevisionMovesOnlyWithWhatThatKeyReads) {
+  auto p = Reopen();
+  p->Put("a", 1);
+  p->Put("b", std::string_view("text"));
+  EXPECT_EQ(p->KeyRevision("absent"), 0u);
+  EXPECT_EQ(p->KeyRevision(""), 0u);
+  p->Put("NCMBPassword", std::string_view("secret"));
+  EXPECT_EQ(p->KeyRevision("NCMBPassword"), 0u);  // protected
+  uint64_t last = p->KeyRevision("a");
+  EXPECT_NE(last, 0u);
+  EXPECT_NE(last, p->KeyRevision("b"));
+  p->Put("a", 1);
+  p->Put("b", std::string_view("other"));
+  p->Put("c", 3);
+  p->Erase("d");
+  (void)p->Int("a");
+  p->Commit();
+  EXPECT_EQ(p->KeyRevision("a"), last);
+  struct Row {
+    const char* what;
+    void (*change)(Prefs& p);
+  };
+  const Row rows[] = {
+      {"another value", [](Prefs& p) { p.Put("a", 2); }},
+      {"the same number as a float", [](Prefs& p) { p.Put("a", 2.0f); }},
+      {"erased and written back", [](Prefs& p) { p.Erase("a"), p.Put("a", 2.0f); }},
+      {"erased with every key and written back", [](Prefs& p) { p.EraseAll(), p.Put("a", 2.0f); }},
+      {"protected and back", [](Prefs&) { Prefs::DeclareProtected("a"), Prefs::ClearProtectedDeclarations(); }},
+  };
+  for (const Row& row : rows) {
+    row.change(*p);
+    const uint64_t now = p->KeyRevision("a");
+    EXPECT_NE(now, 0u) << row.what;
+    EXPECT_NE(now, last) << row.what;
+    EXPECT_EQ(p->KeyRevision("a"), now) << row.what;
+    last = now;
+  }
+  p->Erase("a");
+  EXPECT_EQ(p->KeyRevision("a"), 0u);
+  p->Put("a", 2.0f);
+  p->Commit();
+  last = p->KeyRevision("a");
+  p.reset();
+  auto reopened = Reopen();
+  EXPECT_EQ(reopened->Float("a"), 2.0f);
+  EXPECT_NE(reopened->KeyRevision("a"), 0u);
+  EXPECT_NE(reopened->KeyRevision("a"), last);
+  auto memory = Prefs::InMemory();
+  memory->Put("a", 2.0f);
+  EXPECT_NE(memory->KeyRevision("a"), reopened->KeyRevision("a"));
+}
+
 TEST(PrefsStringView, GivesTheStoredTextOrTheDefault) {
   auto p = Prefs::InMemory();
   p->Put("s", std::string_view("a\0b", 3));
