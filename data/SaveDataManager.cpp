@@ -37,6 +37,10 @@ bool SaveDataManager::PrefsStore::Commit() { return P().Commit(); }
 bool SaveDataManager::PrefsStore::DeleteAll() { return P().EraseAll(); }
 uint64_t SaveDataManager::PrefsStore::Revision() { return P().Revision(); }
 uint64_t SaveDataManager::PrefsStore::KeyRevision(std::string_view key) { return P().KeyRevision(key); }
+std::string_view SaveDataManager::PrefsStore::GetStringViewWithRevision(std::string_view key, std::string_view def,
+                                                                        uint64_t& revision) {
+  return P().StringView(key, def, revision);
+}
 
 void SaveDataManager::SetStore(Store* store) { g_store = store; }
 SaveDataManager::Store& SaveDataManager::CurrentStore() { return g_store ? *g_store : g_gameStore; }
@@ -93,3 +97,6 @@ std::string_view SaveDataManager::GetStringView(std::string_view key, std::strin
   return CurrentStore().GetStringView(key, def);
 }
 uint64_t SaveDataManager::KeyRevision(std::string_view key) { return CurrentStore().KeyRevision(key); }
+std::string_view SaveDataManager::GetStringView(std::string_view key, std::string_view def, uint64_t& revision) {
+  return CurrentStore().GetStringViewWithRevision(key, def, revision);
+}

@@ -35,6 +35,12 @@ class SaveDataManager {
     // The same for one key: equal revisions mean the same value, no two keys share one;
     // 0 when the store cannot tell.
     virtual uint64_t KeyRevision(std::string_view) { return 0; }
+    // GetStringView and KeyRevision in one call.
+    virtual std::string_view GetStringViewWithRevision(std::string_view key, std::string_view def,
+                                                       uint64_t& revision) {
+      revision = KeyRevision(key);
+      return GetStringView(key, def);
+    }
 
    private:
     std::string m_lastString;
@@ -55,6 +61,8 @@ class SaveDataManager {
     bool DeleteAll() override;
     uint64_t Revision() override;
     uint64_t KeyRevision(std::string_view key) override;
+    std::string_view GetStringViewWithRevision(std::string_view key, std::string_view def,
+                                               uint64_t& revision) override;
 
    private:
     engine::Prefs& P();
@@ -83,4 +91,5 @@ class SaveDataManager {
   // Valid until the next call to the store.
   static std::string_view GetStringView(std::string_view key, std::string_view defaultValue = {});
   static uint64_t KeyRevision(std::string_view key);
+  static std::string_view GetStringView(std::string_view key, std::string_view defaultValue, uint64_t& revision);
 };

@@ -12,6 +12,7 @@
 #include "data/SaveText.h"
 #include "data/scr_GameDataInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Statics.h"
 
 using savecheck::EnumOr;
 
@@ -182,6 +183,65 @@ struct Layout {
   }
 };
 
+// What the texts of the last load gave, by the revisions of their keys (equal ones mean
+// the same text): a text whose key has the revision noted is not parsed again. Kept for
+// the record that load read into only; a new record (as at start-up) reads every text.
+struct ReadMemo {
+  struct Room {
+    Layout layout;
+    std::vector<uint64_t> revisions;  // of the placed seals' keys the layout was read from
+    bool read = false;
+
+    // The room's first `count` placed seals are those of the layout.
+    bool Holds(SaveKeyTable& keys, int count) const {
+      if (!read || revisions.size() != static_cast<std::size_t>(count)) return false;
+      for (std::size_t n = 0; n < revisions.size(); ++n) {
+        const uint64_t now = SDM::KeyRevision(keys[n]);
+        if (now == 0 || now != revisions[n]) return false;
+      }
+      return true;
+    }
+  };
+  // Revision 0: read the text (gifts refused and counts brought into range are read
+  // every time, for their warnings).
+  struct Gift {
+    uint64_t revision = 0;
+    scr_GiftInfo::OneGiftDATA_I gift;
+  };
+  struct SealCount {
+    uint64_t revision = 0;
+    Info::SealHaveUsedInfo counts;
+  };
+
+  std::weak_ptr<const Info::UserGameDataI> record;
+  std::array<Room, Info::kRoomCount> rooms;
+  std::vector<Gift> gifts;
+  std::array<SealCount, Info::kSealCount> seals;
+
+  // For another record; the storage stays.
+  void Forget() {
+    for (Room& room : rooms) room.read = false;
+    gifts.clear();
+    for (SealCount& s : seals) s.revision = 0;
+  }
+};
+
+ReadMemo g_memo;
+ENGINE_STATICS_RESET([] { g_memo = ReadMemo{}; });
+
+ReadMemo& MemoFor(const std::shared_ptr<Info::UserGameDataI>& record) {
+  if (g_memo.record.lock() != record) {
+    g_memo.Forget();
+    g_memo.record = record;
+  }
+  return g_memo;
+}
+
+// The memo was made from the text `key` holds now.
+bool MemoHolds(uint64_t memoRevision, std::string_view key) {
+  return memoRevision != 0 && memoRevision == SDM::KeyRevision(key);
+}
+
 }  // namespace
 
 void scr_GameDataInfo::_order_Load_AdsDisable() { Rec().m_IsAdsDisable = NotZero("AdsDisable"); }
@@ -199,11 +259,22 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
   auto& gifts = Rec().m_data_HaveGifts;
   std::size_t kept = 0;
   SaveKeyTable& keys = savekeys::Indexed<"Gift_">();
+  auto& memo = MemoFor(m_AtachUGDI).gifts;
+  if (memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const std::string_view name = keys[static_cast<std::size_t>(i)];
-    // Only pigment gifts are ever made; another kind or count would be taken undefined.
-    const auto g = scr_GiftInfo::OneGiftDATA_I::_Read_from_SaveStr(SDM::GetStringView(name, ""));
-    if (!g || !savecheck::GiftTakeable(name, *g)) continue;
+    ReadMemo::Gift& m = memo[static_cast<std::size_t>(i)];
+    if (!MemoHolds(m.revision, name)) {
+      uint64_t revision = 0;
+      const auto read = scr_GiftInfo::OneGiftDATA_I::_Read_from_SaveStr(SDM::GetStringView(name, "", revision));
+      // Only pigment gifts are ever made; another kind or count would be taken undefined.
+      if (!read || !savecheck::GiftTakeable(name, *read)) {
+        m.revision = 0;
+        continue;
+      }
+      m = {revision, *read};
+    }
+    const scr_GiftInfo::OneGiftDATA_I* g = &m.gift;
     if (kept < gifts.size()) {
       GiftRef& at = gifts[kept];
       if (!at || at.use_count() != 1 || !(*at == *g)) at = std::make_shared<scr_GiftInfo::OneGiftDATA_I>(*g);
@@ -220,9 +291,15 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
 void scr_GameDataInfo::_order_Load_SealHaves() {
   SaveKeyTable& keys = savekeys::SealHave();
   auto& counts = Rec().m_data_SealHaveUsedInfos;
+  auto& memo = MemoFor(m_AtachUGDI).seals;
   for (std::size_t i = 0; i < counts.size(); ++i) {
     const std::string_view name = keys[i];
-    const std::string_view text = SDM::GetStringView(name, "0/0");
+    if (MemoHolds(memo[i].revision, name)) {
+      counts[i] = memo[i].counts;
+      continue;
+    }
+    uint64_t revision = 0;
+    const std::string_view text = SDM::GetStringView(name, "0/0", revision);
     const auto parts = savetext::SplitExactly<2>(text, "/");
     std::optional<int32_t> used, have;
     if (parts) {
@@ -231,6 +308,8 @@ void scr_GameDataInfo::_order_Load_SealHaves() {
     }
     // A stored count outside what a player can hold would break the sheets and the making window.
     counts[i] = (used && have) ? savecheck::SealCounts(name, *have, *used) : SealHaveUsedInfo(0, 0);
+    const bool warned = used && have && !(counts[i] == SealHaveUsedInfo(*have, *used));
+    memo[i] = {warned ? 0 : revision, counts[i]};
   }
   Rec().m_data_MakeSealCount = SDM::GetInt("SealMakeCount", 0);
 }
@@ -240,11 +319,18 @@ void scr_GameDataInfo::_order_Load_RoomEditData(int room) {
   const std::size_t r = static_cast<std::size_t>(room);
   Rec().m_RoomsSetWallSealNames[r] = SDM::GetStringView(savekeys::Room<"_wall">()[r], "");
   Rec().m_RoomsSetFloorSealNames[r] = SDM::GetStringView(savekeys::Room<"_floor">()[r], "");
-  thread_local Layout layout;
-  layout.Clear();
   const int count = StoredCount(savekeys::Room<"_SealNum">()[r]);
   SaveKeyTable& seals = savekeys::RoomSeals(room);
-  for (int n = 0; n < count; ++n) layout.Add(SDM::GetStringView(seals[static_cast<std::size_t>(n)], ""));
+  ReadMemo::Room& kept = MemoFor(m_AtachUGDI).rooms[r];
+  if (!kept.Holds(seals, count)) {
+    kept.layout.Clear();
+    kept.revisions.resize(static_cast<std::size_t>(count));
+    for (std::size_t n = 0; n < kept.revisions.size(); ++n) {
+      kept.layout.Add(SDM::GetStringView(seals[n], "", kept.revisions[n]));
+    }
+    kept.read = true;
+  }
+  const Layout& layout = kept.layout;
   auto& held = Rec().m_RoomsSetItrSealSettingIList[r].m_InteriorSealSettingList;
   if (held && held.use_count() == 1 && layout.Matches(*held, layout.firstTop)) return;
   auto top = std::make_shared<ItrSealList>();

@@ -158,13 +158,31 @@ std::string_view Prefs::StringView(std::string_view key, std::string_view def) c
 
 bool Prefs::Has(std::string_view key) const { return Find(key) != nullptr; }
 
-uint64_t Prefs::KeyRevision(std::string_view key) const {
-  if (key.empty() || key.size() > kMaxKeyBytes || IsProtected(key)) return 0;
+const Prefs::Slot* Prefs::Unprotected(std::string_view key) const {
+  if (key.empty() || key.size() > kMaxKeyBytes || IsProtected(key)) return nullptr;
   auto it = m_slots.find(key);
-  if (it == m_slots.end() || !it->second.value) return 0;
+  return it == m_slots.end() || !it->second.value ? nullptr : &it->second;
+}
+
+uint64_t Prefs::RevisionOf(const Slot& s) {
   // A declaration since may have sent reads of the key elsewhere and back.
-  if (it->second.revision <= g_protectedRevision.load()) it->second.revision = NextRevision();
-  return it->second.revision;
+  if (s.revision <= g_protectedRevision.load()) s.revision = NextRevision();
+  return s.revision;
+}
+
+uint64_t Prefs::KeyRevision(std::string_view key) const {
+  const Slot* s = Unprotected(key);
+  return s ? RevisionOf(*s) : 0;
+}
+
+std::string_view Prefs::StringView(std::string_view key, std::string_view def, uint64_t& revision) const {
+  revision = 0;
+  if (IsProtected(key)) return StringView(key, def);
+  const Slot* s = Unprotected(key);
+  if (!s) return def;
+  revision = RevisionOf(*s);
+  auto* text = std::get_if<std::string>(&*s->value);
+  return text ? std::string_view(*text) : def;
 }
 
 bool Prefs::Store(std::string_view key, PrefValue value) {

@@ -85,6 +85,8 @@ class Prefs {
   // protected declarations), never comes back, and no two keys or stores share one, so
   // an equal revision means the same value as before. 0 for an absent or protected key.
   uint64_t KeyRevision(std::string_view key) const;
+  // StringView and KeyRevision in one look-up.
+  std::string_view StringView(std::string_view key, std::string_view def, uint64_t& revision) const;
   bool IsPersistent() const { return m_db.IsOpen(); }
   const std::filesystem::path& Folder() const { return m_dir; }
 
@@ -105,6 +107,9 @@ class Prefs {
   };
   using SlotMap = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
   void MarkDirty(SlotMap::value_type& s);
+  // The slot of a key that holds a value and is not protected; none otherwise.
+  const Slot* Unprotected(std::string_view key) const;
+  static uint64_t RevisionOf(const Slot& s);
   // After a commit (or for a store that cannot write): no change is pending.
   void ForgetChanges();
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "data/FieldStageSaveData.h"
+#include "data/SaveGroupKeys.h"
+#include "data/scr_GiftInfo_OneGiftDATA_I.h"
 #include "data/scr_GameDataInfo_Json.h"
 #include "platform/formats/RecordValues.h"
 #include "tests/data/SampleRecord.h"
@@ -258,6 +261,39 @@ TEST_F(StoredRecordCacheTest, LoadReadsAStageRecordWhoseKeyChanged) {
   SaveDataManager::Load();
   EXPECT_EQ(G()._order_field_GetFieldSaveData(0)->m_stChar.m_vPos.x, x + 2.0f);
   SaveDataManager::SetStore(&store);
+}
+
+// The texts a load parses (placed seals, gifts, seal counts) are parsed again when their
+// keys changed since the last load, whoever wrote them.
+TEST_F(StoredRecordCacheTest, LoadReadsEveryParsedTextWhoseKeyChanged) {
+  SaveDataManager::Save();
+  SaveDataManager::Load();
+  SaveDataManager::Load();
+  struct Row {
+    std::string key;
+    std::string text;
+    std::function<bool(const Info::UserGameDataI& r)> read;
+  };
+  scr_GiftInfo::OneGiftDATA_I gift = *R().m_data_HaveGifts[1];
+  gift.m_GiftItemNUM += 1;
+  const Row rows[] = {
+      {"RoomEdit_4_Itr0", "0,SealX,1,11,12,1",
+       [](const Info::UserGameDataI& r) {
+         const auto& seals = *r.m_RoomsSetItrSealSettingIList[4].m_InteriorSealSettingList;
+         return !seals.empty() && seals[0]->m_ItrSealObjName == "SealX" && seals[0]->m_set_upx == 11;
+       }},
+      {"Gift_1", gift._GetSaveString(),
+       [gift](const Info::UserGameDataI& r) { return r.m_data_HaveGifts.size() > 1 && *r.m_data_HaveGifts[1] == gift; }},
+      {std::string(savekeys::SealHave()[3]), "2/3",
+       [](const Info::UserGameDataI& r) { return r.m_data_SealHaveUsedInfos[3] == Info::SealHaveUsedInfo(3, 2); }},
+  };
+  for (const Row& row : rows) {
+    store.Prefs().Put(row.key, row.text);
+    SaveDataManager::Load();
+    EXPECT_TRUE(row.read(R())) << row.key;
+    SaveDataManager::Load();
+    EXPECT_TRUE(row.read(R())) << row.key << ", loaded again";
+  }
 }
 
 TEST_F(StoredRecordCacheTest, EachStoreIsTrackedApart) {

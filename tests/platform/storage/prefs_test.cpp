@@ -360,6 +360,13 @@ TEST_F(PrefsTest, AKeyRevisionMovesOnlyWithWhatThatKeyReads) {
   (void)p->Int("a");
   p->Commit();
   EXPECT_EQ(p->KeyRevision("a"), last);
+  uint64_t withText = 1;
+  EXPECT_EQ(p->StringView("b", "", withText), "other");
+  EXPECT_EQ(withText, p->KeyRevision("b"));
+  EXPECT_EQ(p->StringView("NCMBPassword", "", withText), "secret");
+  EXPECT_EQ(withText, 0u);
+  EXPECT_EQ(p->StringView("absent", "def", withText), "def");
+  EXPECT_EQ(withText, 0u);
   struct Row {
     const char* what;
     void (*change)(Prefs& p);
