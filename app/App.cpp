@@ -36,6 +36,7 @@
 #include "platform/render/FontAside.h"
 #include "platform/render/ImageLibrary.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/StandInWorkers.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/Content.h"
 #include "platform/scene/Scenes.h"
@@ -138,15 +139,18 @@ int Run(const Options& o, std::ostream& out) {
   engine::Log::SetForced(o.forceLog);
   engine::Log::SetEchoLevel(o.forceLog ? engine::LogType::Log : engine::LogType::Warning);
   engine::Engine engine;
-  // The libraries loaded by name are loaded now, beside the start-up, so that no frame
-  // waits for the dynamic loader (the first request or picture would, in its frame);
-  // OpenSSL's tables are made there too.
+  // The threads of the start-up are made first: a thread made while another thread's
+  // dlopen maps and relocates waits until it ends.
+  engine::render::detail::OpenFontAside();
+  engine::render::detail::StartDrawingAside();
+  // OpenSSL's tables are made beside the start-up, and the libraries loaded by name are
+  // loaded now on a thread of their own, so that no frame waits for the dynamic loader
+  // (the first request or picture would, in its frame).
+  std::jthread prepareCrypto([] { engine::crypto::Prepare(); });
   std::jthread loadLibraries([] {
-    engine::crypto::Prepare();
     engine::net::Curl();
     engine::render::Images();
   });
-  engine::render::detail::OpenFontAside();
   if (o.seedGiven) engine.Rand().Seed(o.seed);
   if (o.trace) engine.SetTraceSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
 

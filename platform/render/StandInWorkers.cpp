@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -25,9 +26,11 @@ class Workers {
     const unsigned n = std::clamp(cores / 2, 1u, 2u);
     for (unsigned i = 0; i < n; ++i) m_threads.emplace_back([this] { Run(); });
   }
+  ~Workers() { Stop(); }
+
   // At exit a job not yet begun is dropped (its waiters see a broken promise), and one
   // running is told to stop.
-  ~Workers() {
+  void Stop() {
     Instance() = nullptr;
     stopping = true;
     {
@@ -36,7 +39,9 @@ class Workers {
       m_jobs.clear();
     }
     m_wake.notify_all();
-    for (auto& t : m_threads) t.join();
+    for (auto& t : m_threads) {
+      if (t.joinable()) t.join();
+    }
   }
 
   std::shared_future<SharedPixels> Post(std::function<SharedPixels()> job) {
@@ -80,14 +85,26 @@ class Workers {
   std::vector<std::thread> m_threads;
 };
 
-Workers& Get() {
-  // Made on first use, after the picture font's state the jobs use, so it is gone first.
+Workers& Pool() {
   static Workers w;
+  return w;
+}
+
+void StopPool() { Pool().Stop(); }
+
+Workers& Get() {
+  Workers& w = Pool();
+  // The stop is registered at the first job, after the picture font's state the jobs
+  // use (and the text library's exit handler), so the workers stop before those go.
+  static const bool stopsFirst = (std::atexit(StopPool), true);
+  (void)stopsFirst;
   Instance() = &w;
   return w;
 }
 
 }  // namespace
+
+void StartDrawingAside() { Pool(); }
 
 std::shared_future<SharedPixels> DrawAside(std::function<SharedPixels()> job) { return Get().Post(std::move(job)); }
 
