@@ -3,6 +3,8 @@
 // a header line; blank lines and lines starting with '#' are skipped).
 #include <fmt/format.h>
 
+#include <array>
+#include <bitset>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -47,10 +49,26 @@ const std::vector<FixedCost>& FixedCosts() {
 }
 
 bool IsFixed(int row) {
-  for (const FixedCost& f : FixedCosts()) {
-    if (f.row == row) return true;
+  static const std::bitset<scr_SealInteriorInfo::kRecordCount> fixed = [] {
+    std::bitset<scr_SealInteriorInfo::kRecordCount> rows;
+    for (const FixedCost& f : FixedCosts()) rows.set(static_cast<std::size_t>(f.row));
+    return rows;
+  }();
+  return row >= 0 && static_cast<std::size_t>(row) < fixed.size() && fixed[static_cast<std::size_t>(row)];
+}
+
+// The line's fields between "," separators, as engine::SplitCsv splits them, in place;
+// false unless there are exactly three (the table is parsed before main on every start).
+bool ThreeFields(std::string_view line, std::array<std::string_view, 3>& f) {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return false;
+    f[i] = line.substr(0, comma);
+    line.remove_prefix(comma + 1);
   }
-  return false;
+  if (line.find(',') != std::string_view::npos) return false;
+  f[2] = line;
+  return true;
 }
 
 std::optional<int> Int(std::string_view s) {
@@ -76,8 +94,8 @@ std::string Parse(std::string_view text, std::map<int, Cost>& out) {
       if (line == "row,pigment,amount") continue;
       return fmt::format("{} line {}: the first line must be \"row,pigment,amount\"", kFile, lineNo);
     }
-    const std::vector<std::string> f = engine::SplitCsv(line);
-    if (f.size() != 3) return fmt::format("{} line {}: needs row,pigment,amount", kFile, lineNo);
+    std::array<std::string_view, 3> f;
+    if (!ThreeFields(line, f)) return fmt::format("{} line {}: needs row,pigment,amount", kFile, lineNo);
     const auto row = Int(f[0]), pig = Int(f[1]), amount = Int(f[2]);
     if (!row || !pig || !amount) return fmt::format("{} line {}: row, pigment and amount must be whole numbers", kFile, lineNo);
     if (*row < 0 || *row >= static_cast<int>(scr_SealInteriorInfo::kRecordCount)) {
