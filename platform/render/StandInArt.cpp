@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/render/StandInWorkers.h"
 #include "platform/render/Text.h"
 
 namespace engine::render::detail {
@@ -115,7 +116,8 @@ Inner FillShape(PixelArea& a, PictureShape shape, Color fill) {
 }
 
 // Scales the picture into the box keeping its aspect, centred; each target pixel
-// averages a few source samples so small sprites stay smooth.
+// averages a few source samples so small sprites stay smooth. A large one takes
+// milliseconds: on a worker at exit it ends at the next row (nothing reads it then).
 void Blit(PixelArea& a, const PictureImage& img, Inner box) {
   if (img.Empty() || box.w < 1.0f || box.h < 1.0f) return;
   const float scale = std::min(box.w / float(img.width), box.h / float(img.height));
@@ -125,6 +127,7 @@ void Blit(PixelArea& a, const PictureImage& img, Inner box) {
   const int xs = std::max(0, int(std::floor(left))), xe = std::min(a.w, int(std::ceil(left + dw)));
   const int ys = std::max(0, int(std::floor(top))), ye = std::min(a.h, int(std::ceil(top + dh)));
   for (int y = ys; y < ye; ++y) {
+    if (DrawingAsideStops()) return;
     for (int x = xs; x < xe; ++x) {
       float r = 0, g = 0, b = 0, al = 0;
       for (int sy = 0; sy < k; ++sy) {
