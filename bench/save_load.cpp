@@ -241,8 +241,8 @@ void BM_SaveEveryKeyChanged(benchmark::State& state) {
       });
 }
 
-// Another writer wrote since the last load: every key is read again (the stage records
-// find their texts unchanged).
+// Another writer wrote since the last load: every key is looked up again (a text whose
+// key kept its revision is not parsed again; `keys` counts those look-ups too).
 void BM_LoadEveryKey(benchmark::State& state) {
   World w(OnDisk(state), Scale(state));
   SaveDataManager::Load();
