@@ -88,6 +88,7 @@ Inner FillShape(PixelArea& a, PictureShape shape, Color fill) {
   const float hw = shape == PictureShape::Circle ? s * 0.5f : w * 0.5f;
   const float hh = shape == PictureShape::Circle ? s * 0.5f : h * 0.5f;
   for (int y = 0; y < a.h; ++y) {
+    if (DrawingAsideStops()) break;  // at exit, as in Blit
     for (int x = 0; x < a.w; ++x) {
       const float px = float(x) + 0.5f, py = float(y) + 0.5f;
       Color c = fill;
@@ -151,6 +152,7 @@ void Blit(PixelArea& a, const PictureImage& img, Inner box) {
 
 bool RenderAll(const PictureLook& look, std::vector<PictureImage>& out) {
   for (const auto& p : look.pictures) {
+    if (DrawingAsideStops()) return false;
     PictureImage img = Fonts::RenderPicture(p);
     if (img.Empty()) return false;
     out.push_back(std::move(img));
