@@ -139,8 +139,9 @@ void BM_FieldPlaceObjUpdate2000(benchmark::State& state) {
     records.push_back(std::move(r));
     direct.push_back(f.nodes[i]);
   }
+  const auto list = std::make_shared<const std::vector<std::shared_ptr<Info>>>(records);
   bench::TimePaired(
-      state, kUnit, 3.0, [&] { f.stage->StartTask(f.stage->PlaceObjUpdate(records)); },
+      state, kUnit, 3.0, [&] { f.stage->StartTask(f.stage->PlaceObjUpdate(list)); },
       [&] {
         // The same records' values, on nodes found beforehand.
         for (size_t i = 0; i < records.size(); ++i) {

@@ -4,6 +4,7 @@
 // pauses it with the field. Its load task comes with the stage-load issue; the frame's
 // step and the pause are here.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ class scr_03_96_StgPlacementObjMng;
 class scr_03_96_StgPlacementObjInfoI;
 class scr_03_00_FieldCmn_CatCtrl;
 class scr_03_00_FieldSpriteLoader;
+class scr_03_00_FieldSpriteManager;
 class scr_03_00_FieldAudioClipLoader;
 
 class scr_03_96_StageManagerCtrl : public engine::Component {
@@ -79,7 +81,9 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   void LoadProcessExStage(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
                           LoadProgComp fpLoadProgComp);
   // Applies saved changes by path, one record after another; ends at once without any.
-  engine::Task PlaceObjUpdate(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryPlaceObjUpdateInfos);
+  // The list is shared, not copied: a copy would touch every record's count twice.
+  engine::Task PlaceObjUpdate(
+      std::shared_ptr<const std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>> aryPlaceObjUpdateInfos);
 
   // Each frame: every loader's step, then the cat unless the field is paused.
   virtual void CallUpdate(float deltaTime);
@@ -197,11 +201,24 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   // `cursor` follows the list from one record to the next (records keep its order).
   engine::Node* FindReplayObject(const std::string& path, size_t& cursor, std::vector<engine::Node*>& roots,
                                  bool& rootsTaken);
+  // Past the list's window: the map, else a search from the roots (taken once).
+  engine::Node* SearchReplayObject(const std::string& path, std::vector<engine::Node*>& roots, bool& rootsTaken);
   void BuildObjByPath();
+  // The replay's walk: each record's values on its object.
+  void ApplyPlaceObjUpdates(const std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>& records,
+                            const scr_03_00_FieldSpriteManager* sprites);
   // Listed objects by path, without root paths and without paths listed twice or below
   // one listed twice (those are searched, which finds the first of a name as saving did).
   std::unordered_map<std::string, engine::Ref<engine::Node>> m_mapObjByPath;
-  std::vector<bool> m_aryObjByPathKept;  // per listed object: in the map
+  // Per listed object, in list order: its path (in m_strReplayPaths, one block the replay
+  // reads in order) and its node when the map holds it, else null.
+  struct stReplayEntryI {
+    uint32_t m_uPathAt = 0;
+    uint32_t m_uPathLen = 0;
+    engine::Ref<engine::Node> m_pNode;
+  };
+  std::vector<stReplayEntryI> m_aryReplayEntries;
+  std::string m_strReplayPaths;
   bool m_bObjByPathDirty = true;
   // The entries of the listed objects, into `block` (its entries reused where it has them).
   void FillPlacementBlock(std::vector<scr_03_96_StgPlacementObjInfoI>& block) const;

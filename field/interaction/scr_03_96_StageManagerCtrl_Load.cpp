@@ -1,6 +1,7 @@
-// The stage manager's two load tasks and the replay of saved object changes. Each wait is
-// one end of frame; a stage scene without loaders, records or add-procedure completes
-// eight of them after a field-stage load and four after an extra-stage load.
+// The stage manager's two load tasks and the task of the replay of saved object changes
+// (its walk is in _Replay.cpp). Each wait is one end of frame; a stage scene without
+// loaders, records or add-procedure completes eight of them after a field-stage load and
+// four after an extra-stage load.
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldAssetBundleManagerCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
@@ -8,12 +9,9 @@
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
 #include "field/interaction/scr_03_96_StageLoadProgAddProc.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
-#include "field/interaction/scr_03_96_StagePath.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
-#include "platform/audio/Source.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
-#include "platform/render/SpriteView.h"
 
 using M = scr_03_96_StageManagerCtrl;
 using Records = std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>;
@@ -86,7 +84,7 @@ engine::Task M::LoadSteps(Records aryProgPlaceObjInfos, bool bIsFieldStage) {
   TakeOnLoadSnapshot();
   co_await engine::EndOfFrame{};
   // 5.1
-  co_await PlaceObjUpdate(std::move(aryProgPlaceObjInfos));
+  co_await PlaceObjUpdate(std::make_shared<const Records>(std::move(aryProgPlaceObjInfos)));
   co_await engine::EndOfFrame{};
 }
 
@@ -117,80 +115,28 @@ namespace {
 using Info = scr_03_91_StgPlaceObjUpdateInfoI;
 using Type = Info::eUPDATE_TYPE;
 
-bool Has(const Info::st_UpdateI& u, size_t n) { return u.m_aryVal && u.m_aryVal->size() >= n; }
+scr_03_00_FieldSpriteManager* FieldSprites(const engine::Ref<scr_03_91_FieldManagerCtrl>& hub) {
+  scr_03_91_FieldManagerCtrl* h = hub.Get();
+  return h ? h->m_pSpriteMngCtrl.Get() : nullptr;
+}
 
-void Apply(engine::Node& obj, const Info& record, const scr_03_00_FieldSpriteManager* sprites) {
-  engine::render::SpriteView* view = nullptr;
-  engine::audio::Source* source = nullptr;
-  bool viewLooked = false, sourceLooked = false;
-  auto View = [&] {
-    if (!viewLooked) view = obj.Get<engine::render::SpriteView>(), viewLooked = true;
-    return view;
-  };
-  auto Source = [&] {
-    if (!sourceLooked) source = obj.Get<engine::audio::Source>(), sourceLooked = true;
-    return source;
-  };
-  for (const Info::st_UpdateI& u : *record.m_lstUpdates) {
-    const std::vector<float>* v = u.m_aryVal ? &*u.m_aryVal : nullptr;
-    switch (u.m_eType) {
-      case Type::ENABLE:
-        if (Has(u, 1)) obj.Activate((*v)[0] != 0.0f);
-        break;
-      case Type::POS:
-        if (Has(u, 3)) obj.SetLocalPosition({(*v)[0], (*v)[1], (*v)[2]});
-        break;
-      case Type::ROT:
-        if (Has(u, 4)) obj.SetLocalRotation(engine::QuatXYZW((*v)[0], (*v)[1], (*v)[2], (*v)[3]));
-        break;
-      case Type::SCAL:
-        if (Has(u, 3)) obj.SetLocalScale({(*v)[0], (*v)[1], (*v)[2]});
-        break;
-      case Type::AUDIO_MAXDISTANCE:
-        if (Has(u, 1) && Source()) source->SetMaxDistance((*v)[0]);
-        break;
-      case Type::AUDIO_MINDISTANCE:
-        if (Has(u, 1) && Source()) source->SetMinDistance((*v)[0]);
-        break;
-      case Type::SPR_COL:
-        if (Has(u, 4) && View()) view->SetColor({(*v)[0], (*v)[1], (*v)[2], (*v)[3]});
-        break;
-      case Type::SPR_SIZE:
-        if (Has(u, 2) && View()) view->SetSize({(*v)[0], (*v)[1]});
-        break;
-      case Type::SPR_NAME:
-        // From the field sprite cache; a name it does not hold leaves no sprite.
-        if (View()) view->SetSprite(u.m_strVal && sprites ? sprites->GetSprite(*u.m_strVal) : nullptr);
-        break;
+void RequestNamedSprites(const Records& records, scr_03_00_FieldSpriteManager& sprites) {
+  for (const auto& record : records) {
+    if (!record || !record->m_lstUpdates) continue;
+    for (const Info::st_UpdateI& u : *record->m_lstUpdates) {
+      if (u.m_eType != Type::SPR_NAME || !u.m_strVal) continue;
+      if (auto info = sprites.GetSpriteInfo(*u.m_strVal)) sprites.ReqLoadSprite(*info);
     }
   }
 }
 }  // namespace
 
-engine::Task M::PlaceObjUpdate(Records aryPlaceObjUpdateInfos) {
-  if (aryPlaceObjUpdateInfos.empty()) co_return;
+engine::Task M::PlaceObjUpdate(std::shared_ptr<const Records> list) {
+  if (!list || list->empty()) co_return;
   // 2. Every named sprite's asset from the field sprite cache; 3. wait for it.
-  scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  scr_03_00_FieldSpriteManager* sprites = hub ? hub->m_pSpriteMngCtrl.Get() : nullptr;
-  if (sprites) {
-    for (const auto& record : aryPlaceObjUpdateInfos) {
-      if (!record || !record->m_lstUpdates) continue;
-      for (const Info::st_UpdateI& u : *record->m_lstUpdates) {
-        if (u.m_eType != Type::SPR_NAME || !u.m_strVal) continue;
-        if (auto info = sprites->GetSpriteInfo(*u.m_strVal)) sprites->ReqLoadSprite(*info);
-      }
-    }
-    while (sprites->IsLoading()) co_await engine::EndOfFrame{};
+  if (scr_03_00_FieldSpriteManager* sprites = FieldSprites(m_pFieldMngCtrl)) {
+    RequestNamedSprites(*list, *sprites);
+    while ((sprites = FieldSprites(m_pFieldMngCtrl)) && sprites->IsLoading()) co_await engine::EndOfFrame{};
   }
-  std::vector<engine::Node*> roots;
-  bool rootsTaken = false;
-  size_t cursor = 0;
-  const bool tracing = fieldcore::Tracing();  // applying values sets no trace sink
-  for (const auto& record : aryPlaceObjUpdateInfos) {
-    if (!record || !record->m_lstUpdates) continue;
-    engine::Node* obj = FindReplayObject(record->m_strPath, cursor, roots, rootsTaken);
-    if (!obj) continue;
-    Apply(*obj, *record, sprites);
-    if (tracing) fieldcore::Trace("replay " + record->m_strPath);
-  }
+  ApplyPlaceObjUpdates(*list, FieldSprites(m_pFieldMngCtrl));
 }

@@ -1,16 +1,13 @@
 // The stage manager's object list: each root's subtree classified by the root's kind,
 // and the placement entries taken from it.
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
-#include "field/interaction/scr_03_96_StagePath.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/formats/SameText.h"
 
 using M = scr_03_96_StageManagerCtrl;
 
@@ -45,56 +42,6 @@ M::eOBJ_TYPE M::RootObjectType(const std::string& name) {
 void M::ClassifyStageObjects(engine::Node* root) {
   m_bObjByPathDirty = true;
   if (root) Walk(m_lstAllStgObjI, root, root->Name(), RootObjectType(root->Name()), 0);
-}
-
-void M::BuildObjByPath() {
-  m_bObjByPathDirty = false;
-  m_mapObjByPath.clear();
-  std::unordered_map<std::string_view, int> count;
-  count.reserve(m_lstAllStgObjI.size());
-  for (const stStageObjectI& o : m_lstAllStgObjI) ++count[o.m_strFullPath];
-  const auto twice = [&](std::string_view p) {
-    auto it = count.find(p);
-    return it != count.end() && it->second > 1;
-  };
-  m_mapObjByPath.reserve(m_lstAllStgObjI.size());
-  m_aryObjByPathKept.assign(m_lstAllStgObjI.size(), false);
-  for (size_t i = 0; i < m_lstAllStgObjI.size(); ++i) {
-    const stStageObjectI& o = m_lstAllStgObjI[i];
-    const std::string_view path = o.m_strFullPath;
-    if (path.find('/') == std::string_view::npos || twice(path)) continue;
-    bool below = false;
-    for (size_t cut = path.find('/'); cut != std::string_view::npos && !below; cut = path.find('/', cut + 1)) {
-      below = twice(path.substr(0, cut));
-    }
-    if (below) continue;
-    m_mapObjByPath.emplace(o.m_strFullPath, o.m_pNode);
-    m_aryObjByPathKept[i] = true;
-  }
-}
-
-engine::Node* M::FindReplayObject(const std::string& path, size_t& cursor, std::vector<engine::Node*>& roots,
-                                  bool& rootsTaken) {
-  if (m_bObjByPathDirty) BuildObjByPath();
-  // Records of a snapshot follow the list: a few entries past the last hit come first.
-  constexpr size_t kLookAhead = 8;
-  const size_t end = std::min(cursor + kLookAhead, m_lstAllStgObjI.size());
-  for (size_t i = cursor; i < end; ++i) {
-    if (!engine::SameText(m_lstAllStgObjI[i].m_strFullPath, path)) continue;  // mostly equal: in line
-    cursor = i + 1;
-    engine::Node* n = m_aryObjByPathKept[i] ? m_lstAllStgObjI[i].m_pNode.Get() : nullptr;
-    if (n && !n->IsDestroyed()) return n;
-    break;
-  }
-  if (auto it = m_mapObjByPath.find(path); it != m_mapObjByPath.end()) {
-    engine::Node* n = it->second.Get();
-    if (n && !n->IsDestroyed()) return n;
-  }
-  if (!rootsTaken) {
-    roots = GetRootObjs();
-    rootsTaken = true;
-  }
-  return fieldinteraction::FindStageObject(roots, path);
 }
 
 void M::CollectPlacementObjectsInfo_OnLoad() {

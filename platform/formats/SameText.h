@@ -13,14 +13,27 @@ namespace engine {
   if (n > 32) return std::memcmp(a.data(), b.data(), n) == 0;
   const char* x = a.data();
   const char* y = b.data();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  if (n >= 8) {
     std::uint64_t u, v;
-    std::memcpy(&u, x + i, 8);
-    std::memcpy(&v, y + i, 8);
-    if (u != v) return false;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&u, x + i, 8);
+      std::memcpy(&v, y + i, 8);
+      if (u != v) return false;
+    }
+    // The last eight bytes, overlapping the word before: no byte loop for the rest.
+    std::memcpy(&u, x + n - 8, 8);
+    std::memcpy(&v, y + n - 8, 8);
+    return u == v;
   }
-  for (; i < n; ++i) {
+  if (n >= 4) {
+    std::uint32_t u0, v0, u1, v1;
+    std::memcpy(&u0, x, 4);
+    std::memcpy(&v0, y, 4);
+    std::memcpy(&u1, x + n - 4, 4);
+    std::memcpy(&v1, y + n - 4, 4);
+    return u0 == v0 && u1 == v1;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
     if (x[i] != y[i]) return false;
   }
   return true;
