@@ -1,11 +1,39 @@
 #include "framework/zorvFadeControl.h"
 
+#include <algorithm>
+
 #include "framework/zorvUtils.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 
 zorvFadeControl* zorvFadeControl::_Instantiate() { return zorvUtils::_Instantiate_zorvFadeControl(); }
+
+namespace {
+// Under a root of a scene a find walks: the persistent scene or a loaded one.
+bool InFoundScene(const engine::Node& n) {
+  const engine::Node* root = &n;
+  while (root->Parent()) root = root->Parent();
+  engine::Scene* scene = root->GetScene();
+  if (!scene) return false;
+  const auto scenes = engine::detail::FindOrderScenes();
+  if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return false;
+  const auto roots = scene->RootNodes();
+  return std::find(roots.begin(), roots.end(), root) != roots.end();
+}
+}  // namespace
+
+bool zorvFadeControl::Exists() {
+  for (const LiveSet* e : Entries()) {
+    const auto* f = static_cast<const zorvFadeControl*>(e);
+    const engine::Node* n = f->node();
+    if (f->IsDestroyed() || !n || n->IsDestroyed() || !n->IsActiveInTree()) continue;
+    if (InFoundScene(*n)) return true;
+  }
+  return false;
+}
 
 void zorvFadeControl::OnCreate() {
   if (engine::Node* panel = node()->FindPath("Canvas/FadePanel")) m_comp_FadePanel = panel->Get<engine::ui::Image>();

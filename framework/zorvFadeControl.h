@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/LiveSet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Enum.h"
@@ -15,7 +16,7 @@ namespace engine::ui {
 class Image;
 }
 
-class zorvFadeControl : public engine::Component {
+class zorvFadeControl : public engine::Component, private LiveSet<zorvFadeControl> {
  public:
   ENGINE_NESTED_ENUM(eFadeEvent, FadeOutEND = 0, FadeInST = 1, FadeInEND = 2)
 
@@ -45,6 +46,9 @@ class zorvFadeControl : public engine::Component {
 
   // A new idle fade from the template the framework service holds.
   static zorvFadeControl* _Instantiate();
+  // Whether a fade is found in the loaded scenes, as engine::Exists<zorvFadeControl>()
+  // answers, asking only the live fades.
+  static bool Exists();
 
   void _AddInWaitCheckI(const CheckPtr& _CheckI);
   void _AddInWaitCheckI(const CheckPtr& _CheckI, bool IsClear);

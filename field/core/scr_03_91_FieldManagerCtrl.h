@@ -301,7 +301,6 @@ class scr_03_91_FieldManagerCtrl : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnAfterFrame() override {}
 
  private:
   // m_bPauseFlag, then the UI, character, respawn, queue, stage, treasure box and sound.

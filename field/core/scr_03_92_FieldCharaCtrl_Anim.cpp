@@ -21,6 +21,9 @@ using Chara = scr_03_92_FieldCharaCtrl;
 namespace {
 constexpr const char* kShadowPath = "prf_10_10_Eff_shadow/particle ef_shadow";
 constexpr int kBase = static_cast<int>(Chara::eANIMATOR_LAYER::BASE_LAYER);
+using engine::anim::ParamName;
+const ParamName kBlend{"Blend"}, kIsMove{"IsMove"}, kActPtn{"iActPtn"}, kSeqMotPtn{"iSeqMotPtn"},
+    kIdleCancel{"IdleCancel"}, kIdlePtn{"iIdlePtn"}, kFaceAddPtn{"iFaceAddPtn"};
 
 // Idle motions 7, 8 and 9 are bought; the rest every player has.
 bool IsBoughtMotion(int n) { return n >= 7 && n <= 9; }
@@ -88,7 +91,7 @@ void Chara::ResetBootBlinkMotTime() {
 }
 
 void Chara::UpdateBlend() {
-  if (engine::anim::Animator* a = m_pAnimator.Get()) a->Set("Blend", m_eMoveType == eMOVE_TYPE_LIST::RUN ? 1.0f : 0.0f);
+  if (engine::anim::Animator* a = m_pAnimator.Get()) a->Set(kBlend, m_eMoveType == eMOVE_TYPE_LIST::RUN ? 1.0f : 0.0f);
 }
 
 void Chara::UpdateAnimator(float deltaTime) {
@@ -96,23 +99,25 @@ void Chara::UpdateAnimator(float deltaTime) {
   if (!a) return;
   UpdateIdle(deltaTime);
   UpdateBrush();
-  a->Set("IsMove", bAnimPrm_IsMove);
-  a->Set("iActPtn", iAnimPrm_ActMotID);
+  a->Set(kIsMove, bAnimPrm_IsMove);
+  a->Set(kActPtn, iAnimPrm_ActMotID);
   iAnimPrm_ActMotID = 0;
   // Sent by the request and once more here, so a transition that missed it still sees it.
-  a->Set("iSeqMotPtn", iAnimPrm_SeqMotID);
+  a->Set(kSeqMotPtn, iAnimPrm_SeqMotID);
   if (iAnimPrm_SeqMotID != 0) iAnimPrm_SeqMotID = -1;
   if (m_bAnimPrm_IdleCancel) {
-    if (iAnimPrm_IdlePtn > 0) a->Fire("IdleCancel");
+    if (iAnimPrm_IdlePtn > 0) a->Fire(kIdleCancel);
     m_bAnimPrm_IdleCancel = false;
   }
-  a->Set("iIdlePtn", iAnimPrm_IdlePtn);
-  a->Set("iFaceAddPtn", iAnimPrm_FaceAddPtn);
+  a->Set(kIdlePtn, iAnimPrm_IdlePtn);
+  a->Set(kFaceAddPtn, iAnimPrm_FaceAddPtn);
 }
 
 void Chara::UpdateBrush() {
   const engine::anim::Animator* a = m_pAnimator.Get();
-  auto painting = [&](const engine::anim::StateInfo& s) { return s.Is("ACT_PAINT_IN") || s.Is("ACT_PAINT_LP"); };
+  static const int32_t kPaintIn = engine::anim::Animator::Hash("ACT_PAINT_IN");
+  static const int32_t kPaintLoop = engine::anim::Animator::Hash("ACT_PAINT_LP");
+  auto painting = [&](const engine::anim::StateInfo& s) { return s.IsHash(kPaintIn) || s.IsHash(kPaintLoop); };
   if (painting(a->Current(kBase)) || painting(a->Next(kBase))) {
     if (!m_pObjOnHand && ModelObject_Brush) m_pObjOnHand = engine::Spawn(ModelObject_Brush, TransRightHand.Get());
   } else if (engine::Node* brush = m_pObjOnHand.Get()) {

@@ -26,7 +26,7 @@ std::string Xyz(Vec3 p) { return fmt::format("{:.2f} {:.2f} {:.2f}", p.x, p.y, p
 }  // namespace
 
 void Chara::ReqMoveAtPos(const MoveAtPosI& moveAtPosI, bool bUseNav, bool bIsNeedTarget) {
-  if (!node() || engine::Exists<zorvFadeControl>()) return;
+  if (!node() || zorvFadeControl::Exists()) return;
   using T = scr_03_91_FieldCharMoveManagerCtrl::eMOVE_AT_POS_TYPE;
   Vec3 target = moveAtPosI.m_vPos;
   if (bUseNav) {

@@ -17,8 +17,10 @@ namespace fieldinteraction {
 template <class Ctrl, class Draw>
 void StepIdleMotion(Ctrl& c, const engine::anim::Animator& a, int baseLayer, int faceAddLayer, float frameTime,
                     float loopTime, Draw draw) {
-  if (!a.Current(faceAddLayer).Is("FaceAdd_Wait")) c.iAnimPrm_FaceAddPtn = 0;
-  if (a.InTransition(baseLayer) || !a.Current(baseLayer).Is("Idle_Def")) {
+  static const int32_t kFaceWait = engine::anim::Animator::Hash("FaceAdd_Wait");
+  static const int32_t kIdleDef = engine::anim::Animator::Hash("Idle_Def");
+  if (!a.Current(faceAddLayer).IsHash(kFaceWait)) c.iAnimPrm_FaceAddPtn = 0;
+  if (a.InTransition(baseLayer) || !a.Current(baseLayer).IsHash(kIdleDef)) {
     if (c.m_fIdlMotLoopSec > 0.0f) {
       c.m_fIdlMotLoopSec -= loopTime;
       if (c.m_fIdlMotLoopSec < 0.0f) {

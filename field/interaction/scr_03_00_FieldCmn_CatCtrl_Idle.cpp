@@ -49,10 +49,11 @@ void Cat::CallUpdate(float deltaTime) {
     m_bAnimPrm_IdleCancel = false;
     return;
   }
-  a->Set("iIdlePtn", iAnimPrm_IdlePtn);
-  if (m_bAnimPrm_IdleCancel && iAnimPrm_IdlePtn > 0) a->Fire("IdleCancel");
+  static const engine::anim::ParamName kIdlePtn{"iIdlePtn"}, kIdleCancel{"IdleCancel"}, kFaceAddPtn{"iFaceAddPtn"};
+  a->Set(kIdlePtn, iAnimPrm_IdlePtn);
+  if (m_bAnimPrm_IdleCancel && iAnimPrm_IdlePtn > 0) a->Fire(kIdleCancel);
   m_bAnimPrm_IdleCancel = false;
-  a->Set("iFaceAddPtn", iAnimPrm_FaceAddPtn);
+  a->Set(kFaceAddPtn, iAnimPrm_FaceAddPtn);
 }
 
 void Cat::UpdateIdle(float deltaTime) {

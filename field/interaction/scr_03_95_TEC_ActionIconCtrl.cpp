@@ -117,12 +117,13 @@ engine::Vec3 Icon::GetBootCharPos() const {
 void Icon::UpdateAnimate() {
   engine::anim::Animator* a = m_pAnimator.Get();
   if (!a || !a->GetController()) return;
+  static const engine::anim::ParamName kNear{"iNear"}, kTouch{"triTouch"};
   if (!m_bAnimPrm_triForceDisable) {
-    a->Set("iNear", m_bIsEnable);
+    a->Set(kNear, m_bIsEnable);
     return;
   }
-  a->Set("iNear", false);
-  a->Fire("triTouch");
+  a->Set(kNear, false);
+  a->Fire(kTouch);
   m_bAnimPrm_triForceDisable = false;
 }
 
@@ -183,7 +184,8 @@ void Icon::OnFrame() {
   }
   if (m_bIsEnable) {
     const engine::anim::Animator* a = m_pAnimator.Get();
-    if (a && a->Current(0).Is(kLoopState)) {
+    static const int32_t kLoop = engine::anim::Animator::Hash(kLoopState);
+    if (a && a->Current(0).IsHash(kLoop)) {
       SetEnableTouch();
     } else {
       m_bIsEnableTouch = false;

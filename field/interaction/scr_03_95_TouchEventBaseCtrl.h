@@ -26,13 +26,13 @@ class scr_03_95_TouchEventBaseCtrl : public engine::Component {
   enum class eTOUCH_REF_POINT : int { ON_RELEASE = 0, ON_CLICK = 1 };
 
  protected:
-  // Creation, enable, disable, start, per-frame and after-update hooks, in this order.
+  // Creation, enable, disable, start and per-frame hooks, in this order. No after-update
+  // hook: the engine then skips every event that does not add one of its own.
   void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
   void OnStart() override {}
   void OnFrame() override;
-  void OnAfterFrame() override {}
 
  public:
   // The reaction to a touch delivered by the hub's dispatch: state TOUCH, touched.

@@ -69,17 +69,32 @@ void Animator::OnActivate() {
 
 // --- parameters ---
 
+Param* Animator::Typed(Param& p, ParamType type, bool warn) {
+  const bool boolish = (type == ParamType::Bool || type == ParamType::Trigger) &&
+                       (p.type == ParamType::Bool || p.type == ParamType::Trigger);
+  if (p.type == type || boolish) return &p;
+  if (warn) Log::Warning("Animator on '{}': parameter '{}' has another type", node() ? node()->Name() : "", p.name);
+  return nullptr;
+}
+
 Param* Animator::FindParam(std::string_view name, ParamType type, bool warn) {
   for (auto& p : m_params) {
-    if (p.name != name) continue;
-    const bool boolish = (type == ParamType::Bool || type == ParamType::Trigger) &&
-                         (p.type == ParamType::Bool || p.type == ParamType::Trigger);
-    if (p.type == type || boolish) return &p;
-    if (warn) Log::Warning("Animator on '{}': parameter '{}' has another type", node() ? node()->Name() : "", name);
-    return nullptr;
+    if (p.name == name) return Typed(p, type, warn);
   }
   if (warn) Log::Warning("Animator on '{}': parameter '{}' does not exist", node() ? node()->Name() : "", name);
   return nullptr;
+}
+
+Param* Animator::FindParam(const ParamName& n, ParamType type) {
+  // Names are unique in a controller, so the kept place holds while its name is there.
+  const auto at = size_t(n.m_at);
+  if (at < m_params.size() && m_params[at].name == n.m_name) return Typed(m_params[at], type, true);
+  for (size_t i = 0; i < m_params.size(); ++i) {
+    if (m_params[i].name != n.m_name) continue;
+    n.m_at = int(i);
+    return Typed(m_params[i], type, true);
+  }
+  return FindParam(n.m_name, type, true);  // its warning
 }
 
 const Param* Animator::FindParamConst(std::string_view name) const {
@@ -111,6 +126,10 @@ void Animator::Set(std::string_view name, int v) { Write(FindParam(name, ParamTy
 void Animator::Set(std::string_view name, bool v) { Write(FindParam(name, ParamType::Bool, true), &Param::b, v); }
 void Animator::Fire(std::string_view name) { Write(FindParam(name, ParamType::Trigger, true), &Param::b, true); }
 void Animator::Unfire(std::string_view name) { Write(FindParam(name, ParamType::Trigger, true), &Param::b, false); }
+void Animator::Set(const ParamName& p, float v) { Write(FindParam(p, ParamType::Float), &Param::f, v); }
+void Animator::Set(const ParamName& p, int v) { Write(FindParam(p, ParamType::Int), &Param::i, v); }
+void Animator::Set(const ParamName& p, bool v) { Write(FindParam(p, ParamType::Bool), &Param::b, v); }
+void Animator::Fire(const ParamName& p) { Write(FindParam(p, ParamType::Trigger), &Param::b, true); }
 float Animator::GetFloat(std::string_view name) const {
   const Param* p = FindParamConst(name);
   return p ? p->f : 0.0f;

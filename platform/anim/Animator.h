@@ -21,6 +21,19 @@ struct ClipInfo {
   float length = 0.0f;
 };
 
+// A parameter name for a call made every frame: the place it was last found is kept and
+// checked by name at each use, so another controller finds it again.
+class ParamName {
+ public:
+  explicit constexpr ParamName(std::string_view name) : m_name(name) {}
+  std::string_view Name() const { return m_name; }
+
+ private:
+  friend class Animator;
+  std::string_view m_name;
+  mutable int m_at = -1;
+};
+
 class Animator : public Component {
  public:
   Animator() = default;
@@ -49,6 +62,10 @@ class Animator : public Component {
   void Set(std::string_view name, double v) { Set(name, float(v)); }
   void Fire(std::string_view name);    // stays set until a transition consumes it
   void Unfire(std::string_view name);
+  void Set(const ParamName& p, float v);
+  void Set(const ParamName& p, int v);
+  void Set(const ParamName& p, bool v);
+  void Fire(const ParamName& p);
   float GetFloat(std::string_view name) const;
   int GetInt(std::string_view name) const;
   bool GetBool(std::string_view name) const;  // bools and triggers
@@ -104,6 +121,8 @@ class Animator : public Component {
   };
 
   Param* FindParam(std::string_view name, ParamType type, bool warn);
+  Param* FindParam(const ParamName& p, ParamType type);
+  Param* Typed(Param& p, ParamType type, bool warn);
   const Param* FindParamConst(std::string_view name) const;
   // By the index the controller resolved, else by name.
   const Param* ParamAt(int index, const std::string& name) const;

@@ -60,6 +60,8 @@ struct StateInfo {
   bool valid() const { return state != nullptr; }
   // By short name or by "Layer.State".
   bool Is(std::string_view nameOrPath) const;
+  // The same by a name's hash (Animator::Hash), made once by a caller that asks every frame.
+  bool IsHash(int32_t hash) const { return state && (hash == shortHash || hash == fullPathHash); }
   std::string_view Name() const;
 };
 

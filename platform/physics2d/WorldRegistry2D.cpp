@@ -80,7 +80,43 @@ void World2D::Impl::ClearFixtures(ColliderSlot2D& s) {
   if (owner) ApplyMass(*owner);
 }
 
+// A collider of no body whose hidden body touches nothing takes its new shapes in place:
+// what new fixtures would give (overlaps are read in creation order), without taking them
+// out of the broad phase and back. A collider scaled by an animation does so every frame.
+bool World2D::Impl::Reshape(ColliderSlot2D& s) {
+  if (s.body || !s.hidden || s.hidden->GetContactList() || s.fixtures.empty()) return false;
+  const Vec3 scale = s.node->LossyScale();
+  auto& prims = scratch.prims;
+  prims.clear();
+  s.comp->Primitives(Vec2(scale.x, scale.y), prims);
+  if (prims.size() != s.fixtures.size()) return false;
+  for (size_t i = 0; i < prims.size(); ++i) {
+    const b2Fixture& f = *s.fixtures[i];
+    if (f.GetType() != (prims[i].circle ? b2Shape::e_circle : b2Shape::e_polygon)) return false;
+    if (f.IsSensor() != s.comp->IsTrigger()) return false;
+  }
+  s.version = s.node->TransformVersion();
+  s.scale = scale;
+  s.relative = Pose2D{};
+  for (size_t i = 0; i < prims.size(); ++i) {
+    const Primitive2D& p = prims[i];
+    b2Shape* shape = s.fixtures[i]->GetShape();
+    if (p.circle) {
+      auto* circle = static_cast<b2CircleShape*>(shape);
+      circle->m_p = ToB2(p.center);
+      circle->m_radius = std::max(p.radius, kMinSize);
+    } else {
+      static_cast<b2PolygonShape*>(shape)->SetAsBox(std::max(p.half.x, kMinSize), std::max(p.half.y, kMinSize),
+                                                    ToB2(p.center), 0.0f);
+    }
+  }
+  const Pose2D pose = NodePose(*s.node);
+  s.hidden->SetTransform(ToB2(pose.pos), pose.angle);  // the proxies follow the new shapes
+  return true;
+}
+
 void World2D::Impl::BuildFixtures(ColliderSlot2D& s) {
+  if (Reshape(s)) return;
   ClearFixtures(s);
   s.version = s.node->TransformVersion();
   s.scale = s.node->LossyScale();

@@ -191,3 +191,37 @@ TEST_F(FadeTest, TheFadeTemplatesPanelIsFoundByNameAndCoversTheScreen) {
     EXPECT_EQ(hits.front().node.Get(), panelNode) << p.x << "," << p.y;
   }
 }
+
+// A fade is asked for on every tap; the live fades answer as the whole-tree find does.
+TEST_F(FadeTest, TheLiveFadesAnswerAsAFindInTheScenes) {
+  auto answers = [](bool expected) {
+    EXPECT_EQ(engine::Exists<zorvFadeControl>(), expected);
+    return zorvFadeControl::Exists();
+  };
+  EXPECT_FALSE(answers(false));
+  engine::Node* root = MakeFade()->node();
+  EXPECT_TRUE(answers(true));
+  root->Activate(false);
+  EXPECT_FALSE(answers(false));
+  root->Activate(true);
+  engine::Node* holder = engine::Node::Create("holder");
+  root->Reparent(holder);
+  holder->Activate(false);
+  EXPECT_FALSE(answers(false));
+  holder->Activate(true);
+  EXPECT_TRUE(answers(true));
+
+  engine::Node* copy = engine::Clone(root);
+  engine::Destroy(root);
+  EXPECT_TRUE(answers(true));  // the copy is a fade of its own
+  engine::Destroy(copy->Get<zorvFadeControl>());
+  EXPECT_FALSE(answers(false));
+  RunFrames(1);
+  EXPECT_FALSE(answers(false));
+
+  engine::Scene* other = E().CreateScene("other");
+  engine::Node::CreateIn(other, "fade")->Add<zorvFadeControl>();
+  EXPECT_TRUE(answers(true));
+  E().DestroyScene(other);
+  EXPECT_FALSE(answers(false));
+}

@@ -117,6 +117,7 @@ struct World2D::Impl {
   void AddCollider(Collider2D& c);
   void RemoveCollider(ColliderSlot2D& s);
   void BuildFixtures(ColliderSlot2D& s);
+  bool Reshape(ColliderSlot2D& s);
   void ClearFixtures(ColliderSlot2D& s);
   void AddBody(Body2D& b);
   void RemoveBody(BodySlot2D& b);

@@ -454,3 +454,33 @@ TEST_F(AnimatorTest, AnimatorsSwitchedOnOrOffAreSeenWhenTheirTurnComes) {
   RunFrames(1);
   EXPECT_EQ(std::vector<int>({n1, n2, n3, n4}), std::vector<int>({6, 3, 6, 1}));
 }
+
+TEST_F(AnimatorTest, AKeptParameterNameFollowsAControllerWithOtherPlaces) {
+  ControllerBuilder first;
+  first.Int("Pick", 0).Int("Other", 0);
+  first.Layer("Base Layer").State("A", ClipBuilder(1.0f, true).Build("clip_a")).Default();
+  ControllerBuilder second;
+  second.Int("Other", 0).Float("Gap", 0.0f).Int("Pick", 0);
+  second.Layer("Base Layer").State("A", ClipBuilder(1.0f, true).Build("clip_a")).Default();
+  const ParamName pick{"Pick"}, gone{"Flag"};
+  Make(first.Build("test/KeptFirst"));
+  anim->Set(pick, 2);
+  EXPECT_EQ(anim->GetInt("Pick"), 2);
+  EXPECT_EQ(anim->GetInt("Other"), 0);
+  anim->SetController(second.Build("test/KeptSecond"));
+  anim->Set(pick, 3);
+  EXPECT_EQ(anim->GetInt("Pick"), 3);
+  EXPECT_EQ(anim->GetInt("Other"), 0);
+  anim->Set(pick, 1.5f);  // another type: warns, writes nothing
+  EXPECT_EQ(anim->GetInt("Pick"), 3);
+  EXPECT_EQ(anim->GetFloat("Gap"), 0.0f);
+  anim->Set(gone, true);
+  EXPECT_FALSE(anim->HasParam("Flag"));
+  int typeWarnings = 0, missingWarnings = 0;
+  for (auto& l : LogLines()) {
+    typeWarnings += l.find("'Pick' has another type") != std::string::npos ? 1 : 0;
+    missingWarnings += l.find("'Flag' does not exist") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(typeWarnings, 1);
+  EXPECT_EQ(missingWarnings, 1);
+}

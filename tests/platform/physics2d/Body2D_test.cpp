@@ -233,3 +233,41 @@ TEST_F(Body2DTest, WorldOfCollidersAloneKeepsUpWithMovesForTheBodiesThatCome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colliders of no body that touch nothing take a new scale, size or kind as new fixtures
+// would have it.
+TEST_F(Body2DTest, CollidersAloneFollowTheirScaleSizeAndKind) {
+  Node* panel = Box("panel", {0, 0}, {1, 1});
+  Node* disc = Circle("disc", {10, 0}, 0.5f);
+  RunFrames(1);
+  EXPECT_TRUE(World().PointOverlap({1.2f, 0}).empty());
+  EXPECT_TRUE(World().PointOverlap({11.2f, 0}).empty());
+  panel->SetLocalScale({3, 1, 1});
+  disc->SetLocalScale({3, 3, 1});
+  RunFrames(1);
+  EXPECT_EQ(World().PointOverlap({1.2f, 0}).size(), 1u);
+  EXPECT_EQ(World().PointOverlap({11.2f, 0}).size(), 1u);
+  EXPECT_TRUE(World().PointOverlap({0, 0.6f}).empty());
+  panel->SetLocalScale({1, 1, 1});
+  disc->SetLocalScale({1, 1, 1});
+  panel->Get<BoxCollider2D>()->SetSize({1, 4});
+  RunFrames(1);
+  EXPECT_TRUE(World().PointOverlap({1.2f, 0}).empty());
+  EXPECT_TRUE(World().PointOverlap({11.2f, 0}).empty());
+  EXPECT_EQ(World().PointOverlap({0, 1.9f}).size(), 1u);
+
+  // A trigger now: a box dropped on it falls through.
+  panel->SetLocalScale({4, 1, 1});
+  panel->Get<BoxCollider2D>()->SetTrigger(true);
+  Node* box = Box("box", {0, 4}, {1, 1});
+  Dynamic(box);
+  auto log = box->Add<wftest::ContactLog>();
+  Steps(60);
+  EXPECT_EQ(log->Count("begin"), 0);
+  EXPECT_GE(log->Count("overlap-begin"), 1);
+  EXPECT_LT(box->Position().y, -2.5f);
+}
+
+}  // namespace
