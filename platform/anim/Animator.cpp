@@ -87,14 +87,20 @@ Param* Animator::FindParam(std::string_view name, ParamType type, bool warn) {
 
 Param* Animator::FindParam(const ParamName& n, ParamType type) {
   // Names are unique in a controller, so the kept place holds while its name is there.
+  const std::string_view name = n.m_name;
   const auto at = size_t(n.m_at);
-  if (at < m_params.size() && m_params[at].name == n.m_name) return Typed(m_params[at], type, true);
+  if (at < m_params.size()) {
+    Param& p = m_params[at];
+    if (p.type == type && p.name.size() == name.size() && std::memcmp(p.name.data(), name.data(), name.size()) == 0) {
+      return &p;
+    }
+  }
   for (size_t i = 0; i < m_params.size(); ++i) {
-    if (m_params[i].name != n.m_name) continue;
+    if (m_params[i].name != name) continue;
     n.m_at = int(i);
     return Typed(m_params[i], type, true);
   }
-  return FindParam(n.m_name, type, true);  // its warning
+  return FindParam(name, type, true);  // its warning
 }
 
 const Param* Animator::FindParamConst(std::string_view name) const {
