@@ -145,7 +145,7 @@ void BM_FieldPlaceObjUpdate2000(benchmark::State& state) {
       [&] {
         // The same records' values, on nodes found beforehand.
         for (size_t i = 0; i < records.size(); ++i) {
-          const std::vector<float>& v = *(*records[i]->m_lstUpdates)[0].m_aryVal;
+          const engine::FloatList& v = *(*records[i]->m_lstUpdates)[0].m_aryVal;
           direct[i]->SetLocalPosition({v[0], v[1], v[2]});
         }
       });

@@ -330,7 +330,7 @@ void scr_03_91_StgPlaceObjUpdateInfoI::AddUpdate(std::string_view path, eUPDATE_
 }
 
 void scr_03_91_StgPlaceObjUpdateInfoI::AddUpdate(std::string_view path, eUPDATE_TYPE type,
-                                                  std::vector<float> values) {
+                                                  engine::FloatList values) {
   m_strPath.assign(path);
   if (!m_lstUpdates) m_lstUpdates.emplace();
   m_lstUpdates->push_back(st_UpdateI{type, std::move(values), std::nullopt});
@@ -446,7 +446,8 @@ bool scr_03_91_FieldStageSaveDataI::FromJsonText(std::string_view text, std::vec
   }
   for (std::size_t i = 0; i < kPigmentCount; ++i) m_data_TempPigments[i] = parsed.m_data_TempPigments[i];
   m_IsPlaying = parsed.m_IsPlaying;
-  Remember(std::string(), std::string(text), revision);
+  // A key revision tells the text again without a copy of it.
+  Remember(std::string(), revision != 0 ? std::string() : std::string(text), revision);
   return true;
 }
 

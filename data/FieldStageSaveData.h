@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/CopyOnWriteHolder.h"
+#include "platform/core/FloatList.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec.h"
 #include "platform/formats/RecordFields.h"
@@ -62,7 +63,7 @@ class scr_03_91_StgPlaceObjUpdateInfoI {
 
   struct st_UpdateI {
     eUPDATE_TYPE m_eType = eUPDATE_TYPE::ENABLE;
-    std::optional<std::vector<float>> m_aryVal;
+    std::optional<engine::FloatList> m_aryVal;
     std::optional<std::string> m_strVal;
   };
 
@@ -76,7 +77,7 @@ class scr_03_91_StgPlaceObjUpdateInfoI {
                                    const scr_03_96_StgPlacementObjInfoI& after);
 
   void AddUpdate(std::string_view path, eUPDATE_TYPE type, const std::optional<std::string>& text);
-  void AddUpdate(std::string_view path, eUPDATE_TYPE type, std::vector<float> values);
+  void AddUpdate(std::string_view path, eUPDATE_TYPE type, engine::FloatList values);
 
   std::string m_strPath;
   std::optional<std::vector<st_UpdateI>> m_lstUpdates;
@@ -190,7 +191,8 @@ class scr_03_91_FieldStageSaveDataI {
 
  private:
   // The values last written or read, with the text written for them (empty until one
-  // is) and the text they were parsed from (empty when they were not): every save
+  // is) and the text they were parsed from (empty when they were not, or when the key
+  // revision they were read at stands for it): every save
   // writes all stage records and every load reads them, and most have not changed since.
   // `members[i]` is where member i's "name":value text lies in `written`, so that a
   // record changed in a few members writes only those anew. The values share the

@@ -39,32 +39,32 @@ Info::scr_03_91_StgPlaceObjUpdateInfoI(const scr_03_96_StgPlacementObjInfoI& b,
                                        const scr_03_96_StgPlacementObjInfoI& a) {
   const std::string& path = a.m_strPath;
   if (a.m_bDismissed) return;
-  if (b.m_bIsEnable != a.m_bIsEnable) AddUpdate(path, Type::ENABLE, std::vector<float>{a.m_bIsEnable ? 1.0f : 0.0f});
+  if (b.m_bIsEnable != a.m_bIsEnable) AddUpdate(path, Type::ENABLE, engine::FloatList{a.m_bIsEnable ? 1.0f : 0.0f});
   // A channel an animator drives shows a moment of its animation, which would be
   // replayed on every reload.
   const int animated = a.m_iAnimatedChannels | b.m_iAnimatedChannels;
   const auto own = [animated](engine::anim::Channel c) { return (animated & (1 << static_cast<int>(c))) == 0; };
   if (own(engine::anim::Channel::Position) && VecDiffers(b.m_vPos, a.m_vPos)) {
-    AddUpdate(path, Type::POS, std::vector<float>{a.m_vPos.x, a.m_vPos.y, a.m_vPos.z});
+    AddUpdate(path, Type::POS, engine::FloatList{a.m_vPos.x, a.m_vPos.y, a.m_vPos.z});
   }
   if (own(engine::anim::Channel::Rotation) && engine::Dot(b.m_qRot, a.m_qRot) <= 0.999999f) {
-    AddUpdate(path, Type::ROT, std::vector<float>{a.m_qRot.x, a.m_qRot.y, a.m_qRot.z, a.m_qRot.w});
+    AddUpdate(path, Type::ROT, engine::FloatList{a.m_qRot.x, a.m_qRot.y, a.m_qRot.z, a.m_qRot.w});
   }
   if (own(engine::anim::Channel::Scale) && VecDiffers(b.m_vScal, a.m_vScal)) {
-    AddUpdate(path, Type::SCAL, std::vector<float>{a.m_vScal.x, a.m_vScal.y, a.m_vScal.z});
+    AddUpdate(path, Type::SCAL, engine::FloatList{a.m_vScal.x, a.m_vScal.y, a.m_vScal.z});
   }
   if (b.m_strSprName != a.m_strSprName) AddUpdate(path, Type::SPR_NAME, a.m_strSprName);
   if (VecDiffers(b.m_vSprSize, a.m_vSprSize)) {
-    AddUpdate(path, Type::SPR_SIZE, std::vector<float>{a.m_vSprSize.x, a.m_vSprSize.y});
+    AddUpdate(path, Type::SPR_SIZE, engine::FloatList{a.m_vSprSize.x, a.m_vSprSize.y});
   }
   if (!(b.m_colSpr == a.m_colSpr)) {
-    AddUpdate(path, Type::SPR_COL, std::vector<float>{a.m_colSpr.r, a.m_colSpr.g, a.m_colSpr.b, a.m_colSpr.a});
+    AddUpdate(path, Type::SPR_COL, engine::FloatList{a.m_colSpr.r, a.m_colSpr.g, a.m_colSpr.b, a.m_colSpr.a});
   }
   if (b.m_fAcMaxDistance != a.m_fAcMaxDistance) {
-    AddUpdate(path, Type::AUDIO_MAXDISTANCE, std::vector<float>{a.m_fAcMaxDistance});
+    AddUpdate(path, Type::AUDIO_MAXDISTANCE, engine::FloatList{a.m_fAcMaxDistance});
   }
   if (b.m_fAcMinDistance != a.m_fAcMinDistance) {
-    AddUpdate(path, Type::AUDIO_MINDISTANCE, std::vector<float>{a.m_fAcMinDistance});
+    AddUpdate(path, Type::AUDIO_MINDISTANCE, engine::FloatList{a.m_fAcMinDistance});
   }
 }
 

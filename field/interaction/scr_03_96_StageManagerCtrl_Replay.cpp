@@ -36,7 +36,7 @@ void Apply(engine::Node& obj, const Info& record, const scr_03_00_FieldSpriteMan
     return source;
   };
   for (const Info::st_UpdateI& u : *record.m_lstUpdates) {
-    const std::vector<float>* v = u.m_aryVal ? &*u.m_aryVal : nullptr;
+    const engine::FloatList* v = u.m_aryVal ? &*u.m_aryVal : nullptr;
     switch (u.m_eType) {
       case Type::ENABLE:
         if (Has(u, 1)) obj.Activate((*v)[0] != 0.0f);

@@ -319,13 +319,25 @@ bool RecordReader::ReadNumber(Number& out) {
   return true;
 }
 
-template <typename T>
-bool RecordReader::NumbersAs(std::vector<T>& out) {
+bool RecordReader::ReadNumberAs(std::int32_t& out) {
+  if (Peek() != Kind::Number) return Fail(), false;
+  Consumed(m_next);
+  return Convert(m_parsed->at, out);
+}
+
+bool RecordReader::ReadNumberAs(float& out) {
+  if (Peek() != Kind::Number) return Fail(), false;
+  Consumed(m_next);
+  return Convert(m_parsed->at, out);
+}
+
+template <typename List>
+bool RecordReader::NumbersAs(List& out) {
   if (Peek() != Kind::Array) return false;
   dom::array array;
   if (m_parsed->at.get(array) != simdjson::SUCCESS) return false;
   out.resize(array.size());
-  T* at = out.data();
+  auto* at = out.data();
   for (dom::element e : array) {
     if (!Convert(e, *at++)) return false;
   }
@@ -335,6 +347,7 @@ bool RecordReader::NumbersAs(std::vector<T>& out) {
 
 bool RecordReader::ReadNumbers(std::vector<float>& out) { return NumbersAs(out); }
 bool RecordReader::ReadNumbers(std::vector<std::int32_t>& out) { return NumbersAs(out); }
+bool RecordReader::ReadNumbers(FloatList& out) { return NumbersAs(out); }
 
 bool RecordReader::ReadString(std::string& out) {
   if (Peek() != Kind::String) return Fail(), false;

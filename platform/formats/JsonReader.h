@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/FloatList.h"
 #include "platform/formats/Json.h"
 
 namespace engine::json {
@@ -81,11 +82,16 @@ class RecordReader {
   // Scalars: the next value must be of that kind (see Peek).
   bool ReadBool(bool& out);
   bool ReadNumber(Number& out);
+  // The number at the cursor as ReadNumber and then NumberToInt64 or NumberToFloat and
+  // the range would take it; false when it cannot (consumed either way).
+  bool ReadNumberAs(std::int32_t& out);
+  bool ReadNumberAs(float& out);
   bool ReadString(std::string& out);
   // The array at the cursor when every element is a number the element type takes (as
   // its own reader would take it); otherwise false with nothing read, `out` unspecified.
   bool ReadNumbers(std::vector<float>& out);
   bool ReadNumbers(std::vector<std::int32_t>& out);
+  bool ReadNumbers(FloatList& out);
   // Any one value.
   void Skip();
   // The number of elements of the array at the cursor, 0 when the next value is none.
@@ -109,8 +115,8 @@ class RecordReader {
  private:
   struct Parsed;
 
-  template <typename T>
-  bool NumbersAs(std::vector<T>& out);
+  template <typename List>
+  bool NumbersAs(List& out);
   bool Members(void* f, void (*call)(void*, std::string_view));
   bool Elements(void* f, void (*call)(void*, std::size_t));
   bool Ready() {

@@ -185,6 +185,10 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct Traits<T> {
     }
   }
   static bool Read(RecordReader& in, T& v) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+      if (!detail::NextIs(in, RecordReader::Kind::Number)) return false;
+      return in.ReadNumberAs(v) || detail::Refused(in);
+    }
     Number n;
     if (!detail::NextIs(in, RecordReader::Kind::Number) || !in.ReadNumber(n)) return false;
     if constexpr (std::is_signed_v<T>) {
@@ -226,9 +230,7 @@ struct Traits<float> {
   static void Write(std::string& out, float v) { WriteFloat(out, v); }
   static bool Read(const Value& in, float& v) { return ReadFloat(in, v); }
   static bool Read(RecordReader& in, float& v) {
-    Number n;
-    return detail::NextIs(in, RecordReader::Kind::Number) && in.ReadNumber(n) &&
-           (NumberToFloat(n, v) || detail::Refused(in));
+    return detail::NextIs(in, RecordReader::Kind::Number) && (in.ReadNumberAs(v) || detail::Refused(in));
   }
 };
 
@@ -272,7 +274,12 @@ struct Traits<std::optional<T>> {
   }
   template <typename In>
   static bool Read(In& in, std::optional<T>& v) {
-    T tmp = v ? *v : T{};
+    if (!v) {
+      // Read in place; a failed read leaves none again.
+      if (!ReadValue(in, v.emplace())) v.reset();
+      return v.has_value();
+    }
+    T tmp = *v;
     if (!ReadValue(in, tmp)) return false;
     v = std::move(tmp);
     return true;
@@ -292,13 +299,16 @@ struct Traits<std::shared_ptr<T>> {
   }
   template <typename In>
   static bool Read(In& in, std::shared_ptr<T>& v) {
-    T tmp = v ? *v : T{};
-    if (!ReadValue(in, tmp)) return false;
-    if (v) {
-      *v = std::move(tmp);
-    } else {
-      v = std::make_shared<T>(std::move(tmp));
+    if (!v) {
+      // Read into the new one; a failed read leaves none.
+      auto made = std::make_shared<T>();
+      if (!ReadValue(in, *made)) return false;
+      v = std::move(made);
+      return true;
     }
+    T tmp = *v;
+    if (!ReadValue(in, tmp)) return false;
+    *v = std::move(tmp);
     return true;
   }
 };
@@ -361,29 +371,52 @@ struct Traits<std::vector<T, A>> {
     v = std::move(tmp);
     return true;
   }
+  // Past the kind check the list is read whole, so it is read in place (into the
+  // storage it has).
   static bool Read(RecordReader& in, std::vector<T, A>& v) {
     if (!detail::NextIs(in, RecordReader::Kind::Array)) return false;
-    std::vector<T, A> tmp;
-    if constexpr (requires { in.ReadNumbers(tmp); }) {
+    if constexpr (requires { in.ReadNumbers(v); }) {
       // Lists of plain numbers in one go; one with an element its type cannot take is
       // read element by element below, noting that element.
-      if (in.ReadNumbers(tmp)) {
-        v = std::move(tmp);
-        return true;
-      }
+      if (in.ReadNumbers(v)) return true;
     }
-    tmp.clear();
-    tmp.reserve(in.ArraySize());
+    v.clear();
+    v.reserve(in.ArraySize());
     in.ForEachElement([&](std::size_t) {
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
         ReadValue(in, b);
-        tmp.push_back(b);
+        v.push_back(b);
       } else {
-        ReadValue(in, tmp.emplace_back());
+        ReadValue(in, v.emplace_back());
       }
     });
+    return true;
+  }
+};
+
+// Read and written as a std::vector<float>.
+template <>
+struct Traits<FloatList> {
+  static void Write(std::string& out, const FloatList& v) { detail::WriteArray(out, v); }
+  static bool Read(const Value& in, FloatList& v) {
+    if (!in.is_array()) return false;
+    FloatList tmp;
+    tmp.resize(in.size());
+    for (std::size_t i = 0; i < tmp.size(); ++i) ReadValue(in[i], tmp[i]);
     v = std::move(tmp);
+    return true;
+  }
+  // Past the kind check the list is read whole, so it is read in place.
+  static bool Read(RecordReader& in, FloatList& v) {
+    if (!detail::NextIs(in, RecordReader::Kind::Array)) return false;
+    if (in.ReadNumbers(v)) return true;
+    v.clear();
+    in.ForEachElement([&](std::size_t) {
+      float f = 0.0f;
+      ReadValue(in, f);
+      v.push_back(f);
+    });
     return true;
   }
 };

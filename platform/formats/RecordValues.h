@@ -21,6 +21,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/FloatList.h"
 #include "platform/formats/RecordFields.h"
 #include "platform/formats/SameText.h"
 
@@ -191,6 +192,13 @@ struct Ops<std::vector<T, A>> : SequenceOps<std::vector<T, A>> {
       return;
     }
     for (std::size_t i = 0; i < s.size(); ++i) record::CopyInto(d[i], s[i]);
+  }
+};
+
+template <>
+struct Ops<FloatList> : SequenceOps<FloatList> {
+  static void CopyInto(FloatList& d, const FloatList& s) {
+    if (!Same(d, s)) d = s;
   }
 };
 
