@@ -1,7 +1,10 @@
 #pragma once
 // Multicast delegates and widget events.
 // Handlers run in order of addition over a snapshot, so a handler may add or remove
-// handlers (even itself) while the delegate is being invoked.
+// handlers (even itself), or destroy the delegate's owner, while the delegate is being
+// invoked. The snapshot is the handler list itself, shared with the invocation: a change
+// while one runs copies the list first, so an invocation copies nothing.
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -50,6 +53,31 @@ auto HoldFor(T* obj) {
     return obj;
   }
 }
+
+// A handler list shared with the invocations walking it (copied on a change while shared).
+template <typename H>
+class SharedList {
+ public:
+  using List = std::vector<std::shared_ptr<H>>;
+
+  bool Empty() const { return !m_list || m_list->empty(); }
+  size_t Count() const { return m_list ? m_list->size() : 0; }
+  const List* Peek() const { return m_list.get(); }
+  // Kept alive by the walk, whatever its handlers do to the owner.
+  std::shared_ptr<const List> Share() const { return m_list; }
+  List& Edit() {
+    if (!m_list) {
+      m_list = std::make_shared<List>();
+    } else if (m_list.use_count() > 1) {
+      m_list = std::make_shared<List>(*m_list);
+    }
+    return *m_list;
+  }
+  void Reset() { m_list.reset(); }
+
+ private:
+  std::shared_ptr<List> m_list;
+};
 }  // namespace detail
 
 // engine::Bind(this, &T::Method): a callable that `-=` recognises.
@@ -84,24 +112,31 @@ class Delegate<void(Args...)> {
   }
 
   Delegate& operator+=(Bound<void(Args...)> b) {
-    m_entries.push_back(std::make_shared<Entry>(Entry{std::move(b.fn), b.key, true}));
+    m_entries.Edit().push_back(std::make_shared<Entry>(Entry{std::move(b.fn), b.key, true}));
     return *this;
   }
   template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
   Delegate& operator+=(F&& f) {
-    m_entries.push_back(std::make_shared<Entry>(Entry{Fn(std::forward<F>(f)), {}, false}));
+    m_entries.Edit().push_back(std::make_shared<Entry>(Entry{Fn(std::forward<F>(f)), {}, false}));
     return *this;
   }
   Delegate& operator+=(const Delegate& other) {
-    for (auto& e : other.m_entries) m_entries.push_back(e);
+    const auto theirs = other.m_entries.Share();  // the same delegate may be added to itself
+    if (!theirs || theirs->empty()) return *this;
+    auto& mine = m_entries.Edit();
+    for (auto& e : *theirs) mine.push_back(e);
     return *this;
   }
   // Removes the last added handler bound to the same object and method.
   Delegate& operator-=(const Bound<void(Args...)>& b) {
-    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+    const auto* list = m_entries.Peek();
+    if (!list) return *this;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
       if ((*it)->keyed && (*it)->key == b.key) {
-        (*it)->removed = true;
-        m_entries.erase(std::next(it).base());
+        const auto at = std::next(it).base() - list->begin();
+        auto& entries = m_entries.Edit();
+        entries[size_t(at)]->removed = true;
+        entries.erase(entries.begin() + at);
         break;
       }
     }
@@ -113,17 +148,20 @@ class Delegate<void(Args...)> {
   }
 
   void Clear() {
-    for (auto& e : m_entries) e->removed = true;
-    m_entries.clear();
+    if (const auto* list = m_entries.Peek()) {
+      for (auto& e : *list) e->removed = true;
+    }
+    m_entries.Reset();
   }
-  bool Empty() const { return m_entries.empty(); }
-  explicit operator bool() const { return !m_entries.empty(); }
-  size_t Count() const { return m_entries.size(); }
+  bool Empty() const { return m_entries.Empty(); }
+  explicit operator bool() const { return !m_entries.Empty(); }
+  size_t Count() const { return m_entries.Count(); }
 
   void operator()(Args... args) const { Invoke(args...); }
   void Invoke(Args... args) const {
-    auto snapshot = m_entries;
-    for (auto& e : snapshot) {
+    const auto snapshot = m_entries.Share();
+    if (!snapshot) return;
+    for (auto& e : *snapshot) {
       if (!e->removed) e->fn(args...);
     }
   }
@@ -135,7 +173,7 @@ class Delegate<void(Args...)> {
     bool keyed;
     bool removed = false;
   };
-  std::vector<std::shared_ptr<Entry>> m_entries;
+  detail::SharedList<Entry> m_entries;
 };
 
 // Widget event: Connect returns a token for Disconnect.
@@ -146,26 +184,32 @@ class Event {
   using Token = unsigned;
 
   Token Connect(Fn fn) {
-    m_handlers.push_back(std::make_shared<Handler>(Handler{++m_next, std::move(fn)}));
+    m_handlers.Edit().push_back(std::make_shared<Handler>(Handler{++m_next, std::move(fn)}));
     return m_next;
   }
   void Disconnect(Token t) {
-    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
-      if ((*it)->token == t) {
-        (*it)->removed = true;
-        m_handlers.erase(it);
+    const auto* list = m_handlers.Peek();
+    if (!list) return;
+    for (size_t i = 0; i < list->size(); ++i) {
+      if ((*list)[i]->token == t) {
+        auto& handlers = m_handlers.Edit();
+        handlers[i]->removed = true;
+        handlers.erase(handlers.begin() + std::ptrdiff_t(i));
         return;
       }
     }
   }
   void DisconnectAll() {
-    for (auto& h : m_handlers) h->removed = true;
-    m_handlers.clear();
+    if (const auto* list = m_handlers.Peek()) {
+      for (auto& h : *list) h->removed = true;
+    }
+    m_handlers.Reset();
   }
-  size_t Count() const { return m_handlers.size(); }
+  size_t Count() const { return m_handlers.Count(); }
   void Emit(Args... args) const {
-    auto snapshot = m_handlers;
-    for (auto& h : snapshot) {
+    const auto snapshot = m_handlers.Share();
+    if (!snapshot) return;
+    for (auto& h : *snapshot) {
       if (!h->removed) h->fn(args...);
     }
   }
@@ -176,7 +220,7 @@ class Event {
     Fn fn;
     bool removed = false;
   };
-  std::vector<std::shared_ptr<Handler>> m_handlers;
+  detail::SharedList<Handler> m_handlers;
   Token m_next = 0;
 };
 

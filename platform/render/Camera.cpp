@@ -74,6 +74,7 @@ Camera::Camera() {
 }
 Camera::Camera(const Camera& o) : Component(o) {
   *this = o;
+  Touched();  // a copy is a camera of its own
   Live().push_back(this);
   ++g_liveChanges;
 }

@@ -32,43 +32,47 @@ class Camera : public Component {
   ~Camera() override;
 
   bool Orthographic() const { return m_ortho; }
-  void SetOrthographic(bool on) { m_ortho = on; }
+  void SetOrthographic(bool on) { m_ortho = on; Touched(); }
   // Half the visible height in world units.
   float OrthographicSize() const { return m_orthoSize; }
-  void SetOrthographicSize(float s) { m_orthoSize = s; }
+  void SetOrthographicSize(float s) { m_orthoSize = s; Touched(); }
   // Vertical, in degrees.
   float FieldOfView() const { return m_fov; }
-  void SetFieldOfView(float deg) { m_fov = deg; }
+  void SetFieldOfView(float deg) { m_fov = deg; Touched(); }
   float Near() const { return m_near; }
-  void SetNear(float d) { m_near = d; }
+  void SetNear(float d) { m_near = d; Touched(); }
   float Far() const { return m_far; }
-  void SetFar(float d) { m_far = d; }
+  void SetFar(float d) { m_far = d; Touched(); }
   // Fractions of the target, bottom-left origin.
   const Rect& Viewport() const { return m_viewport; }
-  void SetViewport(const Rect& r) { m_viewport = r; }
+  void SetViewport(const Rect& r) { m_viewport = r; Touched(); }
   // Lower depth draws first.
   float Depth() const { return m_depth; }
-  void SetDepth(float d) { m_depth = d; }
+  void SetDepth(float d) { m_depth = d; Touched(); }
   Color ClearColor() const { return m_clearColor; }
-  void SetClearColor(Color c) { m_clearColor = c; }
+  void SetClearColor(Color c) { m_clearColor = c; Touched(); }
   ClearMode Clear() const { return m_clear; }
-  void SetClear(ClearMode m) { m_clear = m; }
+  void SetClear(ClearMode m) { m_clear = m; Touched(); }
   bool IsMain() const { return m_main; }
-  void SetMain(bool on) { m_main = on; }
+  void SetMain(bool on) { m_main = on; Touched(); }
   // Layers (bit n = node layer n) whose renderers this camera draws.
   uint32_t CullingMask() const { return m_cullingMask; }
-  void SetCullingMask(uint32_t m) { m_cullingMask = m; }
+  void SetCullingMask(uint32_t m) { m_cullingMask = m; Touched(); }
   // Null: the screen.
   const std::shared_ptr<Texture>& RenderTarget() const { return m_target; }
-  void SetRenderTarget(std::shared_ptr<Texture> t) { m_target = std::move(t); }
+  void SetRenderTarget(std::shared_ptr<Texture> t) { m_target = std::move(t); Touched(); }
 
   // Pointer raycaster settings read by the UI event system.
   bool Raycasts2D() const { return m_ray2D; }
-  void SetRaycasts2D(bool on) { m_ray2D = on; }
+  void SetRaycasts2D(bool on) { m_ray2D = on; Touched(); }
   bool Raycasts3D() const { return m_ray3D; }
-  void SetRaycasts3D(bool on) { m_ray3D = on; }
+  void SetRaycasts3D(bool on) { m_ray3D = on; Touched(); }
   uint32_t RaycastMask() const { return m_rayMask; }
-  void SetRaycastMask(uint32_t m) { m_rayMask = m; }
+  void SetRaycastMask(uint32_t m) { m_rayMask = m; Touched(); }
+
+  // Moves on whenever a setter runs (each camera's numbers are its own), so work derived
+  // from the settings can be kept while it stays.
+  uint64_t SettingsVersion() const { return m_settingsVersion; }
 
   // Target size in pixels, the viewport in pixels and its aspect (width / height).
   Vec2 TargetSize() const;
@@ -95,6 +99,10 @@ class Camera : public Component {
   static uint64_t MainSearches();
 
  private:
+  void Touched() { m_settingsVersion = ++s_settingsCounter; }
+
+  static inline uint64_t s_settingsCounter = 0;
+  uint64_t m_settingsVersion = ++s_settingsCounter;
   bool m_ortho = false;
   float m_orthoSize = 5.0f;
   float m_fov = 60.0f;

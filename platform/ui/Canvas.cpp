@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Node.h"
 #include "platform/core/StructureVersion.h"
@@ -154,19 +155,32 @@ void Canvas::Refresh(Vec2 screen) {
     layout->SetPivot(Vec2(0.5f));
     layout->SetSizeDelta(size);
   }
+  // The pose below follows from these alone; while they stay, the node is where the
+  // last refresh put it (its own transform version tells whether anything moved it).
+  Node* cn = cam ? cam->node() : nullptr;
+  const Placed placed{pixels,
+                      m_scale,
+                      m_planeDistance,
+                      cam,
+                      cam ? cam->SettingsVersion() : 0,
+                      cn ? cn->TransformVersion() : 0,
+                      n->TransformVersion()};
+  if (m_found.placed && *m_found.placed == placed) return;
+  m_found.placed.reset();
   if (!cam) {
     Vec2 c = pixels.Center();
     Place(n, Vec3(c.x, c.y, 0.0f), QuatIdentity, m_scale);
-    return;
+  } else {
+    // In front of the camera, sized so that one canvas unit covers `scale` pixels.
+    if (!cn) return;
+    float d = m_planeDistance;
+    float visible = cam->Orthographic() ? 2.0f * cam->OrthographicSize()
+                                        : 2.0f * d * std::tan(cam->FieldOfView() * 0.5f * 3.14159265f / 180.0f);
+    float perPixel = pixels.height > 0.0f ? visible / pixels.height : 1.0f;
+    Place(n, cn->Position() + cn->Forward() * d, cn->Rotation(), perPixel * m_scale);
   }
-  // In front of the camera, sized so that one canvas unit covers `scale` pixels.
-  Node* cn = cam->node();
-  if (!cn) return;
-  float d = m_planeDistance;
-  float visible = cam->Orthographic() ? 2.0f * cam->OrthographicSize()
-                                      : 2.0f * d * std::tan(cam->FieldOfView() * 0.5f * 3.14159265f / 180.0f);
-  float perPixel = pixels.height > 0.0f ? visible / pixels.height : 1.0f;
-  Place(n, cn->Position() + cn->Forward() * d, cn->Rotation(), perPixel * m_scale);
+  m_found.placed = placed;
+  m_found.placed->moves = n->TransformVersion();
 }
 
 void Canvas::OnCreate() {

@@ -3,8 +3,12 @@
 // own rect to the screen (overlay), to its camera's view (camera) or leaves it to the
 // content (world). A nested canvas draws with its parent's canvas unless it overrides
 // the sorting order, in which case it sorts as a unit of its own.
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vec.h"
 
 namespace engine::render {
@@ -63,6 +67,20 @@ class Canvas : public Component {
   // changed: the UI asks it of every canvas several times a frame.
   Canvas* ParentCanvas() const;
 
+  // What the last refresh placed the node for: the screen or camera rect, the fit scale,
+  // the plane distance, the camera with its settings and node versions, and the node's
+  // own transform version after the placing.
+  struct Placed {
+    Rect pixels;
+    float scale = 1.0f;
+    float planeDistance = 0.0f;
+    const render::Camera* camera = nullptr;
+    uint64_t cameraSettings = 0;
+    uint64_t cameraMoves = 0;
+    uint64_t moves = 0;
+    bool operator==(const Placed&) const = default;
+  };
+
   // What Refresh and ParentCanvas found, for the structure version they found it at; a
   // copy starts empty.
   struct Found {
@@ -74,6 +92,7 @@ class Canvas : public Component {
     uint64_t partsVersion = ~uint64_t(0);
     RectLayout* layout = nullptr;
     CanvasFit* fit = nullptr;
+    std::optional<Placed> placed;
   };
   mutable Found m_found;
 

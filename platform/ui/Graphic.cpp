@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
-#include "platform/core/StructureVersion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
@@ -47,12 +46,7 @@ std::shared_ptr<render::Material> Graphic::GetMaterial() {
 }
 
 RectLayout* Graphic::Layout() const {
-  const uint64_t v = StructureVersion();
-  if (m_foundLayout.version != v) {
-    m_foundLayout.layout = Get<RectLayout>();
-    m_foundLayout.version = v;
-  }
-  return m_foundLayout.layout;
+  return m_foundLayout.Get([this] { return Get<RectLayout>(); });
 }
 
 bool Graphic::ContainsLocal(Vec2 p) const {

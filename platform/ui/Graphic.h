@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptFound.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec.h"
@@ -84,16 +85,8 @@ class Graphic : public Component {
   bool m_hitTarget = true;
   std::shared_ptr<render::Material> m_material;
   bool m_ownMaterial = false;
-  // The node's rect layout as found at a structure version (drawing asks every frame);
-  // a copy finds its own.
-  struct FoundLayout {
-    FoundLayout() = default;
-    FoundLayout(const FoundLayout&) {}
-    FoundLayout& operator=(const FoundLayout&) { return *this; }
-    uint64_t version = ~uint64_t(0);
-    RectLayout* layout = nullptr;
-  };
-  mutable FoundLayout m_foundLayout;
+  // The node's rect layout (drawing asks every frame).
+  mutable KeptFound<RectLayout*> m_foundLayout;
 };
 
 }  // namespace engine::ui

@@ -11,17 +11,17 @@ uint64_t g_layoutInputs = 0;
 uint64_t LayoutInputsVersion() { return g_layoutInputs; }
 void NoteLayoutInputChange() { ++g_layoutInputs; }
 
-namespace {
-Rect RectOfNode(const Node* n) {
-  if (!n) return {};
-  if (auto* r = n->Get<RectLayout>()) return r->LocalRect();
-  return {};
+const RectLayout* RectLayout::ParentLayout() const {
+  return m_parentLayout.Get([this]() -> const RectLayout* {
+    Node* n = node();
+    Node* parent = n ? n->Parent() : nullptr;
+    return parent ? parent->Get<RectLayout>() : nullptr;
+  });
 }
-}  // namespace
 
 Rect RectLayout::ParentRect() const {
-  Node* n = node();
-  return RectOfNode(n ? n->Parent() : nullptr);
+  const RectLayout* parent = ParentLayout();
+  return parent ? parent->LocalRect() : Rect{};
 }
 
 Vec2 RectLayout::AnchorPoint(const Rect& parent) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptFound.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec.h"
 
@@ -58,6 +59,8 @@ class RectLayout : public Component {
 
  private:
   Vec2 AnchorPoint(const Rect& parent) const;
+  // The parent node's layout (null without one): readers ask for it on every call.
+  const RectLayout* ParentLayout() const;
   void SetLocalXY(Vec2 p) const;
 
   Vec2 m_anchorMin{0.5f};
@@ -66,6 +69,7 @@ class RectLayout : public Component {
   Vec2 m_sizeDelta{100.0f};
   mutable Rect m_lastParent{};
   mutable bool m_synced = false;
+  mutable KeptFound<const RectLayout*> m_parentLayout;
 };
 
 // Counts changes of what rects are made of (anchors, pivots, size deltas, grid settings);

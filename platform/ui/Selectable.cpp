@@ -6,7 +6,10 @@
 
 namespace engine::ui {
 
+// The same value again changes no state; what groups changed meanwhile shows after the
+// frame, as it does without a call.
 void Selectable::SetInteractable(bool on) {
+  if (on == m_interactable) return;
   m_interactable = on;
   if (!on) m_pressed = false;
   ApplyTint();
@@ -19,7 +22,7 @@ bool Selectable::IsInteractable() const {
 
 Graphic* Selectable::TargetGraphic() const {
   if (m_target) return m_target.Get();
-  return Get<Graphic>();
+  return m_ownGraphic.Get([this] { return Get<Graphic>(); });
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) {

@@ -4,6 +4,7 @@
 // when its own switch is on, it is enabled on an active node and no group above turns
 // interaction off.
 #include "platform/core/Component.h"
+#include "platform/core/KeptFound.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
 #include "platform/ui/PointerEvents.h"
@@ -47,6 +48,8 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   bool m_interactable = true;
   bool m_pressed = false;
   Ref<Graphic> m_target;
+  // The first graphic on the node, for when no target is set (asked every frame).
+  mutable KeptFound<Graphic*> m_ownGraphic;
   StateTints m_tints;
 };
 

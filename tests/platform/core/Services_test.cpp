@@ -1,7 +1,9 @@
 // Delegates, events, operations, posting, notices, statics, randomness, enum tables, text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/BindWeak.h"
@@ -57,6 +59,71 @@ TEST(DelegateTest, HandlerRemovedDuringInvocationDoesNotRun) {
   d += Bind(&b, &Listener::On);
   d(3);
   EXPECT_TRUE(out.empty());
+}
+
+// An invocation walks the list as it was when it began: the delegate may go meanwhile
+// (its handlers still run), a copy changed meanwhile keeps its own list, and a nested
+// invocation sees what was added before it.
+TEST(DelegateTest, AnInvocationOutlivesChangesToItsDelegate) {
+  std::vector<int> out;
+  auto owned = std::make_unique<Delegate<void(int)>>();
+  *owned += [&](int v) {
+    out.push_back(v);
+    owned.reset();
+  };
+  *owned += [&](int v) { out.push_back(v + 1); };
+  (*owned)(10);
+  EXPECT_EQ(out, (std::vector<int>{10, 11}));
+  EXPECT_EQ(owned, nullptr);
+
+  out.clear();
+  Delegate<void(int)> d;
+  d += [&](int v) { out.push_back(v); };
+  Delegate<void(int)> copy = d;
+  copy += [&](int v) { out.push_back(-v); };
+  d(1);
+  copy(2);
+  EXPECT_EQ(out, (std::vector<int>{1, 2, -2}));
+  EXPECT_EQ(d.Count(), 1u);
+
+  out.clear();
+  Delegate<void(int)> nested;
+  nested += [&](int v) {
+    out.push_back(v);
+    if (v == 0) {
+      nested += [&](int w) { out.push_back(100 + w); };
+      nested(1);
+    }
+  };
+  nested(0);
+  EXPECT_EQ(out, (std::vector<int>{0, 1, 101}));
+  out.clear();
+  nested.Clear();
+  nested(5);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(EventTest, HandlersChangedDuringAnEmitShowFromTheNextOne) {
+  Event<int> e;
+  std::vector<int> out;
+  Event<int>::Token later = 0;
+  e.Connect([&](int v) {
+    out.push_back(v);
+    e.Disconnect(later);  // not run in this emit
+    e.Connect([&](int w) { out.push_back(10 * w); });
+  });
+  later = e.Connect([&](int v) { out.push_back(-v); });
+  e.Emit(1);
+  EXPECT_EQ(out, (std::vector<int>{1}));
+  out.clear();
+  e.Emit(2);
+  EXPECT_EQ(out, (std::vector<int>{2, 20}));
+  out.clear();
+  e.Connect([&](int) { e.DisconnectAll(); });
+  e.Connect([&](int v) { out.push_back(1000 + v); });
+  e.Emit(3);
+  EXPECT_EQ(out, (std::vector<int>{3, 30, 30}));
+  EXPECT_EQ(e.Count(), 0u);
 }
 
 TEST(EventTest, ConnectAndDisconnect) {

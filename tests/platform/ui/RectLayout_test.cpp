@@ -2,6 +2,9 @@
 // corner order, and what a change of the parent's rect keeps.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/ui/Grid.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -149,6 +152,57 @@ TEST_F(RectLayoutTest, TheFramePassFollowsChangesOnly) {
   RunFrames(1);
   EXPECT_EQ(UiSystem::LayoutPasses(), settled);
   ExpectVec(Vec2(cell->LocalPosition()), Vec2(placed), "put back by the grid");
+}
+
+}  // namespace
+
+namespace {
+
+// A rect keeps the layout of its parent node while no tree changes; a new parent, a
+// layout added to the parent or one taken away shows in the next read.
+TEST_F(RectLayoutTest, TheParentsLayoutIsFoundAgainAfterATreeChange) {
+  struct Case {
+    const char* what;
+    std::function<void(Node* child, Node* parent, Node* bare)> change;
+    Vec2 size;  // of the stretched child
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Node*, Node*, Node*) {}, {390, 190}},
+      {"reparented under a bigger rect",
+       [this](Node* child, Node*, Node*) {
+         Node* big = Parent();
+         big->Get<RectLayout>()->SetSizeDelta({1000, 800});
+         child->Reparent(big, false);
+       },
+       {990, 790}},
+      {"reparented under a node without a rect", [](Node* child, Node*, Node* bare) { child->Reparent(bare, false); },
+       {-10, -10}},
+      {"the parent's rect removed", [](Node*, Node* parent, Node*) { Destroy(parent->Get<RectLayout>()); },
+       {-10, -10}},
+      {"a rect added to a bare parent",
+       [](Node* child, Node*, Node* bare) {
+         child->Reparent(bare, false);
+         (void)child->Get<RectLayout>()->Size();
+         auto r = bare->Add<RectLayout>();
+         r->SetSizeDelta({60, 40});
+       },
+       {50, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* parent = Parent();
+    Node* bare = Node::Create("bare");
+    Node* child = RectNode(parent, "child", {0, 0}, {-10, -10}, {0, 0}, {1, 1});
+    RunFrames(1);
+    ExpectVec(child->Get<RectLayout>()->Size(), {390, 190}, "before");
+    c.change(child, parent, bare);
+    ExpectVec(child->Get<RectLayout>()->Size(), c.size, "read at once");
+    RunFrames(1);
+    ExpectVec(child->Get<RectLayout>()->Size(), c.size, "in the next frame");
+    Destroy(parent);
+    Destroy(bare);
+    RunFrames(1);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/GroupAlpha.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -80,6 +81,34 @@ TEST_F(WidgetsTest, ToggleFlipsOnClickAndFindsItsLabel) {
   EXPECT_FALSE(check->Get<engine::ui::Image>()->enabled());
   ASSERT_NE(t->Label(), nullptr);
   EXPECT_EQ(t->Label()->GetText(), "news");
+}
+
+// A widget without a target tints the first graphic on its node, found again when the
+// graphics change; setting the switch to what it is leaves the tint alone, and a group
+// turned off still shows after the frame.
+TEST_F(WidgetsTest, TheTintFollowsGraphicsThatComeAndGo) {
+  Node* n = RectNode(canvas, "button", {0, 0}, {100, 100});
+  auto b = n->Add<Button>();
+  b->SetInteractable(false);
+  RunFrames(1);
+  EXPECT_EQ(b->TargetGraphic(), nullptr);
+  auto first = n->Add<engine::ui::Image>();
+  RunFrames(1);
+  EXPECT_EQ(b->TargetGraphic(), first.Get());
+  EXPECT_EQ(first->StateTint(), b->Tints().disabled);
+  Destroy(first.Get());
+  auto second = n->Add<engine::ui::Image>();
+  RunFrames(1);
+  EXPECT_EQ(b->TargetGraphic(), second.Get());
+  EXPECT_EQ(second->StateTint(), b->Tints().disabled);
+
+  b->SetInteractable(true);
+  EXPECT_EQ(second->StateTint(), b->Tints().normal);
+  auto group = canvas->Add<GroupAlpha>();
+  group->SetInteractable(false);
+  b->SetInteractable(true);
+  RunFrames(1);
+  EXPECT_EQ(second->StateTint(), b->Tints().disabled);
 }
 
 class ScrollTest : public WidgetsTest {
