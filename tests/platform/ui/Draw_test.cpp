@@ -20,7 +20,30 @@ using namespace engine::ui;
 
 namespace {
 
-using DrawTest = wftest::UiTest;
+// A half-alpha panel with one box inside, a clipping mask holding a box larger than
+// itself, and a last box: the tree both draw tests start from.
+struct PanelTree {
+  Node* canvas;
+  Node* panel;
+  Node* inner;
+  Node* mask;
+};
+
+class DrawTest : public wftest::UiTest {
+ protected:
+  PanelTree MakePanelTree(const std::string& innerName, bool maskInPanel, Color panelColor = Color::White) {
+    PanelTree t{};
+    t.canvas = MakeCanvas("Canvas");
+    t.panel = Box(t.canvas, "panel", {0, 0}, {800, 600}, panelColor);
+    t.panel->Add<GroupAlpha>()->SetAlpha(0.5f);
+    t.inner = Box(t.panel, innerName, {0, 0}, {200, 100});
+    t.mask = RectNode(maskInPanel ? t.panel : t.canvas, "mask", {300, 0}, {100, 100});
+    t.mask->Add<ClipRect>();
+    Box(t.mask, "clipped", {0, 0}, {400, 400});
+    Box(t.canvas, "last", {0, 0}, {10, 10});
+    return t;
+  }
+};
 
 std::vector<std::string> Sources(const DrawList& list) {
   std::vector<std::string> out;
@@ -29,15 +52,9 @@ std::vector<std::string> Sources(const DrawList& list) {
 }
 
 TEST_F(DrawTest, PreOrderWithGroupAlphaTintsAndClips) {
-  Node* canvas = MakeCanvas("Canvas");
-  Node* panel = Box(canvas, "panel", {0, 0}, {800, 600}, Color{1, 0, 0, 1});
-  panel->Add<GroupAlpha>()->SetAlpha(0.5f);
-  Node* button = Box(panel, "button", {0, 0}, {200, 100});
-  button->Add<Button>()->SetInteractable(false);
-  Node* mask = RectNode(panel, "mask", {300, 0}, {100, 100});
-  mask->Add<ClipRect>();
-  Box(mask, "clipped", {0, 0}, {400, 400});
-  Box(canvas, "last", {0, 0}, {10, 10});
+  const PanelTree t = MakePanelTree("button", true, Color{1, 0, 0, 1});
+  Node* canvas = t.canvas;
+  t.inner->Add<Button>()->SetInteractable(false);
   RunFrames(1);
 
   DrawList list;
@@ -158,19 +175,13 @@ TEST_F(DrawTest, ChangesBetweenDrawsShowInTheNextDraw) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Node* canvas = MakeCanvas("Canvas");
-    Node* panel = Box(canvas, "panel", {0, 0}, {800, 600});
-    panel->Add<GroupAlpha>()->SetAlpha(0.5f);
-    Box(panel, "inner", {0, 0}, {200, 100});
-    Node* mask = RectNode(canvas, "mask", {300, 0}, {100, 100});
-    mask->Add<ClipRect>();
-    Box(mask, "clipped", {0, 0}, {400, 400});
-    Box(canvas, "last", {0, 0}, {10, 10});
+    const PanelTree t = MakePanelTree("inner", false);
+    Node* canvas = t.canvas;
     RunFrames(1);
     DrawList list;
     DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
     ASSERT_EQ(list.items.size(), 4u);
-    c.change(canvas, panel, mask);
+    c.change(canvas, t.panel, t.mask);
     list.Clear();
     DrawUnit(*canvas->Get<engine::ui::Canvas>(), list);
     EXPECT_EQ(Sources(list), c.sources);
