@@ -108,7 +108,7 @@ void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const 
 }
 
 bool ClipBinding::Fresh(const Clip& clip, const Node* root) const {
-  return m_root == root && m_clip == &clip && m_version == StructureVersion() &&
+  return m_root == root && m_clip == &clip && m_version == ShapeVersion() &&
          m_counts[0] == clip.transforms.size() && m_counts[1] == clip.actives.size() &&
          m_counts[2] == clip.sprites.size() && m_counts[3] == clip.colors.size();
 }
@@ -118,7 +118,7 @@ bool ClipBinding::Refresh(const Clip& clip, Node* root) {
   if (Fresh(clip, root)) return true;
   m_clip = &clip;
   m_root = root;
-  m_version = StructureVersion();
+  m_version = ShapeVersion();
   m_counts[0] = clip.transforms.size();
   m_counts[1] = clip.actives.size();
   m_counts[2] = clip.sprites.size();

@@ -23,7 +23,8 @@ class Paintable;
 
 // The nodes a clip's tracks drive below one root, and the paintable component of each
 // sprite and colour target, found by path once and kept while no tree anywhere changes
-// shape, names or components (StructureVersion) and the root and the clip's track lists
+// shape, names or components (ShapeVersion: activity does not count, paths and the
+// paintable search find inactive ones alike) and the root and the clip's track lists
 // stay the same.
 class ClipBinding {
  public:

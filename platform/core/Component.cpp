@@ -15,7 +15,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
   if (m_enabled == on) return;
   m_enabled = on;
-  engine::NoteStructureChange();
+  engine::NoteActivityChange();
   if (m_node && !m_destroyed && Engine::HasCurrent() && !Engine::Current().HooksSuppressed()) {
     Engine::Current().RunActivation(m_node);
   }

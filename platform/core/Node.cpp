@@ -56,7 +56,7 @@ void Node::Activate(bool on) {
 }
 
 void Node::RefreshActiveInTree() {
-  engine::NoteStructureChange();
+  engine::NoteActivityChange();
   bool parentActive = m_parent ? m_parent->m_activeInTree : true;
   m_activeInTree = parentActive && m_active;
   for (auto& c : m_children) c->RefreshActiveInTree();

@@ -10,4 +10,10 @@ namespace engine {
 uint64_t StructureVersion();
 void NoteStructureChange();
 
+// The same less activity and enabling: what a path or a component search finds, whether
+// active or not, stays while this stays.
+uint64_t ShapeVersion();
+// A change of activity or enabling only (moves StructureVersion, not ShapeVersion).
+void NoteActivityChange();
+
 }  // namespace engine

@@ -27,6 +27,10 @@ class AnimationMixer : public Mixer<AnimationClip> {
   struct Pass {
     bool inside = false;
     float local = 0.0f;
+    // The clip's target nodes below the bound node, kept until a tree changes; the clip
+    // is held so that a clip put in its place cannot take its address.
+    std::shared_ptr<const anim::Clip> bound;
+    anim::ClipBinding binding;
   };
   std::vector<Pass, engine::detail::PoolAllocator<Pass>> m_passes;  // read every evaluation
   double m_lastTime = -1.0;

@@ -169,3 +169,53 @@ TEST_F(TracksTest, ControlClipDrivesItsSubTimelineFromTheClipStart) {
   EXPECT_TRUE(subB->IsPlaying());
   EXPECT_TRUE(lightB->IsOwnActive());
 }
+
+// The track keeps the nodes its clips name; each change between two frames shows in the
+// next one, as a walk by path would.
+TEST_F(TracksTest, AnimationTrackPosesWhatItsPathsNameAfterEachChange) {
+  auto hold = [](const char* path, float y) {
+    return anim::ClipBuilder(1.0f, true).Position(path, anim::Curve3::Constant({0, y, 0})).Build("hold");
+  };
+  TimelineBuilder t(2.0);
+  t.Animation("Anim").Clip(0.0, 2.0, hold("Bone", 5.0f));
+  auto asset = t.Build("pose");
+  auto* clip = dynamic_cast<AnimationClip*>(asset->FindTrack("Anim")->Clips()[0].get());
+  ASSERT_TRUE(clip);
+  Director* d = Make(asset);
+  d->SetWrapMode(Wrap::Loop);
+  Node* model = Node::Create("model");
+  Node* bone = Node::Create("Bone", model);
+  d->SetBinding("Anim", model);
+  d->Play();
+  RunFrames(1);
+  ASSERT_EQ(bone->LocalPosition().y, 5.0f);
+
+  bone->SetName("Old");
+  bone->SetLocalPosition({});
+  Node* second = Node::Create("Bone", model);
+  RunFrames(1);
+  EXPECT_EQ(second->LocalPosition().y, 5.0f) << "a node named so since";
+  EXPECT_EQ(bone->LocalPosition().y, 0.0f) << "renamed away";
+
+  Destroy(second);
+  Node* third = Node::Create("Bone", model);
+  RunFrames(1);
+  EXPECT_EQ(third->LocalPosition().y, 5.0f) << "made after the other went";
+
+  // Another clip in its place, made after the first is gone, may take its address (no
+  // tree changes in between).
+  Node* other = Node::Create("Other", model);
+  RunFrames(1);
+  third->SetLocalPosition({});
+  clip->m_Clip.reset();
+  clip->m_Clip = hold("Other", 6.0f);
+  RunFrames(1);
+  EXPECT_EQ(other->LocalPosition().y, 6.0f) << "the new clip's path";
+  EXPECT_EQ(third->LocalPosition().y, 0.0f) << "the old clip's path";
+
+  Node* model2 = Node::Create("model2");
+  Node* other2 = Node::Create("Other", model2);
+  d->SetBinding("Anim", model2);
+  RunFrames(1);
+  EXPECT_EQ(other2->LocalPosition().y, 6.0f) << "bound to another node";
+}
