@@ -142,6 +142,8 @@ class Animator : public Component {
   StateInfo Info(int layer, int state, float time) const;
   bool ConditionsHold(const Transition& t, int layer) const;
   bool TryTransition(int layer);
+  bool Settled(int layer) const;
+  float LayerWeight(int layer) const { return layer == 0 ? 1.0f : m_controller->layers[size_t(layer)].weight; }
   void Advance(int layer, float dt);
   void RunHooks(int layer);
   void Pose(int layer);

@@ -98,6 +98,16 @@ void Animator::Evaluate(float dt) {
       r.next = -1;
       r.pendingState = -1;
     }
+    if (Settled(l)) {
+      // What the steps below come to for it: the time moves and the clip poses.
+      const State& s = *StateAt(l, r.current);
+      r.time += d * StateSpeed(s);
+      r.fresh = false;
+      if (s.clip && s.clip->TrackCount() > 0) {
+        if (Node* n = node()) ApplyClip(*s.clip, n, s.clip->LocalTime(r.time), LayerWeight(l));
+      }
+      continue;
+    }
     Advance(l, d);
     if (m_controller.get() != keep) return;
     if (m_runs[size_t(l)].next < 0) TryTransition(l);
@@ -105,6 +115,16 @@ void Animator::Evaluate(float dt) {
     if (m_controller.get() != keep) return;
     Pose(l);
   }
+}
+
+bool Animator::Settled(int l) const {
+  // No transition under way, no hook to call, a scan kept as taking nothing, one plain
+  // clip (or none) without events: nothing of this layer can fire or switch.
+  const Run& r = m_runs[size_t(l)];
+  if (r.next >= 0 || !r.quiet || r.quietState != r.current || r.quietParams != m_paramChanges) return false;
+  if (size_t(l) < m_layerHooked.size() && m_layerHooked[size_t(l)]) return false;
+  const State* s = StateAt(l, r.current);
+  return s && s->blend.empty() && (!s->clip || s->clip->events.empty());
 }
 
 void Animator::Advance(int l, float d) {
@@ -293,7 +313,7 @@ void Animator::Pose(int l) {
   Node* n = node();
   if (!n || size_t(l) >= m_runs.size()) return;
   const Run& r = m_runs[size_t(l)];
-  const float layerWeight = l == 0 ? 1.0f : m_controller->layers[size_t(l)].weight;
+  const float layerWeight = LayerWeight(l);
   auto apply = [&](int si, float time, float w) {
     const State* s = StateAt(l, si);
     if (!s || w <= 0.0f) return;

@@ -484,3 +484,36 @@ TEST_F(AnimatorTest, AKeptParameterNameFollowsAControllerWithOtherPlaces) {
   EXPECT_EQ(typeWarnings, 1);
   EXPECT_EQ(missingWarnings, 1);
 }
+
+// A layer with nothing to fire, call or switch still moves its time by the state's speed
+// and poses its clip at the layer's weight, every frame.
+TEST_F(AnimatorTest, AQuietLayerMovesItsTimeAndPosesAtItsWeight) {
+  ControllerBuilder c;
+  c.Float("Rate", 1.0f);
+  c.Layer("Base Layer")
+      .State("Rise", ClipBuilder(3.0f, false).Position("", Curve3::Linear(0, {0, 0, 0}, 3, {0, 3, 0})).Build("rise"))
+      .SpeedParam("Rate")
+      .Default();
+  c.Layer("Over").Weight(0.5f).State("Up", ClipBuilder(3.0f, false).Position("", Curve3::Constant({0, 10, 0})).Build("up")).Default();
+  Make(c.Build("test/QuietPose"));
+  auto expectPose = [&](const char* when) {
+    const float t = anim->Current(0).normalizedTime * 3.0f;
+    EXPECT_NEAR(node->LocalPosition().y, (t + 10.0f) * 0.5f, 1e-4f) << when;
+  };
+  RunFrames(10);
+  const float before = anim->Current(0).normalizedTime;
+  EXPECT_GT(before, 0.0f);
+  expectPose("at the rate of 1");
+  anim->Set("Rate", 2.0f);
+  RunFrames(10);
+  const float at2 = anim->Current(0).normalizedTime - before;
+  anim->Set("Rate", 0.0f);
+  RunFrames(10);
+  EXPECT_NEAR(at2, 10.0f * 2.0f / 30.0f / 3.0f, 1e-4f);
+  EXPECT_NEAR(anim->Current(0).normalizedTime, before + at2, 1e-6f) << "rate 0 holds the time";
+  expectPose("held");
+  anim->Play("Rise", 0, 0.5f);
+  RunFrames(1);
+  EXPECT_NEAR(anim->Current(0).normalizedTime, 0.5f, 1e-6f);
+  expectPose("after a jump");
+}
