@@ -225,6 +225,7 @@ void Node::MarkWorldCachesDirty() {
 }
 
 uint64_t Node::TransformVersion() const { return m_version; }
+uint64_t Node::LastTransformVersion() { return g_transformCounter; }
 
 void Node::ComputeWorld() const {
   if (!m_worldDirty) return;

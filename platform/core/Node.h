@@ -87,6 +87,8 @@ class Node final : public Object {
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   // Bumped on every transform change of this node or an ancestor (physics sync).
   uint64_t TransformVersion() const;
+  // The last version given to any node: while it stays, no node has moved.
+  static uint64_t LastTransformVersion();
 
   // Components. Add runs the creation and enable hooks at once on an active node.
   template <typename T, typename... A>

@@ -22,6 +22,8 @@ int Depth(const Node& n) {
 }
 
 void World2D::Impl::Sync() {
+  const uint64_t now = Node::LastTransformVersion();
+  if (now == syncedAt) return;
   for (auto& sp : colliders) {
     ColliderSlot2D& s = *sp;
     const uint64_t v = s.node->TransformVersion();
@@ -58,6 +60,7 @@ void World2D::Impl::Sync() {
     b.body->SetTransform(ToB2(p.pos), p.angle);
     b.written = p;
   }
+  syncedAt = now;
 }
 
 void World2D::Impl::BeginMoves(float dt, std::vector<std::pair<BodySlot2D*, b2Vec2>>& saved) {

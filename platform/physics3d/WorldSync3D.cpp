@@ -23,12 +23,15 @@ bool SameBits(const Pose3D& a, const Pose3D& b) {
 }
 
 void World3D::Impl::Sync() {
+  const uint64_t now = Node::LastTransformVersion();
+  if (now == syncedAt) return;
   for (auto& s : colliders) {
     if (s->node->TransformVersion() != s->version) PushCollider(*s);
   }
   for (auto& b : bodies) {
     if (b->node->TransformVersion() != b->version) PushBody(*b);
   }
+  syncedAt = now;
 }
 
 void World3D::Impl::PushCollider(ColliderSlot3D& s) {

@@ -76,6 +76,9 @@ struct World2D::Impl {
   std::unordered_map<const Node*, BodySlot2D*> bodyByNode;
   uint32_t nextId = 1;
   uint64_t steps = 0;
+  // Node::LastTransformVersion when a sync last read every slot: while no node has moved
+  // since, each slot still holds its node's version and a sync finds nothing to do.
+  uint64_t syncedAt = ~uint64_t(0);
 
   struct Side {
     Vec2 normal{0.0f};  // A towards B

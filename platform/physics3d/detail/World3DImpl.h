@@ -111,6 +111,9 @@ struct World3D::Impl {
   uint32_t nextId = 1;
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   uint64_t steps = 0;
+  // Node::LastTransformVersion when a sync last read every slot: while no node has moved
+  // since, each slot still holds its node's version and a sync finds nothing to do.
+  uint64_t syncedAt = ~uint64_t(0);
   // A step that moved nothing, left every body still and exchanged no contact impulse
   // would do the same again with the same inputs: it is skipped until something moves,
   // comes, goes or is set (`changed`).

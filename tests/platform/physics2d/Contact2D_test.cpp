@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/physics2d/Physics2DTest.h"
+#include "tests/support/NodeMoves.h"
 
 using namespace engine;
 using namespace engine::physics2d;
@@ -196,4 +197,24 @@ TEST_F(Contact2DTest, CodeMovedBodyMeetsMovedColliderOncePerFirstTouch) {
   body->SetSimulated(true);
   Steps(2);
   EXPECT_EQ(log->Count("begin"), 2);
+}
+
+// A sync that finds no node moved since the last one skips its walk; each kind of move
+// after it reaches the next query and the next step.
+TEST_F(Contact2DTest, QueriesSeeEachMoveAfterASyncThatFoundNothingToDo) {
+  for (const wftest::NodeMove& c : wftest::MovesTo({5, 0, 0})) {
+    SCOPED_TRACE(c.what);
+    Node* holder = Node::Create("holder");
+    Node* box = Box("box", {0, 0}, {1, 1}, holder);
+    Steps(1);
+    ASSERT_EQ(World().PointOverlap({0, 0}).size(), 1u);
+    ASSERT_EQ(World().PointOverlap({0, 0}).size(), 1u);  // nothing moved in between
+    c.move(box, holder);
+    EXPECT_EQ(World().PointOverlap({5, 0}).size(), 1u);
+    EXPECT_TRUE(World().PointOverlap({0, 0}).empty());
+    Steps(2);
+    EXPECT_EQ(World().PointOverlap({5, 0}).size(), 1u);
+    Destroy(holder);
+    Steps(1);
+  }
 }

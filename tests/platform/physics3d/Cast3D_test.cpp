@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/physics3d/Physics3DTest.h"
+#include "tests/support/NodeMoves.h"
 
 using namespace engine;
 using namespace engine::physics3d;
@@ -202,3 +203,25 @@ TEST_F(Cast3DTest, ReparentedColliderJoinsItsNewBody) {
 }
 
 }  // namespace
+
+// A sync that finds no node moved since the last one skips its walk; each kind of move
+// after it reaches the next cast and the next step.
+TEST_F(Cast3DTest, CastsSeeEachMoveAfterASyncThatFoundNothingToDo) {
+  auto hitsAt = [this](float x) { return bool(World().CastRay({x, 0, -10}, {0, 0, 1})); };
+  for (const wftest::NodeMove& c : wftest::MovesTo({5, 0, 0})) {
+    SCOPED_TRACE(c.what);
+    Node* holder = Node::Create("holder");
+    Node* box = Node::Create("box", holder);
+    box->Add<BoxCollider3D>()->SetSize({1, 1, 1});
+    RunFrames(1);
+    ASSERT_TRUE(hitsAt(0));
+    ASSERT_TRUE(hitsAt(0));  // nothing moved in between
+    c.move(box, holder);
+    EXPECT_TRUE(hitsAt(5));
+    EXPECT_FALSE(hitsAt(0));
+    RunFrames(2);
+    EXPECT_TRUE(hitsAt(5));
+    Destroy(holder);
+    RunFrames(1);
+  }
+}
