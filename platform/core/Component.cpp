@@ -26,12 +26,16 @@ void Component::StartTask(Task task) {
     Log::Error("a task cannot start on an inactive or destroyed object");
     return;
   }
-  m_tasks.push_back(Engine::Current().StartTask(this, std::move(task)));
+  const uint64_t id = Engine::Current().StartTask(this, std::move(task));
+  if (id == 0) return;  // it ran to its end already: nothing to stop later
+  if (!m_tasks) m_tasks = std::make_unique<std::vector<uint64_t>>();
+  m_tasks->push_back(id);
 }
 
 void Component::StopAllTasks() {
-  auto ids = std::move(m_tasks);
-  m_tasks.clear();
+  if (!m_tasks || m_tasks->empty()) return;
+  auto ids = std::move(*m_tasks);
+  m_tasks->clear();
   if (!Engine::HasCurrent()) return;
   for (uint64_t id : ids) Engine::Current().KillTask(id);
 }

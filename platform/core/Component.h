@@ -73,6 +73,10 @@ class Component : public Object {
   Node* m_node = nullptr;
   Cloner m_cloner = nullptr;
   uint64_t m_seq = 0;          // creation sequence (order of creation hooks)
+  // Ids of the tasks still running, out of line: most components start none, and the
+  // frame walks every component (a smaller one leaves its flags and a subclass's first
+  // small members in the same block).
+  std::unique_ptr<std::vector<uint64_t>> m_tasks;
   int m_priority = 0;
   bool m_enabled = true;
   bool m_created = false;      // creation hook ran
@@ -81,7 +85,6 @@ class Component : public Object {
   bool m_startQueued = false;
   bool m_destroyed = false;
   uint8_t m_frameHooks = kHookAll;
-  std::vector<uint64_t> m_tasks;
 };
 
 }  // namespace engine

@@ -168,7 +168,7 @@ void Engine::RunActivation(Node* root) {
         Guard("OnDeactivate", [&] { c->OnDeactivate(); });
       }
       // Tasks end with their node's activity, not with the component's enable flag.
-      if (!n->IsActiveInTree() && !c->m_tasks.empty()) c->StopAllTasks();
+      if (!n->IsActiveInTree() && c->m_tasks && !c->m_tasks->empty()) c->StopAllTasks();
     }
   }
 }

@@ -128,6 +128,7 @@ class Engine {
   void QueueDestroy(Component* c);
   void DestroyLater(Node* n, float seconds);
   void DestroyLater(Component* c, float seconds);
+  // The task's id while it runs; 0 when it ended in its first segment.
   uint64_t StartTask(Component* owner, Task task);
   void KillTask(uint64_t id);
   void Suspend(Task::Handle h, detail::WaitKind kind, std::function<bool()> ready);

@@ -217,7 +217,9 @@ uint64_t Engine::StartTask(Component* owner, Task task) {
   rec->task = Task(h);
   m_tasks.emplace(id, std::move(rec));
   ResumeEntry(id, h);
-  return id;
+  // 0 for a task that ended in its first segment (its record is gone or going).
+  auto it = m_tasks.find(id);
+  return it != m_tasks.end() && !it->second->dead && !it->second->task.Done() ? id : 0;
 }
 
 void Engine::KillTask(uint64_t id) {
