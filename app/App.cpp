@@ -131,9 +131,9 @@ bool ScriptFailed() {
   return runner && runner->Failed();
 }
 
-}  // namespace
-
-int Run(const Options& o, std::ostream& out) {
+// `leaveLoads`: the process ends with this run, so the libraries that may still be
+// loading beside it are left to it rather than waited for.
+int RunGame(const Options& o, std::ostream& out, bool leaveLoads) {
   if (o.dumpPrefs) return DumpPrefs(o, out);
 
   engine::Log::SetForced(o.forceLog);
@@ -249,7 +249,21 @@ int Run(const Options& o, std::ostream& out) {
   // The catalogue outlives the engine: its bound pictures go with the engine, not after it.
   scr_SealInteriorInfo::_RefSprRsrcReset();
   engine::render::Backend::Close();
+  if (leaveLoads) {
+    prepareCrypto.detach();
+    loadLibraries.detach();
+  }
   return code;
+}
+
+}  // namespace
+
+int Run(const Options& o, std::ostream& out) { return RunGame(o, out, false); }
+
+void RunAndEnd(const Options& o, std::ostream& out) {
+  const int code = RunGame(o, out, true);
+  out.flush();
+  EndProcess(code);
 }
 
 }  // namespace app

@@ -14,5 +14,10 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
+#if defined(__SANITIZE_ADDRESS__)
+  // Sanitised builds end through the static teardown, so that the leak check sees it.
   return app::Run(parsed.options, std::cout);
+#else
+  app::RunAndEnd(parsed.options, std::cout);
+#endif
 }
