@@ -19,6 +19,21 @@ if(WF_DEBUG_UI)
 endif()
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
+# SQLite and OpenSSL's libcrypto are linked in from the static builds the same -dev
+# packages ship: as shared libraries they cost every start their mapping and relocation
+# (about 2 and 3 ms of a cold start). No shared library linked here uses them, so the
+# executables export none of their names. Sanitised and fuzzing builds keep them shared.
+if(NOT WF_SANITIZE AND NOT WF_FUZZ)
+  find_library(WF_SQLITE3_ARCHIVE libsqlite3.a)
+  find_library(WF_CRYPTO_ARCHIVE libcrypto.a)
+  if(WF_SQLITE3_ARCHIVE AND WF_CRYPTO_ARCHIVE)
+    set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION "${WF_SQLITE3_ARCHIVE}")
+    set_target_properties(OpenSSL::Crypto PROPERTIES IMPORTED_LOCATION "${WF_CRYPTO_ARCHIVE}")
+    set_property(TARGET SQLite::SQLite3 APPEND PROPERTY INTERFACE_LINK_LIBRARIES m Threads::Threads ${CMAKE_DL_LIBS})
+    set_property(TARGET OpenSSL::Crypto APPEND PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads ${CMAKE_DL_LIBS})
+  endif()
+endif()
+
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 add_library(wf_glm INTERFACE)
 target_include_directories(wf_glm SYSTEM INTERFACE ${GLM_INCLUDE_DIR})
