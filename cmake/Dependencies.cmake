@@ -19,11 +19,15 @@ if(WF_DEBUG_UI)
 endif()
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
-# SQLite and OpenSSL's libcrypto are linked in from the static builds the same -dev
-# packages ship: as shared libraries they cost every start their mapping and relocation
-# (about 2 and 3 ms of a cold start). No shared library linked here uses them, so the
-# executables export none of their names. Sanitised and fuzzing builds keep them shared.
+# SQLite, OpenSSL's libcrypto and pugixml are linked in from the static builds the same
+# -dev packages ship: as shared libraries they cost every start their mapping and
+# relocation (about 2, 3 and 1 ms of a cold start). No shared library linked here uses
+# them, so the executables export none of their names. Sanitised and fuzzing builds keep
+# them shared.
 if(NOT WF_SANITIZE AND NOT WF_FUZZ)
+  if(TARGET pugixml::static)
+    set_target_properties(pugixml::pugixml PROPERTIES INTERFACE_LINK_LIBRARIES pugixml::static)
+  endif()
   find_library(WF_SQLITE3_ARCHIVE libsqlite3.a)
   find_library(WF_CRYPTO_ARCHIVE libcrypto.a)
   if(WF_SQLITE3_ARCHIVE AND WF_CRYPTO_ARCHIVE)
