@@ -131,9 +131,9 @@ bool ScriptFailed() {
   return runner && runner->Failed();
 }
 
-// `leaveLoads`: the process ends with this run, so the libraries that may still be
-// loading beside it are left to it rather than waited for.
-int RunGame(const Options& o, std::ostream& out, bool leaveLoads) {
+// `endProcess`: the process ends with a run that got through (see EndProcess), without
+// the engine's teardown and without waiting for the libraries still loading beside it.
+int RunGame(const Options& o, std::ostream& out, bool endProcess) {
   if (o.dumpPrefs) return DumpPrefs(o, out);
 
   engine::Log::SetForced(o.forceLog);
@@ -249,9 +249,9 @@ int RunGame(const Options& o, std::ostream& out, bool leaveLoads) {
   // The catalogue outlives the engine: its bound pictures go with the engine, not after it.
   scr_SealInteriorInfo::_RefSprRsrcReset();
   engine::render::Backend::Close();
-  if (leaveLoads) {
-    prepareCrypto.detach();
-    loadLibraries.detach();
+  if (endProcess) {
+    out.flush();
+    EndProcess(code);
   }
   return code;
 }

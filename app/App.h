@@ -14,9 +14,9 @@ engine::backend::ServerOptions BackendOptions();
 // Returns the process exit code. Output (trace lines, preference dumps) goes to `out`.
 int Run(const Options& options, std::ostream& out);
 
-// The executable's run: Run, then the process ends at once with its code. The libraries
-// still loading beside the start-up are not waited for and nothing static is torn down;
-// every store is closed first (see EndProcess).
+// The executable's run: Run, then the process ends at once with its code. Neither the
+// engine nor anything static is torn down and the libraries still loading beside the
+// start-up are not waited for; every store is closed first (see EndProcess).
 [[noreturn]] void RunAndEnd(const Options& options, std::ostream& out);
 
 // Commits and closes every store of the data folder (preferences, the backend's database,
