@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <ostream>
 #include <thread>
 
@@ -125,6 +126,18 @@ bool StartScript(const Options& o) {
   return true;
 }
 
+// The stand-in picture table, parsed on a thread of its own and handed to the drawing
+// before the content is made (the first stand-in drawn, in the first frame, would parse
+// it there); none when the table is missing, which the drawing finds for itself.
+std::future<engine::render::PictureTable> ParsePicturesAside() {
+  using engine::render::Placeholders;
+  auto text = engine::Assets::LoadText(Placeholders::kPictureTablePath);
+  if (!text) return {};
+  return std::async(std::launch::async, [text] {
+    return engine::render::PictureTable::Parse(text->text(), std::string(Placeholders::kPictureTablePath) + ".tsv");
+  });
+}
+
 // The script stops the run when it failed; a finished script lets the run go on.
 bool ScriptFailed() {
   auto& runner = engine::input::InputSystem::Get().Script();
@@ -139,10 +152,12 @@ int RunGame(const Options& o, std::ostream& out, bool endProcess) {
   engine::Log::SetForced(o.forceLog);
   engine::Log::SetEchoLevel(o.forceLog ? engine::LogType::Log : engine::LogType::Warning);
   engine::Engine engine;
+  engine::Assets::SetRoot(AssetRoot());
   // The threads of the start-up are made first: a thread made while another thread's
   // dlopen maps and relocates waits until it ends.
   engine::render::detail::OpenFontAside();
   engine::render::detail::StartDrawingAside();
+  std::future<engine::render::PictureTable> pictures = ParsePicturesAside();
   // OpenSSL's tables are made beside the start-up, and the libraries loaded by name are
   // loaded now on a thread of their own, so that no frame waits for the dynamic loader
   // (the first request or picture would, in its frame).
@@ -159,7 +174,6 @@ int RunGame(const Options& o, std::ostream& out, bool endProcess) {
   // are made owner-only for the whole process rather than module by module.
   ::umask(077);
   engine::PrepareDataFolder(o.dataDir);
-  engine::Assets::SetRoot(AssetRoot());
   DeclareProtectedKeys();
   if (!ApplySettings(o)) return 2;
   engine::Prefs::OpenInstance(o.dataDir);
@@ -192,6 +206,7 @@ int RunGame(const Options& o, std::ostream& out, bool endProcess) {
   if (!o.headless) engine::audio::AudioSystem::Get().OpenDevice();
 
   int code = 0;
+  if (pictures.valid()) engine::render::Placeholders::UsePictures(pictures.get());
   content::SetUseServer(o.useServer);
   content::RegisterAll();
   if (const std::string& why = scr_SealInteriorInfo::_CostTableError(); !why.empty()) {
