@@ -11,6 +11,7 @@
 // one): the caller then reads the text again through Parse.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,7 +65,7 @@ class RecordReader {
     Fail();
   }
   // The whole text was one value and it has been read.
-  bool AtEnd();
+  bool AtEnd() { return Ready() && m_depth == 0 && m_next == Kind::Bad; }
 
   // For records read value by value: a number too large for a double reads as a value
   // no number field takes (noted as one) instead of failing the whole text. Before the
@@ -73,29 +74,58 @@ class RecordReader {
   // A value that its field could not take (another kind, or not representable); the
   // field keeps what it had. Counted always; with TrackProblems the field's path
   // ("a.b[2].c") is added to `out` as well.
-  void NoteBadValue();
+  void NoteBadValue() {
+    ++m_badValues;
+    if (m_problems) NoteProblem();
+  }
   std::size_t BadValues() const { return m_badValues; }
   void TrackProblems(std::vector<std::string>* out) { m_problems = out; }
   // The path of the value at the cursor while problems are tracked, else empty.
   const std::string& Path() const { return m_path; }
 
   // Scalars: the next value must be of that kind (see Peek).
-  bool ReadBool(bool& out);
-  bool ReadNumber(Number& out);
+  bool ReadBool(bool& out) {
+    if (Peek() != Kind::Bool) return Fail(), false;
+    out = TypeAt(m_at) == 't';
+    m_next = Kind::Bad;
+    return true;
+  }
+  bool ReadNumber(Number& out) {
+    if (Peek() != Kind::Number) return Fail(), false;
+    NumberAt(m_at, out);
+    m_next = Kind::Bad;
+    return true;
+  }
   // The number at the cursor as ReadNumber and then NumberToInt64 or NumberToFloat and
   // the range would take it; false when it cannot (consumed either way).
-  bool ReadNumberAs(std::int32_t& out);
-  bool ReadNumberAs(float& out);
-  bool ReadString(std::string& out);
+  bool ReadNumberAs(std::int32_t& out) {
+    if (Peek() != Kind::Number) return Fail(), false;
+    m_next = Kind::Bad;
+    return ConvertAt(m_at, out);
+  }
+  bool ReadNumberAs(float& out) {
+    if (Peek() != Kind::Number) return Fail(), false;
+    m_next = Kind::Bad;
+    return ConvertAt(m_at, out);
+  }
+  bool ReadString(std::string& out) {
+    if (Peek() != Kind::String) return Fail(), false;
+    out.assign(StringAt(m_at));
+    m_next = Kind::Bad;
+    return true;
+  }
   // The array at the cursor when every element is a number the element type takes (as
   // its own reader would take it); otherwise false with nothing read, `out` unspecified.
-  bool ReadNumbers(std::vector<float>& out);
-  bool ReadNumbers(std::vector<std::int32_t>& out);
-  bool ReadNumbers(FloatList& out);
+  bool ReadNumbers(std::vector<float>& out) { return NumbersAs(out); }
+  bool ReadNumbers(std::vector<std::int32_t>& out) { return NumbersAs(out); }
+  bool ReadNumbers(FloatList& out) { return NumbersAs(out); }
   // Any one value.
-  void Skip();
+  void Skip() {
+    if (Peek() == Kind::Bad) return Fail();
+    m_next = Kind::Bad;
+  }
   // The number of elements of the array at the cursor, 0 when the next value is none.
-  std::size_t ArraySize();
+  std::size_t ArraySize() { return Peek() == Kind::Array ? CountAt(m_at) : 0; }
   // The next value as a tree, for types read only from trees.
   bool Capture(Value& out);
 
@@ -103,33 +133,197 @@ class RecordReader {
   // value. The key is valid while the reader lives. False if not an object.
   template <typename F>
   bool ForEachMember(F&& member) {
-    return Members(&member, [](void* f, std::string_view key) { (*static_cast<std::remove_reference_t<F>*>(f))(key); });
+    if (Peek() != Kind::Object) return Fail(), false;
+    const std::size_t end = EndAt(m_at) - 1;  // the object's closing entry
+    const bool named = m_problems != nullptr;
+    ++m_depth;
+    for (std::size_t i = m_at + 1; i < end;) {
+      const std::string_view key = StringAt(i);
+      const std::size_t value = i + 1;
+      i = EndAt(value);
+      const std::size_t mark = m_path.size();
+      if (named) PushKey(key);
+      m_at = value;
+      m_next = KindAt(value);
+      member(key);
+      if (named) m_path.resize(mark);
+      if (m_failed) break;
+    }
+    --m_depth;
+    if (!m_failed) m_next = Kind::Bad;
+    return !m_failed;
   }
 
   // Calls element(index) for each element of the array at the cursor.
   template <typename F>
   bool ForEachElement(F&& element) {
-    return Elements(&element, [](void* f, std::size_t i) { (*static_cast<std::remove_reference_t<F>*>(f))(i); });
+    if (Peek() != Kind::Array) return Fail(), false;
+    const std::size_t end = EndAt(m_at) - 1;  // the array's closing entry
+    const bool named = m_problems != nullptr;
+    ++m_depth;
+    std::size_t index = 0;
+    for (std::size_t i = m_at + 1; i < end;) {
+      const std::size_t value = i;
+      i = EndAt(value);
+      const std::size_t mark = m_path.size();
+      if (named) PushIndex(index);
+      m_at = value;
+      m_next = KindAt(value);
+      element(index++);
+      if (named) m_path.resize(mark);
+      if (m_failed) break;
+    }
+    --m_depth;
+    if (!m_failed) m_next = Kind::Bad;
+    return !m_failed;
   }
 
  private:
   struct Parsed;
+  static std::vector<std::unique_ptr<Parsed>>& IdleStates();
+
+  // The parsed values are simdjson's document tape: one 64-bit entry per value (two for
+  // a number), its kind in the top byte; an array or object entry holds the index past
+  // its closing entry and its element count, a string entry the place of its length and
+  // bytes in the string buffer.
+  static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFFull;
+  static constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
+  char TypeAt(std::size_t i) const { return static_cast<char>(m_tape[i] >> 56); }
+  static Kind KindOf(char type) {
+    switch (type) {
+      case '{': return Kind::Object;
+      case '[': return Kind::Array;
+      case 'l':
+      case 'u':
+      case 'd': return Kind::Number;
+      case '"': return Kind::String;
+      case 't':
+      case 'f': return Kind::Bool;
+      case 'n': return Kind::Null;
+      default: return Kind::Bad;
+    }
+  }
+  Kind KindAt(std::size_t i) const { return KindOf(TypeAt(i)); }
+  // The index past the value at i.
+  std::size_t EndAt(std::size_t i) const {
+    switch (TypeAt(i)) {
+      case '{':
+      case '[': return static_cast<std::uint32_t>(m_tape[i]);
+      case 'l':
+      case 'u':
+      case 'd': return i + 2;
+      default: return i + 1;
+    }
+  }
+  std::string_view StringAt(std::size_t i) const {
+    const unsigned char* at = m_strings + (m_tape[i] & kPayload);
+    std::uint32_t length = 0;
+    std::memcpy(&length, at, sizeof length);
+    return {reinterpret_cast<const char*>(at + sizeof length), length};
+  }
+  std::int64_t SignedAt(std::size_t i) const { return static_cast<std::int64_t>(m_tape[i + 1]); }
+  std::uint64_t UnsignedAt(std::size_t i) const { return m_tape[i + 1]; }
+  double RealAt(std::size_t i) const {
+    double d = 0;
+    std::memcpy(&d, &m_tape[i + 1], sizeof d);
+    return d;
+  }
+  // The elements of the array at i.
+  std::size_t CountAt(std::size_t i) const {
+    const auto count = static_cast<std::uint32_t>(m_tape[i] >> 32) & kCountSaturated;
+    return count < kCountSaturated ? count : CountByWalk(i);
+  }
+  std::size_t CountByWalk(std::size_t i) const;
+
+  // A number entry as the tree holds it: non-negative integers unsigned.
+  void NumberAt(std::size_t i, Number& out) const {
+    switch (TypeAt(i)) {
+      case 'l': {
+        const std::int64_t x = SignedAt(i);
+        if (x >= 0) {
+          out.kind = Number::Kind::Unsigned;
+          out.u = static_cast<std::uint64_t>(x);
+        } else {
+          out.kind = Number::Kind::Signed;
+          out.i = x;
+        }
+        break;
+      }
+      case 'u':
+        out.kind = Number::Kind::Unsigned;
+        out.u = UnsignedAt(i);
+        break;
+      default:
+        out.kind = Number::Kind::Real;
+        out.d = RealAt(i);
+        break;
+    }
+  }
+  // A number entry as its own reader takes it (NumberAt, then NumberToFloat or
+  // NumberToInt64 and the range), read straight from the entry.
+  bool ConvertAt(std::size_t i, float& out) const {
+    switch (TypeAt(i)) {
+      case 'l': out = static_cast<float>(SignedAt(i)); return true;
+      case 'u': out = static_cast<float>(UnsignedAt(i)); return true;
+      case 'd': {
+        const double d = RealAt(i);
+        // Past this the conversion would round to infinity.
+        if (!(d < 0x1.ffffffp+127 && d > -0x1.ffffffp+127)) return false;
+        out = static_cast<float>(d);
+        return true;
+      }
+      default: return false;
+    }
+  }
+  bool ConvertAt(std::size_t i, std::int32_t& out) const {
+    switch (TypeAt(i)) {
+      case 'l': {
+        const std::int64_t x = SignedAt(i);
+        if (x < INT32_MIN || x > INT32_MAX) return false;
+        out = static_cast<std::int32_t>(x);
+        return true;
+      }
+      case 'u': {
+        const std::uint64_t x = UnsignedAt(i);
+        if (x > static_cast<std::uint64_t>(INT32_MAX)) return false;
+        out = static_cast<std::int32_t>(x);
+        return true;
+      }
+      case 'd': return RealToInt32(RealAt(i), out);
+      default: return false;
+    }
+  }
+  static bool RealToInt32(double d, std::int32_t& out);
+  Value TreeAt(std::size_t i) const;
 
   template <typename List>
-  bool NumbersAs(List& out);
-  bool Members(void* f, void (*call)(void*, std::string_view));
-  bool Elements(void* f, void (*call)(void*, std::size_t));
+  bool NumbersAs(List& out) {
+    if (Peek() != Kind::Array) return false;
+    out.resize(CountAt(m_at));
+    auto* to = out.data();
+    const std::size_t end = EndAt(m_at) - 1;
+    for (std::size_t i = m_at + 1; i < end; i = EndAt(i)) {
+      if (!ConvertAt(i, *to++)) return false;
+    }
+    m_next = Kind::Bad;
+    return true;
+  }
   bool Ready() {
     if (!m_started) Start();
     return !m_failed;
   }
   void Start();
+  void NoteProblem();
   void PushKey(std::string_view key);
   void PushIndex(std::size_t index);
 
   std::string_view m_text;
   std::size_t m_maxDepth;
-  std::unique_ptr<Parsed> m_parsed;
+  std::unique_ptr<Parsed> m_parsed;  // lent from a pool for the reader's life
+  const std::uint64_t* m_tape = nullptr;
+  const unsigned char* m_strings = nullptr;
+  std::size_t m_at = 0;     // the tape entry of the value at the cursor
+  std::size_t m_depth = 0;  // containers being walked
   Kind m_next = Kind::Bad;  // the kind of the value at the cursor; Bad when it is read
   bool m_started = false;
   bool m_failed = false;
