@@ -61,6 +61,8 @@ void SaveDataManager::Load() {
   g_cache.Loaded(store, *o->m_AtachUGDI);
 }
 
+void SaveDataManager::LiveRecordReplaced() { g_cache.RecordReplaced(); }
+
 void SaveDataManager::Save() {
   Store& store = CurrentStore();
   scr_GameDataInfo* o = Owner();

@@ -78,6 +78,8 @@ class SaveDataManager {
   // A load or save whose outcome the store already holds (nothing written or changed
   // since the last one) is skipped; the save still commits.
   static void Load();
+  // The owner's live record was replaced by another one.
+  static void LiveRecordReplaced();
   static void Save();
   // Start-up record, then every key of the store erased; writes nothing back.
   static void DeleteAll();

@@ -26,6 +26,26 @@ void CopyIntoAllButStages(Record& d, const Record& s) {
       EngineRecordFields(std::type_identity<Record>{}));
 }
 
+// A new copy's holders, but for the stage records: those are let go, for HoldStages.
+void DetachAllButStages(Record& d) {
+  std::apply(
+      [&](const auto&... f) {
+        auto one = [&](const auto& field) {
+          using M = std::remove_cvref_t<decltype(d.*field.member)>;
+          if constexpr (!kHoldsStages<M>) engine::record::Detach(d.*field.member);
+        };
+        (one(f), ...);
+      },
+      EngineRecordFields(std::type_identity<Record>{}));
+}
+
+void ReleaseStages(Record& d) {
+  for (auto& stage : d.m_data_FieldSaveDatas) stage.reset();
+  for (auto& extra : d.m_data_OmakeSaveDatas) {
+    for (auto& stage : extra.m_Data) stage.reset();
+  }
+}
+
 void HoldStages(Record& d, const Record& s, bool justWritten) {
   for (std::size_t i = 0; i < s.m_data_FieldSaveDatas.size(); ++i) {
     StoredRecordCache::HoldStage(d.m_data_FieldSaveDatas[i], s.m_data_FieldSaveDatas[i], justWritten);
@@ -74,10 +94,21 @@ void StoredRecordCache::Copy::Take(Store& s, const Record& r, bool stagesJustWri
   if (record) {
     CopyIntoAllButStages(*record, r);
   } else {
-    record = engine::record::DeepCopy(r);
+    // Stage records are held as their snapshots below, not copied first.
+    record.emplace(r);
+    DetachAllButStages(*record);
+    ReleaseStages(*record);
   }
   HoldStages(*record, r, stagesJustWritten);
 }
+
+void StoredRecordCache::Copy::Forget() {
+  store = nullptr;
+  revision = 0;
+  if (record) ReleaseStages(*record);
+}
+
+void StoredRecordCache::RecordReplaced() { m_loaded.Forget(); }
 
 void StoredRecordCache::Clear() {
   m_saved = Copy{};

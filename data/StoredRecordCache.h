@@ -33,6 +33,10 @@ class StoredRecordCache {
   // be used is left as it is by every load, so whatever the copy holds for it is right.
   void Loaded(Store& store, const Record& record) { m_loaded.Take(store, record, true); }
   void Clear();
+  // The live record was replaced by another: the copy of the last load stands for none
+  // until the next whole load, and lets go of its stage snapshots now (they hold the
+  // replaced record's values; a record replaced at start-up is read anew anyway).
+  void RecordReplaced();
 
   // Makes `held` stand for `live`. `justWritten`: live's text was made or read since it
   // last changed, so its snapshot holds its values without a comparison.
@@ -45,6 +49,8 @@ class StoredRecordCache {
     Record* In(Store& store);
     bool Matches(Store& store, const Record& record) const;
     void Take(Store& store, const Record& record, bool stagesJustWritten);
+    // Stands for no store; the storage but for the stage records stays.
+    void Forget();
 
     const Store* store = nullptr;
     uint64_t revision = 0;

@@ -1,6 +1,7 @@
 #include "data/scr_GameDataInfo.h"
 
 #include "data/FieldStageSaveData.h"
+#include "data/SaveDataManager.h"
 #include "data/SaveRecordChecks.h"
 #include "platform/core/Statics.h"
 
@@ -74,7 +75,9 @@ std::shared_ptr<scr_GameDataInfo::UserGameDataI> scr_GameDataInfo::Get_AtachUGDI
 
 void scr_GameDataInfo::Attach(std::shared_ptr<UserGameDataI> record) {
   if (!record) return;  // the live record is never none
+  if (record == m_AtachUGDI) return;
   m_AtachUGDI = std::move(record);
+  if (refacc.Get() == this) SaveDataManager::LiveRecordReplaced();
 }
 
 void scr_GameDataInfo::_StartUpDataSet() {

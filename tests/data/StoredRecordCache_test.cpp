@@ -205,6 +205,27 @@ TEST_F(StoredRecordCacheTest, AStageTextThatCannotBeReadKeepsItsRecordLoadAfterL
   }
 }
 
+// A load into a record that took the live one's place reads it whole, and the copy it
+// leaves holds the stage records' values, not that record's own holders: a change made
+// through them is undone by the next load.
+TEST_F(StoredRecordCacheTest, ALoadIntoAReplacedRecordReadsItWholeAndUndoesLaterChanges) {
+  SaveDataManager::Save();
+  SaveDataManager::Load();
+  const Info::UserGameDataI loaded = engine::record::DeepCopy(R());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    G()._StartUpDataSet();
+    ASSERT_FALSE(engine::record::Same(R(), loaded));
+    SaveDataManager::Load();
+    EXPECT_TRUE(engine::record::Same(R(), loaded));
+    Hold();
+    held.stage->m_stChar.m_vPos.x += 1.0f;
+    held.extra->m_data_TempPigments[2] += 1;
+    SaveDataManager::Load();
+    EXPECT_TRUE(engine::record::Same(R(), loaded));
+  }
+}
+
 TEST_F(StoredRecordCacheTest, LoadReadsWhatAnotherWriterChanged) {
   SaveDataManager::Save();
   SaveDataManager::Load();
