@@ -16,6 +16,8 @@
 #include "app/MiniGameStart.h"
 #include "app/RoomStart.h"
 #include "data/scr_SealInteriorInfo.h"
+#include "online/zorvNCMBSetting.h"
+#include "online/zorvUtilCryption.h"
 #include "content/RegisterAll.h"
 #include "content/scenes/Scenes.h"
 #include "data/ConstantDefines.h"
@@ -138,6 +140,15 @@ std::future<engine::render::PictureTable> ParsePicturesAside() {
   });
 }
 
+// The sealed config's key, derived beside the start-up under the packaged pass phrase
+// (read here without keeping it): the first frame opens the config with it.
+void DeriveConfigKeyAside() {
+  auto settings = engine::Assets::LoadText(zorvUtilCryption::kSettingsPath);
+  auto pass = settings ? zorvUtilCryption::ParseDefSettings(settings->text()) : std::nullopt;
+  auto sealed = pass ? engine::Assets::LoadText(zorvNCMBSetting::kDefaultSettingPath) : nullptr;
+  if (sealed) zorvUtilCryption::DeriveKeyAside(sealed->bytes(), *pass);
+}
+
 // The script stops the run when it failed; a finished script lets the run go on.
 bool ScriptFailed() {
   auto& runner = engine::input::InputSystem::Get().Script();
@@ -158,6 +169,7 @@ int RunGame(const Options& o, std::ostream& out, bool endProcess) {
   engine::render::detail::OpenFontAside();
   engine::render::detail::StartDrawingAside();
   std::future<engine::render::PictureTable> pictures = ParsePicturesAside();
+  DeriveConfigKeyAside();
   // OpenSSL's tables are made beside the start-up, and the libraries loaded by name are
   // loaded now on a thread of their own, so that no frame waits for the dynamic loader
   // (the first request or picture would, in its frame).

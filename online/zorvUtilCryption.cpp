@@ -1,7 +1,9 @@
 #include "online/zorvUtilCryption.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
+#include <mutex>
 
 #include "platform/core/Text.h"
 #include "platform/crypto/Aes.h"
@@ -49,6 +51,19 @@ std::nullopt_t Fail(eERROR_LIST* error, eERROR_LIST e) {
   return std::nullopt;
 }
 
+// The key derived aside, for the pass phrase and salt it was derived from.
+struct AsideKey {
+  std::string pass;
+  Bytes salt;
+  std::shared_future<Bytes> key;
+};
+std::mutex g_asideMutex;
+std::optional<AsideKey> g_aside;
+
+Bytes Derive(std::string_view pass, ByteView salt) {
+  return engine::crypto::Pbkdf2HmacSha1(pass, salt, zorvUtilCryption::kIterations, kKey);
+}
+
 }  // namespace
 
 const char* zorvUtilCryption::ErrorText(eERROR_LIST e) {
@@ -83,7 +98,31 @@ zorvUtilCryption::AlgInstance zorvUtilCryption::GetAlgInstance(ByteView key, Byt
 }
 
 Bytes zorvUtilCryption::DeriveKey(std::string_view pass, ByteView salt) {
-  return engine::crypto::Pbkdf2HmacSha1(pass, salt, kIterations, kKey);
+  std::shared_future<Bytes> aside;
+  {
+    std::lock_guard lock(g_asideMutex);
+    if (g_aside && g_aside->pass == pass && std::ranges::equal(g_aside->salt, salt)) {
+      aside = std::move(g_aside->key);
+      g_aside.reset();
+    }
+  }
+  return aside.valid() ? aside.get() : Derive(pass, salt);
+}
+
+void zorvUtilCryption::DeriveKeyAside(ByteView container, std::string_view pass) {
+  std::size_t pos = 0;
+  int32_t h = 0, s = 0;
+  if (pass.empty() || !ReadInt32(container, pos, h)) return;
+  if (h >= 1) Take(container, pos, static_cast<std::size_t>(h));
+  if (!ReadInt32(container, pos, s) || s < static_cast<int32_t>(kSalt)) return;
+  const ByteView salt = Take(container, pos, kSalt);
+  if (salt.size() != kSalt) return;
+  AsideKey a{std::string(pass), Bytes(salt.begin(), salt.end()), {}};
+  a.key = std::async(std::launch::async, [p = a.pass, s = a.salt] { return Derive(p, s); }).share();
+  std::optional<AsideKey> before;  // waits for its thread when it goes: not under the lock
+  std::lock_guard lock(g_asideMutex);
+  before = std::move(g_aside);
+  g_aside = std::move(a);
 }
 
 // --- sealed part ---

@@ -3,7 +3,7 @@
 // length, then 16 bytes of salt (also the IV) and AES-128-CBC cipher text under a
 // PBKDF2-HMAC-SHA1 key; all integers little-endian, the plain text zero-filled to whole
 // blocks. Nothing is kept between calls except the default pass phrase, which comes from
-// a settings file and is never logged.
+// a settings file and is never logged, and a key derived aside until it is taken.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -66,6 +66,11 @@ class zorvUtilCryption {
   static AlgInstance GetAlgInstance(ByteView key, ByteView iv);
   // The first 16 bytes of PBKDF2-HMAC-SHA1 over the UTF-8 pass phrase, 1000 iterations.
   static Bytes DeriveKey(std::string_view pass, ByteView salt);
+  // Derives on a thread of its own the key a container opens with under `pass` (not
+  // empty); the next DeriveKey for that pass phrase and salt takes it, waiting while it
+  // is made, instead of deriving it again. Data without a whole salt do nothing. For a
+  // start-up, which opens its sealed config in its first frame.
+  static void DeriveKeyAside(ByteView container, std::string_view pass);
 
   // --- the sealed part alone: salt followed by the cipher text ---
   // Null for a null src or when there is no pass phrase.

@@ -97,3 +97,39 @@ TEST(CryptionVectors, NullSourceGivesNull) {
 }
 
 }  // namespace
+
+// A key derived aside is taken only by the pass phrase and salt it was made for; any
+// other open derives its own, and each open reads what it would without the aside key.
+TEST(CryptionVectors, AKeyDerivedAsideServesOnlyItsOwnPassAndSalt) {
+  const auto first = zorvUtilCryption::CreateEncryptBinary("first record", "pass phrase one", "h");
+  const auto second = zorvUtilCryption::CreateEncryptBinary("second record", "pass phrase one", "h");
+  ASSERT_TRUE(first && second);
+  const auto plain = [](const Bytes& c, std::string_view pass) {
+    return zorvUtilCryption::CreateDecryptString(c, pass).value_or("(none)");
+  };
+  const std::string wrongPass = plain(*first, "pass phrase two");
+  const struct {
+    const Bytes* aside;
+    const char* asidePass;
+    const Bytes* opened;
+    const char* openPass;
+    std::string want;
+  } cases[] = {
+      {&*first, "pass phrase one", &*first, "pass phrase one", "first record"},
+      {&*first, "pass phrase one", &*second, "pass phrase one", "second record"},
+      {&*first, "pass phrase one", &*first, "pass phrase two", wrongPass},
+      {&*first, "pass phrase two", &*first, "pass phrase one", "first record"},
+  };
+  for (const auto& c : cases) {
+    zorvUtilCryption::DeriveKeyAside(*c.aside, c.asidePass);
+    EXPECT_EQ(plain(*c.opened, c.openPass), c.want) << c.asidePass << " / " << c.openPass;
+    EXPECT_EQ(plain(*c.opened, c.openPass), c.want) << "again";
+  }
+  // The known answer, through a container whose salt is 00..0f.
+  Bytes container = {0, 0, 0, 0, 32, 0, 0, 0};
+  const Bytes salt = Counting16();
+  container.insert(container.end(), salt.begin(), salt.end());
+  container.resize(container.size() + 16, 0);
+  zorvUtilCryption::DeriveKeyAside(container, "password");
+  EXPECT_EQ(ToHex(zorvUtilCryption::DeriveKey("password", Counting16())), "0309e2fe4e0bdfe7d0fe4828d41c2344");
+}
