@@ -54,6 +54,7 @@ void Animator::ResetStates() {
   for (const auto& layer : m_controller->layers) {
     Run r;
     r.current = layer.states.empty() ? -1 : layer.defaultState;
+    r.layerHooked = m_runs.size() < m_layerHooked.size() && m_layerHooked[m_runs.size()];
     m_runs.push_back(r);
   }
 }

@@ -108,6 +108,7 @@ class Animator : public Component {
     int pendingState = -1;
     float pendingTime = 0.0f;
     std::vector<int> hooked;  // states whose enter hook ran
+    bool layerHooked = false;  // the layer has hook instances (m_layerHooked)
     // A transition scan that took nothing and met no exit time depends only on the
     // state and the parameters: while both stay, the next scan takes nothing either.
     bool quiet = false;
@@ -142,7 +143,7 @@ class Animator : public Component {
   StateInfo Info(int layer, int state, float time) const;
   bool ConditionsHold(const Transition& t, int layer) const;
   bool TryTransition(int layer);
-  bool Settled(int layer) const;
+  const State* Settled(int layer) const;
   float LayerWeight(int layer) const { return layer == 0 ? 1.0f : m_controller->layers[size_t(layer)].weight; }
   void Advance(int layer, float dt);
   void RunHooks(int layer);

@@ -67,6 +67,20 @@ float Animator::StateSpeed(const State& s) const {
   return s.speedParam.empty() ? s.speed : s.speed * ParamNumber(s.speedParamIndex, s.speedParam);
 }
 
+// No transition under way, no hook to call, a scan kept as taking nothing, one plain clip
+// (or none) without events: nothing of this layer can fire or switch. Its state, else null.
+inline const State* Animator::Settled(int l) const {
+  const Run& r = m_runs[size_t(l)];
+  if (r.next >= 0 || !r.quiet || r.quietState != r.current || r.quietParams != m_paramChanges || r.layerHooked) {
+    return nullptr;
+  }
+  // r.current is a state of this layer (the scan was kept in it); l is below LayerCount().
+  const auto& states = m_controller->layers[size_t(l)].states;
+  if (size_t(r.current) >= states.size()) return nullptr;
+  const State& s = states[size_t(r.current)];
+  return s.blend.empty() && (!s.clip || s.clip->events.empty()) ? &s : nullptr;
+}
+
 void Animator::Evaluate(float dt) {
   if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
   if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
@@ -98,13 +112,14 @@ void Animator::Evaluate(float dt) {
       r.next = -1;
       r.pendingState = -1;
     }
-    if (Settled(l)) {
+    if (const State* s = Settled(l)) {
       // What the steps below come to for it: the time moves and the clip poses.
-      const State& s = *StateAt(l, r.current);
-      r.time += d * StateSpeed(s);
+      r.time += d * StateSpeed(*s);
       r.fresh = false;
-      if (s.clip && s.clip->TrackCount() > 0) {
-        if (Node* n = node()) ApplyClip(*s.clip, n, s.clip->LocalTime(r.time), LayerWeight(l));
+      if (const Clip* c = s->clip.get(); c && c->TrackCount() > 0) {
+        const float w = LayerWeight(l);
+        Node* n = node();
+        if (n && w > 0.0f) c->Apply(n, c->LocalTime(r.time), w, BindingOf(*c));  // as ApplyClip does
       }
       continue;
     }
@@ -115,16 +130,6 @@ void Animator::Evaluate(float dt) {
     if (m_controller.get() != keep) return;
     Pose(l);
   }
-}
-
-bool Animator::Settled(int l) const {
-  // No transition under way, no hook to call, a scan kept as taking nothing, one plain
-  // clip (or none) without events: nothing of this layer can fire or switch.
-  const Run& r = m_runs[size_t(l)];
-  if (r.next >= 0 || !r.quiet || r.quietState != r.current || r.quietParams != m_paramChanges) return false;
-  if (size_t(l) < m_layerHooked.size() && m_layerHooked[size_t(l)]) return false;
-  const State* s = StateAt(l, r.current);
-  return s && s->blend.empty() && (!s->clip || s->clip->events.empty());
 }
 
 void Animator::Advance(int l, float d) {
