@@ -275,7 +275,8 @@ int RunGame(const Options& o, std::ostream& out, bool endProcess) {
   engine::Packages::CloseAll(false);
   // The catalogue outlives the engine: its bound pictures go with the engine, not after it.
   scr_SealInteriorInfo::_RefSprRsrcReset();
-  engine::render::Backend::Close();
+  // An offscreen output holds nothing but memory, which goes with an ending process.
+  if (!endProcess || !o.headless) engine::render::Backend::Close();
   if (endProcess) {
     out.flush();
     EndProcess(code);
