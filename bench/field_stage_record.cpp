@@ -129,23 +129,23 @@ void BM_FieldPlacementThisTime2000(benchmark::State& state) {
 
 void BM_FieldPlaceObjUpdate2000(benchmark::State& state) {
   static Field f(2000);
-  std::vector<std::shared_ptr<Info>> records;
+  std::vector<Info> records;
   std::vector<engine::Node*> direct;
   for (size_t i = 0; i < f.nodes.size(); ++i) {
     const engine::Vec3 p{float(i % 7), 1.0f, float(i % 11)};
-    auto r = std::make_shared<Info>();
-    r->AddUpdate("Obj/Group_" + std::to_string(i / kGroup) + "/obj_" + std::to_string(i), Info::eUPDATE_TYPE::POS,
+    Info r;
+    r.AddUpdate("Obj/Group_" + std::to_string(i / kGroup) + "/obj_" + std::to_string(i), Info::eUPDATE_TYPE::POS,
                  std::vector<float>{p.x, p.y, p.z});
     records.push_back(std::move(r));
     direct.push_back(f.nodes[i]);
   }
-  const auto list = std::make_shared<const std::vector<std::shared_ptr<Info>>>(records);
+  const auto list = std::make_shared<const std::vector<Info>>(records);
   bench::TimePaired(
       state, kUnit, 3.0, [&] { f.stage->StartTask(f.stage->PlaceObjUpdate(list)); },
       [&] {
         // The same records' values, on nodes found beforehand.
         for (size_t i = 0; i < records.size(); ++i) {
-          const engine::FloatList& v = *(*records[i]->m_lstUpdates)[0].m_aryVal;
+          const engine::FloatList& v = *(*records[i].m_lstUpdates)[0].m_aryVal;
           direct[i]->SetLocalPosition({v[0], v[1], v[2]});
         }
       });

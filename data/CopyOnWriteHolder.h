@@ -30,6 +30,9 @@ class CopyOnWriteHolder {
   const M& operator*() const { return *m_target; }
   const M* operator->() const { return m_target.get(); }
   const M* get() const { return m_target.get(); }
+  // The target to read beside the holder (a part of it through the aliasing
+  // constructor): while that is held, a write through the holder copies first.
+  std::shared_ptr<const M> Shared() const { return m_target; }
 
   // Writing access: the target is made this holder's own first.
   M& operator*() { return Own(); }

@@ -59,19 +59,10 @@ bool UpdateInRange(const scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI& u) {
 bool ChangesInRange(const scr_03_91_StgPlaceObjUpdateMng* mng) {
   if (!mng) return false;
   for (const auto& info : mng->m_lstInfos) {
-    if (!info) return false;
-    if (!info->m_lstUpdates) continue;
-    for (const auto& u : *info->m_lstUpdates) {
+    if (!info.m_lstUpdates) continue;
+    for (const auto& u : *info.m_lstUpdates) {
       if (!UpdateInRange(u)) return false;
     }
-  }
-  return true;
-}
-
-bool PuzzlesPresent(const scr_03_91_StgPzlSaveDataMng* mng) {
-  if (!mng) return false;
-  for (const auto& p : mng->m_lstPzlSaveDatas) {
-    if (!p) return false;
   }
   return true;
 }
@@ -231,21 +222,30 @@ void KeepWithinRanges(scr_03_91_FieldStageSaveDataI& r, Problems& problems) {
   for (std::size_t s = 0; s < r.m_aryStgPlaceObjeUpdateMng.size(); ++s) {
     auto& mng = r.m_aryStgPlaceObjeUpdateMng[s];
     if (!mng) mng = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
-    for (std::size_t i = 0; i < mng->m_lstInfos.size(); ++i) {
-      auto& info = mng->m_lstInfos[i];
-      if (!info || !info->m_lstUpdates) continue;
-      const std::size_t before = info->m_lstUpdates->size();
-      std::erase_if(*info->m_lstUpdates, [](const auto& u) { return !UpdateInRange(u); });
-      if (info->m_lstUpdates->size() == before) continue;
-      problems.push_back(fmt::format("m_aryStgPlaceObjeUpdateMng[{}].m_lstInfos[{}].m_lstUpdates", s, i));
-      // An object change with none left goes with them.
-      if (info->m_lstUpdates->empty()) info.reset();
+    // Read through the holder first: it is written only when an entry must go.
+    if (ChangesInRange(std::as_const(mng).get())) continue;
+    auto& infos = mng->m_lstInfos;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+      auto& info = infos[i];
+      bool keep = true;
+      if (info.m_lstUpdates) {
+        const std::size_t before = info.m_lstUpdates->size();
+        std::erase_if(*info.m_lstUpdates, [](const auto& u) { return !UpdateInRange(u); });
+        if (info.m_lstUpdates->size() != before) {
+          problems.push_back(fmt::format("m_aryStgPlaceObjeUpdateMng[{}].m_lstInfos[{}].m_lstUpdates", s, i));
+          // An object change with none left goes with them.
+          keep = !info.m_lstUpdates->empty();
+        }
+      }
+      if (!keep) continue;
+      if (kept != i) infos[kept] = std::move(info);
+      ++kept;
     }
-    std::erase_if(mng->m_lstInfos, [](const auto& info) { return !info; });
+    infos.resize(kept);
   }
   for (auto& mng : r.m_aryStgPzlSaveDataMng) {
     if (!mng) mng = std::make_shared<scr_03_91_StgPzlSaveDataMng>();
-    std::erase_if(mng->m_lstPzlSaveDatas, [](const auto& p) { return !p; });
   }
 }
 
@@ -282,6 +282,52 @@ void GiveBack(std::array<CopyOnWriteHolder<M>, N>& mine, std::array<CopyOnWriteH
 }
 
 }  // namespace
+
+template <typename T>
+void StageRecordListTraits<T>::Write(std::string& out, const std::vector<T>& v) {
+  out += '[';
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i) out += ',';
+    engine::json::WriteValue(out, v[i]);
+  }
+  out += ']';
+}
+
+template <typename T>
+template <typename In>
+bool StageRecordListTraits<T>::Read(In& in, std::vector<T>& v) {
+  using engine::json::ReadValue;
+  if constexpr (std::is_same_v<In, engine::json::RecordReader>) {
+    if (!engine::json::detail::NextIs(in, engine::json::RecordReader::Kind::Array)) return false;
+    // Past the kind check the list is read whole, so it is read in place.
+    v.clear();
+    v.reserve(in.ArraySize());
+    in.ForEachElement([&](std::size_t) {
+      if (!ReadValue(in, v.emplace_back())) v.pop_back();
+    });
+    return true;
+  } else {
+    if (!in.is_array()) return false;
+    std::vector<T> tmp;
+    tmp.reserve(in.size());
+    for (const auto& e : in) {
+      if (!ReadValue(e, tmp.emplace_back())) tmp.pop_back();
+    }
+    v = std::move(tmp);
+    return true;
+  }
+}
+
+template struct StageRecordListTraits<scr_03_91_StgPlaceObjUpdateInfoI>;
+template struct StageRecordListTraits<scr_03_95_PzlAddProc_SaveDataBaseCtrl>;
+template bool StageRecordListTraits<scr_03_91_StgPlaceObjUpdateInfoI>::Read(engine::json::RecordReader&,
+                                                                           std::vector<scr_03_91_StgPlaceObjUpdateInfoI>&);
+template bool StageRecordListTraits<scr_03_91_StgPlaceObjUpdateInfoI>::Read(const engine::json::Value&,
+                                                                           std::vector<scr_03_91_StgPlaceObjUpdateInfoI>&);
+template bool StageRecordListTraits<scr_03_95_PzlAddProc_SaveDataBaseCtrl>::Read(
+    engine::json::RecordReader&, std::vector<scr_03_95_PzlAddProc_SaveDataBaseCtrl>&);
+template bool StageRecordListTraits<scr_03_95_PzlAddProc_SaveDataBaseCtrl>::Read(
+    const engine::json::Value&, std::vector<scr_03_95_PzlAddProc_SaveDataBaseCtrl>&);
 
 std::shared_ptr<scr_03_91_StgPlaceObjUpdateMng> HolderDeepCopy(const scr_03_91_StgPlaceObjUpdateMng& m) {
   return std::make_shared<scr_03_91_StgPlaceObjUpdateMng>(engine::record::DeepCopy(m));
@@ -462,8 +508,7 @@ bool scr_03_91_FieldStageSaveDataI::IsWithinRanges() const {
     if (code < 0 || code >= kItemCodeCount) return false;
   }
   for (std::size_t i = 0; i < kSubStageCount; ++i) {
-    if (!ChangesInRange(m_aryStgPlaceObjeUpdateMng[i].get())) return false;
-    if (!PuzzlesPresent(m_aryStgPzlSaveDataMng[i].get())) return false;
+    if (!ChangesInRange(m_aryStgPlaceObjeUpdateMng[i].get()) || !m_aryStgPzlSaveDataMng[i]) return false;
   }
   return true;
 }

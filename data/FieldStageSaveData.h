@@ -85,24 +85,43 @@ class scr_03_91_StgPlaceObjUpdateInfoI {
 ENGINE_RECORD(scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI, m_eType, m_aryVal, m_strVal)
 ENGINE_RECORD(scr_03_91_StgPlaceObjUpdateInfoI, m_strPath, m_lstUpdates)
 
+namespace engine::json {
+template <typename T>
+struct Traits;
+}
+
+// A list of records held by value, written as any list. Read entry by entry: an entry
+// that is no object is dropped (noted as a value its field could not take), the others
+// kept in order. Defined with the stage record's reader.
+template <typename T>
+struct StageRecordListTraits {
+  static void Write(std::string& out, const std::vector<T>& v);
+  template <typename In>
+  static bool Read(In& in, std::vector<T>& v);
+};
+template <>
+struct engine::json::Traits<std::vector<scr_03_91_StgPlaceObjUpdateInfoI>>
+    : StageRecordListTraits<scr_03_91_StgPlaceObjUpdateInfoI> {};
+template <>
+struct engine::json::Traits<std::vector<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>
+    : StageRecordListTraits<scr_03_95_PzlAddProc_SaveDataBaseCtrl> {};
+
 class scr_03_91_StgPlaceObjUpdateMng {
  public:
   void Clear() { m_lstInfos.clear(); }
-  void AddPlaceUpdateInfo(std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI> record) {
-    m_lstInfos.push_back(std::move(record));
-  }
+  void AddPlaceUpdateInfo(scr_03_91_StgPlaceObjUpdateInfoI record) { m_lstInfos.push_back(std::move(record)); }
   // Appends a change record for every object of `before` that has changed in `after`:
   // each is paired with the last entry of its path, so only an object that is gone
   // drops out.
   void AddChanges(const scr_03_96_StgPlacementObjMng& before, const scr_03_96_StgPlacementObjMng& after);
 
-  std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> m_lstInfos;
+  std::vector<scr_03_91_StgPlaceObjUpdateInfoI> m_lstInfos;
 };
 ENGINE_RECORD(scr_03_91_StgPlaceObjUpdateMng, m_lstInfos)
 
 class scr_03_91_StgPzlSaveDataMng {
  public:
-  std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> m_lstPzlSaveDatas;
+  std::vector<scr_03_95_PzlAddProc_SaveDataBaseCtrl> m_lstPzlSaveDatas;
 };
 ENGINE_RECORD(scr_03_91_StgPzlSaveDataMng, m_lstPzlSaveDatas)
 

@@ -135,8 +135,8 @@ engine::Task Hub::LoadStageScene_SubStage(st_03_91_FieldStageScnInfo row, engine
     co_return;
   }
   // 4.
-  std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> changes;
-  std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> puzzles;
+  std::vector<scr_03_91_StgPlaceObjUpdateInfoI> changes;
+  std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>> puzzles;
   if (IsFieldStage(m_eStageID)) {
     if (m_iStgMovTransIdx < 0) m_pSaveDataMngCtrl->RefSaveFieldData();
     changes = m_pSaveDataMngCtrl->GetStagePlaceInfos(m_eSubStageID);

@@ -3,6 +3,7 @@
 #include "field/core/scr_03_91_FieldSaveDataMngCtrl.h"
 
 #include <string>
+#include <utility>
 
 #include "data/SaveDataManager.h"
 #include "field/core/FieldTrace.h"
@@ -120,19 +121,23 @@ bool SubStageIndex(M::eSUB_STAGE s, size_t& out) {
 }
 }  // namespace
 
-std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> M::GetStagePlaceInfos(eSUB_STAGE eSubStgId) const {
+std::vector<scr_03_91_StgPlaceObjUpdateInfoI> M::GetStagePlaceInfos(eSUB_STAGE eSubStgId) const {
   size_t i = 0;
   if (!m_pStgSaveData || !SubStageIndex(eSubStgId, i)) return {};
-  const auto& mng = m_pStgSaveData->m_aryStgPlaceObjeUpdateMng[i];
-  return mng ? mng->m_lstInfos : std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>{};
+  const auto& mng = std::as_const(m_pStgSaveData->m_aryStgPlaceObjeUpdateMng[i]);
+  return mng ? mng->m_lstInfos : std::vector<scr_03_91_StgPlaceObjUpdateInfoI>{};
 }
 
-std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> M::GetStagePzlSaveData(
+std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>> M::GetStagePzlSaveData(
     eSUB_STAGE eSubStgId) const {
   size_t i = 0;
   if (!m_pStgSaveData || !SubStageIndex(eSubStgId, i)) return {};
-  const auto& mng = m_pStgSaveData->m_aryStgPzlSaveDataMng[i];
-  return mng ? mng->m_lstPzlSaveDatas : std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>{};
+  const std::shared_ptr<const scr_03_91_StgPzlSaveDataMng> mng = m_pStgSaveData->m_aryStgPzlSaveDataMng[i].Shared();
+  std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>> out;
+  if (!mng) return out;
+  out.reserve(mng->m_lstPzlSaveDatas.size());
+  for (const auto& p : mng->m_lstPzlSaveDatas) out.emplace_back(mng, &p);
+  return out;
 }
 
 M::eSUB_STAGE M::GetLoadSubStageNo() const {

@@ -44,8 +44,10 @@ class scr_03_91_FieldSaveDataMngCtrl {
   void RefSaveFieldData();
 
   // The changes and puzzle records of a sub-stage; empty (none) without a record.
-  std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> GetStagePlaceInfos(eSUB_STAGE eSubStgId) const;
-  std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> GetStagePzlSaveData(eSUB_STAGE eSubStgId) const;
+  std::vector<scr_03_91_StgPlaceObjUpdateInfoI> GetStagePlaceInfos(eSUB_STAGE eSubStgId) const;
+  // The record's own puzzle entries, shared with it (a later write to the record copies
+  // its sub-stage first).
+  std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>> GetStagePzlSaveData(eSUB_STAGE eSubStgId) const;
   eSUB_STAGE GetLoadSubStageNo() const;
   engine::Vec3 GetCharPos() const;
   engine::Quat GetCharRot() const;

@@ -106,7 +106,7 @@ void scr_03_91_StgPlaceObjUpdateMng::AddChanges(const scr_03_96_StgPlacementObjM
     }
     // Built in place first: most objects have not changed and need no record.
     Info record(*b, *a);
-    if (record.m_lstUpdates) AddPlaceUpdateInfo(std::make_shared<Info>(std::move(record)));
+    if (record.m_lstUpdates) AddPlaceUpdateInfo(std::move(record));
   }
 }
 
@@ -166,7 +166,7 @@ void scr_03_91_FieldStageSaveDataI::TakeSnapshot(scr_03_91_FieldManagerCtrl* hub
   puzzles->m_lstPzlSaveDatas.clear();
   for (const auto& proc : stage->m_lstPzlAddProcs) {
     if (!proc) continue;
-    if (auto saved = proc->SaveData()) puzzles->m_lstPzlSaveDatas.push_back(std::move(saved));
+    if (auto saved = proc->SaveData()) puzzles->m_lstPzlSaveDatas.push_back(std::move(*saved));
   }
 
   if (const scr_03_91_FieldPigmentManagerCtrl* pig = hub->m_pPigMngCtrl.get()) {

@@ -46,7 +46,7 @@ std::vector<engine::Ref<P>> GatherPuzzles(const std::vector<engine::Node*>& root
 }
 
 void RestorePuzzles(const std::vector<engine::Node*>& roots,
-                    const std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>& records) {
+                    const std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>>& records) {
   std::vector<const engine::Node*> warned;
   for (const auto& record : records) {
     if (!record) continue;

@@ -63,5 +63,5 @@ std::vector<engine::Ref<scr_03_95_PzlAddProcBaseCtrl>> GatherPuzzles(const std::
 // Each record handed to the first puzzle of the node at its path, in record order; a
 // record that finds no puzzle is skipped.
 void RestorePuzzles(const std::vector<engine::Node*>& roots,
-                    const std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>& records);
+                    const std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>>& records);
 }  // namespace fieldinteraction

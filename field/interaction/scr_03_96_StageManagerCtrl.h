@@ -74,16 +74,18 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   // A root's kind: its exact keyword, else CAT for a name beginning with "Cat", else NONE.
   static eOBJ_TYPE RootObjectType(const std::string& name);
 
+  using PlaceUpdates = std::vector<scr_03_91_StgPlaceObjUpdateInfoI>;
+  // The stage record's own entries, shared with its saved values: read only.
+  using PzlRecords = std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>>;
   // Starts the stage's load task (LOADING until it completes).
-  void LoadProcess(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
-                   std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas,
+  void LoadProcess(PlaceUpdates aryProgPlaceObjInfos,
+                   PzlRecords aryPzlSaveDatas,
                    LoadProgComp fpLoadProgComp);
-  void LoadProcessExStage(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
+  void LoadProcessExStage(PlaceUpdates aryProgPlaceObjInfos,
                           LoadProgComp fpLoadProgComp);
   // Applies saved changes by path, one record after another; ends at once without any.
-  // The list is shared, not copied: a copy would touch every record's count twice.
-  engine::Task PlaceObjUpdate(
-      std::shared_ptr<const std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>> aryPlaceObjUpdateInfos);
+  // The list is shared, not copied.
+  engine::Task PlaceObjUpdate(std::shared_ptr<const PlaceUpdates> aryPlaceObjUpdateInfos);
 
   // Each frame: every loader's step, then the cat unless the field is paused.
   virtual void CallUpdate(float deltaTime);
@@ -190,11 +192,11 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   void ReqLoadLoaders();
   bool IsSprLoadersLoading() const;
   bool IsAudioClipLoadersLoading() const;
-  engine::Task LoadProcessTask(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
-                               std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas);
-  engine::Task LoadProcessExStageTask(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos);
+  engine::Task LoadProcessTask(PlaceUpdates aryProgPlaceObjInfos,
+                               PzlRecords aryPzlSaveDatas);
+  engine::Task LoadProcessExStageTask(PlaceUpdates aryProgPlaceObjInfos);
   // Steps 1 to 5.1 with their waits, shared by both tasks.
-  engine::Task LoadSteps(std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>> aryProgPlaceObjInfos,
+  engine::Task LoadSteps(PlaceUpdates aryProgPlaceObjInfos,
                          bool bIsFieldStage);
   void ClassifyAllRoots();
   // The replay's object by saved path: from the object list, else by path search.
@@ -205,7 +207,7 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   engine::Node* SearchReplayObject(const std::string& path, std::vector<engine::Node*>& roots, bool& rootsTaken);
   void BuildObjByPath();
   // The replay's walk: each record's values on its object.
-  void ApplyPlaceObjUpdates(const std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>& records,
+  void ApplyPlaceObjUpdates(const PlaceUpdates& records,
                             const scr_03_00_FieldSpriteManager* sprites);
   // Listed objects by path, without root paths and without paths listed twice or below
   // one listed twice (those are searched, which finds the first of a name as saving did).

@@ -14,7 +14,7 @@
 #include "platform/core/Scene.h"
 
 using M = scr_03_96_StageManagerCtrl;
-using Records = std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>;
+using Records = M::PlaceUpdates;
 
 namespace {
 std::string SceneName(const engine::Node* n) {
@@ -24,7 +24,7 @@ std::string SceneName(const engine::Node* n) {
 }  // namespace
 
 void M::LoadProcess(Records aryProgPlaceObjInfos,
-                    std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas,
+                    M::PzlRecords aryPzlSaveDatas,
                     LoadProgComp fpLoadProgComp) {
   m_eLoadProcState = eLOAD_PROC_STATE::LOADING;
   m_fpLoadProgComp = std::move(fpLoadProgComp);
@@ -89,7 +89,7 @@ engine::Task M::LoadSteps(Records aryProgPlaceObjInfos, bool bIsFieldStage) {
 }
 
 engine::Task M::LoadProcessTask(Records aryProgPlaceObjInfos,
-                                std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> aryPzlSaveDatas) {
+                                M::PzlRecords aryPzlSaveDatas) {
   co_await LoadSteps(std::move(aryProgPlaceObjInfos), true);
   // 5.2
   fieldinteraction::RestorePuzzles(GetRootObjs(), aryPzlSaveDatas);
@@ -121,9 +121,9 @@ scr_03_00_FieldSpriteManager* FieldSprites(const engine::Ref<scr_03_91_FieldMana
 }
 
 void RequestNamedSprites(const Records& records, scr_03_00_FieldSpriteManager& sprites) {
-  for (const auto& record : records) {
-    if (!record || !record->m_lstUpdates) continue;
-    for (const Info::st_UpdateI& u : *record->m_lstUpdates) {
+  for (const Info& record : records) {
+    if (!record.m_lstUpdates) continue;
+    for (const Info::st_UpdateI& u : *record.m_lstUpdates) {
       if (u.m_eType != Type::SPR_NAME || !u.m_strVal) continue;
       if (auto info = sprites.GetSpriteInfo(*u.m_strVal)) sprites.ReqLoadSprite(*info);
     }

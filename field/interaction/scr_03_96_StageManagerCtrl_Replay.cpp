@@ -15,7 +15,7 @@
 #include "platform/render/SpriteView.h"
 
 using M = scr_03_96_StageManagerCtrl;
-using Records = std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>;
+using Records = M::PlaceUpdates;
 
 namespace {
 using Info = scr_03_91_StgPlaceObjUpdateInfoI;
@@ -136,11 +136,11 @@ void M::ApplyPlaceObjUpdates(const Records& records, const scr_03_00_FieldSprite
   bool rootsTaken = false;
   size_t cursor = 0;
   const bool tracing = fieldcore::Tracing();  // applying values sets no trace sink
-  for (const auto& record : records) {
-    if (!record || !record->m_lstUpdates) continue;
-    engine::Node* obj = FindReplayObject(record->m_strPath, cursor, roots, rootsTaken);
+  for (const Info& record : records) {
+    if (!record.m_lstUpdates) continue;
+    engine::Node* obj = FindReplayObject(record.m_strPath, cursor, roots, rootsTaken);
     if (!obj) continue;
-    Apply(*obj, *record, sprites);
-    if (tracing) fieldcore::Trace("replay " + record->m_strPath);
+    Apply(*obj, record, sprites);
+    if (tracing) fieldcore::Trace("replay " + record.m_strPath);
   }
 }

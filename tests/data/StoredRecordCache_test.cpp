@@ -41,8 +41,8 @@ struct Change {
 const Change kChanges[] = {
     {"stage pose zero to minus zero", [](Info&, Held& h) { h.stage->m_stChar.m_vPos.x = -0.0f; }},
     {"object change value deep in a stage record",
-     [](Info&, Held& h) { h.extra->m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(0) = 7.0f; }},
-    {"puzzle value", [](Info&, Held& h) { h.stage->m_aryStgPzlSaveDataMng[3]->m_lstPzlSaveDatas[0]->m_lstIntVal[1] = 5; }},
+     [](Info&, Held& h) { h.extra->m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0].m_lstUpdates->at(1).m_aryVal->at(0) = 7.0f; }},
+    {"puzzle value", [](Info&, Held& h) { h.stage->m_aryStgPzlSaveDataMng[3]->m_lstPzlSaveDatas[0].m_lstIntVal[1] = 5; }},
     {"child seal position", [](Info&, Held& h) { (*h.room0)[0]->m_Children[0]->m_set_upx += 1; }},
     {"seal removed from a room", [](Info&, Held& h) { h.room0->pop_back(); }},
     {"gift count", [](Info&, Held& h) { h.gift->m_GiftItemNUM += 1; }},

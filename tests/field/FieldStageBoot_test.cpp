@@ -56,10 +56,10 @@ TEST_F(StageSwitchTest, AContinueGivesBackSubStageStepsMasksHighestSubStagePoseA
   // The box of the kid's room was moved and the sign switched off.
   using Info = scr_03_91_StgPlaceObjUpdateInfoI;
   auto changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
-  auto moved = std::make_shared<Info>();
-  moved->AddUpdate("Obj/obj_StandIn_Box", Info::eUPDATE_TYPE::POS, {1.0f, 2.0f, 3.0f});
-  auto off = std::make_shared<Info>();
-  off->AddUpdate("Obj/obj_StandIn_Sign", Info::eUPDATE_TYPE::ENABLE, {0.0f});
+  Info moved;
+  moved.AddUpdate("Obj/obj_StandIn_Box", Info::eUPDATE_TYPE::POS, {1.0f, 2.0f, 3.0f});
+  Info off;
+  off.AddUpdate("Obj/obj_StandIn_Sign", Info::eUPDATE_TYPE::ENABLE, {0.0f});
   changes->AddPlaceUpdateInfo(moved);
   changes->AddPlaceUpdateInfo(off);
   rec->m_aryStgPlaceObjeUpdateMng[2] = changes;
@@ -148,8 +148,8 @@ TEST_P(InexactRecordPath, IsSkippedWithOneWarning) {
   auto rec = PlayingRecord(1, Sub::_02);
   using Info = scr_03_91_StgPlaceObjUpdateInfoI;
   auto changes = std::make_shared<scr_03_91_StgPlaceObjUpdateMng>();
-  auto off = std::make_shared<Info>();
-  off->AddUpdate(GetParam(), Info::eUPDATE_TYPE::ENABLE, std::vector<float>{0.0f});
+  Info off;
+  off.AddUpdate(GetParam(), Info::eUPDATE_TYPE::ENABLE, std::vector<float>{0.0f});
   changes->AddPlaceUpdateInfo(off);
   rec->m_aryStgPlaceObjeUpdateMng[2] = changes;
   engine::Log::SetEnabled(true);

@@ -7,12 +7,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "data/scr_GameDataInfo.h"
 #include "field/core/scr_03_91_FieldPigmentManagerCtrl.h"
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/interaction/scr_03_95_PzlAddProcBaseCtrl.h"
 #include "field/interaction/scr_03_96_StgPlacementObjMng.h"
+#include "platform/formats/RecordValues.h"
 #include "platform/math/Quat.h"
 #include "tests/field/FieldHubFixture.h"
 #include "tests/field/FieldTraceLines.h"
@@ -138,7 +140,7 @@ TEST(ChangePairing, DestroyingTheFirstOfFiveKeepsTheOtherFoursChanges) {
   scr_03_91_StgPlaceObjUpdateMng changes;
   changes.AddChanges(before, after);
   ASSERT_EQ(changes.m_lstInfos.size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(changes.m_lstInfos[static_cast<size_t>(i)]->m_strPath, "Obj/Thing" + std::to_string(i + 1));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(changes.m_lstInfos[static_cast<size_t>(i)].m_strPath, "Obj/Thing" + std::to_string(i + 1));
 }
 
 TEST(ChangePairing, EntriesInAnotherOrderAreStillPairedByPath) {
@@ -149,7 +151,7 @@ TEST(ChangePairing, EntriesInAnotherOrderAreStillPairedByPath) {
   scr_03_91_StgPlaceObjUpdateMng changes;
   changes.AddChanges(before, after);
   ASSERT_EQ(changes.m_lstInfos.size(), 1u);
-  EXPECT_EQ(changes.m_lstInfos[0]->m_strPath, "Obj/Thing2");
+  EXPECT_EQ(changes.m_lstInfos[0].m_strPath, "Obj/Thing2");
 }
 
 TEST(ChangePairing, TheLastCurrentEntryOfAPathIsTheOneCompared) {
@@ -216,10 +218,11 @@ TEST_F(StageRecord, WithoutAnOwnerLoadingMakesAFreshRecordAndStoringDoesNothing)
 TEST_F(StageRecord, TheSnapshotTakesTheFieldAndKeepsOtherSubStages) {
   mng->LoadStageSaveData(Mng::eFieldSTAGE::_02);
   auto rec = mng->m_pStgSaveData;
-  auto kept = std::make_shared<Info>();
-  kept->AddUpdate("Obj/Door", Type::ENABLE, std::vector<float>{0});
+  Info kept;
+  kept.AddUpdate("Obj/Door", Type::ENABLE, std::vector<float>{0});
   rec->m_aryStgPlaceObjeUpdateMng[2]->AddPlaceUpdateInfo(kept);
-  rec->m_aryStgPlaceObjeUpdateMng[3]->AddPlaceUpdateInfo(std::make_shared<Info>(*kept));
+  rec->m_aryStgPlaceObjeUpdateMng[3]->AddPlaceUpdateInfo(kept);
+  const scr_03_91_StgPlaceObjUpdateMng* keptHolder = std::as_const(rec->m_aryStgPlaceObjeUpdateMng[2]).get();
   stage->SubStage = Sub::_03;
   stage->m_lstPzlAddProcs = {engine::Node::Create("Puzzle")->Add<SavingPuzzle>()};
   q->LoadMainQueStep(T::NO_3, Q::MAIN_Q_STEP::STEP_04);
@@ -236,14 +239,34 @@ TEST_F(StageRecord, TheSnapshotTakesTheFieldAndKeepsOtherSubStages) {
   EXPECT_EQ(rec->m_stChar.m_vPos, engine::Vec3(4, 0, -2));
   EXPECT_EQ(rec->m_data_TempPigments[5], 1);
   ASSERT_EQ(rec->m_aryStgPzlSaveDataMng[3]->m_lstPzlSaveDatas.size(), 1u);
-  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[3]->m_lstPzlSaveDatas[0]->m_lstIntVal, (std::vector<int32_t>{7}));
+  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[3]->m_lstPzlSaveDatas[0].m_lstIntVal, (std::vector<int32_t>{7}));
   // Sub-stage 3's changes are taken anew (nothing has changed); sub-stage 2's stay.
   EXPECT_TRUE(rec->m_aryStgPlaceObjeUpdateMng[3]->m_lstInfos.empty());
   ASSERT_EQ(rec->m_aryStgPlaceObjeUpdateMng[2]->m_lstInfos.size(), 1u);
-  EXPECT_EQ(rec->m_aryStgPlaceObjeUpdateMng[2]->m_lstInfos[0], kept);
+  EXPECT_EQ(std::as_const(rec->m_aryStgPlaceObjeUpdateMng[2]).get(), keptHolder);
+  EXPECT_TRUE(engine::record::Same(rec->m_aryStgPlaceObjeUpdateMng[2]->m_lstInfos[0], kept));
   EXPECT_EQ(mng->GetStagePlaceInfos(Sub::_02).size(), 1u);
   EXPECT_EQ(mng->GetLoadSubStageNo(), Sub::_03);
   EXPECT_EQ(mng->GetCharPos(), engine::Vec3(4, 0, -2));
+}
+
+// The stage load shares the record's puzzle entries: a write to the record after that
+// leaves what the load was handed as it was.
+TEST_F(StageRecord, PuzzleRecordsHandedToALoadKeepTheirValuesWhenTheRecordIsWrittenAfter) {
+  mng->LoadStageSaveData(Mng::eFieldSTAGE::_02);
+  auto rec = mng->m_pStgSaveData;
+  scr_03_95_PzlAddProc_SaveDataBaseCtrl saved;
+  saved.m_strPath = "Obj/Puzzle";
+  saved.m_lstIntVal = {1, 2};
+  rec->m_aryStgPzlSaveDataMng[1]->m_lstPzlSaveDatas.push_back(saved);
+  const auto handed = mng->GetStagePzlSaveData(Sub::_01);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].get(), &std::as_const(rec->m_aryStgPzlSaveDataMng[1])->m_lstPzlSaveDatas[0]);
+  rec->m_aryStgPzlSaveDataMng[1]->m_lstPzlSaveDatas[0].m_lstIntVal[0] = 9;
+  rec->m_aryStgPzlSaveDataMng[1]->m_lstPzlSaveDatas.push_back(saved);
+  EXPECT_EQ(handed[0]->m_strPath, "Obj/Puzzle");
+  EXPECT_EQ(handed[0]->m_lstIntVal, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[1]->m_lstPzlSaveDatas[0].m_lstIntVal[0], 9);
 }
 
 TEST_F(StageRecord, ASubStepSetAfterASnapshotIsInTheOwnersRecordAtOnce) {
@@ -328,7 +351,7 @@ TEST_F(StageRecord, ARestoreGivesBackStepsMasksAndTheHighestSubStageAndAsksNoSav
 TEST_F(StageRecord, AStageWithoutPuzzlesSavesAnEmptyListAndAnInactivePuzzleIsSavedLikeAnyOther) {
   mng->LoadStageSaveData(Mng::eFieldSTAGE::_02);
   auto rec = mng->m_pStgSaveData;
-  rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.push_back(std::make_shared<scr_03_95_PzlAddProc_SaveDataBaseCtrl>());
+  rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.emplace_back();
   mng->ExecSaveData();
   EXPECT_TRUE(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.empty());
   engine::Node* off = engine::Node::Create("Off", engine::Node::Create("Obj"));
@@ -338,8 +361,8 @@ TEST_F(StageRecord, AStageWithoutPuzzlesSavesAnEmptyListAndAnInactivePuzzleIsSav
   stage->m_lstPzlAddProcs = {puzzle};
   mng->ExecSaveData();
   ASSERT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas.size(), 1u);
-  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0]->m_strPath, "Obj/Off");
-  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0]->m_lstIntVal, (std::vector<int32_t>{3, 1, 4}));
+  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0].m_strPath, "Obj/Off");
+  EXPECT_EQ(rec->m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0].m_lstIntVal, (std::vector<int32_t>{3, 1, 4}));
 }
 
 }  // namespace

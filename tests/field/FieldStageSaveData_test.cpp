@@ -91,7 +91,7 @@ TEST(FieldStageSaveDataTest, TheTextAfterChangesIsThatOfAFreshWrite) {
   const Row rows[] = {
       {"pose", [](Rec& r) { r.m_stChar.m_vPos.x += 1.0f; }},
       {"paint flag and pigments", [](Rec& r) { r.m_stItem.m_iGetPaintFLAG ^= 4, r.m_data_TempPigments[8] += 1; }},
-      {"update value deep in a list", [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(2) = 2.0f; }},
+      {"update value deep in a list", [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0].m_lstUpdates->at(1).m_aryVal->at(2) = 2.0f; }},
       {"puzzle removed", [](Rec& r) { r.m_aryStgPzlSaveDataMng[4]->m_lstPzlSaveDatas.clear(); }},
       {"first and last member", [](Rec& r) { r.m_stStage.m_eSubStageID = scr_03_96_StageManagerCtrl_eSUB_STAGE::_03, r.m_IsPlaying = !r.m_IsPlaying; }},
       {"nothing", [](Rec&) {}},
@@ -111,7 +111,7 @@ TEST(FieldStageSaveDataTest, TheTextAfterChangesIsThatOfAFreshWrite) {
   }
   // No write to the record reaches the copy.
   const auto values = r.LastTextValues();
-  r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0]->m_strPath += "x";
+  r.m_aryStgPlaceObjeUpdateMng[1]->m_lstInfos[0].m_strPath += "x";
   EXPECT_FALSE(engine::record::Same(*values, r));
   EXPECT_NE(r.CurrentJsonText(), before);
 }
@@ -123,14 +123,14 @@ TEST(FieldStageSaveDataTest, FloatsComeBackBitForBit) {
     Rec a;
     a.m_stChar.m_vPos = {v, -v, v * 0.5f};
     a.m_stChar.m_qRot = engine::QuatXYZW(v, 0.0f, 1.0f, -v);
-    auto info = std::make_shared<U>();
-    info->AddUpdate("p", U::eUPDATE_TYPE::SPR_COL, std::vector<float>{v, v, v, v});
-    a.m_aryStgPlaceObjeUpdateMng[9]->AddPlaceUpdateInfo(info);
+    U info;
+    info.AddUpdate("p", U::eUPDATE_TYPE::SPR_COL, std::vector<float>{v, v, v, v});
+    a.m_aryStgPlaceObjeUpdateMng[9]->AddPlaceUpdateInfo(std::move(info));
     Rec b;
     ASSERT_TRUE(b.FromJsonText(a.ToJsonText())) << v;
     EXPECT_EQ(std::bit_cast<uint32_t>(b.m_stChar.m_vPos.x), std::bit_cast<uint32_t>(v)) << v;
     EXPECT_EQ(std::bit_cast<uint32_t>(b.m_stChar.m_qRot.w), std::bit_cast<uint32_t>(-v)) << v;
-    const float back = b.m_aryStgPlaceObjeUpdateMng[9]->m_lstInfos[0]->m_lstUpdates->at(0).m_aryVal->at(3);
+    const float back = b.m_aryStgPlaceObjeUpdateMng[9]->m_lstInfos[0].m_lstUpdates->at(0).m_aryVal->at(3);
     EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(v)) << v;
   }
 }
@@ -209,22 +209,25 @@ const OutOfRangeCase kOutOfRange[] = {
      }},
     {"{\"m_eType\":1,", "{\"m_eType\":9,",
      [](Rec& r) {
-       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates;
+       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0].m_lstUpdates;
        u.erase(u.begin() + 1);
      }},
     {"{\"m_eType\":1,\"m_aryVal\":[1.5,", "{\"m_eType\":1,\"m_aryVal\":[",
      [](Rec& r) {
-       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates;
+       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0].m_lstUpdates;
        u.erase(u.begin() + 1);
      }},
     {"\"m_lstUpdates\":[{\"m_eType\":0,\"m_aryVal\":[1],\"m_strVal\":\"\"}",
      "\"m_lstUpdates\":[{\"m_eType\":0,\"m_aryVal\":[],\"m_strVal\":\"\"}",
      [](Rec& r) {
-       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates;
+       auto& u = *r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0].m_lstUpdates;
        u.erase(u.begin());
      }},
     {"\"m_lstInfos\":[{", "\"m_lstInfos\":[7,{", [](Rec&) {}},
     {"\"m_lstPzlSaveDatas\":[{", "\"m_lstPzlSaveDatas\":[null,{", [](Rec&) {}},
+    // The same through the tree (a key given twice): the last list counts.
+    {"\"m_lstInfos\":[{", "\"m_lstInfos\":[],\"m_lstInfos\":[7,{", [](Rec&) {}},
+    {"\"m_lstPzlSaveDatas\":[{", "\"m_lstPzlSaveDatas\":[{}],\"m_lstPzlSaveDatas\":[\"x\",{", [](Rec&) {}},
 };
 
 TEST(FieldStageSaveDataTest, AnOutOfRangeValueTakesItsFreshValueAndTheRestIsKept) {
@@ -269,7 +272,7 @@ Rec Damaged() {
 const DamagedCase kDamaged[] = {
     {"1e999 in an object change",
      [](const std::string& t) { return Replaced(t, "\"m_aryVal\":[1.5,", "\"m_aryVal\":[1e999,"); },
-     [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(0) = 0.0f; },
+     [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[0]->m_lstInfos[0].m_lstUpdates->at(1).m_aryVal->at(0) = 0.0f; },
      "m_aryStgPlaceObjeUpdateMng[0].m_lstInfos[0].m_lstUpdates[1].m_aryVal[0]"},
     {"1e999 in the position",
      [](const std::string& t) { return Replaced(t, "\"y\":-2.25", "\"y\":-1e999"); },
@@ -363,9 +366,9 @@ TEST(FieldStageSaveDataTest, ADamagedValueCostsOnlyItselfAndIsNamed) {
 // An object change whose every update is unusable goes with them.
 TEST(FieldStageSaveDataTest, AnObjectChangeWithNoUsableUpdateIsDropped) {
   Rec a;
-  auto info = std::make_shared<U>();
-  info->AddUpdate("root/a", U::eUPDATE_TYPE::POS, std::vector<float>{1.0f, 2.0f, 3.0f});
-  a.m_aryStgPlaceObjeUpdateMng[2]->AddPlaceUpdateInfo(info);
+  U info;
+  info.AddUpdate("root/a", U::eUPDATE_TYPE::POS, std::vector<float>{1.0f, 2.0f, 3.0f});
+  a.m_aryStgPlaceObjeUpdateMng[2]->AddPlaceUpdateInfo(std::move(info));
   const std::string text = Replaced(a.ToJsonText(), "\"m_eType\":1", "\"m_eType\":-1");
   Rec b;
   ASSERT_TRUE(b.FromJsonText(text));
@@ -400,7 +403,7 @@ TEST(FieldStageSaveDataTest, EscapesAndNumberFormsReadAsTheyMean) {
                              "\"m_lstIntVal\":[-0, 2147483647, 2147483648, 1.5]}]},{},{},{},{},{},{},{},{},{}]} \n"));
   EXPECT_EQ(r.m_stItem.m_iGetPaintFLAG, 3);
   EXPECT_EQ(r.m_stItem.m_iDrawPaintFLAG, 10);
-  const auto& p = *r.m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0];
+  const auto& p = r.m_aryStgPzlSaveDataMng[0]->m_lstPzlSaveDatas[0];
   EXPECT_EQ(p.m_strPath, "a/\xC3\xA9\xF0\x9F\x98\x80");
   EXPECT_EQ(p.m_lstIntVal, (std::vector<int32_t>{0, 2147483647, 0, 0}));
 }
@@ -463,22 +466,22 @@ const HolderWrite kHolderWrites[] = {
     {"object change added", 1, false,
      [](Rec& r) {
        auto& held = r.m_aryStgPlaceObjeUpdateMng[1];
-       auto info = std::make_shared<U>();
-       info->AddUpdate("Obj/Added", U::eUPDATE_TYPE::ENABLE, std::vector<float>{0.0f});
-       held->AddPlaceUpdateInfo(info);
+       U info;
+       info.AddUpdate("Obj/Added", U::eUPDATE_TYPE::ENABLE, std::vector<float>{0.0f});
+       held->AddPlaceUpdateInfo(std::move(info));
      }},
     {"value deep in an object change", 2, false,
      [](Rec& r) {
        auto& held = r.m_aryStgPlaceObjeUpdateMng[2];
-       held->m_lstInfos[0]->m_lstUpdates->at(1).m_aryVal->at(0) = -4.0f;
+       held->m_lstInfos[0].m_lstUpdates->at(1).m_aryVal->at(0) = -4.0f;
      }},
     {"object changes cleared", 0, false, [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[0]->Clear(); }},
     {"puzzle value", 4, true,
      [](Rec& r) {
        auto& held = r.m_aryStgPzlSaveDataMng[4];
-       held->m_lstPzlSaveDatas[0]->m_lstIntVal[1] = 99;
+       held->m_lstPzlSaveDatas[0].m_lstIntVal[1] = 99;
      }},
-    {"puzzle path", 5, true, [](Rec& r) { (*r.m_aryStgPzlSaveDataMng[5]).m_lstPzlSaveDatas[0]->m_strPath += "/x"; }},
+    {"puzzle path", 5, true, [](Rec& r) { (*r.m_aryStgPzlSaveDataMng[5]).m_lstPzlSaveDatas[0].m_strPath += "/x"; }},
 };
 
 }  // namespace

@@ -50,10 +50,10 @@ class ParkPuzzles : public StageSwitchTest {
     ASSERT_TRUE(RunUntil([] { return Started(); }, 300));
     RunFrames(2);
   }
-  static std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl> Rec(const char* path, std::vector<int32_t> v) {
-    auto r = std::make_shared<scr_03_95_PzlAddProc_SaveDataBaseCtrl>();
-    r->m_strPath = path;
-    r->m_lstIntVal = std::move(v);
+  static scr_03_95_PzlAddProc_SaveDataBaseCtrl Rec(const char* path, std::vector<int32_t> v) {
+    scr_03_95_PzlAddProc_SaveDataBaseCtrl r;
+    r.m_strPath = path;
+    r.m_lstIntVal = std::move(v);
     return r;
   }
   int Warnings(const std::string& text) const {

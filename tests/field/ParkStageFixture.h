@@ -23,8 +23,8 @@ namespace fieldtest {
 class ParkStageTest : public FieldContentTest {
  protected:
   using Stage = scr_03_96_StageManagerCtrl;
-  using Updates = std::vector<std::shared_ptr<scr_03_91_StgPlaceObjUpdateInfoI>>;
-  using PzlRecords = std::vector<std::shared_ptr<scr_03_95_PzlAddProc_SaveDataBaseCtrl>>;
+  using Updates = scr_03_96_StageManagerCtrl::PlaceUpdates;
+  using PzlRecords = scr_03_96_StageManagerCtrl::PzlRecords;
   static constexpr const char* kPark = "scn_03_01_Park";
 
   void SetUp() override {

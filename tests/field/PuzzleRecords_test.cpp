@@ -97,7 +97,8 @@ TEST_F(PuzzleRecords, TwoPuzzlesOnOneObjectBothRecordsGoToTheFirstTheSecondWinsW
   TestPuzzle* secondPuzzle = PuzzleAt(n);
   firstPuzzle->values = {1, 1, 1};
   secondPuzzle->values = {2, 2, 2};
-  const auto saved = std::vector{firstPuzzle->SaveData(), secondPuzzle->SaveData()};
+  const std::vector<std::shared_ptr<const scr_03_95_PzlAddProc_SaveDataBaseCtrl>> saved = {firstPuzzle->SaveData(),
+                                                                                          secondPuzzle->SaveData()};
   firstPuzzle->values = secondPuzzle->values = {0, 0, 0};
   fieldinteraction::RestorePuzzles({obj}, saved);
   EXPECT_EQ(firstPuzzle->values, (std::vector<int32_t>{2, 2, 2}));

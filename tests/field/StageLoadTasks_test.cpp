@@ -17,11 +17,11 @@ using M = scr_03_96_StageManagerCtrl;
 using State = M::eLOAD_PROC_STATE;
 using Info = scr_03_91_StgPlaceObjUpdateInfoI;
 using Type = Info::eUPDATE_TYPE;
-using Records = std::vector<std::shared_ptr<Info>>;
+using Records = M::PlaceUpdates;
 
-std::shared_ptr<Info> Record(const std::string& path, Type type, std::vector<float> values) {
-  auto r = std::make_shared<Info>();
-  r->AddUpdate(path, type, values);
+Info Record(const std::string& path, Type type, std::vector<float> values) {
+  Info r;
+  r.AddUpdate(path, type, values);
   return r;
 }
 

@@ -170,9 +170,9 @@ TEST_F(StageManagerStart, TheReplayWaitsForANamedSpritesSheetAndLeavesAnUnknownN
   engine::Node* unknown = engine::Node::Create("Unknown", obj);
   unknown->Add<engine::render::SpriteView>()->SetSprite(engine::render::Placeholders::MakeSprite("authored"));
   auto rename = [](const std::string& path, const std::string& sprite) {
-    auto r = std::make_shared<Info>();
-    r->m_strPath = path;
-    r->m_lstUpdates = std::vector<Info::st_UpdateI>{{Info::eUPDATE_TYPE::SPR_NAME, std::nullopt, sprite}};
+    Info r;
+    r.m_strPath = path;
+    r.m_lstUpdates = std::vector<Info::st_UpdateI>{{Info::eUPDATE_TYPE::SPR_NAME, std::nullopt, sprite}};
     return r;
   };
   M* m = MakeStage();

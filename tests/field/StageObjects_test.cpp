@@ -195,8 +195,8 @@ TEST_F(Placement, OfFiveChangedObjectsDestroyingTheFirstKeepsTheOtherFours) {
   mng->ExecSaveData();
   const auto infos = mng->GetStagePlaceInfos(scr_03_96_StageManagerCtrl::eSUB_STAGE::_02);
   ASSERT_EQ(infos.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(infos[i]->m_strPath, "Obj/Thing" + std::to_string(i + 1));
-  EXPECT_EQ(infos[1]->m_lstUpdates->size(), 2u);  // Thing2: switched off and moved
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(infos[i].m_strPath, "Obj/Thing" + std::to_string(i + 1));
+  EXPECT_EQ(infos[1].m_lstUpdates->size(), 2u);  // Thing2: switched off and moved
 }
 
 // A view of a class of its own is read through the kind it derives from.
