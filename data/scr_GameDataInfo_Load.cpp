@@ -169,6 +169,10 @@ struct Layout {
   }
 
   void BuildUnder(Info::ItrSealList& list, int first) const {
+    // One allocation for the list rather than one per doubling.
+    std::size_t count = 0;
+    for (int i = first; i >= 0; i = nodes[static_cast<std::size_t>(i)].next) ++count;
+    list.reserve(list.size() + count);
     for (int i = first; i >= 0; i = nodes[static_cast<std::size_t>(i)].next) {
       const LayoutNode& n = nodes[static_cast<std::size_t>(i)];
       auto node = std::make_shared<Info::InteriorSealSettingI>();
@@ -261,6 +265,7 @@ bool scr_GameDataInfo::_order_Load_HaveGifts() {
   SaveKeyTable& keys = savekeys::Indexed<"Gift_">();
   auto& memo = MemoFor(m_AtachUGDI).gifts;
   if (memo.size() < static_cast<std::size_t>(count)) memo.resize(static_cast<std::size_t>(count));
+  gifts.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const std::string_view name = keys[static_cast<std::size_t>(i)];
     ReadMemo::Gift& m = memo[static_cast<std::size_t>(i)];

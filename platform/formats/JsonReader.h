@@ -49,7 +49,7 @@ class RecordReader {
   RecordReader& operator=(const RecordReader&) = delete;
 
   // The kind of the next value; Bad at malformed text, at the end or after a failure.
-  Kind Peek() {
+  [[gnu::always_inline]] Kind Peek() {
     if (!m_started) Start();
     return m_next;
   }
@@ -188,8 +188,8 @@ class RecordReader {
   // bytes in the string buffer.
   static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFFull;
   static constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
-  char TypeAt(std::size_t i) const { return static_cast<char>(m_tape[i] >> 56); }
-  static Kind KindOf(char type) {
+  [[gnu::always_inline]] char TypeAt(std::size_t i) const { return static_cast<char>(m_tape[i] >> 56); }
+  [[gnu::always_inline]] static Kind KindOf(char type) {
     switch (type) {
       case '{': return Kind::Object;
       case '[': return Kind::Array;
@@ -203,9 +203,9 @@ class RecordReader {
       default: return Kind::Bad;
     }
   }
-  Kind KindAt(std::size_t i) const { return KindOf(TypeAt(i)); }
+  [[gnu::always_inline]] Kind KindAt(std::size_t i) const { return KindOf(TypeAt(i)); }
   // The index past the value at i.
-  std::size_t EndAt(std::size_t i) const {
+  [[gnu::always_inline]] std::size_t EndAt(std::size_t i) const {
     switch (TypeAt(i)) {
       case '{':
       case '[': return static_cast<std::uint32_t>(m_tape[i]);
@@ -215,7 +215,7 @@ class RecordReader {
       default: return i + 1;
     }
   }
-  std::string_view StringAt(std::size_t i) const {
+  [[gnu::always_inline]] std::string_view StringAt(std::size_t i) const {
     const unsigned char* at = m_strings + (m_tape[i] & kPayload);
     std::uint32_t length = 0;
     std::memcpy(&length, at, sizeof length);
@@ -261,7 +261,7 @@ class RecordReader {
   }
   // A number entry as its own reader takes it (NumberAt, then NumberToFloat or
   // NumberToInt64 and the range), read straight from the entry.
-  bool ConvertAt(std::size_t i, float& out) const {
+  [[gnu::always_inline]] bool ConvertAt(std::size_t i, float& out) const {
     switch (TypeAt(i)) {
       case 'l': out = static_cast<float>(SignedAt(i)); return true;
       case 'u': out = static_cast<float>(UnsignedAt(i)); return true;
@@ -275,7 +275,7 @@ class RecordReader {
       default: return false;
     }
   }
-  bool ConvertAt(std::size_t i, std::int32_t& out) const {
+  [[gnu::always_inline]] bool ConvertAt(std::size_t i, std::int32_t& out) const {
     switch (TypeAt(i)) {
       case 'l': {
         const std::int64_t x = SignedAt(i);

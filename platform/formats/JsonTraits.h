@@ -110,7 +110,7 @@ bool ReadMemberText(RecordReader& in, std::string_view key, bool* seen, std::str
 
 // Whether the next value is of `kind`; if not it is skipped (and noted, unless the text
 // is malformed there).
-inline bool NextIs(RecordReader& in, RecordReader::Kind kind) {
+[[gnu::always_inline]] inline bool NextIs(RecordReader& in, RecordReader::Kind kind) {
   const RecordReader::Kind next = in.Peek();
   if (next == kind) return true;
   if (next != RecordReader::Kind::Bad) in.NoteBadValue();
