@@ -5,6 +5,7 @@
 // walking a fixed route of taps. The ratio is the field's median frame over the title's
 // (p99 beside it); the target is 1.3 for both.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +70,32 @@ struct Frames {
   bool ok = false;
 };
 
+// A virtual CPU of this machine can run the same code well over half as fast again as
+// another (its host core shared or not), and a thread moves between them. The title's
+// and the field's timed frames therefore run on one CPU, chosen once per case; the
+// threads the game starts while it boots keep every CPU.
+class PinnedFrames {
+ public:
+  explicit PinnedFrames(int cpu) : m_cpu(cpu) {}
+  void Begin() {
+    if (m_cpu < 0 || m_pinned || sched_getaffinity(0, sizeof m_before, &m_before) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(m_cpu, &one);
+    m_pinned = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  void End() {
+    if (m_pinned) sched_setaffinity(0, sizeof m_before, &m_before);
+    m_pinned = false;
+  }
+  ~PinnedFrames() { End(); }
+
+ private:
+  int m_cpu;
+  bool m_pinned = false;
+  cpu_set_t m_before{};
+};
+
 double Percentile(std::vector<double> v, double q) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
@@ -77,7 +104,7 @@ double Percentile(std::vector<double> v, double q) {
 }
 
 // Runs the game until `ready` is traced, then kWarmUp frames, then times kFrames.
-Frames Session(app::Options o, const std::string& ready) {
+Frames Session(app::Options o, const std::string& ready, int cpu) {
   engine::Log::SetEcho(false);
   o = bench::TimedRun(o, DataDir());
   std::ostringstream out;
@@ -87,6 +114,7 @@ Frames Session(app::Options o, const std::string& ready) {
   std::uint64_t searches0 = 0, passes0 = 0, camera0 = 0, ui0 = 0;
   std::vector<double> cameraShares, uiShares;  // per counted frame: a preempted frame stays one frame
   long long counted = 0;
+  PinnedFrames pinned(cpu);
   auto& camera = engine::call_cost::cameraMain;
   auto& ui = engine::call_cost::uiLayoutAndDispatch;
   camera = {};
@@ -105,7 +133,10 @@ Frames Session(app::Options o, const std::string& ready) {
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++frame;
     if (readyAt < 0) {
-      if (out.view().find(ready) != std::string_view::npos) readyAt = frame;
+      if (out.view().find(ready) != std::string_view::npos) {
+        readyAt = frame;
+        pinned.Begin();  // for the warm-up too
+      }
       out.str({});
       return frame < kMaxFrames;
     }
@@ -124,6 +155,7 @@ Frames Session(app::Options o, const std::string& ready) {
     return ++counted < kFrames;
   };
   app::Run(o, out);
+  pinned.End();
   engine::call_cost::on = false;
   f.ok = counted == kFrames;
   if (f.ok) {
@@ -135,13 +167,13 @@ Frames Session(app::Options o, const std::string& ready) {
   return f;
 }
 
-Frames Title() { return Session(app::Options{}, "scene activated scn_40_00_Title"); }
+Frames Title(int cpu) { return Session(app::Options{}, "scene activated scn_40_00_Title", cpu); }
 
-Frames Field(int stage, const std::string& route) {
+Frames Field(int stage, const std::string& route, int cpu) {
   app::Options o;
   o.fieldStage = stage;
   if (!route.empty()) o.script = route;
-  return Session(o, "field stage start");
+  return Session(o, "field stage start", cpu);
 }
 
 // Taps between two points for the whole run, waiting for each walk.
@@ -154,9 +186,10 @@ std::string Route(const std::string& waitFor, const std::string& a, const std::s
 void RunCase(benchmark::State& state, int stage, const std::string& route) {
   Frames title, field;
   std::vector<double> ratios, p99s;
+  const int cpu = sched_getcpu();
   for (auto _ : state) {
-    title = Title();
-    field = Field(stage, route);
+    title = Title(cpu);
+    field = Field(stage, route, cpu);
     if (!title.ok || !field.ok) {
       state.SkipWithError("the title or the stage did not start");
       return;

@@ -24,17 +24,22 @@ uint64_t PairKey(const ColliderSlot3D& a, const ColliderSlot3D& b) {
   return (lo << 32) | hi;
 }
 
-const std::vector<uint32_t>& ReceiversOn(ReceiverList& list, const Node& n) {
+// The places of the node's receivers and each one cast once, while no tree changes.
+const ReceiverList& ReceiversOn(ReceiverList& list, const Node& n) {
   const uint64_t v = StructureVersion();
-  if (list.node == &n && list.version == v) return list.at;
+  if (list.node == &n && list.version == v) return list;
   list.node = &n;
   list.version = v;
   list.at.clear();
+  list.receivers.clear();
   const auto& comps = n.Components();
   for (size_t i = 0; i < comps.size(); ++i) {
-    if (dynamic_cast<OverlapReceiver*>(comps[i].get())) list.at.push_back(uint32_t(i));
+    if (auto* r = dynamic_cast<OverlapReceiver*>(comps[i].get())) {
+      list.at.push_back(uint32_t(i));
+      list.receivers.push_back(r);
+    }
   }
-  return list.at;
+  return list;
 }
 
 }  // namespace
@@ -49,22 +54,25 @@ void World3D::Impl::Notify(Collider3D& self, Collider3D& other, OverlapEvent3D k
     if (!n || !self.m_slot) continue;
     // The receivers are held for the calls, as the whole component list was: a callback
     // may remove components.
-    const std::vector<uint32_t>& at = ReceiversOn(self.m_slot->receivers[k], *n);
-    if (at.empty()) continue;
-    std::shared_ptr<Component> few[4];
-    std::vector<std::shared_ptr<Component>> many;
-    std::shared_ptr<Component>* comps = few;
-    if (at.size() > std::size(few)) {
-      many.resize(at.size());
-      comps = many.data();
+    const ReceiverList& list = ReceiversOn(self.m_slot->receivers[k], *n);
+    if (list.at.empty()) continue;
+    // Each held component keeps its receiver pointer valid for the calls.
+    struct Held {
+      std::shared_ptr<Component> comp;
+      OverlapReceiver* receiver = nullptr;
+    };
+    Held few[4];
+    std::vector<Held> many;
+    Held* held = few;
+    if (list.at.size() > std::size(few)) {
+      many.resize(list.at.size());
+      held = many.data();
     }
-    const size_t count = at.size();
-    for (size_t i = 0; i < count; ++i) comps[i] = n->Components()[at[i]];
+    const size_t count = list.at.size();
+    for (size_t i = 0; i < count; ++i) held[i] = {n->Components()[list.at[i]], list.receivers[i]};
     for (size_t i = 0; i < count; ++i) {
-      Component* c = comps[i].get();
-      if (c->IsDestroyed()) continue;
-      auto* r = dynamic_cast<OverlapReceiver*>(c);
-      if (!r) continue;
+      if (held[i].comp->IsDestroyed()) continue;
+      OverlapReceiver* r = held[i].receiver;
       switch (kind) {
         case OverlapEvent3D::Begin:
           Engine::Guard("OnOverlapBegin", [&] { r->OnOverlapBegin(other); });

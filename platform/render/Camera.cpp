@@ -166,20 +166,38 @@ std::vector<Camera*> Camera::All() {
   return kept.cameras;
 }
 
-Camera* Camera::Main() {
-  const CallCostScope cost(call_cost::cameraMain);
+namespace {
+Camera* FindMain() {
   Camera* only = nullptr;
   int candidates = 0;
   for (Camera* c : EligibleCameras()) {
-    if (c->m_main && ++candidates == 1) only = c;
+    if (c->IsMain() && ++candidates == 1) only = c;
   }
   if (candidates <= 1) return only;
   // Several: the first in find order.
   ++g_mainSearches;
   for (Camera* c : FindAll<Camera>()) {
-    if (c->m_main && c->IsEnabledInTree()) return c;
+    if (c->IsMain() && c->IsEnabledInTree()) return c;
   }
   return nullptr;
+}
+}  // namespace
+
+// The answer is kept with what it was found from: the eligible list's key and the
+// settings counter, which every main flag change moves.
+Camera* Camera::Main() {
+  const CallCostScope cost(call_cost::cameraMain);
+  struct KeptMain {
+    CameraListKey list;
+    uint64_t settings = 0;
+    Camera* main = nullptr;
+  };
+  static KeptMain kept;
+  const CameraListKey now = CameraListKey::Now();
+  if (kept.list == now && kept.settings == s_settingsCounter) return kept.main;
+  Camera* found = FindMain();
+  kept = {now, s_settingsCounter, found};
+  return found;
 }
 
 }  // namespace engine::render

@@ -49,6 +49,12 @@ void Canvas::Changed() {
   UiSystem::Current().SyncOverlays();
 }
 
+// Read by the next layout call; a change counts as a layout input so that call runs.
+void Canvas::SetPlaneDistance(float d) {
+  if (d != m_planeDistance) NoteLayoutInputChange();
+  m_planeDistance = d;
+}
+
 render::Camera* Canvas::GetCamera() const { return m_camera.Get(); }
 void Canvas::SetCamera(render::Camera* c) {
   m_camera = c;
@@ -126,9 +132,27 @@ void Canvas::Refresh() {
   Refresh(UiSystem::Current().ScreenSize());
 }
 
+Canvas::Refreshed Canvas::RefreshInputs(Vec2 screen) const {
+  const Node* n = node();
+  render::Camera* cam = m_mode == CanvasMode::Camera ? m_camera.Get() : nullptr;
+  const Node* cn = cam ? cam->node() : nullptr;
+  return {StructureVersion(),
+          LayoutInputsVersion(),
+          screen,
+          n ? n->TransformVersion() : 0,
+          m_mode,
+          m_planeDistance,
+          cam,
+          cam ? cam->SettingsVersion() : 0,
+          cn ? cn->TransformVersion() : 0,
+          cam ? cam->PixelRect() : Rect{}};
+}
+
 void Canvas::Refresh(Vec2 screen) {
   Node* n = node();
   if (!n || !IsRoot()) return;
+  if (m_found.refreshed && *m_found.refreshed == RefreshInputs(screen)) return;
+  m_found.refreshed.reset();
   if (m_found.partsVersion != StructureVersion()) {
     m_found.layout = n->Get<RectLayout>();
     if (!m_found.layout) m_found.layout = n->Add<RectLayout>().Get();
@@ -165,7 +189,10 @@ void Canvas::Refresh(Vec2 screen) {
                       cam ? cam->SettingsVersion() : 0,
                       cn ? cn->TransformVersion() : 0,
                       n->TransformVersion()};
-  if (m_found.placed && *m_found.placed == placed) return;
+  if (m_found.placed && *m_found.placed == placed) {
+    m_found.refreshed = RefreshInputs(screen);
+    return;
+  }
   m_found.placed.reset();
   if (!cam) {
     Vec2 c = pixels.Center();
@@ -181,6 +208,8 @@ void Canvas::Refresh(Vec2 screen) {
   }
   m_found.placed = placed;
   m_found.placed->moves = n->TransformVersion();
+  // A camera carried by the canvas it places would want placing again.
+  if (!cn || cn->TransformVersion() == placed.cameraMoves) m_found.refreshed = RefreshInputs(screen);
 }
 
 void Canvas::OnCreate() {

@@ -38,7 +38,7 @@ class Canvas : public Component {
   render::Camera* GetCamera() const;
   void SetCamera(render::Camera* c);
   float PlaneDistance() const { return m_planeDistance; }
-  void SetPlaneDistance(float d) { m_planeDistance = d; }
+  void SetPlaneDistance(float d);
 
   // No enabled canvas above this one.
   bool IsRoot() const;
@@ -81,6 +81,23 @@ class Canvas : public Component {
     bool operator==(const Placed&) const = default;
   };
 
+  // All a refresh reads, as the last one that ran to its end left it: while it all stays,
+  // another refresh would find its rect set and its pose placed, and does nothing.
+  struct Refreshed {
+    uint64_t structure = 0;
+    uint64_t inputs = 0;
+    Vec2 screen{0.0f};
+    uint64_t moves = 0;
+    CanvasMode mode = CanvasMode::Overlay;
+    float planeDistance = 0.0f;
+    const render::Camera* camera = nullptr;
+    uint64_t cameraSettings = 0;
+    uint64_t cameraMoves = 0;
+    Rect cameraPixels;
+    bool operator==(const Refreshed&) const = default;
+  };
+  Refreshed RefreshInputs(Vec2 screen) const;
+
   // What Refresh and ParentCanvas found, for the structure version they found it at; a
   // copy starts empty.
   struct Found {
@@ -93,6 +110,7 @@ class Canvas : public Component {
     RectLayout* layout = nullptr;
     CanvasFit* fit = nullptr;
     std::optional<Placed> placed;
+    std::optional<Refreshed> refreshed;
   };
   mutable Found m_found;
 

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/ui/RectLayout.h"
+
 namespace engine::ui {
+
+void CanvasFit::SetMode(FitMode m) {
+  if (m != m_mode) NoteLayoutInputChange();
+  m_mode = m;
+}
+
+void CanvasFit::SetDesign(Vec2 size) {
+  if (size != m_design || m_mode != FitMode::DesignSize) NoteLayoutInputChange();
+  m_design = size;
+  m_mode = FitMode::DesignSize;
+}
 
 FitResult FitDesign(Vec2 screen, Vec2 design) {
   FitResult f;

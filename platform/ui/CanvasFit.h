@@ -25,14 +25,12 @@ FitResult FitDesign(Vec2 screen, Vec2 design);
 
 class CanvasFit : public Component {
  public:
+  // The mode and the design size count as layout inputs, so the next layout call fits.
   FitMode Mode() const { return m_mode; }
-  void SetMode(FitMode m) { m_mode = m; }
+  void SetMode(FitMode m);
   Vec2 Design() const { return m_design; }
   // Sets the design size and the design-size mode.
-  void SetDesign(Vec2 size) {
-    m_design = size;
-    m_mode = FitMode::DesignSize;
-  }
+  void SetDesign(Vec2 size);
   // Draws black bars over the canvas outside the design area.
   bool Letterbox() const { return m_letterbox; }
   void SetLetterbox(bool on) { m_letterbox = on; }

@@ -7,6 +7,19 @@
 
 namespace engine::ui {
 
+namespace {
+template <typename T>
+void SetInput(T& field, T value) {
+  if (field != value) NoteLayoutInputChange();
+  field = value;
+}
+}  // namespace
+
+void Grid::SetCellSize(Vec2 s) { SetInput(m_cell, s); }
+void Grid::SetSpacing(Vec2 s) { SetInput(m_spacing, s); }
+void Grid::SetPadding(Vec2 p) { SetInput(m_padding, p); }
+void Grid::SetColumns(int c) { SetInput(m_columns, c < 0 ? 0 : c); }
+
 int Grid::ColumnCount() const {
   if (m_columns > 0) return m_columns;
   auto* layout = Get<RectLayout>();

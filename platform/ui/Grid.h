@@ -8,16 +8,17 @@ namespace engine::ui {
 
 class Grid : public Component {
  public:
+  // Each setting counts as a layout input, so the next layout call places the cells.
   Vec2 CellSize() const { return m_cell; }
-  void SetCellSize(Vec2 s) { m_cell = s; }
+  void SetCellSize(Vec2 s);
   Vec2 Spacing() const { return m_spacing; }
-  void SetSpacing(Vec2 s) { m_spacing = s; }
+  void SetSpacing(Vec2 s);
   // Left, top padding inside the rect.
   Vec2 Padding() const { return m_padding; }
-  void SetPadding(Vec2 p) { m_padding = p; }
+  void SetPadding(Vec2 p);
   // Cells per row; 0 fits as many as the rect's width holds (at least one).
   int Columns() const { return m_columns; }
-  void SetColumns(int c) { m_columns = c < 0 ? 0 : c; }
+  void SetColumns(int c);
 
   // Places the children now; the layout pass calls it every frame.
   void Arrange();

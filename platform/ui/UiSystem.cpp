@@ -34,6 +34,8 @@ void UiSystem::Register(Canvas* c) {
     if (r.Get() == c) return;
   }
   m_laidOut.reset();
+  m_settled.reset();
+  m_rootsAt.reset();
   m_unitsKey.reset();
   m_canvases.emplace_back(c);
   SyncOverlays();
@@ -41,6 +43,8 @@ void UiSystem::Register(Canvas* c) {
 
 void UiSystem::Unregister(Canvas* c) {
   m_laidOut.reset();
+  m_settled.reset();
+  m_rootsAt.reset();
   m_unitsKey.reset();
   m_canvases.erase(std::remove_if(m_canvases.begin(), m_canvases.end(),
                                   [c](const Ref<Canvas>& r) { return !r || r.Get() == c; }),
@@ -115,25 +119,19 @@ uint64_t UiSystem::LayoutPasses() { return g_layoutPasses; }
 
 // A pass over the trees only when a tree or a rect's inputs changed since the last one:
 // otherwise every rect is where the last pass left it. Grids are arranged either way,
-// as they put back children moved by hand.
+// as they put back children moved by hand, unless nothing at all changed since a call
+// that itself changed nothing.
 void UiSystem::UpdateLayout() {
   const CallCostScope cost(call_cost::uiLayoutAndDispatch);
+  const Vec2 screen = ScreenSize();
+  if (IsSettled(screen)) return;
+  const uint64_t movesBefore = Node::LastTransformVersion();
   // The list storage is kept between calls (two a frame); a nested call finds it taken
   // and makes its own.
   static std::vector<Canvas*> kept;
   std::vector<Canvas*> roots = std::move(kept);
-  kept.clear();
-  roots.clear();
-  const Vec2 screen = ScreenSize();
-  AppendEnabled(m_canvases, roots);
-  size_t count = 0;
-  for (size_t i = 0; i < roots.size(); ++i) {
-    Canvas* c = roots[i];
-    if (!c->IsRoot()) continue;
-    c->Refresh(screen);
-    roots[count++] = c;
-  }
-  roots.resize(count);
+  roots.assign(RootCanvases().begin(), RootCanvases().end());
+  for (Canvas* c : roots) c->Refresh(screen);
   const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
   if (m_laidOut && *m_laidOut == now) {
     for (auto& g : m_grids) {
@@ -147,7 +145,50 @@ void UiSystem::UpdateLayout() {
     }
     m_laidOut = LayoutKey{StructureVersion(), LayoutInputsVersion(), roots.size()};
   }
+  NoteSettled(screen, roots, movesBefore);
   kept = std::move(roots);
+}
+
+// The enabled root canvases in registration order; which canvases are enabled and which
+// have an enabled canvas above them changes only with a tree or the registrations.
+const std::vector<Canvas*>& UiSystem::RootCanvases() {
+  if (m_rootsAt == StructureVersion()) return m_roots;
+  m_roots.clear();
+  AppendEnabled(m_canvases, m_roots);
+  std::erase_if(m_roots, [](Canvas* c) { return !c->IsRoot(); });
+  m_rootsAt = StructureVersion();
+  return m_roots;
+}
+
+// A call that moved nothing and left the trees and rect inputs as its pass found them is
+// a fixed point: another call with the same inputs would do nothing again.
+void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint64_t movesBefore) {
+  m_settled.reset();
+  const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
+  if (Node::LastTransformVersion() != movesBefore || !m_laidOut || *m_laidOut != now) return;
+  Settled s{now.structure, now.inputs, movesBefore, g_canvasChanges, screen, {}};
+  for (Canvas* c : roots) {
+    if (render::Camera* cam = c->Mode() == CanvasMode::Camera ? c->GetCamera() : nullptr) {
+      s.cameras.push_back({cam, cam->SettingsVersion(), cam->PixelRect()});
+    }
+  }
+  m_settled = std::move(s);
+}
+
+// Nothing a pass reads has changed since a settled call: no tree, rect input, transform,
+// canvas, grid or fit setting, screen size, nor the settings or pixel rect of a camera
+// a root canvas is fitted to.
+bool UiSystem::IsSettled(Vec2 screen) const {
+  if (!m_settled) return false;
+  const Settled& s = *m_settled;
+  if (s.structure != StructureVersion() || s.inputs != LayoutInputsVersion() ||
+      s.moves != Node::LastTransformVersion() || s.canvases != g_canvasChanges || s.screen != screen) {
+    return false;
+  }
+  for (const SettledCamera& c : s.cameras) {
+    if (c.camera->SettingsVersion() != c.settings || c.camera->PixelRect() != c.pixels) return false;
+  }
+  return true;
 }
 
 void UiSystem::PlatformEvents() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vec.h"
 #include "platform/ui/DrawList.h"
 
@@ -103,6 +104,28 @@ class UiSystem final : public EngineSystem {
   };
   std::optional<OverlaysKey> m_overlaysKey;
   bool m_overlaysSeeMain = false;
+
+  // What a call that changed nothing saw; while it all stays, a call has nothing to do
+  // (the dispatch's call after the platform events' one, a frame where no node moved).
+  struct SettledCamera {
+    const render::Camera* camera = nullptr;
+    uint64_t settings = 0;
+    Rect pixels;
+  };
+  struct Settled {
+    uint64_t structure = 0;
+    uint64_t inputs = 0;
+    uint64_t moves = 0;
+    uint64_t canvases = 0;
+    Vec2 screen{0.0f};
+    std::vector<SettledCamera> cameras;
+  };
+  const std::vector<Canvas*>& RootCanvases();
+  std::optional<uint64_t> m_rootsAt;
+  std::vector<Canvas*> m_roots;
+  bool IsSettled(Vec2 screen) const;
+  void NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint64_t movesBefore);
+  std::optional<Settled> m_settled;
 
   std::optional<Vec2> m_screen;
   std::optional<LayoutKey> m_laidOut;

@@ -47,6 +47,7 @@ inline constexpr int kObjectCollider = 1;
 inline constexpr int kObjectBody = 2;
 
 struct BodySlot3D;
+class OverlapReceiver;
 
 // Which of a node's components hear overlaps (their places in its component list), kept
 // while no tree changes.
@@ -54,6 +55,7 @@ struct ReceiverList {
   const Node* node = nullptr;
   uint64_t version = 0;
   std::vector<uint32_t> at;
+  std::vector<OverlapReceiver*> receivers;  // the component at each place, as a receiver
 };
 
 struct ColliderSlot3D {

@@ -117,6 +117,26 @@ TEST_F(CameraMath, MainIsTheFirstEnabledMarkedCameraInFindOrder) {
   EXPECT_EQ(Camera::Main(), c);  // earlier in find order
 }
 
+// The main camera is kept between calls; a change of the find order between two marked
+// cameras and a main flag cleared each show in the next call.
+TEST_F(CameraMath, TheKeptMainCameraFollowsOrderCopiesAndFlags) {
+  Node* parent = Node::Create("parent");
+  Camera* a = Make(true, {}, {});
+  Camera* b = Make(true, {}, {});
+  a->node()->Reparent(parent, false);
+  b->node()->Reparent(parent, false);
+  a->SetMain(true);
+  b->SetMain(true);
+  EXPECT_EQ(Camera::Main(), a);
+  EXPECT_EQ(Camera::Main(), a);
+  b->node()->SetSiblingIndex(0);
+  EXPECT_EQ(Camera::Main(), b);
+  b->SetMain(false);
+  EXPECT_EQ(Camera::Main(), a);
+  a->SetMain(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
 TEST_F(CameraMath, AllFollowsCamerasMadeGoneSwitchedAndMoved) {
   Camera* a = Make(true, {}, {});
   Camera* b = Make(true, {}, {});

@@ -154,6 +154,40 @@ TEST_F(RectLayoutTest, TheFramePassFollowsChangesOnly) {
   ExpectVec(Vec2(cell->LocalPosition()), Vec2(placed), "put back by the grid");
 }
 
+// A layout call finds nothing to do while nothing it reads has changed since one that
+// changed nothing; each grid setting made after such a call places the cells in the
+// next frame.
+TEST_F(RectLayoutTest, EachGridSettingShowsInTheNextFrameAfterTheLayoutSettled) {
+  struct Case {
+    const char* what;
+    std::function<void(Grid&)> change;
+    Vec2 second;  // local position of the second cell after the change
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Grid&) {}, {-125, 75}},
+      {"cell size", [](Grid& g) { g.SetCellSize({80, 40}); }, {-80, 80}},
+      {"spacing", [](Grid& g) { g.SetSpacing({10, 0}); }, {-115, 75}},
+      {"padding", [](Grid& g) { g.SetPadding({20, 30}); }, {-105, 45}},
+      {"columns", [](Grid& g) { g.SetColumns(1); }, {-175, 25}},
+  };
+  Node* canvas = MakeCanvas("canvas");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* holder = RectNode(canvas, "grid", {0, 0}, {400, 200});
+    auto grid = holder->Add<Grid>();
+    grid->SetCellSize({50, 50});
+    RectNode(holder, "first", {0, 0}, {10, 10});
+    Node* second = RectNode(holder, "second", {0, 0}, {10, 10});
+    RunFrames(3);
+    ExpectVec(Vec2(second->LocalPosition()), {-125, 75}, "before");
+    c.change(*grid);
+    RunFrames(1);
+    ExpectVec(Vec2(second->LocalPosition()), c.second, "after");
+    Destroy(holder);
+    RunFrames(1);
+  }
+}
+
 }  // namespace
 
 namespace {
