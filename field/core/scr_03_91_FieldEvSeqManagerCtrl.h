@@ -55,6 +55,8 @@ class scr_03_91_FieldEvSeqManagerCtrl {
   bool LetsTapWalk() const { return m_bTapMayWalk; }
   // Started sequences only, not queued ones.
   bool IsPlaySequence(const engine::Node* seqObj) const;
+  // Whether any sequence has started: without one, no object's sequence plays.
+  bool HasStartedSequence() const { return !m_aryPlaySeqCtrls.empty(); }
   bool IsPlaySequence(const std::string& seqObjName) const;
   virtual bool IsSequenceWaitTchEv() const;
   virtual bool IsSequenceCancelTchEv() const;

@@ -18,11 +18,33 @@ constexpr int kDrawObjPasses = 3;
 constexpr int kDrawObjMovesPerPass = 100;
 constexpr float kDrawObjStep = 0.1f;
 
+// The main camera's projection times view, made again only when the camera, its settings,
+// its node's transform or its target size changed: the follow check asks every frame.
+const engine::Mat4& ViewProjection(const engine::render::Camera& cam) {
+  struct Kept {
+    const engine::render::Camera* camera = nullptr;
+    uint64_t settings = 0;
+    const engine::Node* node = nullptr;
+    uint64_t moves = 0;
+    engine::Vec2 target{0.0f};
+    engine::Mat4 pv{1.0f};
+  };
+  static Kept kept;
+  const engine::Node* n = cam.node();
+  const uint64_t moves = n ? n->TransformVersion() : 0;
+  const engine::Vec2 target = cam.TargetSize();
+  if (kept.camera != &cam || kept.settings != cam.SettingsVersion() || kept.node != n || kept.moves != moves ||
+      kept.target != target) {
+    kept = {&cam, cam.SettingsVersion(), n, moves, target, cam.Projection() * cam.View()};
+  }
+  return kept.pv;
+}
+
 // Clip coordinates of the bounds' two corners, centred on p; false without a main camera.
 bool ClipCorners(Vec3 p, float w, float h, glm::vec4& lo, glm::vec4& hi) {
   const engine::render::Camera* cam = engine::render::Camera::Main();
   if (!cam) return false;
-  const engine::Mat4 pv = cam->Projection() * cam->View();
+  const engine::Mat4& pv = ViewProjection(*cam);
   lo = pv * glm::vec4(p.x - w / 2.0f, p.y - h / 2.0f, p.z, 1.0f);
   hi = pv * glm::vec4(p.x + w / 2.0f, p.y + h / 2.0f, p.z, 1.0f);
   return true;

@@ -1,5 +1,7 @@
 #include "field/interaction/scr_03_00_BGScrollCtrl.h"
 
+#include <cstring>
+
 #include "field/core/scr_03_93_FieldCameraCtrl.h"
 #include "platform/core/Find.h"
 #include "platform/core/Node.h"
@@ -34,5 +36,12 @@ void scr_03_00_BGScrollCtrl::OnFrame() {
   const float dx = c.x - vCamDefPos.x, dy = c.y - vCamDefPos.y;
   const float x = Limit(vDefPos.x + dx * (1.0f - ScrollMulitipleX), ScrollMinX, ScrollMaxX);
   const float y = Limit(vDefPos.y - dy * (1.0f - ScrollMulitipleY), ScrollMinY, ScrollMaxY);
-  node()->SetPosition({x, y, node()->Position().z});
+  const engine::Vec3 want{x, y, node()->Position().z};
+  if (m_bPlaced && std::memcmp(&want, &m_vPlaced, sizeof want) == 0 && node()->TransformVersion() == m_uPlacedMoves) {
+    return;
+  }
+  node()->SetPosition(want);
+  m_bPlaced = true;
+  m_vPlaced = want;
+  m_uPlacedMoves = node()->TransformVersion();
 }

@@ -3,6 +3,8 @@
 // in place, 0 moves it with the camera. The layer's absolute position is clamped to the
 // limits, and it moves down when the camera moves up, so content sets the limits around
 // where the layer is authored.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vec.h"
@@ -27,4 +29,10 @@ class scr_03_00_BGScrollCtrl : public engine::Component {
 
  private:
   bool FindCamera();
+
+  // The position the last frame set and the node's transform version after it: setting
+  // it again with nothing moved since finds the node there.
+  bool m_bPlaced = false;
+  engine::Vec3 m_vPlaced{0.0f};
+  uint64_t m_uPlacedMoves = 0;
 };

@@ -36,7 +36,8 @@ void Bln::OnClick() {
 
 void Bln::OnFrame() {
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (hub && hub->m_pUIMngCtrl) {
+  // Every balloon asks each frame; with no sequence started the answer is no.
+  if (hub && hub->m_pUIMngCtrl && hub->EventSequenceMngCtrl->HasStartedSequence()) {
     const UI* ui = hub->m_pUIMngCtrl.Get();
     if (hub->IsPlaySequence(ui->GetItemSeqObj(UI::GET_ITEM_SEQ_TYPE::GET_ITEM_IN)) ||
         hub->IsPlaySequence(ui->GetItemSeqObj(UI::GET_ITEM_SEQ_TYPE::GET_ITEM_OUT))) {

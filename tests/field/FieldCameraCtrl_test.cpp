@@ -155,6 +155,16 @@ const CameraCase kCases[] = {
        EXPECT_TRUE(Cam::CheckIsInCamera_Sprite(t.SpriteAt({left, 1, 0}, 1, 1)));
        EXPECT_FALSE(Cam::CheckIsAllInCamera_Sprite(t.SpriteAt({left, 1, 0}, 1, 1)));
      }},
+    {"an in-view answer follows the camera's size and place between two asks",
+     [](FieldCameraTest& t) {
+       const float left = t.CamPos().x - kHalfW;
+       engine::Node* s = t.SpriteAt({left, 1, 0}, 1, 1);  // half out on the left
+       EXPECT_FALSE(Cam::CheckIsAllInCamera_Sprite(s));
+       t.view->SetOrthographicSize(t.view->OrthographicSize() * 2.0f);
+       EXPECT_TRUE(Cam::CheckIsAllInCamera_Sprite(s));  // a wider view holds it
+       t.cam->node()->SetPosition(t.CamPos() + Vec3(20, 0, 0));
+       EXPECT_FALSE(Cam::CheckIsAllInCamera_Sprite(s));  // and one moved away does not
+     }},
     {"ReqDrawObj of a sprite 3 units right of the view glides it wholly into view in six frames",
      [](FieldCameraTest& t) {
        t.cam->node()->SetPosition({-5, 0, -10});

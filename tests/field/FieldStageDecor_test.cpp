@@ -58,6 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"AuthoredBeyondTheLimitJumpsToIt", {1, 1}, {-12, 0}, {0, 0}, {-10, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using BGScrollKept = wftest::EngineTest;
+
+// A layer sets its place only when it would move; one moved by hand, or carried by its
+// parent, after it settled is put back in the next frame.
+TEST_F(BGScrollKept, ALayerMovedByHandOrByItsParentIsPutBackInTheNextFrame) {
+  engine::Node* cam = engine::Node::Create("Main Camera");
+  cam->SetPosition({1.0f, 2.7f, -10.0f});
+  cam->Add<scr_03_93_FieldCameraCtrl>();
+  engine::Node* parent = engine::Node::Create("Layers");
+  engine::Node* layer = engine::Node::Create("Far", parent);
+  layer->SetPosition({0.0f, 0.0f, 20.0f});
+  auto scroll = layer->Add<scr_03_00_BGScrollCtrl>();
+  scroll->ScrollMulitipleX = 0.5f;
+  scroll->ScrollMulitipleY = 0.5f;
+  RunFrames(1);
+  cam->SetPosition({5.0f, 2.7f, -10.0f});
+  RunFrames(3);
+  const engine::Vec3 placed = layer->Position();
+  EXPECT_NEAR(placed.x, 2.0f, 1e-4f);
+  layer->SetPosition({7.0f, 7.0f, 20.0f});
+  RunFrames(1);
+  EXPECT_NEAR(layer->Position().x, placed.x, 1e-4f);
+  EXPECT_NEAR(layer->Position().y, placed.y, 1e-4f);
+  parent->SetPosition({-3.0f, 1.0f, 0.0f});
+  RunFrames(1);
+  EXPECT_NEAR(layer->Position().x, placed.x, 1e-4f);
+  EXPECT_NEAR(layer->Position().y, placed.y, 1e-4f);
+}
+
 class AnimHooks : public wftest::EngineTest {};
 
 TEST_F(AnimHooks, EveryActionOfAListRunsInTheOrderAddedWithTheStatesInformation) {
