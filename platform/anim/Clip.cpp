@@ -43,7 +43,7 @@ void Clip::ApplyWith(Node* root, float t, float weight, Find&& find) const {
   for (const auto& tr : transforms) {
     Node* n = find(i++, tr.path);
     if (!n) continue;
-    const Vec3 v = tr.curve.Evaluate(t);
+    const Vec3 v = find.Sample(i - 1, tr.curve, t);
     switch (tr.channel) {
       case Channel::Position:
         n->SetLocalPosition(Blend(n->LocalPosition(), v, weight));
@@ -87,6 +87,7 @@ struct ByPath {
   Node* root;
   Node* operator()(size_t, const std::string& path) const { return root->FindPath(path); }
   Paintable* PaintOf(size_t, Node* n) const { return Paint::Find(n); }
+  Vec3 Sample(size_t, const Curve3& c, float t) const { return c.Evaluate(t); }
 };
 // Each lookup checks the binding first: a key that switches activation runs hooks,
 // which may change the tree before the next track is posed.
@@ -98,6 +99,8 @@ struct ByBinding {
   Paintable* PaintOf(size_t i, Node* n) const {
     return b.Refresh(clip, root) && b.NodeAt(i) == n ? b.PaintAt(i) : Paint::Find(n);
   }
+  // Only after a lookup of the track found its node: the binding is this clip's then.
+  Vec3 Sample(size_t i, const Curve3& c, float t) const { return c.Evaluate(t, b.SegmentsAt(i)); }
 };
 }  // namespace
 
@@ -107,15 +110,7 @@ void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const 
   ApplyWith(root, t, weight, ByBinding{*this, root, binding});
 }
 
-bool ClipBinding::Fresh(const Clip& clip, const Node* root) const {
-  return m_root == root && m_clip == &clip && m_version == ShapeVersion() &&
-         m_counts[0] == clip.transforms.size() && m_counts[1] == clip.actives.size() &&
-         m_counts[2] == clip.sprites.size() && m_counts[3] == clip.colors.size();
-}
-
-bool ClipBinding::Refresh(const Clip& clip, Node* root) {
-  if (!root) return false;
-  if (Fresh(clip, root)) return true;
+bool ClipBinding::Rebind(const Clip& clip, Node* root) {
   m_clip = &clip;
   m_root = root;
   m_version = ShapeVersion();
@@ -130,6 +125,7 @@ bool ClipBinding::Refresh(const Clip& clip, Node* root) {
   for (const auto& s : clip.sprites) m_nodes.push_back(root->FindPath(s.path));
   for (const auto& c : clip.colors) m_nodes.push_back(root->FindPath(c.path));
   m_paint.resize(m_nodes.size(), nullptr);
+  m_segments.assign(3 * clip.transforms.size(), 0);
   for (size_t i = clip.FirstSprite(); i < m_nodes.size(); ++i) {
     if (m_nodes[i]) m_paint[i] = Paint::Find(m_nodes[i]);
   }

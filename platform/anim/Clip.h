@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/anim/Curve.h"
+#include "platform/core/StructureVersion.h"
 
 namespace engine {
 class Node;
@@ -29,12 +30,16 @@ class Paintable;
 class ClipBinding {
  public:
   // Resolves again when stale; false while nothing is bound (no root).
-  bool Refresh(const Clip& clip, Node* root);
+  bool Refresh(const Clip& clip, Node* root) { return root && (Fresh(clip, root) || Rebind(clip, root)); }
   Node* NodeAt(size_t track) const { return m_nodes[track]; }
   Paintable* PaintAt(size_t track) const { return m_paint[track]; }
+  // The key segments of a transform track's three curves at its last sample.
+  unsigned* SegmentsAt(size_t track) { return &m_segments[3 * track]; }
 
  private:
-  bool Fresh(const Clip& clip, const Node* root) const;
+  // In line: every track posed asks first.
+  inline bool Fresh(const Clip& clip, const Node* root) const;
+  bool Rebind(const Clip& clip, Node* root);
   const Clip* m_clip = nullptr;
   const Node* m_root = nullptr;
   uint64_t m_version = 0;
@@ -42,6 +47,7 @@ class ClipBinding {
   // Transform tracks first, then activation, sprite and colour tracks, in clip order.
   std::vector<Node*> m_nodes;
   std::vector<Paintable*> m_paint;
+  std::vector<unsigned> m_segments;
 };
 
 struct EventKey {
@@ -115,6 +121,12 @@ class Clip {
   float m_length;
   bool m_loop;
 };
+
+bool ClipBinding::Fresh(const Clip& clip, const Node* root) const {
+  return m_root == root && m_clip == &clip && m_version == ShapeVersion() &&
+         m_counts[0] == clip.transforms.size() && m_counts[1] == clip.actives.size() &&
+         m_counts[2] == clip.sprites.size() && m_counts[3] == clip.colors.size();
+}
 
 template <typename F>
 void Clip::ForEachEvent(float from, float to, bool includeFrom, F&& fn) const {

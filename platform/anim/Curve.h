@@ -26,6 +26,9 @@ class Curve {
   static Curve EaseInOut(float t0, float v0, float t1, float v1);
 
   float Evaluate(float t) const;
+  // The same, starting from the segment a caller kept from its last sample (any value is
+  // safe: one that does not hold is searched for as above and replaced).
+  float Evaluate(float t, unsigned& segment) const;
   // Kept in time order; a key at an existing time replaces it.
   void AddKey(Key k);
   const std::vector<Key>& Keys() const { return m_keys; }
@@ -40,6 +43,9 @@ class Curve {
 struct Curve3 {
   Curve x, y, z;
   Vec3 Evaluate(float t) const { return {x.Evaluate(t), y.Evaluate(t), z.Evaluate(t)}; }
+  Vec3 Evaluate(float t, unsigned* segments) const {
+    return {x.Evaluate(t, segments[0]), y.Evaluate(t, segments[1]), z.Evaluate(t, segments[2])};
+  }
   static Curve3 Constant(Vec3 v);
   static Curve3 Linear(float t0, Vec3 v0, float t1, Vec3 v1);
   static Curve3 EaseInOut(float t0, Vec3 v0, float t1, Vec3 v1);

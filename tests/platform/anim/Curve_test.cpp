@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -38,6 +40,29 @@ TEST(Curve, EvaluatesHermiteKeysAndClampsOutside) {
       {"three keys", Curve({{0, 0, 1, 1}, {1, 1, 1, 1}, {2, 0, -1, -1}}), 1.0f, 1.0f},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-6f) << c.what;
+}
+
+TEST(Curve, AKeptSegmentGivesTheBitsOfTheSearchWhateverItHolds) {
+  const Curve c({Key{0.0f, 1.0f, 0.0f, 2.0f}, Key{0.25f, -3.0f, 1.0f, 1.0f}, Key{0.5f, 4.0f, 0.0f, 0.0f},
+                 Key{1.0f, 0.5f, std::numeric_limits<float>::infinity(), 0.0f}, Key{2.0f, 2.0f, -1.0f, 0.0f}});
+  auto bits = [](float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  unsigned walked = 0;  // kept from sample to sample, as a binding keeps it
+  for (int i = -8; i <= 88; ++i) {
+    const float t = float(i) / 40.0f;
+    for (unsigned kept : {0u, 1u, 2u, 3u, 4u, 5u, 99u, ~0u}) {
+      EXPECT_EQ(bits(c.Evaluate(t, kept)), bits(c.Evaluate(t))) << "t=" << t << " kept " << kept;
+    }
+    EXPECT_EQ(bits(c.Evaluate(t, walked)), bits(c.Evaluate(t))) << "t=" << t;
+  }
+  // Backwards too, and onto the keys themselves.
+  for (int i = 88; i >= -8; --i) {
+    const float t = float(i) / 40.0f;
+    EXPECT_EQ(bits(c.Evaluate(t, walked)), bits(c.Evaluate(t))) << "t=" << t;
+  }
 }
 
 TEST(Curve, KeysStayInTimeOrder) {
