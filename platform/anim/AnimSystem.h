@@ -34,17 +34,25 @@ class AnimSystem : public EngineSystem {
 
   void Animate(float dt, float unscaledDt) override;
 
+  // A director started, paused or stopped (its turn does nothing unless it plays).
+  static void NotePlayStateChange();
+
  private:
-  // Every entry in order, and which of them were live and enabled in their tree when no
-  // tree had changed since (StructureVersion): most of a list is often switched off.
+  // Every entry in order, and which of them were live, enabled in their tree and taken by
+  // the list's test when no tree had changed since (StructureVersion) nor anything the
+  // test reads (its own version): most of a list is often switched off or stopped.
   template <typename T>
   struct Entries {
     std::vector<Ref<T>> all;
     std::vector<std::pair<size_t, T*>> enabled;  // index in `all`
     uint64_t version = 0;
+    uint64_t tested = 0;
     size_t counted = 0;
     bool known = false;
   };
+  // `takes` tells an entry whose turn can do something; `tests` counts changes of what it reads.
+  template <typename T, typename F, typename Takes>
+  static void Walk(Entries<T>& list, F&& fn, Takes&& takes, const uint64_t& tests);
   template <typename T, typename F>
   static void Walk(Entries<T>& list, F&& fn);
 

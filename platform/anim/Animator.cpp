@@ -46,6 +46,7 @@ void Animator::SetController(std::shared_ptr<Controller> c) {
 }
 
 void Animator::ResetStates() {
+  m_settled = false;
   m_params.clear();
   m_runs.clear();
   if (!m_controller) return;
@@ -160,6 +161,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   for (int l = first; l <= last && l < LayerCount(); ++l) {
     const int s = m_controller->FindState(l, state);
     if (s < 0) continue;
+    m_settled = false;  // the jump is taken by the steps of a full evaluation
     m_runs[size_t(l)].pendingState = s;
     m_runs[size_t(l)].pendingTime = normalizedTime;
     return;

@@ -114,6 +114,10 @@ class Animator : public Component {
     bool quiet = false;
     int quietState = -1;
     uint64_t quietParams = 0;
+    // While the animator is settled (m_settled): this layer's state, and the binding of
+    // its clip once found.
+    const State* settled = nullptr;
+    ClipBinding* settledBinding = nullptr;
   };
   // A clip's binding below this animator's node.
   struct Bound {
@@ -144,6 +148,12 @@ class Animator : public Component {
   bool ConditionsHold(const Transition& t, int layer) const;
   bool TryTransition(int layer);
   const State* Settled(int layer) const;
+  // Notes whether every layer is settled, for the next evaluation.
+  void NoteSettled();
+  // The settled layers from the first on, while they stay so; the first layer not done.
+  int EvaluateSettled(float d);
+  // Evaluate's steps when it has more to do than move the times.
+  void EvaluateSteps(float dt);
   float LayerWeight(int layer) const { return layer == 0 ? 1.0f : m_controller->layers[size_t(layer)].weight; }
   void Advance(int layer, float dt);
   void RunHooks(int layer);
@@ -159,6 +169,13 @@ class Animator : public Component {
   std::vector<std::string> m_warned;
   std::vector<bool> m_layerHooked;  // a layer with any hook instance
   uint64_t m_paramChanges = 0;      // counts changes of m_params' values
+  // Every layer was settled at the end of the last evaluation, with no jump pending since,
+  // and the parameters as they were then (m_settledParams): until one of them changes,
+  // an evaluation only moves the times and poses the clips. m_settledPoses: a layer
+  // has a clip.
+  bool m_settled = false;
+  bool m_settledPoses = false;
+  uint64_t m_settledParams = 0;
   // A controller set while evaluating is kept until the evaluation ends, so what the
   // evaluation still reads of the old one stays alive and no new one can take its address.
   int m_evaluating = 0;

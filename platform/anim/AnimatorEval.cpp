@@ -81,12 +81,64 @@ inline const State* Animator::Settled(int l) const {
   return s.blend.empty() && (!s.clip || s.clip->events.empty()) ? &s : nullptr;
 }
 
+void Animator::NoteSettled() {
+  m_settled = false;
+  m_settledPoses = false;
+  if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
+  for (int l = 0; l < LayerCount(); ++l) {
+    Run& r = m_runs[size_t(l)];
+    r.settled = r.pendingState < 0 ? Settled(l) : nullptr;
+    r.settledBinding = nullptr;
+    if (!r.settled) return;
+    m_settledPoses = m_settledPoses || r.settled->clip;
+  }
+  m_settled = true;
+  m_settledParams = m_paramChanges;
+}
+
+// What the Settled branch of Evaluate does for each layer, from the first, without asking
+// again what cannot have changed: only a clip's events (clips are not frozen) and what a
+// pose may have set off (a key that activates a node runs hooks) are looked at.
+int Animator::EvaluateSettled(float d) {
+  const int count = int(m_runs.size());
+  for (int l = 0; l < count; ++l) {
+    Run& r = m_runs[size_t(l)];
+    const State& s = *r.settled;
+    const Clip* c = s.clip.get();
+    if (c && !c->events.empty()) return l;
+    r.time += d * StateSpeed(s);
+    r.fresh = false;
+    if (!c || (c->transforms.empty() && c->actives.empty() && c->sprites.empty() && c->colors.empty())) continue;
+    const float w = LayerWeight(l);
+    Node* n = node();
+    if (!n || w <= 0.0f) continue;
+    if (!r.settledBinding) r.settledBinding = &BindingOf(*c);
+    c->Apply(n, c->LocalTime(r.time), w, *r.settledBinding);  // as ApplyClip does
+    if (!m_settled || m_settledParams != m_paramChanges) return l + 1;
+  }
+  return count;
+}
+
 void Animator::Evaluate(float dt) {
+  if (m_settled && !m_settledPoses && m_settledParams == m_paramChanges) {
+    // Nothing to pose, fire, call or switch: no code of others runs, only the times move.
+    const float d = dt * m_speed;
+    for (Run& r : m_runs) {
+      r.time += d * StateSpeed(*r.settled);
+      r.fresh = false;
+    }
+    return;
+  }
+  EvaluateSteps(dt);
+}
+
+void Animator::EvaluateSteps(float dt) {
   if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
   if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
     // Bindings name clips by address: dropped once the controllers they came from may be gone.
     m_bindings.clear();
     m_bindingsSerial = m_controllerSerial;
+    m_settled = false;  // its layers keep bindings
   }
   // Hooks and events may set another controller (or none); this one stays alive until
   // the evaluation ends (SetController retires it), so its address tells.
@@ -102,7 +154,12 @@ void Animator::Evaluate(float dt) {
     }
   } evaluating(*this);
   const float d = dt * m_speed;
-  for (int l = 0; l < LayerCount(); ++l) {
+  int l = 0;
+  if (m_settled && m_settledParams == m_paramChanges) {
+    l = EvaluateSettled(d);
+    if (l == int(m_runs.size()) && m_settled && m_settledParams == m_paramChanges) return;
+  }
+  for (; l < LayerCount(); ++l) {
     Run& r = m_runs[size_t(l)];
     if (r.pendingState >= 0) {
       const State* s = StateAt(l, r.pendingState);
@@ -130,6 +187,7 @@ void Animator::Evaluate(float dt) {
     if (m_controller.get() != keep) return;
     Pose(l);
   }
+  NoteSettled();
 }
 
 void Animator::Advance(int l, float d) {

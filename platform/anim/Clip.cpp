@@ -34,6 +34,51 @@ const T& Stepped(const std::vector<std::pair<float, T>>& keys, float t) {
   while (i + 1 < keys.size() && keys[i + 1].first <= t) ++i;
   return keys[i].second;
 }
+
+// In line in both loops over the transforms: it is most of their work.
+[[gnu::always_inline]] inline void PoseTransform(Node* n, Channel channel, const Vec3& v, float weight) {
+  switch (channel) {
+    case Channel::Position:
+      n->SetLocalPosition(Blend(n->LocalPosition(), v, weight));
+      break;
+    case Channel::Rotation:
+      n->SetLocalRotation(weight >= 1.0f ? Euler(v) : Slerp(n->LocalRotation(), Euler(v), weight));
+      break;
+    case Channel::Scale:
+      n->SetLocalScale(Blend(n->LocalScale(), v, weight));
+      break;
+  }
+}
+
+// The activation, sprite and colour tracks, after the transforms.
+template <typename Find>
+void PoseSwitchesAndColors(const Clip& clip, float t, float weight, Find&& find) {
+  size_t i;
+  if (weight >= 0.5f) {
+    i = clip.FirstActive();
+    for (const auto& a : clip.actives) {
+      Node* n = a.keys.empty() ? nullptr : find(i, a.path);
+      ++i;
+      if (n && n->IsOwnActive() != Stepped(a.keys, t)) n->Activate(Stepped(a.keys, t));
+    }
+    i = clip.FirstSprite();
+    for (const auto& s : clip.sprites) {
+      const size_t at = i++;
+      Node* n = s.keys.empty() ? nullptr : find(at, s.path);
+      if (n) Paint::SetSprite(n, find.PaintOf(at, n), Stepped(s.keys, t));
+    }
+  }
+  i = clip.FirstColor();
+  for (const auto& c : clip.colors) {
+    const size_t at = i++;
+    Node* n = find(at, c.path);
+    if (!n) continue;
+    Color now = Paint::GetColor(n, find.PaintOf(at, n)).value_or(Color::White);
+    Color target = c.curve.Evaluate(t);
+    if (c.alphaOnly) target = Color(now.r, now.g, now.b, target.a);
+    Paint::SetColor(n, find.PaintOf(at, n), Blend(now, target, weight));
+  }
+}
 }  // namespace
 
 template <typename Find>
@@ -43,43 +88,9 @@ void Clip::ApplyWith(Node* root, float t, float weight, Find&& find) const {
   for (const auto& tr : transforms) {
     Node* n = find(i++, tr.path);
     if (!n) continue;
-    const Vec3 v = find.Sample(i - 1, tr.curve, t);
-    switch (tr.channel) {
-      case Channel::Position:
-        n->SetLocalPosition(Blend(n->LocalPosition(), v, weight));
-        break;
-      case Channel::Rotation:
-        n->SetLocalRotation(weight >= 1.0f ? Euler(v) : Slerp(n->LocalRotation(), Euler(v), weight));
-        break;
-      case Channel::Scale:
-        n->SetLocalScale(Blend(n->LocalScale(), v, weight));
-        break;
-    }
+    PoseTransform(n, tr.channel, find.Sample(i - 1, tr.curve, t), weight);
   }
-  if (weight >= 0.5f) {
-    i = FirstActive();
-    for (const auto& a : actives) {
-      Node* n = a.keys.empty() ? nullptr : find(i, a.path);
-      ++i;
-      if (n && n->IsOwnActive() != Stepped(a.keys, t)) n->Activate(Stepped(a.keys, t));
-    }
-    i = FirstSprite();
-    for (const auto& s : sprites) {
-      const size_t at = i++;
-      Node* n = s.keys.empty() ? nullptr : find(at, s.path);
-      if (n) Paint::SetSprite(n, find.PaintOf(at, n), Stepped(s.keys, t));
-    }
-  }
-  i = FirstColor();
-  for (const auto& c : colors) {
-    const size_t at = i++;
-    Node* n = find(at, c.path);
-    if (!n) continue;
-    Color now = Paint::GetColor(n, find.PaintOf(at, n)).value_or(Color::White);
-    Color target = c.curve.Evaluate(t);
-    if (c.alphaOnly) target = Color(now.r, now.g, now.b, target.a);
-    Paint::SetColor(n, find.PaintOf(at, n), Blend(now, target, weight));
-  }
+  PoseSwitchesAndColors(*this, t, weight, find);
 }
 
 namespace {
@@ -99,15 +110,26 @@ struct ByBinding {
   Paintable* PaintOf(size_t i, Node* n) const {
     return b.Refresh(clip, root) && b.NodeAt(i) == n ? b.PaintAt(i) : Paint::Find(n);
   }
-  // Only after a lookup of the track found its node: the binding is this clip's then.
-  Vec3 Sample(size_t i, const Curve3& c, float t) const { return c.Evaluate(t, b.SegmentsAt(i)); }
 };
 }  // namespace
 
 void Clip::Apply(Node* root, float t, float weight) const { ApplyWith(root, t, weight, ByPath{root}); }
 
 void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const {
-  ApplyWith(root, t, weight, ByBinding{*this, root, binding});
+  if (!root || weight <= 0.0f) return;
+  // Posing a transform runs nobody's code, so the binding checked before the first one
+  // holds for them all; a switch or a paint may (hooks, a paintable's own code), so each
+  // of those tracks checks it again.
+  if (!transforms.empty() && binding.Refresh(*this, root)) {
+    for (size_t i = 0; i < transforms.size(); ++i) {
+      Node* n = binding.NodeAt(i);
+      if (!n) continue;
+      const TransformTrack& tr = transforms[i];
+      PoseTransform(n, tr.channel, tr.curve.Evaluate(t, binding.SegmentsAt(i)), weight);
+    }
+  }
+  if (actives.empty() && sprites.empty() && colors.empty()) return;
+  PoseSwitchesAndColors(*this, t, weight, ByBinding{*this, root, binding});
 }
 
 bool ClipBinding::Rebind(const Clip& clip, Node* root) {

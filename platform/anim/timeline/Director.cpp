@@ -28,6 +28,15 @@ namespace detail {
 Handle HandleOf(const Director& d) { return d.GetHandle(); }
 }  // namespace detail
 
+namespace {
+// The animation phase keeps which directors play: each change is noted there.
+void SetPlayState(PlayState& state, PlayState to) {
+  if (state == to) return;
+  state = to;
+  anim::AnimSystem::NotePlayStateChange();
+}
+}  // namespace
+
 Director::Director() = default;
 Director::~Director() = default;
 
@@ -64,14 +73,14 @@ void Director::Play() {
   }
   if (m_state == PlayState::Playing) return;
   if (m_state == PlayState::Paused && m_graph) {
-    m_state = PlayState::Playing;
+    SetPlayState(m_state, PlayState::Playing);
     RunHooks(&BehaviourBase::OnPlay);
     played(*this);
     return;
   }
   if (m_graph) Teardown();
   Build();
-  m_state = PlayState::Playing;
+  SetPlayState(m_state, PlayState::Playing);
   m_timeSet = true;  // the first evaluation is at the current time
   auto g = m_graph;
   RunHooks(&BehaviourBase::OnBuild);
@@ -82,7 +91,7 @@ void Director::Play() {
 
 void Director::Pause() {
   if (m_state != PlayState::Playing) return;
-  m_state = PlayState::Paused;
+  SetPlayState(m_state, PlayState::Paused);
   RunHooks(&BehaviourBase::OnPause);
   paused(*this);
 }
@@ -90,10 +99,10 @@ void Director::Pause() {
 void Director::Stop() {
   const bool wasRunning = m_state != PlayState::Stopped;
   if (m_state == PlayState::Playing) {
-    m_state = PlayState::Paused;
+    SetPlayState(m_state, PlayState::Paused);
     RunHooks(&BehaviourBase::OnPause);
   }
-  m_state = PlayState::Stopped;
+  SetPlayState(m_state, PlayState::Stopped);
   Teardown();
   m_time = 0.0;
   m_timeSet = true;

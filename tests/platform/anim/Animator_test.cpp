@@ -517,3 +517,63 @@ TEST_F(AnimatorTest, AQuietLayerMovesItsTimeAndPosesAtItsWeight) {
   EXPECT_NEAR(anim->Current(0).normalizedTime, 0.5f, 1e-6f);
   expectPose("after a jump");
 }
+
+namespace {
+// Sets "Flag" on the animator above it when it is switched on.
+struct FlagOnActivate : Component {
+  Animator* animator = nullptr;
+  void OnActivate() override {
+    if (animator) animator->Set("Flag", true);
+  }
+};
+}  // namespace
+
+// An animator whose layers all stay settled frame after frame still sees, in the frame it
+// happens, what its own pose sets off and what is added to a clip it plays.
+TEST_F(AnimatorTest, ASettledAnimatorSeesWhatItsPoseSetsOffAndWhatItsClipsGain) {
+  // Fresh clips for each case: the cases change them.
+  auto build = [](const std::string& name) {
+    ControllerBuilder c;
+    c.Bool("Flag");
+    c.Layer("Base Layer").State("Show", ClipBuilder(1.0f, true).Active("Fx", {{0.0f, true}}).Build("show")).Default();
+    auto& over = c.Layer("Over");
+    over.State("Wait").Default();
+    over.State("Go");
+    over.Transition("Wait", "Go").When("Flag");
+    c.Layer("Late").State("Bare", ClipBuilder(2.0f, true).Build("bare")).Default();
+    return c.Build(name);
+  };
+  auto bare = [](Animator& a) { return a.GetController()->layers[2].states[0].clip; };
+  struct Case {
+    const char* what;
+    std::function<void(Animator&, Node& fx)> change;
+    std::function<bool(Animator&, Node& fx, Node& late)> seen;
+  };
+  const std::vector<Case> cases = {
+      {"a key switching a node on whose hook sets a parameter for a later layer",
+       [](Animator&, Node& fx) { fx.Activate(false); },
+       [](Animator& a, Node& fx, Node&) { return fx.IsOwnActive() && a.Current(1).Is("Go"); }},
+      {"an event key added to the playing clip",
+       [&](Animator& a, Node&) { bare(a)->events.push_back({0.22f, "OnMark", "late"}); },
+       [this](Animator&, Node&, Node&) { return marks->seen == std::vector<std::string>{"late"}; }},
+      {"a track added to a clip that had none",
+       [&](Animator& a, Node&) { bare(a)->transforms.push_back({"Late", Channel::Scale, Curve3::Constant({3, 3, 3})}); },
+       [](Animator&, Node&, Node& late) { return late.LocalScale().x == 3.0f; }},
+      {"a jump", [](Animator& a, Node&) { a.Play("Go", 1); },
+       [](Animator& a, Node&, Node&) { return a.Current(1).Is("Go"); }},
+  };
+  for (const auto& k : cases) {
+    Make(build(std::string("test/Settled_") + k.what));
+    Node* fx = Node::Create("Fx", node);
+    Node* late = Node::Create("Late", node);
+    fx->Add<FlagOnActivate>()->animator = anim;
+    RunFrames(6);
+    ASSERT_TRUE(anim->Current(1).Is("Wait")) << k.what;
+    ASSERT_TRUE(fx->IsOwnActive()) << k.what;
+    ASSERT_EQ(late->LocalScale().x, 1.0f) << k.what;
+    k.change(*anim, *fx);
+    RunFrames(1);
+    EXPECT_TRUE(k.seen(*anim, *fx, *late)) << k.what;
+    Destroy(node);
+  }
+}

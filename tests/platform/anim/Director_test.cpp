@@ -2,6 +2,12 @@
 // bindings, exposed references and update modes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/core/Clock.h"
 #include "tests/platform/anim/TimelineKinds.h"
@@ -285,4 +291,76 @@ TEST_F(DirectorTest, PlayOnEnableAndDeactivation) {
   n->Activate(false);
   EXPECT_EQ(d->State(), PlayState::Stopped);
   EXPECT_EQ(d->Time(), 0.0);
+}
+
+namespace {
+// Counts evaluations by the director's node name.
+struct CountMixer : Mixer<RecClip> {
+  static std::map<std::string, int>& Counts() {
+    static std::map<std::string, int> c;
+    return c;
+  }
+  void Process(const Frame& f, Object*) override { ++Counts()[f.director->node()->Name()]; }
+};
+struct CountTrack : TrackBase<RecClip, CountMixer> {};
+// Runs the command it is given once, while its director is processed.
+struct CommandMixer : Mixer<RecClip> {
+  static std::function<void()>& Command() {
+    static std::function<void()> c;
+    return c;
+  }
+  void Process(const Frame&, Object*) override {
+    if (auto c = std::exchange(Command(), nullptr)) c();
+  }
+};
+struct CommandTrack : TrackBase<RecClip, CommandMixer> {};
+}  // namespace
+
+// The animation phase keeps which directors play: one started, paused, resumed or stopped
+// between frames, or by an earlier director in the same frame, is seen when its turn comes.
+TEST_F(DirectorTest, DirectorsStartedOrStoppedAreSeenWhenTheirTurnComes) {
+  CountMixer::Counts().clear();
+  auto counted = [](bool command) {
+    TimelineBuilder t(10.0);
+    if (command) t.Custom<CommandTrack>("Command").Clip(0.0, 10.0);
+    t.Custom<CountTrack>("Count").Clip(0.0, 10.0);
+    return t.Build(command ? "commanding" : "counted");
+  };
+  auto make = [&](const char* name, bool command) {
+    Director* d = Node::Create(name)->Add<Director>().Get();
+    d->SetAsset(counted(command));
+    return d;
+  };
+  Director* a = make("a", true);
+  Director* b = make("b", false);
+  Director* c = make("c", false);
+  a->Play();
+  c->Play();
+  auto counts = [] {
+    auto& n = CountMixer::Counts();
+    return std::vector<int>{n["a"], n["b"], n["c"]};
+  };
+  RunFrames(1);
+  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1}));
+  b->Play();
+  RunFrames(1);
+  EXPECT_EQ(counts(), (std::vector<int>{2, 1, 2})) << "started between frames";
+  CommandMixer::Command() = [&] {
+    b->Pause();
+    c->Stop();
+  };
+  RunFrames(1);
+  EXPECT_EQ(counts(), (std::vector<int>{3, 1, 2})) << "paused and stopped before their turn";
+  CommandMixer::Command() = [&] {
+    b->Resume();
+    c->Play();
+  };
+  RunFrames(1);
+  EXPECT_EQ(counts(), (std::vector<int>{4, 2, 3})) << "resumed and started before their turn";
+  b->Pause();
+  RunFrames(1);
+  EXPECT_EQ(counts(), (std::vector<int>{5, 2, 4})) << "paused between frames";
+  b->Resume();
+  RunFrames(1);
+  EXPECT_EQ(counts(), (std::vector<int>{6, 3, 5})) << "resumed between frames";
 }
