@@ -334,33 +334,35 @@ TEST_F(DirectorTest, DirectorsStartedOrStoppedAreSeenWhenTheirTurnComes) {
   Director* a = make("a", true);
   Director* b = make("b", false);
   Director* c = make("c", false);
+  Director* d = make("d", false);  // plays throughout, after them
   a->Play();
   c->Play();
+  d->Play();
   auto counts = [] {
     auto& n = CountMixer::Counts();
-    return std::vector<int>{n["a"], n["b"], n["c"]};
+    return std::vector<int>{n["a"], n["b"], n["c"], n["d"]};
   };
   RunFrames(1);
-  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1, 1}));
   b->Play();
   RunFrames(1);
-  EXPECT_EQ(counts(), (std::vector<int>{2, 1, 2})) << "started between frames";
+  EXPECT_EQ(counts(), (std::vector<int>{2, 1, 2, 2})) << "started between frames";
   CommandMixer::Command() = [&] {
     b->Pause();
     c->Stop();
   };
   RunFrames(1);
-  EXPECT_EQ(counts(), (std::vector<int>{3, 1, 2})) << "paused and stopped before their turn";
+  EXPECT_EQ(counts(), (std::vector<int>{3, 1, 2, 3})) << "paused and stopped before their turn";
   CommandMixer::Command() = [&] {
     b->Resume();
     c->Play();
   };
   RunFrames(1);
-  EXPECT_EQ(counts(), (std::vector<int>{4, 2, 3})) << "resumed and started before their turn";
+  EXPECT_EQ(counts(), (std::vector<int>{4, 2, 3, 4})) << "resumed and started before their turn";
   b->Pause();
   RunFrames(1);
-  EXPECT_EQ(counts(), (std::vector<int>{5, 2, 4})) << "paused between frames";
+  EXPECT_EQ(counts(), (std::vector<int>{5, 2, 4, 5})) << "paused between frames";
   b->Resume();
   RunFrames(1);
-  EXPECT_EQ(counts(), (std::vector<int>{6, 3, 5})) << "resumed between frames";
+  EXPECT_EQ(counts(), (std::vector<int>{6, 3, 5, 6})) << "resumed between frames";
 }
