@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/anim/Paint.h"
 #include "platform/core/Node.h"
@@ -17,6 +18,17 @@ Clip::Clip(std::string name, float length, bool loop)
 float Clip::LocalTime(float t) const {
   if (m_length <= 0.0f) return 0.0f;
   if (!m_loop) return std::clamp(t, 0.0f, m_length);
+  if (t >= 2.0f * m_length) {
+    // fmod takes longer the more loops there are (a state's time keeps growing). Its
+    // result is exact, and so is this one: below 2^29 loops the count times the length
+    // fits a double's 53 bits, and the difference, a multiple of the length's last bit
+    // under twice the length, fits too. A count one off leaves [0, length): fmod then.
+    const double loops = double(t) / double(m_length);
+    if (loops < 0x1p29) {
+      const double r = double(t) - double(int64_t(loops)) * double(m_length);
+      if (r >= 0.0 && r < double(m_length)) return float(r);
+    }
+  }
   float r = std::fmod(t, m_length);
   return r < 0.0f ? r + m_length : r;
 }

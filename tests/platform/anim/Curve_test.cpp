@@ -124,6 +124,30 @@ TEST_F(ClipApply, PosesPathsBelowTheRoot) {
   EXPECT_FLOAT_EQ(ClipBuilder(1.0f, true).Build("l")->LocalTime(2.25f), 0.25f);
 }
 
+// A looping clip's time is the remainder of the time since it started, to the bit, however
+// many loops lie behind it: times grown frame by frame as a state's are, the largest float
+// below each multiple of the length and the multiples themselves.
+TEST(ClipLocalTime, IsTheExactRemainderAfterAnyNumberOfLoops) {
+  auto bits = [](float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (float length : {0.2f, 1.0f / 3.0f, 0.8f, 1.0f, 2.0f, 2.15f, 7.0f}) {
+    auto clip = ClipBuilder(length, true).Build("loop");
+    std::vector<float> times;
+    for (float t = 0.0f, dt = 1.0f / 30.0f; times.size() < 20000; t += dt) times.push_back(t);
+    for (float n : {2.0f, 3.0f, 5.0f, 1000.0f, 123457.0f, 16777216.0f, 536870912.0f, 1e12f}) {
+      const float at = n * length;
+      times.insert(times.end(), {at, std::nextafter(at, 0.0f), std::nextafter(at, 2.0f * at)});
+    }
+    for (float t : times) {
+      const float want = std::fmod(t, length);
+      ASSERT_EQ(bits(clip->LocalTime(t)), bits(want)) << "length " << length << " at " << t;
+    }
+  }
+}
+
 TEST_F(ClipApply, OtherDrawingComponentsAreReachedThroughTheAdapter) {
   std::string last;
   Paint::Install({[&](Node* n, std::string_view s) {
