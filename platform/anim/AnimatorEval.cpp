@@ -133,12 +133,17 @@ void Animator::Evaluate(float dt) {
 }
 
 void Animator::EvaluateSteps(float dt) {
-  if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
-  if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
-    // Bindings name clips by address: dropped once the controllers they came from may be gone.
-    m_bindings.clear();
-    m_bindingsSerial = m_controllerSerial;
-    m_settled = false;  // its layers keep bindings
+  // Settled, it has a controller with a run for each layer; with the bindings of that
+  // controller, the kept ones stand.
+  const bool settled = m_settled && m_settledParams == m_paramChanges && m_bindingsSerial == m_controllerSerial;
+  if (!settled) {
+    if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
+    if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
+      // Bindings name clips by address: dropped once the controllers they came from may be gone.
+      m_bindings.clear();
+      m_bindingsSerial = m_controllerSerial;
+      m_settled = false;  // its layers keep bindings
+    }
   }
   // Hooks and events may set another controller (or none); this one stays alive until
   // the evaluation ends (SetController retires it), so its address tells.
@@ -155,7 +160,7 @@ void Animator::EvaluateSteps(float dt) {
   } evaluating(*this);
   const float d = dt * m_speed;
   int l = 0;
-  if (m_settled && m_settledParams == m_paramChanges) {
+  if (settled) {
     l = EvaluateSettled(d);
     if (l == int(m_runs.size()) && m_settled && m_settledParams == m_paramChanges) return;
   }

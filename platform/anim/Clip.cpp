@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/anim/CurveSpan.h"
 #include "platform/anim/Paint.h"
 #include "platform/core/Node.h"
 #include "platform/core/StructureVersion.h"
@@ -133,11 +134,12 @@ void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const 
   // holds for them all; a switch or a paint may (hooks, a paintable's own code), so each
   // of those tracks checks it again.
   if (!transforms.empty() && binding.Refresh(*this, root)) {
-    for (size_t i = 0; i < transforms.size(); ++i) {
+    const size_t count = transforms.size();
+    for (size_t i = 0; i < count; ++i) {
       Node* n = binding.NodeAt(i);
       if (!n) continue;
       const TransformTrack& tr = transforms[i];
-      PoseTransform(n, tr.channel, tr.curve.Evaluate(t, binding.SegmentsAt(i)), weight);
+      PoseTransform(n, tr.channel, span::Together(tr.curve, t, binding.SegmentsAt(i)), weight);
     }
   }
   if (actives.empty() && sprites.empty() && colors.empty()) return;

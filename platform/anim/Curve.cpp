@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/CurveSpan.h"
+
 namespace engine::anim {
 
 Curve::Curve(std::vector<Key> keys) {
@@ -36,15 +38,7 @@ namespace {
 // Between two keys a and b, a.time <= t < b.time.
 float Between(const Key& a, const Key& b, float t) {
   if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
-  const float dt = b.time - a.time;
-  const float s = (t - a.time) / dt;
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-  const float h10 = s3 - 2.0f * s2 + s;
-  const float h01 = -2.0f * s3 + 3.0f * s2;
-  const float h11 = s3 - s2;
-  return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+  return span::Hermite(a.time, a.value, a.outTangent, b.time, b.value, b.inTangent, t);
 }
 }  // namespace
 
@@ -57,16 +51,9 @@ float Curve::Evaluate(float t) const {
 }
 
 float Curve::Evaluate(float t, unsigned& segment) const {
-  if (m_keys.empty()) return 0.0f;
-  if (t <= m_keys.front().time) return m_keys.front().value;
-  if (t >= m_keys.back().time) return m_keys.back().value;
-  // Keys are in time order without repeats, so the kept segment is the one the search
-  // finds whenever it holds t.
-  const size_t i = segment;
-  if (i + 1 < m_keys.size() && m_keys[i].time <= t && t < m_keys[i + 1].time) return Between(m_keys[i], m_keys[i + 1], t);
-  auto hi = std::upper_bound(m_keys.begin(), m_keys.end(), t, [](float v, const Key& k) { return v < k.time; });
-  segment = unsigned(hi - m_keys.begin() - 1);
-  return Between(*(hi - 1), *hi, t);
+  float value = 0.0f;
+  const Key* a = span::Around(m_keys, t, segment, value);
+  return span::At(a, value, t);
 }
 
 Curve3 Curve3::Constant(Vec3 v) { return {Curve::Constant(v.x), Curve::Constant(v.y), Curve::Constant(v.z)}; }

@@ -10,6 +10,7 @@
 
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/Curve.h"
+#include "platform/anim/CurveSpan.h"
 #include "platform/anim/Paint.h"
 #include "platform/core/Node.h"
 #include "platform/render/SpriteView.h"
@@ -62,6 +63,42 @@ TEST(Curve, AKeptSegmentGivesTheBitsOfTheSearchWhateverItHolds) {
   for (int i = 88; i >= -8; --i) {
     const float t = float(i) / 40.0f;
     EXPECT_EQ(bits(c.Evaluate(t, walked)), bits(c.Evaluate(t))) << "t=" << t;
+  }
+}
+
+// The pose loop samples a track's three curves together: the bits and the kept segments
+// of three separate samples, whatever mix of keys, steps and empty curves they hold.
+TEST(Curve, ThreeCurvesSampledTogetherGiveTheBitsOfEachAlone) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Curve> curves = {
+      Curve(),
+      Curve::Constant(-0.0f),
+      Curve::Linear(0.0f, 0.0f, 1.0f, 0.0f),
+      Curve::Linear(0.1f, -2.0f, 0.9f, 3.0f),
+      Curve::EaseInOut(0.0f, 1.0f, 2.0f, -1.0f),
+      Curve({{0, 1, 0, inf}, {1, 5, inf, 0}}),
+      Curve({Key{0.0f, 1.0f, 0.0f, 2.0f}, Key{0.25f, -3.0f, 1.0f, 1.0f}, Key{0.5f, 4.0f, 0.0f, 0.0f},
+             Key{1.0f, 0.5f, inf, 0.0f}, Key{2.0f, 2.0f, -1.0f, 0.0f}}),
+  };
+  auto bits = [](float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (size_t i = 0; i < curves.size(); ++i) {
+    for (size_t j = 0; j < curves.size(); ++j) {
+      const Curve3 c{curves[i], curves[j], curves[(i + j) % curves.size()]};
+      unsigned alone[3] = {7u, 0u, ~0u}, together[3] = {7u, 0u, ~0u};
+      for (int k = -8; k <= 184; ++k) {
+        const float t = float(k < 88 ? k : 176 - k) / 40.0f;  // forwards, then back
+        const Vec3 want = c.Evaluate(t, alone);
+        const Vec3 got = span::Together(c, t, together);
+        ASSERT_EQ(bits(got.x), bits(want.x)) << i << " " << j << " t=" << t;
+        ASSERT_EQ(bits(got.y), bits(want.y)) << i << " " << j << " t=" << t;
+        ASSERT_EQ(bits(got.z), bits(want.z)) << i << " " << j << " t=" << t;
+        ASSERT_EQ(std::vector<unsigned>(together, together + 3), std::vector<unsigned>(alone, alone + 3));
+      }
+    }
   }
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The key math of Curve::Evaluate, in line for the clip's pose loop, which samples a
+// transform track's three curves there without a call for each.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/anim/Curve.h"
+#include "platform/math/Vec.h"
+
+namespace engine::anim::span {
+
+// Hermite between keys (t0, v0, out0) and (t1, v1, in1) at t0 <= t < t1.
+template <typename F>
+inline F Hermite(F t0, F v0, F out0, F t1, F v1, F in1, F t) {
+  const F dt = t1 - t0;
+  const F s = (t - t0) / dt;
+  const F s2 = s * s;
+  const F s3 = s2 * s;
+  const F h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+  const F h10 = s3 - 2.0f * s2 + s;
+  const F h01 = -2.0f * s3 + 3.0f * s2;
+  const F h11 = s3 - s2;
+  return h00 * v0 + h10 * dt * out0 + h01 * v1 + h11 * dt * in1;
+}
+
+// Where a curve stands at t, from the segment kept from its last sample (any value is
+// safe: one that does not hold is searched for and replaced): the first of the two keys
+// around t when the curve is smooth between them, else null and its value in `value`
+// (no keys, outside them, or on a step).
+inline const Key* Around(const std::vector<Key>& keys, float t, unsigned& segment, float& value) {
+  if (keys.empty()) {
+    value = 0.0f;
+    return nullptr;
+  }
+  if (t <= keys.front().time) {
+    value = keys.front().value;
+    return nullptr;
+  }
+  if (t >= keys.back().time) {
+    value = keys.back().value;
+    return nullptr;
+  }
+  // Keys are in time order without repeats, so the kept segment is the one the search
+  // finds whenever it holds t.
+  const size_t i = segment;
+  const Key* a;
+  if (i + 1 < keys.size() && keys[i].time <= t && t < keys[i + 1].time) {
+    a = &keys[i];
+  } else {
+    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
+    segment = unsigned(hi - keys.begin() - 1);
+    a = &*(hi - 1);
+  }
+  if (!std::isfinite(a->outTangent) || !std::isfinite(a[1].inTangent)) {
+    value = a->value;
+    return nullptr;
+  }
+  return a;
+}
+
+// Curve3::Evaluate(t, segments) in line.
+inline float At(const Key* a, float value, float t) {
+  return a ? Hermite(a[0].time, a[0].value, a[0].outTangent, a[1].time, a[1].value, a[1].inTangent, t) : value;
+}
+inline Vec3 Together(const Curve3& c, float t, unsigned* segments) {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  const Key* ax = Around(c.x.Keys(), t, segments[0], x);
+  const Key* ay = Around(c.y.Keys(), t, segments[1], y);
+  const Key* az = Around(c.z.Keys(), t, segments[2], z);
+  return {At(ax, x, t), At(ay, y, t), At(az, z, t)};
+}
+
+}  // namespace engine::anim::span
