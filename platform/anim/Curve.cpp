@@ -51,9 +51,7 @@ float Curve::Evaluate(float t) const {
 }
 
 float Curve::Evaluate(float t, unsigned& segment) const {
-  float value = 0.0f;
-  const Key* a = span::Around(m_keys, t, segment, value);
-  return span::At(a, value, t);
+  return span::Sample(*this, t, segment);
 }
 
 Curve3 Curve3::Constant(Vec3 v) { return {Curve::Constant(v.x), Curve::Constant(v.y), Curve::Constant(v.z)}; }

@@ -1,8 +1,10 @@
 #pragma once
 // The key math of Curve::Evaluate, in line for the clip's pose loop, which samples a
-// transform track's three curves there without a call for each.
+// transform track's three curves there without a call for each, and once for curves
+// with the same keys.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/anim/Curve.h"
@@ -59,16 +61,34 @@ inline const Key* Around(const std::vector<Key>& keys, float t, unsigned& segmen
   return a;
 }
 
-// Curve3::Evaluate(t, segments) in line.
 inline float At(const Key* a, float value, float t) {
   return a ? Hermite(a[0].time, a[0].value, a[0].outTangent, a[1].time, a[1].value, a[1].inTangent, t) : value;
 }
+inline float Sample(const Curve& c, float t, unsigned& segment) {
+  float value = 0.0f;
+  const Key* a = Around(c.Keys(), t, segment, value);
+  return At(a, value, t);
+}
+
+// The same keys to the bit give the same bits at the same time.
+inline bool SameKeys(const Curve& a, const Curve& b) {
+  const auto& ka = a.Keys();
+  const auto& kb = b.Keys();
+  return ka.size() == kb.size() && (ka.empty() || std::memcmp(ka.data(), kb.data(), ka.size() * sizeof(Key)) == 0);
+}
+
+// The values of Curve3::Evaluate(t, segments). When x lies between two keys, a curve with
+// its keys (a uniform scale, the still axes of a turn) takes its value rather than the
+// same terms again (outside the keys a sample costs less than the comparison); its own
+// segment, only ever a place to start the search from, stays as it was.
 inline Vec3 Together(const Curve3& c, float t, unsigned* segments) {
-  float x = 0.0f, y = 0.0f, z = 0.0f;
+  float x = 0.0f;
   const Key* ax = Around(c.x.Keys(), t, segments[0], x);
-  const Key* ay = Around(c.y.Keys(), t, segments[1], y);
-  const Key* az = Around(c.z.Keys(), t, segments[2], z);
-  return {At(ax, x, t), At(ay, y, t), At(az, z, t)};
+  if (!ax) return {x, Sample(c.y, t, segments[1]), Sample(c.z, t, segments[2])};
+  x = At(ax, x, t);
+  const float y = SameKeys(c.y, c.x) ? x : Sample(c.y, t, segments[1]);
+  const float z = SameKeys(c.z, c.x) ? x : Sample(c.z, t, segments[2]);
+  return {x, y, z};
 }
 
 }  // namespace engine::anim::span

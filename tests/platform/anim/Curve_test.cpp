@@ -66,8 +66,8 @@ TEST(Curve, AKeptSegmentGivesTheBitsOfTheSearchWhateverItHolds) {
   }
 }
 
-// The pose loop samples a track's three curves together: the bits and the kept segments
-// of three separate samples, whatever mix of keys, steps and empty curves they hold.
+// The pose loop samples a track's three curves together: the bits of three separate
+// samples, whatever mix of keys, steps and empty curves they hold, the same or not.
 TEST(Curve, ThreeCurvesSampledTogetherGiveTheBitsOfEachAlone) {
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<Curve> curves = {
@@ -96,7 +96,6 @@ TEST(Curve, ThreeCurvesSampledTogetherGiveTheBitsOfEachAlone) {
         ASSERT_EQ(bits(got.x), bits(want.x)) << i << " " << j << " t=" << t;
         ASSERT_EQ(bits(got.y), bits(want.y)) << i << " " << j << " t=" << t;
         ASSERT_EQ(bits(got.z), bits(want.z)) << i << " " << j << " t=" << t;
-        ASSERT_EQ(std::vector<unsigned>(together, together + 3), std::vector<unsigned>(alone, alone + 3));
       }
     }
   }
