@@ -99,7 +99,7 @@ void Animator::NoteSettled() {
 // What the Settled branch of Evaluate does for each layer, from the first, without asking
 // again what cannot have changed: only a clip's events (clips are not frozen) and what a
 // pose may have set off (a key that activates a node runs hooks) are looked at.
-int Animator::EvaluateSettled(float d) {
+inline int Animator::EvaluateSettled(float d) {
   const int count = int(m_runs.size());
   for (int l = 0; l < count; ++l) {
     Run& r = m_runs[size_t(l)];

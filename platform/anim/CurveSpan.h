@@ -4,6 +4,7 @@
 // with the same keys.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -70,11 +71,20 @@ inline float Sample(const Curve& c, float t, unsigned& segment) {
   return At(a, value, t);
 }
 
-// The same keys to the bit give the same bits at the same time.
+// The same keys to the bit give the same bits at the same time. Compared in line, key by
+// key as two words each: curves have a few keys.
 inline bool SameKeys(const Curve& a, const Curve& b) {
   const auto& ka = a.Keys();
   const auto& kb = b.Keys();
-  return ka.size() == kb.size() && (ka.empty() || std::memcmp(ka.data(), kb.data(), ka.size() * sizeof(Key)) == 0);
+  if (ka.size() != kb.size()) return false;
+  static_assert(sizeof(Key) == 2 * sizeof(uint64_t));
+  for (size_t i = 0; i < ka.size(); ++i) {
+    uint64_t x[2], y[2];
+    std::memcpy(x, &ka[i], sizeof x);
+    std::memcpy(y, &kb[i], sizeof y);
+    if (((x[0] ^ y[0]) | (x[1] ^ y[1])) != 0) return false;
+  }
+  return true;
 }
 
 // The values of Curve3::Evaluate(t, segments). When x lies between two keys, a curve with
