@@ -142,7 +142,6 @@ void Animator::EvaluateSteps(float dt) {
       // Bindings name clips by address: dropped once the controllers they came from may be gone.
       m_bindings.clear();
       m_bindingsSerial = m_controllerSerial;
-      m_settled = false;  // its layers keep bindings
     }
   }
   // Hooks and events may set another controller (or none); this one stays alive until
