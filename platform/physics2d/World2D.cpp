@@ -18,6 +18,9 @@ World2D::Impl::Impl() {
   world.SetContactListener(&gatherer);
   // Bodies never sleep, so a support moved by code always carries what stands on it.
   world.SetAllowSleeping(false);
+  // Nothing here applies a force (pushes are impulses, moves are velocities), so every
+  // force stays zero and clearing them after each step would only walk all bodies.
+  world.SetAutoClearForces(false);
 }
 
 World2D::Impl::~Impl() {
@@ -34,10 +37,13 @@ bool World2D::Impl::Still() const {
 }
 
 void World2D::Impl::StillStep() {
-  // A zero step pairs new fixtures, clears forces and leaves the rest; the pairing a full
-  // step ends with is done here, so no moved proxy waits for a later step.
-  world.Step(0.0f, 8, 3);
-  const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  // A zero step pairs new fixtures, updates its contacts and leaves the rest (no force is
+  // ever set, none to clear); the pairing a full step ends with is done here, so no moved
+  // proxy waits for a later step. Without a contact, that pairing (all refused, both
+  // sides static) is all a zero step would do, and a second pairing finds nothing moved.
+  auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
+  if (world.GetContactCount() != 0) world.Step(0.0f, 8, 3);
+  contacts.FindNewContacts();
 }
 
 World2D::World2D() : m_impl(std::make_unique<Impl>()) {}

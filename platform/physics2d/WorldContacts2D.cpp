@@ -63,6 +63,8 @@ void Notify(Collider2D& self, Collider2D& other, ContactEvent2D kind, bool senso
 }  // namespace
 
 void World2D::Impl::FindContacts() {
+  // No contact now and none before: nothing begins, stays or ends.
+  if (!world.GetContactList() && pairs.empty()) return;
   auto& found = scratch.found;
   auto& kept = scratch.kept;
   auto& stays = scratch.stays;
@@ -152,6 +154,7 @@ void World2D::Impl::DropPairsOfBody(const BodySlot2D& b) {
 }
 
 void World2D::Impl::Deliver() {
+  if (pending.empty()) return;
   // A callback may step or deliver again: the list being delivered is taken out first.
   std::vector<Event> events;
   events.swap(scratch.delivering);
