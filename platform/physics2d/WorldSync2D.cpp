@@ -75,6 +75,8 @@ void World2D::Impl::BeginMoves(float dt, std::vector<std::pair<BodySlot2D*, b2Ve
 }
 
 void World2D::Impl::WriteBack() {
+  // Without a body there is nothing to write, and no collider moves with one.
+  if (bodies.empty()) return;
   // Parents first: a child body's own pose then wins over the carry its parent gave it.
   // By depth, then by place: the order a stable sort by depth gives, without its buffer.
   auto& order = scratch.order;

@@ -127,6 +127,13 @@ void World3D::Impl::FindOverlaps() {
   });
   found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
               found.end());
+  // The same pairs as the last step, in the same order: each stays, none begins or ends,
+  // and the list keeps its order.
+  if (std::equal(found.begin(), found.end(), pairs.begin(), pairs.end(),
+                 [](const Pair& x, const Pair& y) { return x.key == y.key; })) {
+    for (const Pair& p : pairs) pending.push_back({OverlapEvent3D::Stay, p.a, p.b});
+    return;
+  }
   for (const Pair& p : found) now.push_back(p.key);
   std::sort(now.begin(), now.end());
   for (const Pair& p : pairs) before.push_back(p.key);

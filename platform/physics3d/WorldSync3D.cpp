@@ -76,6 +76,7 @@ void World3D::Impl::Step(float dt) {
   before.clear();
   for (auto& b : bodies) before.push_back(b->rb->getWorldTransform());
   world.stepSimulation(btScalar(dt), 0, btScalar(dt));
+  ++simulated;
   changed = false;
   atRest = StillAfterStep();
 }
@@ -114,14 +115,24 @@ void World3D::Impl::WriteBack() {
   for (const auto& [depth, i] : order) {
     BodySlot3D& b = *bodies[i];
     if (b.comp->IsKinematic()) continue;
-    const btTransform& t = b.rb->getWorldTransform();
-    b.node->SetPosition(FromBt(t.getOrigin()));
-    if ((b.comp->Constraints() & freeze3d::Rotation) != freeze3d::Rotation) {
-      b.node->SetRotation(FromBt(t.getRotation()));
+    // Bullet took no step and nothing moved the node (nor an ancestor) since the last
+    // write: writing the same pose under the same parent sets what the node holds. A push
+    // moves the node's version on, and settings that change the write make a step.
+    if (b.writtenAt != b.node->TransformVersion() || b.writtenStep != simulated) {
+      const btTransform& t = b.rb->getWorldTransform();
+      b.node->SetPosition(FromBt(t.getOrigin()));
+      if ((b.comp->Constraints() & freeze3d::Rotation) != freeze3d::Rotation) {
+        b.node->SetRotation(FromBt(t.getRotation()));
+      }
+      b.version = b.node->TransformVersion();
+      b.writtenAt = b.version;
+      b.writtenStep = simulated;
     }
-    b.version = b.node->TransformVersion();
     for (ColliderSlot3D* s : b.children) {
-      s->version = s->node->TransformVersion();
+      // A slot at its node's version holds the pose of that version already.
+      const uint64_t v = s->node->TransformVersion();
+      if (s->version == v) continue;
+      s->version = v;
       s->pose = ColliderPose(*s);
     }
   }

@@ -80,6 +80,10 @@ struct BodySlot3D {
   Node* node = nullptr;
   uint32_t index = 0;
   uint64_t version = 0;
+  // The node's version after the last write-back and the world's simulated-step count then:
+  // while both stay, the node holds what the body would write.
+  uint64_t writtenAt = 0;
+  uint64_t writtenStep = ~uint64_t(0);
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rb;
   std::vector<ColliderSlot3D*> children;  // compound children in creation order
@@ -113,6 +117,7 @@ struct World3D::Impl {
   uint32_t nextId = 1;
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   uint64_t steps = 0;
+  uint64_t simulated = 0;  // steps Bullet actually took
   // Node::LastTransformVersion when a sync last read every slot: while no node has moved
   // since, each slot still holds its node's version and a sync finds nothing to do.
   uint64_t syncedAt = ~uint64_t(0);
