@@ -37,13 +37,13 @@ bool World2D::Impl::Still() const {
 }
 
 void World2D::Impl::StillStep() {
-  // A zero step pairs new fixtures, updates its contacts and leaves the rest (no force is
-  // ever set, none to clear); the pairing a full step ends with is done here, so no moved
-  // proxy waits for a later step. Without a contact, that pairing (all refused, both
-  // sides static) is all a zero step would do, and a second pairing finds nothing moved.
-  auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
-  if (world.GetContactCount() != 0) world.Step(0.0f, 8, 3);
-  contacts.FindNewContacts();
+  // A zero step pairs new fixtures, updates its contacts, clears the pairing mark and
+  // leaves the rest (no force is ever set, none to clear); the pairing a full step ends
+  // with is done here, so no moved proxy waits for a later step. Unmarked and without a
+  // contact, the step would do nothing the pairing after it does not.
+  if (mayPair || world.GetContactCount() != 0) world.Step(0.0f, 8, 3);
+  mayPair = false;
+  const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
 }
 
 World2D::World2D() : m_impl(std::make_unique<Impl>()) {}
@@ -62,6 +62,7 @@ void World2D::PhysicsStep(float dt) {
     w.StillStep();
   } else {
     w.world.Step(dt, 8, 3);
+    w.mayPair = false;
   }
   ++w.steps;
   for (auto& [b, v] : saved) b->body->SetLinearVelocity(v);

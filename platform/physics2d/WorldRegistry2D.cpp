@@ -59,6 +59,7 @@ void World2D::Impl::RemoveCollider(ColliderSlot2D& s) {
   DropPairs(s);
   ClearFixtures(s);
   if (s.hidden) world.DestroyBody(s.hidden);
+  mayPair = true;
   s.hidden = nullptr;
   s.comp->m_slot = nullptr;
   const uint32_t i = s.index;
@@ -75,6 +76,7 @@ void World2D::Impl::ClearFixtures(ColliderSlot2D& s) {
     b2Body* b = f->GetBody();
     owner = reinterpret_cast<BodySlot2D*>(b->GetUserData().pointer);
     b->DestroyFixture(f);
+    mayPair = true;
   }
   s.fixtures.clear();
   if (owner) ApplyMass(*owner);
@@ -112,6 +114,7 @@ bool World2D::Impl::Reshape(ColliderSlot2D& s) {
   }
   const Pose2D pose = NodePose(*s.node);
   s.hidden->SetTransform(ToB2(pose.pos), pose.angle);  // the proxies follow the new shapes
+  mayPair = true;
   return true;
 }
 
@@ -122,6 +125,7 @@ void World2D::Impl::BuildFixtures(ColliderSlot2D& s) {
   s.scale = s.node->LossyScale();
   const Pose2D pose = NodePose(*s.node);
   b2Body* target = nullptr;
+  mayPair = true;
   if (s.body) {
     if (s.hidden) world.DestroyBody(s.hidden);
     s.hidden = nullptr;
@@ -191,6 +195,7 @@ void World2D::Impl::AddBody(Body2D& c) {
   def.angularVelocity = c.m_angular * (b2_pi / 180.0f);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body = world.CreateBody(&def);
+  mayPair = true;
   c.m_slot = &b;
   bodyByNode[b.node] = &b;
   bodies.push_back(std::move(slot));
@@ -205,6 +210,7 @@ void World2D::Impl::RemoveBody(BodySlot2D& b) {
   b.comp->m_slot = nullptr;
   Reassign();
   world.DestroyBody(b.body);
+  mayPair = true;
   const uint32_t i = b.index;
   if (i + 1 != bodies.size()) {
     std::swap(bodies[i], bodies.back());
@@ -216,10 +222,14 @@ void World2D::Impl::RemoveBody(BodySlot2D& b) {
 void World2D::Impl::ApplyBodySettings(BodySlot2D& b) {
   const Body2D& c = *b.comp;
   b2Body& body = *b.body;
-  if (body.GetType() != ToB2(c.m_type)) body.SetType(ToB2(c.m_type));
+  if (body.GetType() != ToB2(c.m_type)) {
+    body.SetType(ToB2(c.m_type));
+    mayPair = true;
+  }
   if (body.IsEnabled() != c.m_simulated) {
     if (!c.m_simulated) DropPairsOfBody(b);
     body.SetEnabled(c.m_simulated);
+    mayPair = true;
   }
   body.SetGravityScale(c.m_gravityScale);
   body.SetLinearDamping(c.m_drag);

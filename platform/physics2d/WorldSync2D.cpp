@@ -39,6 +39,7 @@ void World2D::Impl::Sync() {
     } else if (!s.body) {
       const Pose2D p = NodePose(*s.node);
       s.hidden->SetTransform(ToB2(p.pos), p.angle);
+      mayPair = true;
     } else if (s.node != s.body->node) {
       // A collider that moved against its body gets new fixtures; one carried along with it
       // needs nothing.
@@ -58,6 +59,7 @@ void World2D::Impl::Sync() {
     if (SamePose(p, b.written)) continue;
     // Velocity is kept: a body carried by its parent rides along and can still be hit.
     b.body->SetTransform(ToB2(p.pos), p.angle);
+    mayPair = true;
     b.written = p;
   }
   syncedAt = now;

@@ -109,6 +109,11 @@ struct World2D::Impl {
     std::vector<Primitive2D> prims;  // of the collider whose fixtures are being built
   } scratch;  // reused by every step
 
+  // Box2D marks its world for a pairing at the start of the next step when a body is moved
+  // by hand or gets fixtures; only a step clears the mark. Set on every call that may
+  // mark it (made, moved, enabled, retyped or rebuilt), cleared by every step taken.
+  bool mayPair = true;
+
   // Only static bodies (colliders alone among them) or disabled ones: Box2D has nothing
   // to move and no contact to make, as a contact needs a dynamic body.
   bool Still() const;

@@ -218,3 +218,53 @@ TEST_F(Contact2DTest, QueriesSeeEachMoveAfterASyncThatFoundNothingToDo) {
     Steps(1);
   }
 }
+
+namespace {
+
+// A static body made dynamic where it overlaps a collider is paired at the end of its first
+// step and touches from its second, as when nothing had moved, however long ago the world
+// last moved a collider while nothing simulated; moved in the same frame, both meet in the
+// first step.
+TEST_F(Contact2DTest, BodyMadeDynamicTouchesWhenItsStepsPairIt) {
+  struct Case {
+    const char* what;
+    int moveAt;  // still steps before the type change at which the ground moves; -1 never
+    int firstTouch;
+  };
+  const Case cases[] = {
+      {"nothing moved", -1, 2},
+      {"moved three steps before", 3, 2},
+      {"moved one step before", 1, 2},
+      {"moved with the change", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* ground = Box("ground", {0, 0}, {2, 2});
+    Node* box = Box("box", {0.5f, 0.5f}, {2, 2});
+    Body2D* body = Dynamic(box, 0.0f);
+    body->SetType(BodyType2D::Static);
+    auto log = box->Add<wftest::ContactLog>();
+    auto oneStep = [&] {
+      const uint64_t before = World().StepCount();
+      E().Step(Engine::kFixedStep);
+      ASSERT_EQ(World().StepCount(), before + 1);
+    };
+    for (int i = 5; i > 0; --i) {
+      if (i == c.moveAt) ground->SetPosition({0.01f * float(i), 0, 0});
+      oneStep();
+    }
+    if (c.moveAt == 0) ground->SetPosition({0.02f, 0, 0});
+    body->SetType(BodyType2D::Dynamic);
+    int touchedAt = 0;
+    for (int s = 1; s <= 3 && touchedAt == 0; ++s) {
+      oneStep();
+      if (log->Count("begin") > 0) touchedAt = s;
+    }
+    EXPECT_EQ(touchedAt, c.firstTouch);
+    Destroy(ground);
+    Destroy(box);
+    Steps(1);
+  }
+}
+
+}  // namespace
