@@ -46,8 +46,9 @@ const ReceiverList& ReceiversOn(ReceiverList& list, const Node& n) {
 
 void World3D::Impl::Notify(Collider3D& self, Collider3D& other, OverlapEvent3D kind) {
   Node* nodes[2] = {self.node(), nullptr};
-  if (Body3D* body = self.AttachedBody()) {
-    if (body->node() != nodes[0]) nodes[1] = body->node();
+  // The attached body, read from the slot (Deliver calls only for registered colliders).
+  if (const BodySlot3D* body = self.m_slot ? self.m_slot->body : nullptr) {
+    if (body->node != nodes[0]) nodes[1] = body->node;
   }
   for (int k = 0; k < 2; ++k) {
     Node* n = nodes[k];
@@ -115,7 +116,10 @@ void World3D::Impl::FindOverlaps() {
       if (!a->body && !b->body) continue;
       if (a->body && a->body == b->body) continue;  // one body never overlaps itself
       if (a->comp->CreationIndex() > b->comp->CreationIndex()) std::swap(a, b);
-      found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, PairKey(*a, *b)});
+      const uint64_t key = PairKey(*a, *b);
+      // The points of one manifold mostly name one pair: listed once here, not sorted out.
+      if (!found.empty() && found.back().key == key) continue;
+      found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, key});
     }
   }
   // New pairs in a fixed order, whatever order Bullet keeps its manifolds in; a pair seen
