@@ -122,6 +122,15 @@ void World3D::Impl::FindOverlaps() {
       found.push_back({Ref<Collider3D>(a->comp), Ref<Collider3D>(b->comp), a, b, key});
     }
   }
+  // Each pair of the last step found once more and no other (its keys differ, so as many
+  // found name them all): each stays, none begins or ends, and the list keeps its order.
+  const bool same = found.size() == pairs.size() && std::all_of(pairs.begin(), pairs.end(), [&](const Pair& p) {
+    return std::any_of(found.begin(), found.end(), [&](const Pair& f) { return f.key == p.key; });
+  });
+  if (same) {
+    for (const Pair& p : pairs) pending.push_back({OverlapEvent3D::Stay, p.a, p.b});
+    return;
+  }
   // New pairs in a fixed order, whatever order Bullet keeps its manifolds in; a pair seen
   // at several points once.
   std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) {
@@ -131,13 +140,6 @@ void World3D::Impl::FindOverlaps() {
   });
   found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
               found.end());
-  // The same pairs as the last step, in the same order: each stays, none begins or ends,
-  // and the list keeps its order.
-  if (std::equal(found.begin(), found.end(), pairs.begin(), pairs.end(),
-                 [](const Pair& x, const Pair& y) { return x.key == y.key; })) {
-    for (const Pair& p : pairs) pending.push_back({OverlapEvent3D::Stay, p.a, p.b});
-    return;
-  }
   for (const Pair& p : found) now.push_back(p.key);
   std::sort(now.begin(), now.end());
   for (const Pair& p : pairs) before.push_back(p.key);

@@ -171,3 +171,48 @@ TEST_F(Overlap3DTest, TriggerNamesTheColliderOfTheBodyItTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+// From one step to the next, as many overlaps as before but not the same ones: each one
+// left ends and each one entered begins, whether the visitor swaps one area for another or
+// two for two.
+TEST_F(Overlap3DTest, SwappingAreasInOneStepEndsTheOldAndBeginsTheNew) {
+  struct Case {
+    const char* what;
+    int areas;  // side by side along x, each pair of neighbours 4 apart
+  };
+  for (const Case& c : {Case{"one for one", 1}, Case{"two for two", 2}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<Node*> nodes;
+    std::vector<Ref<wftest::OverlapLog>> logs;
+    for (int i = 0; i < 2 * c.areas; ++i) {
+      nodes.push_back(Box("area" + std::to_string(i), {4.0f * float(i), 0, 0}, {2, 2, 2}, true));
+      logs.push_back(nodes.back()->Add<wftest::OverlapLog>());
+    }
+    // Wide enough to reach `areas` neighbours at once.
+    Node* v = Box("visitor", {2.0f * float(c.areas - 1), 0, 0}, {4.0f * float(c.areas - 1) + 0.5f, 0.5f, 0.5f});
+    auto b = v->Add<Body3D>();
+    b->SetUseGravity(false);
+    RunFrames(3);
+    for (int i = 0; i < 2 * c.areas; ++i) EXPECT_EQ(logs[size_t(i)]->Count("begin"), i < c.areas ? 1 : 0) << i;
+    v->SetPosition({4.0f * float(c.areas) + 2.0f * float(c.areas - 1), 0, 0});
+    const uint64_t at = World().StepCount();
+    RunFrames(3);
+    for (int i = 0; i < 2 * c.areas; ++i) {
+      SCOPED_TRACE(i);
+      const auto& log = *logs[size_t(i)];
+      EXPECT_EQ(log.Count("begin"), 1);
+      EXPECT_EQ(log.Count("end"), i < c.areas ? 1 : 0);
+      for (const auto& e : log.entries) {
+        // The old ones stay until the move, the new ones from the step after their begin.
+        if (e.kind == "stay") EXPECT_EQ(e.step <= at, i < c.areas);
+      }
+    }
+    for (Node* n : nodes) Destroy(n);
+    Destroy(v);
+    RunFrames(1);
+  }
+}
+
+}  // namespace
