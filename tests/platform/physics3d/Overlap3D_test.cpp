@@ -206,7 +206,9 @@ TEST_F(Overlap3DTest, SwappingAreasInOneStepEndsTheOldAndBeginsTheNew) {
       EXPECT_EQ(log.Count("end"), i < c.areas ? 1 : 0);
       for (const auto& e : log.entries) {
         // The old ones stay until the move, the new ones from the step after their begin.
-        if (e.kind == "stay") EXPECT_EQ(e.step <= at, i < c.areas);
+        if (e.kind == "stay") {
+          EXPECT_EQ(e.step <= at, i < c.areas);
+        }
       }
     }
     for (Node* n : nodes) Destroy(n);
