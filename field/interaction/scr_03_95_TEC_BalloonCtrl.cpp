@@ -7,6 +7,7 @@
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/HudHitTest.h"
 #include "field/interaction/QuestAdvance.h"
+#include "field/interaction/TouchEndPoll.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
 #include "platform/core/Node.h"
 
@@ -50,7 +51,8 @@ void Bln::OnFrame() {
 
 bool Bln::bIsNotTouch() {
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (hub && hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
+  if (!hub || fieldinteraction::NoTouchEndedQuietly(*hub)) return false;
+  if (hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
   if (!scr_03_95_TouchEventCtrl::bIsNotTouch()) return false;
   // A touch that ends on the HUD never closes a balloon.
   return fieldinteraction::IsTouchOffHud(hub);

@@ -3,6 +3,7 @@
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/TouchEndPoll.h"
 #include "platform/core/Find.h"
 
 using Base = scr_03_95_TouchEventBaseCtrl;
@@ -49,6 +50,7 @@ void Base::PostCacelTouchEvInSeq(engine::Node* seqObj) {
 
 bool scr_03_95_TouchUIEventCtrl::bIsNotTouch() {
   const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (hub && hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
+  if (!hub || fieldinteraction::NoTouchEndedQuietly(*hub)) return false;
+  if (hub->IsPlaySequence() && !hub->IsSequenceWaitTchEv() && !hub->IsSequenceCancelTchEv()) return false;
   return Base::bIsNotTouch();
 }

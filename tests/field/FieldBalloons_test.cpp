@@ -1,8 +1,9 @@
 // Balloons on the real touch dispatch and sequence queue: the frame order of a tap, the
-// outside touch with and without a closing sequence, the HUD exemption, the two step
-// kinds by frame number, the quest advance's none values and the object switcher.
+// outside touch with and without a closing sequence, the HUD exemption, the busy test's
+// lines from each frame's outside test, the two step kinds by frame number, the quest advance's none values and the object switcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "field/interaction/QuestAdvance.h"
 #include "field/interaction/scr_03_95_SwitchObject.h"
 #include "field/interaction/scr_03_95_TEC_BalloonCtrl.h"
+#include "field/stages/scr_03_06_PhantomForestMng.h"
+#include "field/stages/scr_03_07_Que01_PotMng.h"
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/core/Scene.h"
@@ -229,6 +232,54 @@ TEST_F(FieldBalloons, WhileTheCarouselsItemGetSequenceExecutesAnOutsideTouchChan
     engine::Destroy(seq);
     RunFrames(1);
     Lines();
+  }
+}
+
+// Where the busy test writes a line (the forest's or the pots' manager reports to the
+// hub), a touchable balloon or HUD event asks it in each frame's outside test, a touch
+// ended or not.
+TEST_F(FieldBalloons, WhereTheBusyTestLogsEachTouchableEventAsksItEveryFrame) {
+  struct Row {
+    bool pot;
+    bool hudEvent;
+    const char* line;
+  };
+  const Row rows[] = {{false, false, "Log: 迷いの森確認中"},
+                      {true, false, "Log: 塔前確認中"},
+                      {false, true, "Log: 迷いの森確認中"},
+                      {true, true, "Log: 塔前確認中"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.line) + (r.hudEvent ? " HUD event" : " balloon"));
+    engine::Node* gimmick = engine::Node::Create("Gimmick");
+    if (r.pot) {
+      hub->SetPotMng(gimmick->Add<scr_03_07_Que01_PotMng>().Get());
+    } else {
+      hub->SetPhtmFrstMng(gimmick->Add<scr_03_06_PhantomForestMng>().Get());
+    }
+    engine::Node* owner = engine::Node::Create("Owner");
+    if (r.hudEvent) {
+      owner->Add<scr_03_95_TouchUIEventCtrl>()->SetEnableTouch();
+    } else {
+      owner->Add<scr_03_95_TEC_BalloonCtrl>();
+    }
+    auto lines = [&](int frames) {
+      const auto count = [&] {
+        const auto log = LogLines();
+        return std::count(log.begin(), log.end(), std::string(r.line));
+      };
+      const auto before = count();
+      RunFrames(frames);
+      return count() - before;
+    };
+    const auto with = lines(3);
+    owner->Activate(false);
+    const auto without = lines(3);
+    EXPECT_EQ(with - without, 3);
+    hub->SetPotMng(nullptr);
+    hub->SetPhtmFrstMng(nullptr);
+    engine::Destroy(owner);
+    engine::Destroy(gimmick);
+    RunFrames(1);
   }
 }
 
