@@ -10,6 +10,7 @@
 
 #include "field/core/scr_03_91_FieldItemMngCtrl.h"
 #include "field/core/scr_03_91_FieldPaintMngCtrl.h"
+#include "field/interaction/CarouselKeptDraw.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExSwipeCtrl.h"
@@ -249,6 +250,10 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   // The icons' draw order for the base place it was sorted for (it depends on nothing else).
   std::array<int, DRAW_ITEM_ICON_MAX> m_aryDrawOrder{};
   int m_iDrawOrderBase = -1;
+  // The last drawing, left out while all it set stays (see CarouselKeptDraw.h).
+  fieldinteraction::CarouselKeptDraw<DRAW_ITEM_ICON_MAX> m_keptDraw;
+  fieldinteraction::CarouselDrawInputs DrawInputs(eICON_PLACE_IDX basePlace, float ofsX) const;
+  bool DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) const;
   engine::Ref<engine::anim::Animator> m_pSelEffAnimator;
   engine::Ref<engine::anim::Animator> m_pAnimGetPaintEff;
   std::vector<engine::Ref<engine::anim::Animator>> m_aryUseItemEffAnimCtrls;

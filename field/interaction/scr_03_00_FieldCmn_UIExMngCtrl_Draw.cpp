@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/ui/Image.h"
 
 using M = scr_03_00_FieldCmn_UIExMngCtrl;
@@ -105,7 +106,41 @@ std::shared_ptr<engine::render::Sprite> M::GetStoreObjectImage_StoreObject(int s
   }
 }
 
+fieldinteraction::CarouselDrawInputs M::DrawInputs(Place basePlace, float ofsX) const {
+  fieldinteraction::CarouselDrawInputs in;
+  in.base = static_cast<int>(basePlace);
+  in.selected = m_iSelStoreObjIdx;
+  in.count = static_cast<int>(m_lstStoreObjects.size());
+  in.shape = engine::ShapeVersion();
+  const std::array<float, fieldinteraction::CarouselDrawInputs::kFloats> f = {
+      ofsX, m_fDeltaMain, m_fDeltaMultiSub, m_fDeltaMultiMain, m_vScalMain.x, m_vScalMain.y,
+      m_vScalMain.z, m_vScalSub.x, m_vScalSub.y, m_vScalSub.z, PlaceX(0), PlaceX(1),
+      PlaceX(2), PlaceX(3), PlaceX(4), PlaceX(5), PlaceX(6)};
+  for (size_t i = 0; i < f.size(); ++i) in.bits[i] = std::bit_cast<uint32_t>(f[i]);
+  return in;
+}
+
+bool M::DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) const {
+  if (!m_keptDraw.valid || !(in == m_keptDraw.inputs)) return false;
+  for (int k = 0; k < DRAW_ITEM_ICON_MAX; ++k) {
+    const Icn& icn = m_aryDrawItemIcnCtrls[static_cast<size_t>(k)];
+    const int p = Wrap(in.base + k, DRAW_ITEM_ICON_MAX);
+    if (icn.m_ePlaceIdx != static_cast<Place>(p)) return false;
+    const engine::Node* root = icn.m_pRootObj.Get();
+    const engine::ui::Image* img = icn.m_pImage.Get();
+    const fieldinteraction::CarouselDrawnView now{root, root ? root->TransformVersion() : 0, img};
+    if (!(now == m_keptDraw.views[static_cast<size_t>(k)])) return false;
+    if (in.count > 0 && img) {
+      const auto sprite = GetStoreObjectImage_StoreObject(Wrap(in.selected + p - 1, in.count));
+      if (sprite && img->GetSprite() != sprite) return false;
+    }
+  }
+  return true;
+}
+
 void M::DrawItemIcons(Place basePlace, float ofsX) {
+  fieldinteraction::CarouselDrawInputs in = DrawInputs(basePlace, ofsX);
+  if (DrawWouldChangeNothing(in)) return;
   const int base = static_cast<int>(basePlace);
   const bool mainSpan = base <= static_cast<int>(Place::_00);
   const int n = static_cast<int>(m_lstStoreObjects.size());
@@ -144,6 +179,15 @@ void M::DrawItemIcons(Place basePlace, float ofsX) {
     icn.SetScal(scale);
     if (n > 0) icn.SetSprite(GetStoreObjectImage_StoreObject(Wrap(m_iSelStoreObjIdx + p - 1, n)));
   }
+  // As left: a moved draw order counts as a shape change, so the version is read after.
+  in.shape = engine::ShapeVersion();
+  m_keptDraw.inputs = in;
+  for (int k = 0; k < DRAW_ITEM_ICON_MAX; ++k) {
+    const Icn& icn = m_aryDrawItemIcnCtrls[static_cast<size_t>(k)];
+    const engine::Node* root = icn.m_pRootObj.Get();
+    m_keptDraw.views[static_cast<size_t>(k)] = {root, root ? root->TransformVersion() : 0, icn.m_pImage.Get()};
+  }
+  m_keptDraw.valid = true;
 }
 
 void M::SetVisible(bool bFLAG) {

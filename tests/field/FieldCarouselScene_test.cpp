@@ -1,5 +1,6 @@
 // The field HUD scene's carousel on a hub: what each place shows for the store's slots,
-// the pause pair's animators, drags holding the character's moves, and a reload.
+// views changed by hand between two drawings, the pause pair's animators, drags holding
+// the character's moves, and a reload.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,55 @@ TEST_F(CarouselSceneTest, PlacesShowTheStoreSlotsAroundTheSelection) {
   // An empty slot is the dark disc of the scene, not a named placeholder.
   EXPECT_EQ(carousel->BlackIconSprite, content::BlackIconSprite());
   EXPECT_FALSE(carousel->BlackIconSprite->IsPlaceholder());
+}
+
+// A drawing with the same inputs as the last one still puts each view back where the
+// last one left it, whatever was changed by hand in between.
+TEST_F(CarouselSceneTest, EachDrawingPutsBackWhatWasChangedByHandSinceTheLast) {
+  carousel->AddItem_StoreObject(3);
+  carousel->GetPaint_StoreObject(2);
+  ASSERT_TRUE(RunToRest());
+  RunFrames(2);
+  struct View {
+    float x;
+    engine::Vec3 scale;
+    int sibling;
+    std::string sprite;
+    bool operator==(const View&) const = default;
+  };
+  auto views = [&] {
+    std::vector<View> out;
+    for (const auto& icn : carousel->GetDrawItemIcnCtrls()) {
+      const engine::Node* root = icn.m_pRootObj.Get();
+      out.push_back({root->Position().x, root->LocalScale(), root->SiblingIndex(), NameOf(icn.GetSprite())});
+    }
+    return out;
+  };
+  ASSERT_EQ(Drawn(), (std::vector<std::string>{kBlack, "paint2", "item3", kBlack, kBlack}));
+  const std::vector<View> drawn = views();
+  const M::DrawItemIcnCtrlI& main = *IconAt(1);
+  engine::Node* root = main.m_pRootObj.Get();
+  auto* pictures = stage->m_pItemSprListCtrl.Get();
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Row> rows = {
+      {"a root moved", [&] { root->SetPosition(root->Position() + engine::Vec3(50.0f, 0.0f, 0.0f)); }},
+      {"a root scaled", [&] { root->SetLocalScale(engine::Vec3(0.25f)); }},
+      {"a draw order changed", [&] { root->SetSiblingIndex(root->SiblingIndex() == 0 ? 3 : 0); }},
+      {"a sprite put on an image", [&] { main.m_pImage->SetSprite(Panel("by hand")); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.change();
+    RunFrames(1);
+    EXPECT_EQ(views(), drawn);
+  }
+  // A slot whose picture changes shows the new one.
+  pictures->ArraySpriteList[3] = Panel("item3 again");
+  RunFrames(1);
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{kBlack, "paint2", "item3 again", kBlack, kBlack}));
 }
 
 TEST_F(CarouselSceneTest, ASlotPictureNeedsTheSlotTheHubAndItsStageManager) {
