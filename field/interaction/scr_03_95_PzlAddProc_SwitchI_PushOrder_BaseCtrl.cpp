@@ -28,7 +28,11 @@ void Base::CallUpdate(scr_03_91_FieldManagerCtrl* pFieldMngCtrl, float deltaTime
   m_bIsTouch = false;
   scr_03_95_TouchEventCtrl* ev = TouchEvent.Get();
   if (!ev) return;
-  if (dynamic_cast<scr_03_95_TEC_ActionIconCtrl*>(ev)) {
+  if (!(m_pKindAskedOf == TouchEvent)) {
+    m_bEventIsIcon = dynamic_cast<scr_03_95_TEC_ActionIconCtrl*>(ev) != nullptr;
+    m_pKindAskedOf = TouchEvent;
+  }
+  if (m_bEventIsIcon) {
     // The icon stays TOUCH while it acts: only the change counts, without sound or switch.
     const State now = ev->m_eTouchState;
     m_bIsTouch = now != m_eBefTchState && now == State::TOUCH;

@@ -43,6 +43,12 @@ class scr_03_95_PzlAddProc_SwitchI_PushOrder_BaseCtrl : public engine::Component
   float m_fClickWaitNoAnim = 0.0f;
   bool m_bIsTouch = false;
   scr_03_95_TouchEventBaseCtrl::eTOUCH_STATE m_eBefTchState = scr_03_95_TouchEventBaseCtrl::eTOUCH_STATE::BEF_TOUCH;
+
+ private:
+  // Whether the event is an action icon, kept for the event it was asked of (an object's
+  // kind never changes; another event in TouchEvent is asked again).
+  engine::Ref<scr_03_95_TouchEventCtrl> m_pKindAskedOf;
+  bool m_bEventIsIcon = false;
 };
 
 class scr_03_95_PzlAddProc_SwitchI_PushOrder_AnimCtrl : public scr_03_95_PzlAddProc_SwitchI_PushOrder_BaseCtrl {

@@ -57,6 +57,27 @@ TEST_F(PushOrderSwitchTest, ActionIconGivesOnePressPerTurnToTouch) {
   }
 }
 
+// The event named by the switch may change: each is read as its own kind.
+TEST_F(PushOrderSwitchTest, AnEventPutInPlaceOfAnotherIsReadAsItsOwnKind) {
+  Base* sw = MakeSwitch<Base>("bell");
+  engine::Ref<scr_03_95_TouchEventCtrl> plain = sw->TouchEvent;
+  auto icon = engine::Node::Create("icon")->Add<scr_03_95_TEC_ActionIconCtrl>();
+  sw->Init();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    sw->TouchEvent = plain;
+    EXPECT_FALSE(Step(sw));
+    Tap(plain.Get());
+    EXPECT_TRUE(Step(sw));  // a tap on a plain event presses
+    sw->TouchEvent = icon.Get();
+    icon->m_eTouchState = State::TOUCH;
+    EXPECT_TRUE(Step(sw));  // the icon's turn to TOUCH presses
+    EXPECT_EQ(icon->m_eTouchState, State::TOUCH);  // and, an icon's, stays
+    icon->m_eTouchState = State::BEF_TOUCH;
+    EXPECT_FALSE(Step(sw));
+  }
+}
+
 TEST_F(PushOrderSwitchTest, AnimatedSwitchPressesOnlyInItsIdleState) {
   Anim* sw = MakeSwitch<Anim>("bell");
   sw->ClickAnimator = AddAnimator(sw->node());
