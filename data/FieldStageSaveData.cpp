@@ -6,6 +6,7 @@
 
 #include "platform/formats/JsonReader.h"
 #include "platform/formats/JsonRecord.h"
+#include "platform/formats/JsonShape.h"
 #include "platform/formats/RecordValues.h"
 
 namespace {
@@ -162,12 +163,43 @@ bool ReadStageTree(std::string_view text, scr_03_91_FieldStageSaveDataI& p, Prob
   return engine::json::ReadValue(*v, p);
 }
 
+}  // namespace
+
+// A holder in its target's shape: written in place when this holder alone holds it, as
+// the text reader does.
+template <typename M>
+struct engine::json::WrittenShape<CopyOnWriteHolder<M>> {
+  static bool Read(const RecordReader& r, std::size_t i, CopyOnWriteHolder<M>& v) {
+    if (!v.Alone()) v = std::make_shared<M>();
+    return WrittenShape<M>::Read(r, i, v.Own());
+  }
+};
+
+namespace {
+
+// Back to the fresh values over the record's own holders (each held by it alone), after a
+// read in the written shape stopped part way.
+void Refresh(scr_03_91_FieldStageSaveDataI& p) {
+  p.m_stStage = {};
+  p.m_stStep = {};
+  p.m_stItem = {};
+  p.m_stChar = {};
+  for (auto& m : p.m_aryStgPlaceObjeUpdateMng) m.Own().m_lstInfos.clear();
+  for (auto& m : p.m_aryStgPzlSaveDataMng) m.Own().m_lstPzlSaveDatas.clear();
+  p.m_data_TempPigments.fill(0);
+  p.m_IsPlaying = false;
+}
+
 // False only for text that is not one JSON object. Values its fields cannot take keep
 // their fresh values, and `problems` names them.
 bool ReadStage(std::string_view text, scr_03_91_FieldStageSaveDataI& p, Problems& problems) {
   if (text.empty()) return false;
   engine::json::RecordReader r(text);
   r.TolerateOverflow();
+  // A text in the shape this program writes (nearly every one) in one pass; it has
+  // nothing to name.
+  if (engine::json::ReadInWrittenShape(r, p)) return true;
+  Refresh(p);
   if (ReadStageText(r, p, problems)) {
     if (r.BadValues() == 0) return true;
     // Read again naming the fields: paths are kept only for a record that needs them.

@@ -9,6 +9,7 @@
 // makes the reader fail, and every later call then does nothing. A duplicate key in an
 // object read field by field asks for the tree instead (the tree keeps only the last
 // one): the caller then reads the text again through Parse.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,9 @@ bool NumberToInt64(const Number& n, std::int64_t& out);
 bool NumberToUInt64(const Number& n, std::uint64_t& out);
 bool NumberToFloat(const Number& n, float& out);
 double NumberToDouble(const Number& n);
+
+template <typename T>
+struct WrittenShape;
 
 class RecordReader {
  public:
@@ -129,6 +133,12 @@ class RecordReader {
   // The next value as a tree, for types read only from trees.
   bool Capture(Value& out);
 
+  // For readers of a value in the very shape the writer gives it (JsonShape.h), which look
+  // at the parsed entries themselves: the entry of the value at the cursor (while Peek()
+  // is not Bad), and that value taken as read.
+  std::size_t CursorEntry() const { return m_at; }
+  void TakeValue() { m_next = Kind::Bad; }
+
   // Calls member(key) for each member of the object at the cursor; member consumes the
   // value. The key is valid while the reader lives. False if not an object.
   template <typename F>
@@ -179,6 +189,8 @@ class RecordReader {
   }
 
  private:
+  template <typename T>
+  friend struct WrittenShape;
   struct Parsed;
   static std::vector<std::unique_ptr<Parsed>>& IdleStates();
 
@@ -189,31 +201,34 @@ class RecordReader {
   static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFFull;
   static constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
   [[gnu::always_inline]] char TypeAt(std::size_t i) const { return static_cast<char>(m_tape[i] >> 56); }
-  [[gnu::always_inline]] static Kind KindOf(char type) {
-    switch (type) {
-      case '{': return Kind::Object;
-      case '[': return Kind::Array;
-      case 'l':
-      case 'u':
-      case 'd': return Kind::Number;
-      case '"': return Kind::String;
-      case 't':
-      case 'f': return Kind::Bool;
-      case 'n': return Kind::Null;
-      default: return Kind::Bad;
-    }
-  }
+  // What an entry's type byte tells, looked up rather than switched on (every value walked
+  // asks both): the kind of its value, and the entries the value takes (0 for a container,
+  // whose entry holds the index past its closing entry).
+  static constexpr auto kKinds = [] {
+    std::array<Kind, 256> k{};
+    k.fill(Kind::Bad);
+    k['{'] = Kind::Object;
+    k['['] = Kind::Array;
+    k['l'] = k['u'] = k['d'] = Kind::Number;
+    k['"'] = Kind::String;
+    k['t'] = k['f'] = Kind::Bool;
+    k['n'] = Kind::Null;
+    return k;
+  }();
+  static constexpr auto kEntries = [] {
+    std::array<std::uint8_t, 256> n{};
+    n.fill(1);
+    n['{'] = n['['] = 0;
+    n['l'] = n['u'] = n['d'] = 2;
+    return n;
+  }();
+  [[gnu::always_inline]] static Kind KindOf(char type) { return kKinds[static_cast<unsigned char>(type)]; }
   [[gnu::always_inline]] Kind KindAt(std::size_t i) const { return KindOf(TypeAt(i)); }
   // The index past the value at i.
   [[gnu::always_inline]] std::size_t EndAt(std::size_t i) const {
-    switch (TypeAt(i)) {
-      case '{':
-      case '[': return static_cast<std::uint32_t>(m_tape[i]);
-      case 'l':
-      case 'u':
-      case 'd': return i + 2;
-      default: return i + 1;
-    }
+    const std::uint64_t entry = m_tape[i];
+    const std::size_t n = kEntries[entry >> 56];
+    return n != 0 ? i + n : static_cast<std::uint32_t>(entry);
   }
   [[gnu::always_inline]] std::string_view StringAt(std::size_t i) const {
     const unsigned char* at = m_strings + (m_tape[i] & kPayload);

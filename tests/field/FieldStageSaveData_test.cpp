@@ -408,6 +408,55 @@ TEST(FieldStageSaveDataTest, EscapesAndNumberFormsReadAsTheyMean) {
   EXPECT_EQ(p.m_lstIntVal, (std::vector<int32_t>{0, 2147483647, 0, 0}));
 }
 
+// Every object of the tree with its first member moved last.
+void Rotated(engine::json::Value& v) {
+  if (v.is_array()) {
+    for (auto& e : v) Rotated(e);
+    return;
+  }
+  if (!v.is_object() || v.empty()) return;
+  for (auto& e : v) Rotated(e);
+  const std::string key = v.begin().key();
+  engine::json::Value first = std::move(v.begin().value());
+  v.erase(key);
+  v[key] = std::move(first);
+}
+
+// Texts in the written shape are read in one pass, others value by value: a text with
+// its members in another order or one member more reads to the very values, naming the
+// very problems, of the text as written.
+TEST(FieldStageSaveDataTest, ATextInAnotherShapeReadsAsTheWrittenOne) {
+  Rec sample;
+  savetest::FillFieldRecord(sample, 3, 12);
+  const std::string good = sample.ToJsonText();
+  const std::string bases[] = {
+      good,
+      Replaced(good, "{\"m_eType\":1,", "{\"m_eType\":9,"),
+      Replaced(good, "\"m_eSubStageID\":3", "\"m_eSubStageID\":10"),
+      Replaced(good, "\"m_lstHavItmEnableUseCnts\":[1,", "\"m_lstHavItmEnableUseCnts\":[\"1\","),
+  };
+  for (const std::string& base : bases) {
+    const std::string others[] = {
+        Edited(base, Rotated),
+        Replaced(base, "{\"m_eType\":", "{\"x\":0,\"m_eType\":"),
+        Replaced(base, "{\"m_strPath\":", "{\"x\":[],\"m_strPath\":"),
+        Replaced(base, "\"m_IsPlaying\"", "\"x\":{},\"m_IsPlaying\""),
+    };
+    Rec written;
+    std::vector<std::string> writtenProblems;
+    ASSERT_TRUE(written.FromJsonText(base, &writtenProblems));
+    for (const std::string& other : others) {
+      SCOPED_TRACE(other.substr(0, 300));
+      ASSERT_NE(other, base);
+      Rec r;
+      std::vector<std::string> problems;
+      ASSERT_TRUE(r.FromJsonText(other, &problems));
+      EXPECT_EQ(r.ToJsonText(), written.ToJsonText());
+      EXPECT_EQ(problems, writtenProblems);
+    }
+  }
+}
+
 TEST(FieldStageSaveDataTest, AbsentKeysTakeTheFreshValues) {
   Rec r;
   savetest::FillFieldRecord(r, 2, 1);
