@@ -175,6 +175,31 @@ struct engine::json::WrittenShape<CopyOnWriteHolder<M>> {
   }
 };
 
+// The updates of the object changes, most of what a record holds: each is made from its
+// kind in place (no clearing of the whole entry first), then given its values. The same
+// as the record's own shape reader, member for member.
+template <>
+struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI>> {
+  using Update = scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI;
+  static bool Read(const RecordReader& r, std::size_t i, std::vector<Update>& v) {
+    using A = ShapeAccess;
+    if (A::Type(r, i) != '[') return false;
+    const std::size_t end = A::End(r, i) - 1;
+    v.clear();
+    v.reserve(A::Count(r, i));
+    for (std::size_t at = i + 1; at < end; at = A::End(r, at)) {
+      std::size_t k = 0;
+      scr_03_91_StgPlaceObjUpdateInfoI::eUPDATE_TYPE type{};
+      if (!A::Object(r, at, 3, k) || !A::Member(r, k, "m_eType", type)) return false;
+      Update& u = v.emplace_back(type);
+      if (!A::Member(r, k, "m_aryVal", u.m_aryVal) || !A::Member(r, k, "m_strVal", u.m_strVal)) return false;
+    }
+    return true;
+  }
+};
+static_assert(std::tuple_size_v<decltype(EngineRecordFields(
+                  std::type_identity<scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI>{}))> == 3);
+
 namespace {
 
 // Back to the fresh values over the record's own holders (each held by it alone), after a

@@ -46,25 +46,27 @@ bool ReadInWrittenShape(RecordReader& in, T& v) {
 // reader.
 template <>
 struct WrittenShape<void> {
-  static char Type(const RecordReader& r, std::size_t i) { return r.TypeAt(i); }
-  static std::size_t End(const RecordReader& r, std::size_t i) { return r.EndAt(i); }
-  static std::size_t Count(const RecordReader& r, std::size_t i) { return r.CountAt(i); }
-  static std::string_view Text(const RecordReader& r, std::size_t i) { return r.StringAt(i); }
+  [[gnu::always_inline]] static char Type(const RecordReader& r, std::size_t i) { return r.TypeAt(i); }
+  [[gnu::always_inline]] static std::size_t End(const RecordReader& r, std::size_t i) { return r.EndAt(i); }
+  [[gnu::always_inline]] static std::size_t Count(const RecordReader& r, std::size_t i) { return r.CountAt(i); }
+  [[gnu::always_inline]] static std::string_view Text(const RecordReader& r, std::size_t i) {
+    return r.StringAt(i);
+  }
   template <typename N>
-  static bool Number(const RecordReader& r, std::size_t i, N& out) {
+  [[gnu::always_inline]] static bool Number(const RecordReader& r, std::size_t i, N& out) {
     return r.ConvertAt(i, out);
   }
 
   // The member at entry `at` (its key) is `name` with its value in M's shape; `at` moves
   // past it.
   template <typename M>
-  static bool Member(const RecordReader& r, std::size_t& at, std::string_view name, M& m) {
+  [[gnu::always_inline]] static bool Member(const RecordReader& r, std::size_t& at, std::string_view name, M& m) {
     if (!SameText(Text(r, at), name) || !WrittenShape<M>::Read(r, at + 1, m)) return false;
     at = End(r, at + 1);
     return true;
   }
   // An object of exactly `count` members at i; `at` is its first key.
-  static bool Object(const RecordReader& r, std::size_t i, std::size_t count, std::size_t& at) {
+  [[gnu::always_inline]] static bool Object(const RecordReader& r, std::size_t i, std::size_t count, std::size_t& at) {
     at = i + 1;
     return Type(r, i) == '{' && Count(r, i) == count;
   }
@@ -73,7 +75,7 @@ using ShapeAccess = WrittenShape<void>;
 
 template <>
 struct WrittenShape<bool> {
-  static bool Read(const RecordReader& r, std::size_t i, bool& v) {
+  [[gnu::always_inline]] static bool Read(const RecordReader& r, std::size_t i, bool& v) {
     const char t = ShapeAccess::Type(r, i);
     if (t != 't' && t != 'f') return false;
     v = t == 't';
@@ -83,18 +85,22 @@ struct WrittenShape<bool> {
 
 template <>
 struct WrittenShape<std::int32_t> {
-  static bool Read(const RecordReader& r, std::size_t i, std::int32_t& v) { return ShapeAccess::Number(r, i, v); }
+  [[gnu::always_inline]] static bool Read(const RecordReader& r, std::size_t i, std::int32_t& v) {
+    return ShapeAccess::Number(r, i, v);
+  }
 };
 
 template <>
 struct WrittenShape<float> {
-  static bool Read(const RecordReader& r, std::size_t i, float& v) { return ShapeAccess::Number(r, i, v); }
+  [[gnu::always_inline]] static bool Read(const RecordReader& r, std::size_t i, float& v) {
+    return ShapeAccess::Number(r, i, v);
+  }
 };
 
 template <typename T>
   requires(std::is_enum_v<T> && std::is_same_v<std::underlying_type_t<T>, std::int32_t>)
 struct WrittenShape<T> {
-  static bool Read(const RecordReader& r, std::size_t i, T& v) {
+  [[gnu::always_inline]] static bool Read(const RecordReader& r, std::size_t i, T& v) {
     std::int32_t u = 0;
     if (!ShapeAccess::Number(r, i, u)) return false;
     v = static_cast<T>(u);
@@ -104,7 +110,7 @@ struct WrittenShape<T> {
 
 template <>
 struct WrittenShape<std::string> {
-  static bool Read(const RecordReader& r, std::size_t i, std::string& v) {
+  [[gnu::always_inline]] static bool Read(const RecordReader& r, std::size_t i, std::string& v) {
     if (ShapeAccess::Type(r, i) != '"') return false;
     v.assign(ShapeAccess::Text(r, i));
     return true;
@@ -114,7 +120,7 @@ struct WrittenShape<std::string> {
 // Present or not, an optional value is written as its value (or the empty one).
 template <typename T>
 struct WrittenShape<std::optional<T>> {
-  static bool Read(const RecordReader& r, std::size_t i, std::optional<T>& v) {
+  [[gnu::always_inline]] static bool Read(const RecordReader& r, std::size_t i, std::optional<T>& v) {
     if (!v) v.emplace();
     return WrittenShape<T>::Read(r, i, *v);
   }
