@@ -175,9 +175,11 @@ struct engine::json::WrittenShape<CopyOnWriteHolder<M>> {
   }
 };
 
-// The updates of the object changes, most of what a record holds: each is made from its
-// kind in place (no clearing of the whole entry first), then given its values. The same
-// as the record's own shape reader, member for member.
+// The updates of the object changes, most of what a record holds: each is made as a copy
+// of a fresh one (making one clears all of it) and read in place, member for member as
+// the record's own shape reader reads it, at the entries the shape puts them: the kind
+// right after its key (a number takes two entries), the values after theirs, the text
+// past the values.
 template <>
 struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI>> {
   using Update = scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI;
@@ -187,12 +189,20 @@ struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI::
     const std::size_t end = A::End(r, i) - 1;
     v.clear();
     v.reserve(A::Count(r, i));
+    const Update fresh{};
     for (std::size_t at = i + 1; at < end; at = A::End(r, at)) {
-      std::size_t k = 0;
-      scr_03_91_StgPlaceObjUpdateInfoI::eUPDATE_TYPE type{};
-      if (!A::Object(r, at, 3, k) || !A::Member(r, k, "m_eType", type)) return false;
-      Update& u = v.emplace_back(type);
-      if (!A::Member(r, k, "m_aryVal", u.m_aryVal) || !A::Member(r, k, "m_strVal", u.m_strVal)) return false;
+      if (A::Type(r, at) != '{' || A::Count(r, at) != 3 || !SameText(A::Text(r, at + 1), "m_eType")) return false;
+      Update& u = v.emplace_back(fresh);
+      if (!WrittenShape<scr_03_91_StgPlaceObjUpdateInfoI::eUPDATE_TYPE>::Read(r, at + 2, u.m_eType) ||
+          !SameText(A::Text(r, at + 4), "m_aryVal") ||
+          !WrittenShape<std::optional<engine::FloatList>>::Read(r, at + 5, u.m_aryVal)) {
+        return false;
+      }
+      const std::size_t text = A::End(r, at + 5);
+      if (!SameText(A::Text(r, text), "m_strVal") ||
+          !WrittenShape<std::optional<std::string>>::Read(r, text + 1, u.m_strVal)) {
+        return false;
+      }
     }
     return true;
   }

@@ -81,7 +81,12 @@ void scr_GameDataInfo::Attach(std::shared_ptr<UserGameDataI> record) {
 }
 
 void scr_GameDataInfo::_StartUpDataSet() {
-  Attach(std::make_shared<UserGameDataI>());
+  // The replaced record, and the copy of its stage values the last load kept, are let go
+  // before the fresh record is made: less memory held at once, and the fresh record the
+  // load after fills is the memory touched last.
+  m_AtachUGDI.reset();
+  if (refacc.Get() == this) SaveDataManager::LiveRecordReplaced();
+  m_AtachUGDI = std::make_shared<UserGameDataI>();
   UserGameDataI& r = Rec();
 
   const int wall = scr_SealInteriorInfo::_GetSealUniqueIndex(kDefaultWallSeal);

@@ -201,9 +201,7 @@ class RecordReader {
   static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFFull;
   static constexpr std::uint32_t kCountSaturated = 0xFFFFFF;
   [[gnu::always_inline]] char TypeAt(std::size_t i) const { return static_cast<char>(m_tape[i] >> 56); }
-  // What an entry's type byte tells, looked up rather than switched on (every value walked
-  // asks both): the kind of its value, and the entries the value takes (0 for a container,
-  // whose entry holds the index past its closing entry).
+  // The kind of value an entry's type byte tells, looked up rather than switched on.
   static constexpr auto kKinds = [] {
     std::array<Kind, 256> k{};
     k.fill(Kind::Bad);
@@ -215,20 +213,19 @@ class RecordReader {
     k['n'] = Kind::Null;
     return k;
   }();
-  static constexpr auto kEntries = [] {
-    std::array<std::uint8_t, 256> n{};
-    n.fill(1);
-    n['{'] = n['['] = 0;
-    n['l'] = n['u'] = n['d'] = 2;
-    return n;
-  }();
   [[gnu::always_inline]] static Kind KindOf(char type) { return kKinds[static_cast<unsigned char>(type)]; }
   [[gnu::always_inline]] Kind KindAt(std::size_t i) const { return KindOf(TypeAt(i)); }
-  // The index past the value at i.
+  // The index past the value at i. Branches rather than a look-up: walks step from value
+  // to value, and a predicted branch lets the next step start before this entry is read.
   [[gnu::always_inline]] std::size_t EndAt(std::size_t i) const {
-    const std::uint64_t entry = m_tape[i];
-    const std::size_t n = kEntries[entry >> 56];
-    return n != 0 ? i + n : static_cast<std::uint32_t>(entry);
+    switch (TypeAt(i)) {
+      case '{':
+      case '[': return static_cast<std::uint32_t>(m_tape[i]);
+      case 'l':
+      case 'u':
+      case 'd': return i + 2;
+      default: return i + 1;
+    }
   }
   [[gnu::always_inline]] std::string_view StringAt(std::size_t i) const {
     const unsigned char* at = m_strings + (m_tape[i] & kPayload);
@@ -244,7 +241,7 @@ class RecordReader {
     return d;
   }
   // The elements of the array at i.
-  std::size_t CountAt(std::size_t i) const {
+  [[gnu::always_inline]] std::size_t CountAt(std::size_t i) const {
     const auto count = static_cast<std::uint32_t>(m_tape[i] >> 32) & kCountSaturated;
     return count < kCountSaturated ? count : CountByWalk(i);
   }

@@ -134,7 +134,17 @@ template <typename List, typename E>
 bool ReadListInShape(const RecordReader& r, std::size_t i, List& v) {
   if (ShapeAccess::Type(r, i) != '[') return false;
   const std::size_t end = ShapeAccess::End(r, i) - 1;
-  if constexpr (std::is_same_v<E, float> || std::is_same_v<E, std::int32_t>) {
+  if constexpr (std::is_same_v<List, FloatList>) {
+    // Most hold up to four, in place: appended one by one rather than cleared first.
+    const std::size_t n = ShapeAccess::Count(r, i);
+    if (n > FloatList::kInPlace) v.resize(n);
+    v.clear();
+    for (std::size_t at = i + 1; at < end; at = ShapeAccess::End(r, at)) {
+      float f = 0.0f;
+      if (!ShapeAccess::Number(r, at, f)) return false;
+      v.push_back(f);
+    }
+  } else if constexpr (std::is_same_v<E, float> || std::is_same_v<E, std::int32_t>) {
     v.resize(ShapeAccess::Count(r, i));
     E* to = v.data();
     for (std::size_t at = i + 1; at < end; at = ShapeAccess::End(r, at)) {
