@@ -178,7 +178,9 @@ TEST(JsonShape, NearCopiesReadAsValueByValue) {
     std::size_t badValues = 0;
     const Outcome byValues = ByValues(row.text, &badValues);
     EXPECT_EQ(inShape, row.inShape);
-    if (inShape) EXPECT_EQ(badValues, 0u);
+    if (inShape) {
+      EXPECT_EQ(badValues, 0u);
+    }
     EXPECT_EQ(first.read, byValues.read);
     EXPECT_EQ(first.values, byValues.values);
   }
