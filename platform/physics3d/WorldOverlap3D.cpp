@@ -50,14 +50,35 @@ void World3D::Impl::Notify(Collider3D& self, Collider3D& other, OverlapEvent3D k
   if (const BodySlot3D* body = self.m_slot ? self.m_slot->body : nullptr) {
     if (body->node != nodes[0]) nodes[1] = body->node;
   }
+  // False once a callback disabled either collider: that ended the overlap silently.
+  auto call = [&](const Component& comp, OverlapReceiver* r) {
+    if (comp.IsDestroyed()) return true;
+    switch (kind) {
+      case OverlapEvent3D::Begin:
+        Engine::Guard("OnOverlapBegin", [&] { r->OnOverlapBegin(other); });
+        break;
+      case OverlapEvent3D::Stay:
+        Engine::Guard("OnOverlapStay", [&] { r->OnOverlapStay(other); });
+        break;
+      case OverlapEvent3D::End:
+        Engine::Guard("OnOverlapEnd", [&] { r->OnOverlapEnd(other); });
+        break;
+    }
+    return self.IsRegistered() && other.IsRegistered();
+  };
   for (int k = 0; k < 2; ++k) {
     Node* n = nodes[k];
     if (!n || !self.m_slot) continue;
     // The receivers are held for the calls, as the whole component list was: a callback
-    // may remove components.
+    // may remove components. Each held component keeps its receiver pointer valid.
     const ReceiverList& list = ReceiversOn(self.m_slot->receivers[k], *n);
-    if (list.at.empty()) continue;
-    // Each held component keeps its receiver pointer valid for the calls.
+    const size_t count = list.at.size();
+    if (count == 0) continue;
+    if (count == 1) {
+      const std::shared_ptr<Component> comp = n->Components()[list.at[0]];
+      if (!call(*comp, list.receivers[0])) return;
+      continue;
+    }
     struct Held {
       std::shared_ptr<Component> comp;
       OverlapReceiver* receiver = nullptr;
@@ -65,28 +86,13 @@ void World3D::Impl::Notify(Collider3D& self, Collider3D& other, OverlapEvent3D k
     Held few[4];
     std::vector<Held> many;
     Held* held = few;
-    if (list.at.size() > std::size(few)) {
-      many.resize(list.at.size());
+    if (count > std::size(few)) {
+      many.resize(count);
       held = many.data();
     }
-    const size_t count = list.at.size();
     for (size_t i = 0; i < count; ++i) held[i] = {n->Components()[list.at[i]], list.receivers[i]};
     for (size_t i = 0; i < count; ++i) {
-      if (held[i].comp->IsDestroyed()) continue;
-      OverlapReceiver* r = held[i].receiver;
-      switch (kind) {
-        case OverlapEvent3D::Begin:
-          Engine::Guard("OnOverlapBegin", [&] { r->OnOverlapBegin(other); });
-          break;
-        case OverlapEvent3D::Stay:
-          Engine::Guard("OnOverlapStay", [&] { r->OnOverlapStay(other); });
-          break;
-        case OverlapEvent3D::End:
-          Engine::Guard("OnOverlapEnd", [&] { r->OnOverlapEnd(other); });
-          break;
-      }
-      // A callback that disabled either collider ended the overlap silently.
-      if (!self.IsRegistered() || !other.IsRegistered()) return;
+      if (!call(*held[i].comp, held[i].receiver)) return;
     }
   }
 }
