@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/core/Find.h"
+#include "platform/math/Quat.h"
 #include "tests/platform/physics3d/Physics3DTest.h"
 
 using namespace engine;
@@ -79,6 +80,34 @@ TEST_F(Rest3DTest, OverlapsGoOnStepByStepAndReachReceiversAddedLater) {
   second->SetPosition({0.5f, 0, 0});
   RunFrames(2);
   EXPECT_EQ(secondLog->Count("begin"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A body at rest writes its pose back after a skipped step too when its node was set since
+// the last write: a rotation set as its negative (the same turn: a body of no collider
+// sees no change, and the world stays at rest) comes back as the body holds it.
+TEST_F(Rest3DTest, ABodyAtRestWritesBackOverWhatWasSetSinceItsLastWrite) {
+  Node* body = Node::Create("still");
+  body->SetPosition({2, 0, 0});
+  const Quat turn(0.5f, 0.5f, 0.5f, 0.5f);  // a third of a turn about (1, 1, 1), exactly unit
+  body->SetLocalRotation(turn);
+  body->Add<Body3D>()->SetUseGravity(false);
+  RunFrames(10);
+  ASSERT_EQ(body->Rotation(), turn);
+  body->SetLocalRotation(-turn);
+  const uint64_t steps = World().StepCount();
+  RunFrames(2);
+  ASSERT_GT(World().StepCount(), steps);
+  EXPECT_EQ(body->Rotation(), turn);
+  // Skipped steps since leave nothing to write again: the pose stays as written.
+  RunFrames(3);
+  EXPECT_EQ(body->Rotation(), turn);
+  EXPECT_EQ(body->Position(), Vec3(2, 0, 0));
+  Destroy(body);
+  RunFrames(1);
 }
 
 }  // namespace
