@@ -179,7 +179,8 @@ struct engine::json::WrittenShape<CopyOnWriteHolder<M>> {
 // of a fresh one (making one clears all of it) and read in place, member for member as
 // the record's own shape reader reads it, at the entries the shape puts them: the kind
 // right after its key (a number takes two entries), the values after theirs, the text
-// past the values.
+// past the values. The values are appended one by one (most lists hold up to four, in
+// place) and the text is made at its length.
 template <>
 struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI>> {
   using Update = scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI;
@@ -187,22 +188,29 @@ struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI::
     using A = ShapeAccess;
     if (A::Type(r, i) != '[') return false;
     const std::size_t end = A::End(r, i) - 1;
-    v.clear();
-    v.reserve(A::Count(r, i));
+    const std::size_t count = A::Count(r, i);
     const Update fresh{};
-    for (std::size_t at = i + 1; at < end; at = A::End(r, at)) {
-      if (A::Type(r, at) != '{' || A::Count(r, at) != 3 || !SameText(A::Text(r, at + 1), "m_eType")) return false;
-      Update& u = v.emplace_back(fresh);
-      if (!WrittenShape<scr_03_91_StgPlaceObjUpdateInfoI::eUPDATE_TYPE>::Read(r, at + 2, u.m_eType) ||
-          !SameText(A::Text(r, at + 4), "m_aryVal") ||
-          !WrittenShape<std::optional<engine::FloatList>>::Read(r, at + 5, u.m_aryVal)) {
+    v.assign(count, fresh);
+    Update* u = v.data();
+    for (std::size_t at = i + 1; at < end; at = A::End(r, at), ++u) {
+      if (A::Type(r, at) != '{' || A::Count(r, at) != 3 || !SameText(A::Text(r, at + 1), "m_eType") ||
+          !WrittenShape<scr_03_91_StgPlaceObjUpdateInfoI::eUPDATE_TYPE>::Read(r, at + 2, u->m_eType) ||
+          !SameText(A::Text(r, at + 4), "m_aryVal") || A::Type(r, at + 5) != '[') {
         return false;
       }
-      const std::size_t text = A::End(r, at + 5);
-      if (!SameText(A::Text(r, text), "m_strVal") ||
-          !WrittenShape<std::optional<std::string>>::Read(r, text + 1, u.m_strVal)) {
-        return false;
+      engine::FloatList& values = u->m_aryVal.emplace();
+      const std::size_t valuesEnd = A::End(r, at + 5);
+      if (const std::size_t n = A::Count(r, at + 5); n > engine::FloatList::kInPlace) {
+        values.resize(n);
+        values.clear();
       }
+      for (std::size_t k = at + 6; k < valuesEnd - 1; k = A::End(r, k)) {
+        float f = 0.0f;
+        if (!A::Number(r, k, f)) return false;
+        values.push_back(f);
+      }
+      if (!SameText(A::Text(r, valuesEnd), "m_strVal") || A::Type(r, valuesEnd + 1) != '"') return false;
+      u->m_strVal.emplace(A::Text(r, valuesEnd + 1));
     }
     return true;
   }
