@@ -1,6 +1,7 @@
 #include "platform/render/MeshView.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
@@ -12,6 +13,7 @@ void MeshView::SetBox(Vec3 size) {
   const Vec3 h = size * 0.5f;
   m_shape = MeshShape::Box;
   m_mesh = {};
+  ++m_shapeVersion;
   for (int i = 0; i < 8; ++i) {
     m_mesh.positions.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
   }
@@ -23,6 +25,7 @@ void MeshView::SetQuad(Vec2 size) {
   const Vec2 h = size * 0.5f;
   m_shape = MeshShape::Quad;
   m_mesh = {};
+  ++m_shapeVersion;
   m_mesh.positions = {{-h.x, -h.y, 0.0f}, {h.x, -h.y, 0.0f}, {h.x, h.y, 0.0f}, {-h.x, h.y, 0.0f}};
   m_mesh.uvs = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
   m_mesh.indices = {0, 1, 2, 0, 2, 3};
@@ -30,6 +33,7 @@ void MeshView::SetQuad(Vec2 size) {
 
 void MeshView::SetTriangles(MeshData mesh) {
   m_shape = MeshShape::Triangles;
+  ++m_shapeVersion;
   if (!mesh.uvs.empty() && mesh.uvs.size() != mesh.positions.size()) mesh.uvs.clear();
   std::vector<int> idx;
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -64,7 +68,6 @@ namespace {
 // Per-draw buffers kept between draws, so a frame of meshes allocates nothing.
 struct MeshScratch {
   std::vector<Vec3> world;
-  std::vector<Vec2> screen;
   std::vector<char> projected;
   struct Tri {
     size_t first;
@@ -77,22 +80,41 @@ MeshScratch& Scratch() {
   thread_local MeshScratch s;
   return s;
 }
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
-void MeshView::Draw(Painter& painter, const CameraFrame& frame) {
-  const Node* n = node();
-  if (!n || m_mesh.indices.empty()) return;
-  const Material* mat = DrawMaterial();
-  Color base = m_color;
-  std::shared_ptr<Texture> tex;
-  if (mat) {
-    base = base * mat->GetColor("_Color", Color::White);
-    if (!m_mesh.uvs.empty()) tex = mat->GetTexture("_MainTex");
+// The triangles of the last draw, back to front, with the screen points and the box
+// shading they were drawn with: kept while the node's transform, the mesh (its shape
+// version) and the camera's projection stay; the colours are applied at each draw.
+struct MeshView::KeptTriangles {
+  bool valid = false;
+  uint64_t transform = 0;
+  uint64_t shape = 0;
+  Mat4 view{1.0f};
+  Mat4 viewProjection{1.0f};
+  Rect pixelRect;
+  std::vector<Vec2> screen;  // one per position
+  struct Tri {
+    int a, b, c;
+    float shade;  // boxes only
+  };
+  std::vector<Tri> tris;
+
+  bool Holds(const Node& n, uint64_t shapeVersion, const CameraFrame& f) const {
+    return valid && transform == n.TransformVersion() && shape == shapeVersion && SameBits(view, f.view) &&
+           SameBits(viewProjection, f.viewProjection) && SameBits(pixelRect, f.pixelRect);
   }
-  const Mat4& world = n->LocalToWorld();
+};
+
+void MeshView::Project(const Node& n, const CameraFrame& frame, KeptTriangles& k) const {
+  const Mat4& world = n.LocalToWorld();
   MeshScratch& s = Scratch();
   std::vector<Vec3>& wp = s.world;
-  std::vector<Vec2>& sp = s.screen;
+  std::vector<Vec2>& sp = k.screen;
   std::vector<char>& ok = s.projected;
   wp.resize(m_mesh.positions.size());
   sp.resize(wp.size());
@@ -122,21 +144,47 @@ void MeshView::Draw(Painter& painter, const CameraFrame& frame) {
     std::stable_sort(tris.begin(), tris.end(), farther);
   }
   const Vec3 light = Normalized(Vec3(0.4f, 1.0f, -0.6f));
-  std::vector<Vertex2D>& verts = s.verts;
-  verts.clear();
-  verts.reserve(tris.size() * 3);
+  k.tris.clear();
+  k.tris.reserve(tris.size());
   for (const MeshScratch::Tri& t : tris) {
-    Color c = base;
+    const int a = m_mesh.indices[t.first], b = m_mesh.indices[t.first + 1], d = m_mesh.indices[t.first + 2];
+    float shade = 1.0f;
     if (m_shape == MeshShape::Box) {
-      const auto a = size_t(m_mesh.indices[t.first]), b = size_t(m_mesh.indices[t.first + 1]),
-                 d = size_t(m_mesh.indices[t.first + 2]);
-      const Vec3 normal = Normalized(Cross(wp[b] - wp[a], wp[d] - wp[a]));
-      const float shade = 0.55f + 0.45f * std::fabs(Dot(normal, light));
-      c = Color{c.r * shade, c.g * shade, c.b * shade, c.a};
+      const Vec3 normal = Normalized(Cross(wp[size_t(b)] - wp[size_t(a)], wp[size_t(d)] - wp[size_t(a)]));
+      shade = 0.55f + 0.45f * std::fabs(Dot(normal, light));
     }
-    for (size_t k = 0; k < 3; ++k) {
-      const auto v = size_t(m_mesh.indices[t.first + k]);
-      verts.push_back({sp[v], m_mesh.uvs.empty() ? Vec2(0.0f) : m_mesh.uvs[v], c});
+    k.tris.push_back({a, b, d, shade});
+  }
+  k.transform = n.TransformVersion();
+  k.shape = ShapeVersion();
+  k.view = frame.view;
+  k.viewProjection = frame.viewProjection;
+  k.pixelRect = frame.pixelRect;
+  k.valid = true;
+}
+
+void MeshView::Draw(Painter& painter, const CameraFrame& frame) {
+  const Node* n = node();
+  if (!n || m_mesh.indices.empty()) return;
+  const Material* mat = DrawMaterial();
+  Color base = m_color;
+  std::shared_ptr<Texture> tex;
+  if (mat) {
+    base = base * mat->GetColor("_Color", Color::White);
+    if (!m_mesh.uvs.empty()) tex = mat->GetTexture("_MainTex");
+  }
+  if (!m_kept.triangles) m_kept.triangles = std::make_shared<KeptTriangles>();
+  KeptTriangles& k = *m_kept.triangles;
+  if (!k.Holds(*n, ShapeVersion(), frame)) Project(*n, frame, k);
+  std::vector<Vertex2D>& verts = Scratch().verts;
+  verts.clear();
+  verts.reserve(k.tris.size() * 3);
+  const bool box = m_shape == MeshShape::Box;
+  for (const KeptTriangles::Tri& t : k.tris) {
+    Color c = base;
+    if (box) c = Color{c.r * t.shade, c.g * t.shade, c.b * t.shade, c.a};
+    for (const int v : {t.a, t.b, t.c}) {
+      verts.push_back({k.screen[size_t(v)], m_mesh.uvs.empty() ? Vec2(0.0f) : m_mesh.uvs[size_t(v)], c});
     }
   }
   painter.DrawTriangles(tex.get(), verts);

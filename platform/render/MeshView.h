@@ -3,6 +3,8 @@
 // flat with the view's colour times the material's "_Color" (and "_MainTex" when the
 // mesh has texture coordinates). Boxes get a fixed light so their faces read apart.
 // Triangles are sorted back to front; nothing is culled.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -29,6 +31,8 @@ class MeshView : public RenderView {
   // Indices out of range are dropped.
   void SetTriangles(MeshData mesh);
   MeshShape Shape() const { return m_shape; }
+  // Moves on whenever the mesh is set again (box, quad or triangles).
+  uint64_t ShapeVersion() const { return m_shapeVersion; }
   const MeshData& Mesh() const { return m_mesh; }
 
   Color GetColor() const { return m_color; }
@@ -39,9 +43,26 @@ class MeshView : public RenderView {
   void Draw(Painter& painter, const CameraFrame& frame) override;
 
  private:
+  struct KeptTriangles;
+  // Projects and sorts the triangles for the frame into k.
+  void Project(const Node& n, const CameraFrame& frame, KeptTriangles& k) const;
+
+  // The last draw's projected triangles; a copy starts without.
+  struct Kept {
+    std::shared_ptr<KeptTriangles> triangles;
+    Kept() = default;
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) {
+      triangles.reset();
+      return *this;
+    }
+  };
+
   MeshShape m_shape = MeshShape::Box;
   MeshData m_mesh;
+  uint64_t m_shapeVersion = 0;
   Color m_color = Color::White;
+  Kept m_kept;
 };
 
 // Skinned models are node trees whose bones are child nodes; the mesh draws as above.

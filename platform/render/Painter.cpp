@@ -11,9 +11,16 @@
 namespace engine::render {
 namespace {
 
+// Most draws repeat the last tint: the conversion is kept for it (equal floats give equal
+// bytes; a NaN never matches and is converted each time).
 SDL_Color ToSdl(Color c) {
+  thread_local Color lastColour{-1.0f, -1.0f, -1.0f, -1.0f};
+  thread_local SDL_Color lastBytes{0, 0, 0, 0};
+  if (c == lastColour) return lastBytes;
   const Rgba8 b = ToRgba8(c);
-  return {b.r, b.g, b.b, b.a};
+  lastColour = c;
+  lastBytes = {b.r, b.g, b.b, b.a};
+  return lastBytes;
 }
 
 bool AxisAligned(const Quad& q) {
@@ -171,7 +178,8 @@ void PainterAccess::Raw(Painter& p, const Texture* t, int variant, const Quad& c
 
 void Painter::RawQuad(const Texture* t, int variant, const Quad& c, const Quad& uv, Color tint) {
   if (!m_clips.empty() && (m_clips.back().width <= 0.0f || m_clips.back().height <= 0.0f)) return;
-  if (!t && AxisAligned(c)) {
+  const bool square = AxisAligned(c);
+  if (!t && square) {
     FillRect(Rect::FromMinMax(glm::min(c[0], c[2]), glm::max(c[0], c[2])), tint);
     return;
   }
@@ -180,7 +188,7 @@ void Painter::RawQuad(const Texture* t, int variant, const Quad& c, const Quad& 
   SDL_Texture* tex = t ? m_out.Get(*t, variant) : nullptr;
   if (t && !tex) return;
   const SDL_Color col = ToSdl(tint);
-  if (tex && AxisAligned(c) && AxisAligned(uv)) {
+  if (tex && square && AxisAligned(uv)) {
     const float tw = float(t->Width()), th = float(t->Height());
     const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
     const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);

@@ -1,6 +1,8 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -8,15 +10,130 @@
 #include "platform/core/Node.h"
 #include "platform/core/StructureVersion.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshView.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/SdlOutput.h"
+#include "platform/render/SpriteView.h"
 #include "platform/render/Sprites.h"
 
 namespace engine::render {
 
+namespace {
+
+// What a view's place in a camera's drawing order was found from besides the node
+// transforms: a sprite view's (or what derives from it) sprite and drawn size, a mesh
+// view's shape; any other view's bounds may move by themselves (particles) and are
+// measured each frame.
+enum class Basis : uint8_t { Measured, Sprite, Mesh };
+struct Place {
+  Basis basis = Basis::Measured;
+  const Sprite* sprite = nullptr;
+  Vec2 size{0.0f};
+  uint64_t shape = 0;
+};
+
+Place PlaceOf(const RenderView& v) {
+  if (const auto* s = dynamic_cast<const SpriteView*>(&v)) return {Basis::Sprite, s->GetSprite().get(), s->Size(), 0};
+  if (const auto* m = dynamic_cast<const MeshView*>(&v)) return {Basis::Mesh, nullptr, Vec2(0.0f), m->ShapeVersion()};
+  return {};
+}
+
+bool StillPlaced(const Place& p, const RenderView& v) {
+  switch (p.basis) {
+    case Basis::Sprite: {
+      const auto& s = static_cast<const SpriteView&>(v);
+      const Vec2 size = s.Size();
+      return s.GetSprite().get() == p.sprite && std::memcmp(&size, &p.size, sizeof size) == 0;
+    }
+    case Basis::Mesh:
+      return static_cast<const MeshView&>(v).ShapeVersion() == p.shape;
+    case Basis::Measured:
+      break;
+  }
+  return false;
+}
+
+float ViewDistance(const CameraFrame& frame, const RenderView& v) {
+  return -MultiplyPointAffine(frame.view, v.WorldBounds().center).z;
+}
+
+struct Ordered {
+  RenderView* view;
+  int order;
+  float distance;
+  size_t index;
+  Place place;
+};
+
+// Sorting order, then back to front, then find order.
+bool DrawsBefore(const Ordered& a, const Ordered& b) {
+  if (a.order != b.order) return a.order < b.order;
+  if (a.distance != b.distance) return a.distance > b.distance;
+  return a.index < b.index;
+}
+
+// A camera's visible views in drawing order (for a camera that culls no layer), kept
+// while the trees' structure and every node's transform stay; each frame only the
+// sorting orders and what each view's place was found from are read again.
+struct KeptOrder {
+  const RenderSystem* system = nullptr;
+  const Camera* camera = nullptr;
+  uint64_t structure = 0;
+  uint64_t transforms = 0;
+  bool valid = false;
+  bool drawing = false;  // its list is being drawn: a nested draw sorts its own
+  std::vector<Ordered> items;
+};
+
+std::vector<std::unique_ptr<KeptOrder>>& KeptOrders() {
+  static std::vector<std::unique_ptr<KeptOrder>> kept;
+  return kept;
+}
+
+void OrderViews(const std::vector<RenderView*>& found, const CameraFrame& frame, std::vector<Ordered>& items) {
+  items.clear();
+  for (size_t i = 0; i < found.size(); ++i) {
+    RenderView* v = found[i];
+    if (!v->Visible()) continue;
+    items.push_back({v, v->SortingOrder(), ViewDistance(frame, *v), i, PlaceOf(*v)});
+  }
+  std::sort(items.begin(), items.end(), DrawsBefore);
+}
+
+// True when the kept order still holds, brought up to date with the sorting orders and
+// the places measured again.
+bool KeptOrderHolds(KeptOrder& k, const CameraFrame& frame) {
+  bool moved = false, unordered = false;
+  for (Ordered& it : k.items) {
+    const RenderView& v = *it.view;
+    const int order = v.SortingOrder();
+    if (order != it.order) {
+      it.order = order;
+      moved = true;
+    }
+    if (!StillPlaced(it.place, v)) {
+      const float d = ViewDistance(frame, v);
+      if (!(d == it.distance)) moved = true;
+      it.distance = d;
+      if (it.place.basis != Basis::Measured) it.place = PlaceOf(v);
+    }
+    unordered = unordered || it.distance != it.distance;
+  }
+  if (!moved) return true;
+  // Without a NaN distance the order is total, so sorting the kept list gives what sorting
+  // the found one would; with one, the found order decides as it did.
+  if (unordered) return false;
+  std::sort(k.items.begin(), k.items.end(), DrawsBefore);
+  return true;
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem() { RegisterAssetKinds(); }
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  std::erase_if(KeptOrders(), [this](const auto& k) { return k->system == this; });
+}
 
 RenderSystem& RenderSystem::Get() { return Engine::Current().System<RenderSystem>(); }
 
@@ -146,6 +263,8 @@ void RenderSystem::RefreshFound() {
   m_foundCameras = FindAll<Camera>();
   m_foundViews = FindAll<RenderView>();
   m_foundVersion = StructureVersion();
+  // Kept orders of another tree name views and cameras that may be gone.
+  std::erase_if(KeptOrders(), [&](const auto& k) { return !k->drawing && k->structure != m_foundVersion; });
 }
 
 void RenderSystem::DrawCamera(Camera& cam) {
@@ -174,6 +293,35 @@ void RenderSystem::DrawCamera(Camera& cam) {
   painter.PushClip(px);
 
   const CameraFrame frame = CameraFrame::Of(cam);
+  // A node's layer moves no version: a camera that culls one finds its views each frame.
+  KeptOrder* kept = nullptr;
+  if (cam.CullingMask() == ~0u) {
+    for (const auto& k : KeptOrders()) {
+      if (k->system == this && k->camera == &cam) kept = k.get();
+    }
+    if (!kept) {
+      kept = KeptOrders().emplace_back(std::make_unique<KeptOrder>()).get();
+      kept->system = this;
+      kept->camera = &cam;
+    }
+    if (kept->drawing) kept = nullptr;
+  }
+  if (kept) {
+    const uint64_t structure = StructureVersion(), transforms = Node::LastTransformVersion();
+    if (!kept->valid || kept->structure != structure || kept->transforms != transforms ||
+        !KeptOrderHolds(*kept, frame)) {
+      OrderViews(m_foundViews, frame, kept->items);
+      kept->structure = structure;
+      kept->transforms = transforms;
+      kept->valid = true;
+    }
+    kept->drawing = true;
+    for (const Ordered& it : kept->items) Engine::Guard("draw", [&] { it.view->Draw(painter, frame); });
+    kept->drawing = false;
+    DrawOverlays(painter, &cam);
+    painter.PopClip();
+    return;
+  }
   std::vector<DrawItem> items = Borrow(m_itemScratch);
   const std::vector<RenderView*>& views = m_foundViews;
   for (size_t i = 0; i < views.size(); ++i) {

@@ -106,6 +106,7 @@ SdlOutput::~SdlOutput() {
 }
 
 void SdlOutput::DropCaches() {
+  m_lastEntry = nullptr;
   for (auto& [k, e] : m_textures) {
     if (e.texture) SDL_DestroyTexture(e.texture);
   }
@@ -148,7 +149,12 @@ SDL_Texture* SdlOutput::Get(const Texture& t, int variant) {
   if (t.Width() <= 0 || t.Height() <= 0) return nullptr;
   if (!m_waitForPixels && !m_headless && !t.PixelsReady()) return nullptr;
   if (t.Pixels().empty()) return nullptr;
-  Entry& e = m_textures[{t.Id(), variant}];
+  const TextureKey key{t.Id(), variant};
+  if (!m_lastEntry || !(m_lastKey == key)) {
+    m_lastEntry = &m_textures[key];
+    m_lastKey = key;
+  }
+  Entry& e = *m_lastEntry;
   e.lastUsed = m_frame;
   if (e.texture && e.version == t.Version()) return e.texture;
   if (e.texture && (e.width != t.Width() || e.height != t.Height())) {
@@ -187,11 +193,8 @@ SDL_Texture* SdlOutput::Target(const std::shared_ptr<Texture>& t) {
   return e.texture;
 }
 
-const TextTexture* SdlOutput::Text(int pixelSize, const std::string& text) {
-  std::string key = std::to_string(pixelSize);
-  key.push_back('\n');
-  key += text;
-  auto it = m_text.find(key);
+const TextTexture* SdlOutput::Text(int pixelSize, std::string_view text) {
+  auto it = m_text.find(TextLookup{pixelSize, text});
   if (it != m_text.end()) {
     it->second.lastUsed = m_frame;
     return it->second.texture ? &it->second : nullptr;
@@ -199,7 +202,8 @@ const TextTexture* SdlOutput::Text(int pixelSize, const std::string& text) {
   TextTexture tt;
   tt.lastUsed = m_frame;
   if (TTF_Font* f = FontAt(pixelSize)) {
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    const std::string line(text);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
       tt.texture = SDL_CreateTextureFromSurface(m_renderer, s);
       tt.width = s->w;
       tt.height = s->h;
@@ -207,7 +211,7 @@ const TextTexture* SdlOutput::Text(int pixelSize, const std::string& text) {
       if (tt.texture) SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
     }
   }
-  auto [pos, ok] = m_text.emplace(std::move(key), tt);
+  auto [pos, ok] = m_text.emplace(TextKey{pixelSize, std::string(text)}, tt);
   return pos->second.texture ? &pos->second : nullptr;
 }
 
@@ -219,6 +223,7 @@ void SdlOutput::EndFrame() {
     const bool targetAlive = !e.target.expired();
     if (!targetAlive && m_frame - e.lastUsed > kKeepFrames) {
       if (e.texture) SDL_DestroyTexture(e.texture);
+      if (&it->second == m_lastEntry) m_lastEntry = nullptr;
       it = m_textures.erase(it);
     } else {
       ++it;

@@ -4,9 +4,9 @@
 // textures and text. Internal to the render module.
 #include <SDL.h>
 
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,7 +52,7 @@ class SdlOutput {
   void WaitForPixels(bool wait) { m_waitForPixels = wait; }
   SDL_Texture* Target(const std::shared_ptr<Texture>& t);
   // White text of one line at that pixel size; null when it cannot be drawn.
-  const TextTexture* Text(int pixelSize, const std::string& text);
+  const TextTexture* Text(int pixelSize, std::string_view text);
 
   // Frees what was not used for a while.
   void EndFrame();
@@ -71,6 +71,42 @@ class SdlOutput {
   void DropCaches();
   bool MakeHeadless(int width, int height, std::string* error);
 
+  // Found by hash, without a key built per draw.
+  struct TextureKey {
+    uint64_t id;
+    int variant;
+    bool operator==(const TextureKey&) const = default;
+  };
+  struct TextureKeyHash {
+    size_t operator()(const TextureKey& k) const noexcept {
+      return std::hash<uint64_t>{}(k.id * 4 + uint64_t(unsigned(k.variant)));
+    }
+  };
+  struct TextKey {
+    int size;
+    std::string text;
+  };
+  struct TextLookup {
+    int size;
+    std::string_view text;
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const TextLookup& k) const noexcept {
+      return std::hash<std::string_view>{}(k.text) ^ (size_t(unsigned(k.size)) * 0x9e3779b97f4a7c15ull);
+    }
+    size_t operator()(const TextKey& k) const noexcept { return (*this)(TextLookup{k.size, k.text}); }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextLookup View(const TextKey& k) { return {k.size, k.text}; }
+    static TextLookup View(const TextLookup& k) { return k; }
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const noexcept {
+      return View(a).size == View(b).size && View(a).text == View(b).text;
+    }
+  };
+
   struct Entry {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
@@ -85,8 +121,11 @@ class SdlOutput {
   SDL_Window* m_window = nullptr;
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_renderer = nullptr;
-  std::map<std::pair<uint64_t, int>, Entry> m_textures;
-  std::unordered_map<std::string, TextTexture> m_text;  // key: size '\n' text
+  std::unordered_map<TextureKey, Entry, TextureKeyHash> m_textures;
+  // The entry the last Get found (draws often repeat a texture); forgotten when entries go.
+  TextureKey m_lastKey{0, -1};
+  Entry* m_lastEntry = nullptr;
+  std::unordered_map<TextKey, TextTexture, TextKeyHash, TextKeyEqual> m_text;
   uint64_t m_frame = 0;
   std::vector<SDL_Vertex> m_vertexScratch;
   std::vector<int> m_indexScratch;

@@ -31,6 +31,38 @@ TEST_F(PainterDraw, OverlaysByOrderThenAddition) {
   EXPECT_TRUE(Near(img.At(200, 10), kBlack));
 }
 
+// Draws in a row each show their own tint and texture, repeated or not, whatever came
+// before them.
+TEST_F(PainterDraw, ConsecutiveDrawsShowTheirOwnTintAndTexture) {
+  auto white = Solid("white", 4, 4, {255, 255, 255, 255});
+  auto red = Solid("red", 4, 4, kRed);
+  struct Cell {
+    const Texture* texture;
+    Color tint;
+    Rgba8 expect;
+  };
+  const Cell cells[] = {{white.get(), Color::Red, kRed},    {white.get(), Color::Red, kRed},
+                        {white.get(), Color::Green, kGreen}, {red.get(), Color::White, kRed},
+                        {white.get(), Color::White, {255, 255, 255, 255}}, {red.get(), Color::Green, kBlack},
+                        {white.get(), Color::Green, kGreen}};
+  Overlays::Add(0, [&](Painter& p) {
+    float x = 0.0f;
+    for (const Cell& c : cells) {
+      p.DrawTexture(*c.texture, {x, 0.0f, 20.0f, 20.0f}, kFullUv, c.tint);
+      p.FillRect({x, 30.0f, 20.0f, 20.0f}, c.tint);
+      x += 30.0f;
+    }
+  });
+  for (int frame = 0; frame < 2; ++frame) {
+    const Image img = Frame();
+    for (size_t i = 0; i < std::size(cells); ++i) {
+      const int x = int(i) * 30 + 10;
+      EXPECT_TRUE(Near(img.At(x, 10), cells[i].expect)) << i << " " << Str(img.At(x, 10));
+      EXPECT_TRUE(Near(img.At(x, 40), ToRgba8(cells[i].tint))) << i << " " << Str(img.At(x, 40));
+    }
+  }
+}
+
 TEST_F(PainterDraw, CoordinatesAreBottomLeft) {
   Overlays::Add(0, [](Painter& p) { p.FillRect({0, 0, 10, 10}, Color::Red); });
   const Image img = Frame();
