@@ -218,6 +218,34 @@ struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI::
 static_assert(std::tuple_size_v<decltype(EngineRecordFields(
                   std::type_identity<scr_03_91_StgPlaceObjUpdateInfoI::st_UpdateI>{}))> == 3);
 
+// The object changes and the puzzle records of a sub-stage, each read over a copy of a
+// fresh one, as the updates are.
+template <typename E>
+bool ReadEntriesOverFresh(const engine::json::RecordReader& r, std::size_t i, std::vector<E>& v) {
+  using A = engine::json::ShapeAccess;
+  if (A::Type(r, i) != '[') return false;
+  const std::size_t end = A::End(r, i) - 1;
+  const E fresh{};
+  v.assign(A::Count(r, i), fresh);
+  E* e = v.data();
+  for (std::size_t at = i + 1; at < end; at = A::End(r, at), ++e) {
+    if (!engine::json::WrittenShape<E>::Read(r, at, *e)) return false;
+  }
+  return true;
+}
+template <>
+struct engine::json::WrittenShape<std::vector<scr_03_91_StgPlaceObjUpdateInfoI>> {
+  static bool Read(const RecordReader& r, std::size_t i, std::vector<scr_03_91_StgPlaceObjUpdateInfoI>& v) {
+    return ReadEntriesOverFresh(r, i, v);
+  }
+};
+template <>
+struct engine::json::WrittenShape<std::vector<scr_03_95_PzlAddProc_SaveDataBaseCtrl>> {
+  static bool Read(const RecordReader& r, std::size_t i, std::vector<scr_03_95_PzlAddProc_SaveDataBaseCtrl>& v) {
+    return ReadEntriesOverFresh(r, i, v);
+  }
+};
+
 namespace {
 
 // Back to the fresh values over the record's own holders (each held by it alone), after a
@@ -413,9 +441,11 @@ std::shared_ptr<scr_03_91_StgPzlSaveDataMng> HolderDeepCopy(const scr_03_91_StgP
 }
 
 std::shared_ptr<scr_03_91_FieldStageSaveDataI> scr_03_91_FieldStageSaveDataI::ValuesNow() const {
-  // A plain copy: it shares the sub-stage holders, which nobody writes through it.
+  // A plain copy: it shares the sub-stage holders, which nobody writes through it. The
+  // text cache stays out of it.
+  auto cache = std::move(m_cache);
   auto values = std::make_shared<Self>(*this);
-  values->m_cache.reset();
+  m_cache = std::move(cache);
   return values;
 }
 
