@@ -14,16 +14,15 @@
 namespace engine::anim::span {
 
 // Hermite between keys (t0, v0, out0) and (t1, v1, in1) at t0 <= t < t1.
-template <typename F>
-inline F Hermite(F t0, F v0, F out0, F t1, F v1, F in1, F t) {
-  const F dt = t1 - t0;
-  const F s = (t - t0) / dt;
-  const F s2 = s * s;
-  const F s3 = s2 * s;
-  const F h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-  const F h10 = s3 - 2.0f * s2 + s;
-  const F h01 = -2.0f * s3 + 3.0f * s2;
-  const F h11 = s3 - s2;
+inline float Hermite(float t0, float v0, float out0, float t1, float v1, float in1, float t) {
+  const float dt = t1 - t0;
+  const float s = (t - t0) / dt;
+  const float s2 = s * s;
+  const float s3 = s2 * s;
+  const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+  const float h10 = s3 - 2.0f * s2 + s;
+  const float h01 = -2.0f * s3 + 3.0f * s2;
+  const float h11 = s3 - s2;
   return h00 * v0 + h10 * dt * out0 + h01 * v1 + h11 * dt * in1;
 }
 
