@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/formats/JsonRecord.h"
+#include "tests/support/DamagedText.h"
 
 namespace wf_reader_test {
 
@@ -128,13 +129,7 @@ TEST(JsonReader, DamagedTextsReadAsTheTreeDoes) {
   const char kBytes[] = "{}[]\",:0123456789.eE-+tfnul\\ \x80\xC3";
   std::mt19937_64 rng(12345);
   for (int n = 0; n < 3000; ++n) {
-    std::string t = good;
-    const std::size_t at = rng() % t.size();
-    switch (rng() % 3) {
-      case 0: t[at] = kBytes[rng() % (sizeof(kBytes) - 1)]; break;
-      case 1: t.erase(at, 1); break;
-      default: t.insert(at, 1, t[at]); break;
-    }
+    const std::string t = wftest::DamagedCopy(good, kBytes, rng);
     const Outcome text = ByText(t);
     if (text.needsTree) continue;
     const Outcome tree = ByTree(t);

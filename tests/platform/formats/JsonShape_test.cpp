@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/formats/JsonRecord.h"
+#include "tests/support/DamagedText.h"
 
 namespace wf_shape_test {
 
@@ -194,13 +195,7 @@ TEST(JsonShape, DamagedTextsReadAsValueByValue) {
   std::mt19937_64 rng(2468);
   int inShapeCount = 0;
   for (int n = 0; n < 3000; ++n) {
-    std::string t = good;
-    const std::size_t at = rng() % t.size();
-    switch (rng() % 3) {
-      case 0: t[at] = kBytes[rng() % (sizeof(kBytes) - 1)]; break;
-      case 1: t.erase(at, 1); break;
-      default: t.insert(at, 1, t[at]); break;
-    }
+    const std::string t = wftest::DamagedCopy(good, kBytes, rng);
     bool inShape = false;
     const Outcome first = ByShapeFirst(t, inShape);
     std::size_t badValues = 0;
