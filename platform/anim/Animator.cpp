@@ -87,7 +87,20 @@ Param* Animator::FindParam(std::string_view name, ParamType type, bool warn) {
   return nullptr;
 }
 
-Param* Animator::FindParam(const ParamName& n, ParamType type) {
+namespace {
+// The search when the kept place does not hold, out of the callers' way.
+[[gnu::noinline]] Param* Search(std::vector<Param>& params, const ParamName& n, int& at) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    if (params[i].name != n.Name()) continue;
+    at = int(i);
+    return &params[i];
+  }
+  return nullptr;
+}
+}  // namespace
+
+// In line in the setters below, the only callers.
+inline Param* Animator::FindParam(const ParamName& n, ParamType type) {
   // Names are unique in a controller, so the kept place holds while its name is there.
   const std::string_view name = n.m_name;
   const auto at = size_t(n.m_at);
@@ -97,11 +110,7 @@ Param* Animator::FindParam(const ParamName& n, ParamType type) {
       return &p;
     }
   }
-  for (size_t i = 0; i < m_params.size(); ++i) {
-    if (m_params[i].name != name) continue;
-    n.m_at = int(i);
-    return Typed(m_params[i], type, true);
-  }
+  if (Param* p = Search(m_params, n, n.m_at)) return Typed(*p, type, true);
   return FindParam(name, type, true);  // its warning
 }
 

@@ -89,7 +89,7 @@ class Animator : public Component {
   std::vector<T*> Hooks() const;
 
   // One evaluation (the animation system calls it with the frame time of the mode).
-  void Evaluate(float dt);
+  inline void Evaluate(float dt);
   // Back to default states and parameter defaults.
   void ResetStates();
 
@@ -144,6 +144,8 @@ class Animator : public Component {
   float StateLength(const State& s) const;
   bool StateLoops(const State& s) const;
   float StateSpeed(const State& s) const;
+  // The same, in line for a state without a speed parameter.
+  float SpeedOf(const State& s) const { return s.speedParam.empty() ? s.speed : StateSpeed(s); }
   StateInfo Info(int layer, int state, float time) const;
   bool ConditionsHold(const Transition& t, int layer) const;
   bool TryTransition(int layer);
@@ -152,6 +154,9 @@ class Animator : public Component {
   void NoteSettled();
   // The settled layers from the first on, while they stay so; the first layer not done.
   int EvaluateSettled(float d);
+  // All of them when their clips hold transform tracks at most (posing those runs nobody's
+  // code, so nothing can unsettle the animator on the way); false, with nothing done, else.
+  bool PoseSettled(float d);
   // Evaluate's steps when it has more to do than move the times.
   void EvaluateSteps(float dt);
   float LayerWeight(int layer) const { return layer == 0 ? 1.0f : m_controller->layers[size_t(layer)].weight; }
@@ -190,6 +195,19 @@ class Animator : public Component {
   bool m_rootMotion = false;
   bool m_registered = false;
 };
+
+void Animator::Evaluate(float dt) {
+  if (m_settled && !m_settledPoses && m_settledParams == m_paramChanges) {
+    // Nothing to pose, fire, call or switch: no code of others runs, only the times move.
+    const float d = dt * m_speed;
+    for (Run& r : m_runs) {
+      r.time += d * SpeedOf(*r.settled);
+      r.fresh = false;
+    }
+    return;
+  }
+  EvaluateSteps(dt);
+}
 
 template <typename T>
 std::vector<T*> Animator::Hooks() const {

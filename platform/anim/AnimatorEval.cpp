@@ -119,23 +119,36 @@ inline int Animator::EvaluateSettled(float d) {
   return count;
 }
 
-void Animator::Evaluate(float dt) {
-  if (m_settled && !m_settledPoses && m_settledParams == m_paramChanges) {
-    // Nothing to pose, fire, call or switch: no code of others runs, only the times move.
-    const float d = dt * m_speed;
-    for (Run& r : m_runs) {
-      r.time += d * StateSpeed(*r.settled);
-      r.fresh = false;
-    }
-    return;
+inline bool Animator::PoseSettled(float d) {
+  for (const Run& r : m_runs) {
+    const Clip* c = r.settled->clip.get();
+    if (c && !(c->events.empty() && c->actives.empty() && c->sprites.empty() && c->colors.empty())) return false;
   }
-  EvaluateSteps(dt);
+  // As EvaluateSettled does it, less what cannot happen.
+  Node* n = node();
+  const size_t count = m_runs.size();
+  for (size_t l = 0; l < count; ++l) {
+    Run& r = m_runs[l];
+    const State& s = *r.settled;
+    r.time += d * SpeedOf(s);
+    r.fresh = false;
+    const Clip* c = s.clip.get();
+    if (!c || c->transforms.empty()) continue;
+    const float w = LayerWeight(int(l));
+    if (!n || w <= 0.0f) continue;
+    if (!r.settledBinding) r.settledBinding = &BindingOf(*c);
+    c->ApplySince(n, r.time, w, *r.settledBinding);
+  }
+  return true;
 }
 
 void Animator::EvaluateSteps(float dt) {
   // Settled, it has a controller with a run for each layer; with the bindings of that
   // controller, the kept ones stand.
   const bool settled = m_settled && m_settledParams == m_paramChanges && m_bindingsSerial == m_controllerSerial;
+  // An evaluation nested in a hook leaves the retired controllers to the outer one, and
+  // outside one there are none: without hooks it needs no count of evaluations.
+  if (settled && PoseSettled(dt * m_speed)) return;
   if (!settled) {
     if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
     if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {

@@ -63,6 +63,31 @@ const T& Stepped(const std::vector<std::pair<float, T>>& keys, float t) {
   }
 }
 
+// PoseTransform for a bound track. A setter given what the node holds to the bit does
+// nothing, so that is tested first here without the call; the rotation of the same angles
+// as the last ones is the one made from them then.
+[[gnu::always_inline]] inline void PoseBound(Node* n, Channel channel, const Vec3& v, float weight, TrackFacts& f) {
+  auto same = [](const Vec3& a, const Vec3& b) {
+    return span::Bits(a.x) == span::Bits(b.x) && span::Bits(a.y) == span::Bits(b.y) && span::Bits(a.z) == span::Bits(b.z);
+  };
+  switch (channel) {
+    case Channel::Position:
+      if (weight < 1.0f || !same(n->LocalPosition(), v)) n->SetLocalPosition(Blend(n->LocalPosition(), v, weight));
+      break;
+    case Channel::Rotation:
+      if (!f.turned || !same(f.angles, v)) {
+        f.angles = v;
+        f.turn = Euler(v);
+        f.turned = true;
+      }
+      n->SetLocalRotation(weight >= 1.0f ? f.turn : Slerp(n->LocalRotation(), f.turn, weight));
+      break;
+    case Channel::Scale:
+      if (weight < 1.0f || !same(n->LocalScale(), v)) n->SetLocalScale(Blend(n->LocalScale(), v, weight));
+      break;
+  }
+}
+
 // The activation, sprite and colour tracks, after the transforms.
 template <typename Find>
 void PoseSwitchesAndColors(const Clip& clip, float t, float weight, Find&& find) {
@@ -124,36 +149,60 @@ struct ByBinding {
     return b.Refresh(clip, root) && b.NodeAt(i) == n ? b.PaintAt(i) : Paint::Find(n);
   }
 };
+
 }  // namespace
 
 void Clip::Apply(Node* root, float t, float weight) const { ApplyWith(root, t, weight, ByPath{root}); }
 
-void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const {
+namespace {
+// Clip::Apply through a binding; time() gives the clip time.
+template <typename Time>
+[[gnu::always_inline]] inline void ApplyBound(const Clip& clip, Node* root, Time&& time, float weight,
+                                              ClipBinding& binding) {
   if (!root || weight <= 0.0f) return;
   // Posing a transform runs nobody's code, so the binding checked before the first one
   // holds for them all; a switch or a paint may (hooks, a paintable's own code), so each
   // of those tracks checks it again.
-  if (!transforms.empty() && binding.Refresh(*this, root)) {
-    const size_t count = transforms.size();
+  if (!clip.transforms.empty() && binding.Refresh(clip, root)) {
+    const size_t count = clip.transforms.size();
     for (size_t i = 0; i < count; ++i) {
       Node* n = binding.NodeAt(i);
       if (!n) continue;
-      const TransformTrack& tr = transforms[i];
-      PoseTransform(n, tr.channel, span::Together(tr.curve, t, binding.SegmentsAt(i)), weight);
+      const Clip::TransformTrack& tr = clip.transforms[i];
+      TrackFacts& f = binding.FactsAt(i);
+      if (!f.Holds(tr.curve)) span::FindFacts(tr.curve, f);
+      const Vec3 v = f.allFixed ? f.values : span::Together(tr.curve, time(), binding.SegmentsAt(i), f);
+      PoseBound(n, tr.channel, v, weight, f);
     }
   }
-  if (actives.empty() && sprites.empty() && colors.empty()) return;
-  PoseSwitchesAndColors(*this, t, weight, ByBinding{*this, root, binding});
+  if (clip.actives.empty() && clip.sprites.empty() && clip.colors.empty()) return;
+  PoseSwitchesAndColors(clip, time(), weight, ByBinding{clip, root, binding});
+}
+}  // namespace
+
+void Clip::Apply(Node* root, float t, float weight, ClipBinding& binding) const {
+  ApplyBound(*this, root, [t] { return t; }, weight, binding);
+}
+
+void Clip::ApplySince(Node* root, float sinceStart, float weight, ClipBinding& binding) const {
+  float t = 0.0f;
+  bool known = false;
+  auto time = [&] {
+    if (!known) t = LocalTime(sinceStart);
+    known = true;
+    return t;
+  };
+  ApplyBound(*this, root, time, weight, binding);
 }
 
 bool ClipBinding::Rebind(const Clip& clip, Node* root) {
   m_clip = &clip;
   m_root = root;
   m_version = ShapeVersion();
-  m_counts[0] = clip.transforms.size();
-  m_counts[1] = clip.actives.size();
-  m_counts[2] = clip.sprites.size();
-  m_counts[3] = clip.colors.size();
+  m_bytes[0] = Bytes(clip.transforms);
+  m_bytes[1] = Bytes(clip.actives);
+  m_bytes[2] = Bytes(clip.sprites);
+  m_bytes[3] = Bytes(clip.colors);
   m_nodes.clear();
   m_paint.clear();
   for (const auto& tr : clip.transforms) m_nodes.push_back(root->FindPath(tr.path));
@@ -162,6 +211,7 @@ bool ClipBinding::Rebind(const Clip& clip, Node* root) {
   for (const auto& c : clip.colors) m_nodes.push_back(root->FindPath(c.path));
   m_paint.resize(m_nodes.size(), nullptr);
   m_segments.assign(3 * clip.transforms.size(), 0);
+  m_facts.assign(clip.transforms.size(), TrackFacts{});
   for (size_t i = clip.FirstSprite(); i < m_nodes.size(); ++i) {
     if (m_nodes[i]) m_paint[i] = Paint::Find(m_nodes[i]);
   }

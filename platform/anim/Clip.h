@@ -12,6 +12,7 @@
 
 #include "platform/anim/Curve.h"
 #include "platform/core/StructureVersion.h"
+#include "platform/math/Quat.h"
 
 namespace engine {
 class Node;
@@ -21,6 +22,24 @@ namespace engine::anim {
 
 class Clip;
 class Paintable;
+
+// What a transform track's three curves come to, found from their keys and kept while
+// their serials stay: an axis that gives one value at every time, and a y or z curve with
+// the keys of x (a uniform scale, the still axes of a turn), which takes x's value.
+struct TrackFacts {
+  uint64_t serials[3] = {};  // 0: not found yet
+  bool fixed[3] = {};
+  bool allFixed = false;
+  bool yAsX = false;
+  bool zAsX = false;
+  bool turned = false;  // `turn` is Euler(`angles`), angles compared by their bits
+  Vec3 values{0.0f};    // of the fixed axes
+  Vec3 angles{0.0f};
+  Quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+  bool Holds(const Curve3& c) const {
+    return serials[0] == c.x.Serial() && serials[1] == c.y.Serial() && serials[2] == c.z.Serial();
+  }
+};
 
 // The nodes a clip's tracks drive below one root, and the paintable component of each
 // sprite and colour target, found by path once and kept while no tree anywhere changes
@@ -35,19 +54,26 @@ class ClipBinding {
   Paintable* PaintAt(size_t track) const { return m_paint[track]; }
   // The key segments of a transform track's three curves at its last sample.
   unsigned* SegmentsAt(size_t track) { return &m_segments[3 * track]; }
+  TrackFacts& FactsAt(size_t track) { return m_facts[track]; }
 
  private:
   // In line: every track posed asks first.
   inline bool Fresh(const Clip& clip, const Node* root) const;
   bool Rebind(const Clip& clip, Node* root);
+  template <typename T>
+  static size_t Bytes(const std::vector<T>& v) {
+    return size_t(reinterpret_cast<const char*>(v.data() + v.size()) - reinterpret_cast<const char*>(v.data()));
+  }
   const Clip* m_clip = nullptr;
   const Node* m_root = nullptr;
   uint64_t m_version = 0;
-  size_t m_counts[4] = {};
+  // The track lists' sizes in bytes: the same test as their counts, without a division.
+  size_t m_bytes[4] = {};
   // Transform tracks first, then activation, sprite and colour tracks, in clip order.
   std::vector<Node*> m_nodes;
   std::vector<Paintable*> m_paint;
   std::vector<unsigned> m_segments;
+  std::vector<TrackFacts> m_facts;  // of the transform tracks
 };
 
 struct EventKey {
@@ -75,6 +101,9 @@ class Clip {
   void Apply(Node* root, float t, float weight = 1.0f) const;
   // The same through a binding kept by the caller for this root.
   void Apply(Node* root, float t, float weight, ClipBinding& binding) const;
+  // And at LocalTime(sinceStart), reckoned only when a track reads it (a clip of fixed
+  // values poses without).
+  void ApplySince(Node* root, float sinceStart, float weight, ClipBinding& binding) const;
 
   struct TransformTrack {
     std::string path;
@@ -124,8 +153,8 @@ class Clip {
 
 bool ClipBinding::Fresh(const Clip& clip, const Node* root) const {
   return m_root == root && m_clip == &clip && m_version == ShapeVersion() &&
-         m_counts[0] == clip.transforms.size() && m_counts[1] == clip.actives.size() &&
-         m_counts[2] == clip.sprites.size() && m_counts[3] == clip.colors.size();
+         m_bytes[0] == Bytes(clip.transforms) && m_bytes[1] == Bytes(clip.actives) &&
+         m_bytes[2] == Bytes(clip.sprites) && m_bytes[3] == Bytes(clip.colors);
 }
 
 template <typename F>

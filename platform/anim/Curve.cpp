@@ -1,14 +1,38 @@
 #include "platform/anim/Curve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "platform/anim/CurveSpan.h"
 
 namespace engine::anim {
 
-Curve::Curve(std::vector<Key> keys) {
+namespace {
+// Clips may be built off the main thread.
+std::atomic<uint64_t> g_serials{0};
+uint64_t NextSerial() { return g_serials.fetch_add(1, std::memory_order_relaxed) + 1; }
+}  // namespace
+
+Curve::Curve() : m_serial(NextSerial()) {}
+
+Curve::Curve(std::vector<Key> keys) : m_serial(NextSerial()) {
   for (const Key& k : keys) AddKey(k);
+}
+
+Curve::Curve(Curve&& o) noexcept : m_keys(std::move(o.m_keys)), m_serial(o.m_serial) {
+  o.m_keys.clear();
+  o.m_serial = NextSerial();
+}
+
+Curve& Curve::operator=(Curve&& o) noexcept {
+  if (this == &o) return *this;
+  m_keys = std::move(o.m_keys);
+  m_serial = o.m_serial;
+  o.m_keys.clear();
+  o.m_serial = NextSerial();
+  return *this;
 }
 
 Curve Curve::Constant(float value) { return Curve({Key{0.0f, value, 0.0f, 0.0f}}); }
@@ -25,6 +49,7 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
 }
 
 void Curve::AddKey(Key k) {
+  m_serial = NextSerial();
   auto it = std::lower_bound(m_keys.begin(), m_keys.end(), k.time,
                              [](const Key& a, float t) { return a.time < t; });
   if (it != m_keys.end() && it->time == k.time) {

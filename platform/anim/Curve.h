@@ -1,6 +1,7 @@
 #pragma once
 // Animation curves: Hermite keys with in and out tangents, clamped outside the keys.
 // An infinite tangent makes a step (the value holds until the next key).
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -17,8 +18,14 @@ struct Key {
 
 class Curve {
  public:
-  Curve() = default;
+  Curve();
   explicit Curve(std::vector<Key> keys);
+  // A copy holds the same keys and so the same serial; a move hands it over and the
+  // emptied curve takes a fresh one.
+  Curve(const Curve&) = default;
+  Curve& operator=(const Curve&) = default;
+  Curve(Curve&& o) noexcept;
+  Curve& operator=(Curve&& o) noexcept;
 
   static Curve Constant(float value);
   static Curve Linear(float t0, float v0, float t1, float v1);
@@ -35,9 +42,14 @@ class Curve {
   bool Empty() const { return m_keys.empty(); }
   float StartTime() const { return m_keys.empty() ? 0.0f : m_keys.front().time; }
   float EndTime() const { return m_keys.empty() ? 0.0f : m_keys.back().time; }
+  // Names the keys as they are: it changes with every change of them, and two curves with
+  // the same serial hold the same keys, so what is found from keys can be kept by it.
+  // Never 0.
+  uint64_t Serial() const { return m_serial; }
 
  private:
   std::vector<Key> m_keys;
+  uint64_t m_serial;
 };
 
 struct Curve3 {

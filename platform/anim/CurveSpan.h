@@ -1,13 +1,14 @@
 #pragma once
 // The key math of Curve::Evaluate, in line for the clip's pose loop, which samples a
-// transform track's three curves there without a call for each, and once for curves
-// with the same keys.
+// transform track's three curves there without a call for each, and not at all for
+// curves of one value or with the keys of another.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "platform/anim/Clip.h"
 #include "platform/anim/Curve.h"
 #include "platform/math/Vec.h"
 
@@ -86,17 +87,52 @@ inline bool SameKeys(const Curve& a, const Curve& b) {
   return true;
 }
 
-// The values of Curve3::Evaluate(t, segments). When x lies between two keys, a curve with
-// its keys (a uniform scale, the still axes of a turn) takes its value rather than the
-// same terms again (outside the keys a sample costs less than the comparison); its own
-// segment, only ever a place to start the search from, stays as it was.
-inline Vec3 Together(const Curve3& c, float t, unsigned* segments) {
-  float x = 0.0f;
-  const Key* ax = Around(c.x.Keys(), t, segments[0], x);
-  if (!ax) return {x, Sample(c.y, t, segments[1]), Sample(c.z, t, segments[2])};
-  x = At(ax, x, t);
-  const float y = SameKeys(c.y, c.x) ? x : Sample(c.y, t, segments[1]);
-  const float z = SameKeys(c.z, c.x) ? x : Sample(c.z, t, segments[2]);
+inline uint32_t Bits(float v) {
+  uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+// True when the curve gives one value (`value`) at every time: no keys (0), one key, or
+// keys of one value with steps or flat spans (zero tangents) between them. A flat span
+// gives its value back to the bit only for +0 and 1: h00 is computed as 1 - h01 and h01 is
+// never -0, so the sum rounds to exactly 1 (or +0 times all); others may move by a bit.
+inline bool Fixed(const Curve& c, float& value) {
+  const std::vector<Key>& keys = c.Keys();
+  value = keys.empty() ? 0.0f : keys.front().value;
+  const uint32_t bits = Bits(value);
+  const bool exact = bits == Bits(0.0f) || bits == Bits(1.0f);
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    const Key& a = keys[i];
+    const Key& b = keys[i + 1];
+    if (Bits(b.value) != bits) return false;
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) continue;  // a step
+    // A span too long for a float would give NaN terms.
+    if (!exact || a.outTangent != 0.0f || b.inTangent != 0.0f || !std::isfinite(b.time - a.time)) return false;
+  }
+  return true;
+}
+
+inline void FindFacts(const Curve3& c, TrackFacts& f) {
+  f.serials[0] = c.x.Serial();
+  f.serials[1] = c.y.Serial();
+  f.serials[2] = c.z.Serial();
+  f.fixed[0] = Fixed(c.x, f.values.x);
+  f.fixed[1] = Fixed(c.y, f.values.y);
+  f.fixed[2] = Fixed(c.z, f.values.z);
+  f.allFixed = f.fixed[0] && f.fixed[1] && f.fixed[2];
+  f.yAsX = SameKeys(c.y, c.x);
+  f.zAsX = SameKeys(c.z, c.x);
+  f.turned = false;
+}
+
+// The values of Curve3::Evaluate(t, segments), by the facts of its keys (f.Holds(c)):
+// a fixed axis takes its value and an axis with x's keys x's. An axis's segment, only ever
+// a place to start the search from, stays as it was when it is not sampled.
+inline Vec3 Together(const Curve3& c, float t, unsigned* segments, const TrackFacts& f) {
+  const float x = f.fixed[0] ? f.values.x : Sample(c.x, t, segments[0]);
+  const float y = f.fixed[1] ? f.values.y : f.yAsX ? x : Sample(c.y, t, segments[1]);
+  const float z = f.fixed[2] ? f.values.z : f.zAsX ? x : Sample(c.z, t, segments[2]);
   return {x, y, z};
 }
 

@@ -10,8 +10,10 @@
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/ControllerBuilder.h"
 #include "platform/anim/Events.h"
+#include "platform/anim/Paint.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Node.h"
+#include "platform/render/SpriteView.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -574,6 +576,51 @@ TEST_F(AnimatorTest, ASettledAnimatorSeesWhatItsPoseSetsOffAndWhatItsClipsGain) 
     k.change(*anim, *fx);
     RunFrames(1);
     EXPECT_TRUE(k.seen(*anim, *fx, *late)) << k.what;
+    Destroy(node);
+  }
+}
+
+// The same for an animator whose clips hold transform tracks only: each key of another kind
+// added to a later layer's clip counts in the frame after, with the times and poses of
+// every layer as a fresh animator moved the same way would show them.
+TEST_F(AnimatorTest, ASettledAnimatorOfTransformsSeesKeysOfOtherKindsItsClipsGain) {
+  auto build = [](const std::string& name) {
+    ControllerBuilder c;
+    c.Layer("Base Layer")
+        .State("Sway", ClipBuilder(1.0f, true).Position("", Curve3::Linear(0, {0, 0, 0}, 1, {0, 2, 0})).Build("sway"))
+        .Default();
+    c.Layer("Late")
+        .State("Hide", ClipBuilder(1.0f, true).Scale("Fx", Curve3::Linear(0, Vec3(0.0f), 1, Vec3(0.0f))).Build("hide"))
+        .Default();
+    return c.Build(name);
+  };
+  auto late = [](Animator& a) { return a.GetController()->layers[1].states[0].clip; };
+  struct Case {
+    const char* what;
+    std::function<void(Clip& late)> change;
+    std::function<bool(Node& fx, Marks& marks)> seen;
+  };
+  const std::vector<Case> cases = {
+      {"an event key", [](Clip& c) { c.events.push_back({0.22f, "OnMark", "late"}); },
+       [](Node&, Marks& m) { return m.seen == std::vector<std::string>{"late"}; }},
+      {"an activation track", [](Clip& c) { c.actives.push_back({"Fx", {{0.0f, false}}}); },
+       [](Node& fx, Marks&) { return !fx.IsOwnActive(); }},
+      {"a colour track",
+       [](Clip& c) { c.colors.push_back({"Fx", ColorCurve::Linear(0, Color::Black, 1, Color::Black), false}); },
+       [](Node& fx, Marks&) { return Paint::GetColor(&fx).value_or(Color::White) == Color::Black; }},
+  };
+  for (const auto& k : cases) {
+    Make(build(std::string("test/SettledTransforms_") + k.what));
+    Node* fx = Node::Create("Fx", node);
+    fx->Add<render::SpriteView>();
+    RunFrames(6);
+    ASSERT_EQ(fx->LocalScale().x, 0.0f) << k.what;
+    ASSERT_TRUE(fx->IsOwnActive()) << k.what;
+    k.change(*late(*anim));
+    RunFrames(1);
+    EXPECT_TRUE(k.seen(*fx, *marks)) << k.what;
+    EXPECT_NEAR(anim->Current(1).normalizedTime, 7.0f / 30.0f, 1e-6f) << k.what;
+    EXPECT_NEAR(node->LocalPosition().y, 2.0f * anim->Current(0).normalizedTime, 1e-5f) << k.what;
     Destroy(node);
   }
 }

@@ -66,14 +66,17 @@ TEST(Curve, AKeptSegmentGivesTheBitsOfTheSearchWhateverItHolds) {
   }
 }
 
-// The pose loop samples a track's three curves together: the bits of three separate
-// samples, whatever mix of keys, steps and empty curves they hold, the same or not.
+// The pose loop samples a track's three curves together by what it found of their keys:
+// the bits of three separate samples, whatever mix of keys, steps and empty curves they
+// hold, the same or not, of one value or not.
 TEST(Curve, ThreeCurvesSampledTogetherGiveTheBitsOfEachAlone) {
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<Curve> curves = {
       Curve(),
       Curve::Constant(-0.0f),
       Curve::Linear(0.0f, 0.0f, 1.0f, 0.0f),
+      Curve::Linear(0.0f, 1.0f, 2.0f, 1.0f),
+      Curve::Linear(0.0f, 0.5f, 2.0f, 0.5f),
       Curve::Linear(0.1f, -2.0f, 0.9f, 3.0f),
       Curve::EaseInOut(0.0f, 1.0f, 2.0f, -1.0f),
       Curve({{0, 1, 0, inf}, {1, 5, inf, 0}}),
@@ -89,10 +92,12 @@ TEST(Curve, ThreeCurvesSampledTogetherGiveTheBitsOfEachAlone) {
     for (size_t j = 0; j < curves.size(); ++j) {
       const Curve3 c{curves[i], curves[j], curves[(i + j) % curves.size()]};
       unsigned alone[3] = {7u, 0u, ~0u}, together[3] = {7u, 0u, ~0u};
+      TrackFacts facts;
+      span::FindFacts(c, facts);
       for (int k = -8; k <= 184; ++k) {
         const float t = float(k < 88 ? k : 176 - k) / 40.0f;  // forwards, then back
         const Vec3 want = c.Evaluate(t, alone);
-        const Vec3 got = span::Together(c, t, together);
+        const Vec3 got = span::Together(c, t, together, facts);
         ASSERT_EQ(bits(got.x), bits(want.x)) << i << " " << j << " t=" << t;
         ASSERT_EQ(bits(got.y), bits(want.y)) << i << " " << j << " t=" << t;
         ASSERT_EQ(bits(got.z), bits(want.z)) << i << " " << j << " t=" << t;
