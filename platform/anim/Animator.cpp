@@ -1,4 +1,5 @@
-// The animator's settings, parameters and queries; evaluation is in AnimatorEval.cpp.
+// The animator's settings, parameters and queries; evaluation and the state queries are in
+// AnimatorEval.cpp.
 #include "platform/anim/Animator.h"
 
 #include <cassert>
@@ -184,32 +185,6 @@ std::string_view Animator::LayerName(int layer) const {
 }
 
 int Animator::LayerIndex(std::string_view name) const { return m_controller ? m_controller->FindLayer(name) : -1; }
-
-StateInfo Animator::Info(int layer, int state, float time) const {
-  StateInfo info;
-  const State* s = StateAt(layer, state);
-  if (!s) return info;
-  info.state = s;
-  info.shortHash = s->shortHash;
-  info.fullPathHash = s->fullPathHash;
-  info.length = StateLength(*s);
-  info.normalizedTime = time / (info.length > 0.0f ? info.length : 1.0f);
-  info.speed = StateSpeed(*s);
-  info.loop = StateLoops(*s);
-  return info;
-}
-
-StateInfo Animator::Current(int layer) const {
-  if (layer < 0 || layer >= LayerCount() || size_t(layer) >= m_runs.size()) return {};
-  const Run& r = m_runs[size_t(layer)];
-  return Info(layer, r.current, r.time);
-}
-
-StateInfo Animator::Next(int layer) const {
-  if (layer < 0 || layer >= LayerCount() || size_t(layer) >= m_runs.size()) return {};
-  const Run& r = m_runs[size_t(layer)];
-  return r.next >= 0 ? Info(layer, r.next, r.nextTime) : StateInfo{};
-}
 
 bool Animator::InTransition(int layer) const {
   if (layer < 0 || size_t(layer) >= m_runs.size()) return false;

@@ -1,5 +1,5 @@
 // One evaluation of an animator: pending jumps, time, events, transitions, state hooks
-// and the pose, layer by layer.
+// and the pose, layer by layer; and the state queries, which read the same state functions.
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +65,32 @@ bool Animator::StateLoops(const State& s) const {
 
 float Animator::StateSpeed(const State& s) const {
   return s.speedParam.empty() ? s.speed : s.speed * ParamNumber(s.speedParamIndex, s.speedParam);
+}
+
+StateInfo Animator::Info(int layer, int state, float time) const {
+  StateInfo info;
+  const State* s = StateAt(layer, state);
+  if (!s) return info;
+  info.state = s;
+  info.shortHash = s->shortHash;
+  info.fullPathHash = s->fullPathHash;
+  info.length = StateLength(*s);
+  info.normalizedTime = time / (info.length > 0.0f ? info.length : 1.0f);
+  info.speed = StateSpeed(*s);
+  info.loop = StateLoops(*s);
+  return info;
+}
+
+StateInfo Animator::Current(int layer) const {
+  if (layer < 0 || layer >= LayerCount() || size_t(layer) >= m_runs.size()) return {};
+  const Run& r = m_runs[size_t(layer)];
+  return Info(layer, r.current, r.time);
+}
+
+StateInfo Animator::Next(int layer) const {
+  if (layer < 0 || layer >= LayerCount() || size_t(layer) >= m_runs.size()) return {};
+  const Run& r = m_runs[size_t(layer)];
+  return r.next >= 0 ? Info(layer, r.next, r.nextTime) : StateInfo{};
 }
 
 // No transition under way, no hook to call, a scan kept as taking nothing, one plain clip

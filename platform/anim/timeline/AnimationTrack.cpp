@@ -27,7 +27,7 @@ void AnimationMixer::Process(const Frame& f, Object*) {
     const float local = float(t - c->Start()) * c->m_Speed;
     if (n) {
       if (p.bound != c->m_Clip) p.bound = c->m_Clip;
-      c->m_Clip->Apply(n, c->m_Clip->LocalTime(local), 1.0f, p.binding);
+      c->m_Clip->ApplySince(n, local, 1.0f, p.binding);
     }
     if (n && !c->m_Clip->events.empty()) {
       auto fire = [&](const anim::EventKey& k) { anim::DispatchEvent(n, k, &m_warned); };

@@ -66,48 +66,59 @@ TEST(TrackFacts, AFixedCurveGivesItsValueAtEveryTime) {
 
 using TrackFactsApply = wftest::EngineTest;
 
-// Each way of changing a bound track's keys between two poses shows in the second, as a
-// clip posing by its paths shows it; so does a node moved by someone else in between.
+// Each way of changing a bound track's keys between two poses shows in the next one, as a
+// clip posing by its paths shows it; so does a node moved by someone else in between. A
+// case's changes are made one by one with two poses after each.
 TEST_F(TrackFactsApply, EachChangeOfTheKeysShowsInTheNextPose) {
+  // Changes the clip, or both nodes alike.
+  using Change = std::function<void(Clip& clip, std::vector<Node*> nodes)>;
   struct Case {
     const char* what;
     Channel channel;
-    std::function<void(Clip& clip, Node* node)> change;
+    std::vector<Change> changes;
   };
-  const Curve3 still = Curve3::Linear(0.0f, Vec3(0.0f), 1.0f, Vec3(0.0f));
+  auto y = [](Clip& c) -> Curve& { return c.transforms[0].curve.y; };
   const std::vector<Case> cases = {
-      {"a key added", Channel::Scale, [](Clip& c, Node*) { c.transforms[0].curve.y.AddKey({0.5f, 3.0f, 0, 0}); }},
+      {"a key added", Channel::Scale, {[&](Clip& c, std::vector<Node*>) { y(c).AddKey({0.5f, 3.0f, 0, 0}); }}},
       {"a key replaced", Channel::Position,
-       [](Clip& c, Node*) { c.transforms[0].curve.x.AddKey({1.0f, 2.0f, 0, 0}); }},
+       {[](Clip& c, std::vector<Node*>) { c.transforms[0].curve.x.AddKey({1.0f, 2.0f, 0, 0}); }}},
       {"a curve assigned", Channel::Rotation,
-       [](Clip& c, Node*) { c.transforms[0].curve.z = Curve::Linear(0.0f, 10.0f, 1.0f, 50.0f); }},
+       {[](Clip& c, std::vector<Node*>) { c.transforms[0].curve.z = Curve::Linear(0.0f, 10.0f, 1.0f, 50.0f); }}},
       {"a curve copied in", Channel::Scale,
-       [](Clip& c, Node*) {
+       {[](Clip& c, std::vector<Node*>) {
          const Curve other = Curve::Linear(0.0f, 1.0f, 1.0f, 4.0f);
          c.transforms[0].curve.x = other;
-       }},
+       }}},
       {"a curve moved in", Channel::Position,
-       [](Clip& c, Node*) { c.transforms[0].curve.z = Curve::Linear(0.0f, 2.0f, 1.0f, 6.0f); }},
-      {"a curve moved out", Channel::Scale,
-       [](Clip& c, Node*) {
-         c.transforms[0].curve.y.AddKey({0.0f, 1.0f, 0, 0});
-         c.transforms[0].curve.y.AddKey({1.0f, 1.0f, 0, 0});
-         Curve taken = std::move(c.transforms[0].curve.y);
-         (void)taken;
-       }},
+       {[](Clip& c, std::vector<Node*>) { c.transforms[0].curve.z = Curve::Linear(0.0f, 2.0f, 1.0f, 6.0f); }}},
+      {"keys of 1, then the curve moved out", Channel::Scale,
+       {[&](Clip& c, std::vector<Node*>) { y(c) = Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f); },
+        [&](Clip& c, std::vector<Node*>) { Curve taken = std::move(y(c)); }}},
+      {"keys of 1, then moved onto", Channel::Scale,
+       {[&](Clip& c, std::vector<Node*>) { y(c) = Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f); },
+        [&](Clip& c, std::vector<Node*>) {
+          Curve other = Curve::Linear(0.0f, 1.0f, 1.0f, 3.0f);
+          y(c) = std::move(other);
+        }}},
       {"y given x's keys, then x changed", Channel::Scale,
-       [](Clip& c, Node*) {
-         c.transforms[0].curve.y = c.transforms[0].curve.x;
-         c.transforms[0].curve.x.AddKey({0.5f, 1.0f, 0, 0});
-       }},
+       {[&](Clip& c, std::vector<Node*>) { y(c) = c.transforms[0].curve.x; },
+        [](Clip& c, std::vector<Node*>) { c.transforms[0].curve.x.AddKey({0.5f, 1.0f, 0, 0}); }}},
       {"the track turned into another channel", Channel::Scale,
-       [](Clip& c, Node*) { c.transforms[0].channel = Channel::Position; }},
+       {[](Clip& c, std::vector<Node*>) { c.transforms[0].channel = Channel::Position; }}},
       {"the node moved by someone else", Channel::Position,
-       [](Clip&, Node* n) { n->SetLocalPosition({5.0f, 5.0f, 5.0f}); }},
-      {"the node scaled by someone else", Channel::Scale, [](Clip&, Node* n) { n->SetLocalScale(Vec3(9.0f)); }},
+       {[](Clip&, std::vector<Node*> ns) {
+         for (Node* n : ns) n->SetLocalPosition({5.0f, 5.0f, 5.0f});
+       }}},
+      {"the node scaled by someone else", Channel::Scale,
+       {[](Clip&, std::vector<Node*> ns) {
+         for (Node* n : ns) n->SetLocalScale(Vec3(9.0f));
+       }}},
       {"the node turned by someone else", Channel::Rotation,
-       [](Clip&, Node* n) { n->SetLocalRotation(Quat(0.0f, 1.0f, 0.0f, 0.0f)); }},
+       {[](Clip&, std::vector<Node*> ns) {
+         for (Node* n : ns) n->SetLocalRotation(Quat(0.0f, 1.0f, 0.0f, 0.0f));
+       }}},
   };
+  const Curve3 still = Curve3::Linear(0.0f, Vec3(0.0f), 1.0f, Vec3(0.0f));
   for (const auto& c : cases) {
     Clip clip("still", 1.0f, true);
     clip.transforms.push_back({"Arm", c.channel, still});
@@ -118,17 +129,18 @@ TEST_F(TrackFactsApply, EachChangeOfTheKeysShowsInTheNextPose) {
     ClipBinding binding;
     clip.Apply(root, 0.25f, 1.0f, binding);
     clip.Apply(twinRoot, 0.25f);
-    c.change(clip, arm);
-    c.change(clip, twin);
-    for (float t : {0.5f, 0.75f}) {
-      clip.Apply(root, t, 1.0f, binding);
-      clip.Apply(twinRoot, t);
-      for (int a = 0; a < 3; ++a) {
-        ASSERT_EQ(Bits(arm->LocalPosition()[a]), Bits(twin->LocalPosition()[a])) << c.what << " t=" << t;
-        ASSERT_EQ(Bits(arm->LocalScale()[a]), Bits(twin->LocalScale()[a])) << c.what << " t=" << t;
-      }
-      for (int a = 0; a < 4; ++a) {
-        ASSERT_EQ(Bits(arm->LocalRotation()[a]), Bits(twin->LocalRotation()[a])) << c.what << " t=" << t;
+    for (size_t step = 0; step < c.changes.size(); ++step) {
+      c.changes[step](clip, {arm, twin});
+      for (float t : {0.5f, 0.75f}) {
+        clip.Apply(root, t, 1.0f, binding);
+        clip.Apply(twinRoot, t);
+        for (int a = 0; a < 3; ++a) {
+          ASSERT_EQ(Bits(arm->LocalPosition()[a]), Bits(twin->LocalPosition()[a])) << c.what << " t=" << t;
+          ASSERT_EQ(Bits(arm->LocalScale()[a]), Bits(twin->LocalScale()[a])) << c.what << " t=" << t;
+        }
+        for (int a = 0; a < 4; ++a) {
+          ASSERT_EQ(Bits(arm->LocalRotation()[a]), Bits(twin->LocalRotation()[a])) << c.what << " t=" << t;
+        }
       }
     }
     Destroy(root);
