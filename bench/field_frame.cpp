@@ -60,6 +60,7 @@ struct Frames {
   std::vector<double> seconds;
   double cameraSearches = 0;  // per timed frame
   double layoutPasses = 0;
+  double unsettledCalls = 0;  // layout calls that looked again
   // Shares of the frame spent in Camera::Main and in UI layout plus event dispatch, from
   // the engine's call costs over kFrames more frames after the timed ones (so the timed
   // frames never pay for the clock reads): the median frame's share.
@@ -111,7 +112,7 @@ Frames Session(app::Options o, const std::string& ready, int cpu) {
   Frames f;
   long long frame = 0, readyAt = -1;
   std::chrono::steady_clock::time_point t0;
-  std::uint64_t searches0 = 0, passes0 = 0, camera0 = 0, ui0 = 0;
+  std::uint64_t searches0 = 0, passes0 = 0, unsettled0 = 0, camera0 = 0, ui0 = 0;
   std::vector<double> cameraShares, uiShares;  // per counted frame: a preempted frame stays one frame
   long long counted = 0;
   PinnedFrames pinned(cpu);
@@ -123,6 +124,7 @@ Frames Session(app::Options o, const std::string& ready, int cpu) {
     if (readyAt >= 0 && frame == readyAt + kWarmUp) {
       searches0 = engine::render::Camera::MainSearches();
       passes0 = engine::ui::UiSystem::LayoutPasses();
+      unsettled0 = engine::ui::UiSystem::UnsettledCalls();
     }
     engine::call_cost::on = f.seconds.size() == std::size_t(kFrames);
     camera0 = camera.nanos;
@@ -147,6 +149,7 @@ Frames Session(app::Options o, const std::string& ready, int cpu) {
       if (f.seconds.size() == std::size_t(kFrames)) {
         f.cameraSearches = double(engine::render::Camera::MainSearches() - searches0) / kFrames;
         f.layoutPasses = double(engine::ui::UiSystem::LayoutPasses() - passes0) / kFrames;
+        f.unsettledCalls = double(engine::ui::UiSystem::UnsettledCalls() - unsettled0) / kFrames;
       }
       return true;
     }
@@ -212,6 +215,8 @@ void RunCase(benchmark::State& state, int stage, const std::string& route) {
   state.counters["camera_searches_per_frame"] = field.cameraSearches;
   state.counters["layout_passes_per_frame"] = field.layoutPasses;
   state.counters["title_layout_passes_per_frame"] = title.layoutPasses;
+  state.counters["unsettled_layout_calls_per_frame"] = field.unsettledCalls;
+  state.counters["title_unsettled_layout_calls_per_frame"] = title.unsettledCalls;
   // Targets: Camera::Main under 1 % of the frame, layout plus dispatch under 10 %.
   state.counters["camera_main_share_pct"] = field.cameraMainShare * 100;
   state.counters["ui_layout_dispatch_share_pct"] = field.uiShare * 100;

@@ -34,7 +34,7 @@ void UiSystem::Register(Canvas* c) {
     if (r.Get() == c) return;
   }
   m_laidOut.reset();
-  m_settled.reset();
+  m_settled.valid = false;
   m_rootsAt.reset();
   m_unitsKey.reset();
   m_canvases.emplace_back(c);
@@ -43,7 +43,7 @@ void UiSystem::Register(Canvas* c) {
 
 void UiSystem::Unregister(Canvas* c) {
   m_laidOut.reset();
-  m_settled.reset();
+  m_settled.valid = false;
   m_rootsAt.reset();
   m_unitsKey.reset();
   m_canvases.erase(std::remove_if(m_canvases.begin(), m_canvases.end(),
@@ -103,6 +103,7 @@ const std::vector<Canvas*>& UiSystem::SortedUnits() const {
 
 namespace {
 uint64_t g_layoutPasses = 0;
+uint64_t g_unsettledCalls = 0;
 
 void LayoutTree(Node& n, std::vector<Ref<Grid>>& grids) {
   if (!n.IsActiveInTree()) return;
@@ -116,6 +117,7 @@ void LayoutTree(Node& n, std::vector<Ref<Grid>>& grids) {
 }  // namespace
 
 uint64_t UiSystem::LayoutPasses() { return g_layoutPasses; }
+uint64_t UiSystem::UnsettledCalls() { return g_unsettledCalls; }
 
 // A pass over the trees only when a tree or a rect's inputs changed since the last one:
 // otherwise every rect is where the last pass left it. Grids are arranged either way,
@@ -125,6 +127,7 @@ void UiSystem::UpdateLayout() {
   const CallCostScope cost(call_cost::uiLayoutAndDispatch);
   const Vec2 screen = ScreenSize();
   if (IsSettled(screen)) return;
+  ++g_unsettledCalls;
   const uint64_t movesBefore = Node::LastTransformVersion();
   // The list storage is kept between calls (two a frame); a nested call finds it taken
   // and makes its own.
@@ -163,27 +166,49 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() {
 // A call that moved nothing and left the trees and rect inputs as its pass found them is
 // a fixed point: another call with the same inputs would do nothing again.
 void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint64_t movesBefore) {
-  m_settled.reset();
+  Settled& s = m_settled;
+  s.valid = false;
   const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
   if (Node::LastTransformVersion() != movesBefore || !m_laidOut || *m_laidOut != now) return;
-  Settled s{now.structure, now.inputs, movesBefore, g_canvasChanges, screen, {}};
+  s.structure = now.structure;
+  s.inputs = now.inputs;
+  s.moves = movesBefore;
+  s.canvases = g_canvasChanges;
+  s.screen = screen;
+  s.cameras.clear();
+  s.watched.clear();
   for (Canvas* c : roots) {
+    if (const Node* n = c->node()) s.watched.push_back(n);
     if (render::Camera* cam = c->Mode() == CanvasMode::Camera ? c->GetCamera() : nullptr) {
       s.cameras.push_back({cam, cam->SettingsVersion(), cam->PixelRect()});
+      if (const Node* cn = cam->node()) s.watched.push_back(cn);
     }
   }
-  m_settled = std::move(s);
+  for (auto& g : m_grids) {
+    const Grid* grid = g.Get();
+    const Node* n = grid && grid->IsEnabledInTree() ? grid->node() : nullptr;
+    for (size_t i = 0; n && i < n->ChildCount(); ++i) {
+      if (const Node* child = n->Child(i); !child->IsDestroyed()) s.watched.push_back(child);
+    }
+  }
+  s.valid = true;
 }
 
-// Nothing a pass reads has changed since a settled call: no tree, rect input, transform,
-// canvas, grid or fit setting, screen size, nor the settings or pixel rect of a camera
-// a root canvas is fitted to.
+// Nothing a pass reads has changed since a settled call: no tree, rect input, canvas,
+// grid or fit setting, screen size, nor the settings or pixel rect of a camera a root
+// canvas is fitted to, and no watched node moved. The tree check comes first: while it
+// holds, every node and camera kept is still alive.
 bool UiSystem::IsSettled(Vec2 screen) const {
-  if (!m_settled) return false;
-  const Settled& s = *m_settled;
-  if (s.structure != StructureVersion() || s.inputs != LayoutInputsVersion() ||
-      s.moves != Node::LastTransformVersion() || s.canvases != g_canvasChanges || s.screen != screen) {
+  const Settled& s = m_settled;
+  if (!s.valid) return false;
+  if (s.structure != StructureVersion() || s.inputs != LayoutInputsVersion() || s.canvases != g_canvasChanges ||
+      s.screen != screen) {
     return false;
+  }
+  if (Node::LastTransformVersion() != s.moves) {
+    for (const Node* n : s.watched) {
+      if (n->TransformVersion() > s.moves) return false;
+    }
   }
   for (const SettledCamera& c : s.cameras) {
     if (c.camera->SettingsVersion() != c.settings || c.camera->PixelRect() != c.pixels) return false;

@@ -57,6 +57,9 @@ class UiSystem final : public EngineSystem {
   void UpdateLayout();
   // Layout passes over the trees so far (benchmarks read it).
   static uint64_t LayoutPasses();
+  // Layout calls so far that found something they read changed and looked again
+  // (benchmarks and tests read it).
+  static uint64_t UnsettledCalls();
 
   // The units of one drawing slot (the overlay of a camera, or of the screen when
   // camera is null, at one sorting order) drawn into a list, in hierarchy order.
@@ -112,20 +115,25 @@ class UiSystem final : public EngineSystem {
     uint64_t settings = 0;
     Rect pixels;
   };
+  // Of all transforms, a call reads only those of the root canvas nodes, of the cameras
+  // they are placed in front of and of the grids' children (put back when moved by
+  // hand): the nodes watched. A node moved after the call gets a version above `moves`.
   struct Settled {
+    bool valid = false;
     uint64_t structure = 0;
     uint64_t inputs = 0;
     uint64_t moves = 0;
     uint64_t canvases = 0;
     Vec2 screen{0.0f};
     std::vector<SettledCamera> cameras;
+    std::vector<const Node*> watched;
   };
   const std::vector<Canvas*>& RootCanvases();
   std::optional<uint64_t> m_rootsAt;
   std::vector<Canvas*> m_roots;
   bool IsSettled(Vec2 screen) const;
   void NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint64_t movesBefore);
-  std::optional<Settled> m_settled;
+  Settled m_settled;
 
   std::optional<Vec2> m_screen;
   std::optional<LayoutKey> m_laidOut;
