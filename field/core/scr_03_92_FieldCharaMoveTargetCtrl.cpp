@@ -7,6 +7,7 @@ using engine::anim::Animator;
 void scr_03_92_FieldCharaMoveTargetCtrl::ReqPlay() {
   if (!m_pAnimator) m_pAnimator = Get<Animator>();
   m_eState = eSTATE::PLAYING;
+  ResumeFrameHook();
   if (m_pAnimator) m_pAnimator->Fire("triEnable");
 }
 
@@ -19,7 +20,11 @@ void scr_03_92_FieldCharaMoveTargetCtrl::ReqReleasePause() {
 }
 
 void scr_03_92_FieldCharaMoveTargetCtrl::OnFrame() {
-  if (m_eState != eSTATE::PLAYING || !m_pAnimator) return;
+  if (m_eState != eSTATE::PLAYING) {
+    PauseFrameHook();  // READY until the next ReqPlay, which resumes it
+    return;
+  }
+  if (!m_pAnimator) return;
   // The trigger is still waiting for the animator's next evaluation: not yet left "Idle".
   if (m_pAnimator->GetBool("triEnable")) return;
   if (m_pAnimator->InTransition(ANIMATOR_BASE_LAYER_IDX)) return;

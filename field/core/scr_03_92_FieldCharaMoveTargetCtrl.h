@@ -17,10 +17,11 @@ class scr_03_92_FieldCharaMoveTargetCtrl : public engine::Component {
   void ReqPause();
   void ReqReleasePause();
 
-  eSTATE m_eState = eSTATE::READY;
+  eSTATE m_eState = eSTATE::READY;  // PLAYING only through ReqPlay (it wakes the hook)
   engine::anim::Animator* m_pAnimator = nullptr;  // looked up at the first play
 
  protected:
-  // READY on the first frame the animator is in "Idle" outside a transition.
+  // READY on the first frame the animator is in "Idle" outside a transition; paused
+  // while READY.
   void OnFrame() override;
 };

@@ -2,7 +2,10 @@
 // cancel registration.
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 
+#include <typeinfo>
+
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/interaction/TouchEndPoll.h"
 #include "platform/core/Find.h"
 
@@ -10,6 +13,10 @@ using Base = scr_03_95_TouchEventBaseCtrl;
 
 void Base::OnCreate() {
   if (!m_pFieldMngCtrl) m_pFieldMngCtrl = engine::FindFirst<scr_03_91_FieldManagerCtrl>();
+  const std::type_info& kind = typeid(*this);
+  m_bBaseFrameHook = kind == typeid(scr_03_95_TouchEventCtrl) || kind == typeid(scr_03_95_TouchUIEventCtrl) ||
+                     kind == typeid(scr_03_95_TouchEventMoveTargetCtrl) || kind == typeid(scr_03_95_TEC_CallSECtrl) ||
+                     kind == typeid(scr_03_95_TEC_CallSeqCtrl) || kind == typeid(scr_03_95_TEC_ReqMoveAtCtrl);
   ResetTouch();
 }
 
@@ -24,7 +31,12 @@ void Base::OnDeactivate() {
 }
 
 void Base::OnFrame() {
-  if (m_bIsEnableTouch && bIsNotTouch()) m_eTouchState = eTOUCH_STATE::TOUCH_OUTSIDE;
+  if (!m_bIsEnableTouch) {
+    // Nothing to do until SetEnableTouch, which resumes the hook.
+    if (m_bBaseFrameHook) PauseFrameHook();
+    return;
+  }
+  if (bIsNotTouch()) m_eTouchState = eTOUCH_STATE::TOUCH_OUTSIDE;
 }
 
 void Base::OnClick() {

@@ -43,8 +43,12 @@ class scr_03_95_TouchEventBaseCtrl : public engine::Component {
   // while the field is paused or without a hub.
   virtual bool bIsNotTouch();
 
-  // Owners call it every frame they want the event clickable.
-  void SetEnableTouch() { m_bIsEnableTouch = true; }
+  // Owners call it every frame they want the event clickable. An event of a kind whose
+  // per-frame hook is this base's own sleeps while not touchable: this wakes it.
+  void SetEnableTouch() {
+    m_bIsEnableTouch = true;
+    if (FrameHookPaused()) ResumeFrameHook();
+  }
   eTOUCH_REF_POINT GetTouchRefPoint() const { return TouchPoint; }
   // Lets this event cancel the sequence now playing on seqObj: when a later touch ends
   // with it TOUCH_OUTSIDE, that sequence jumps to its end.
@@ -56,6 +60,11 @@ class scr_03_95_TouchEventBaseCtrl : public engine::Component {
   bool m_bIsEnableTouch = false;
   bool m_bIsTouched = false;
   eTOUCH_STATE m_eTouchState = eTOUCH_STATE::BEF_TOUCH;
+
+ private:
+  // Set at creation for the kinds that keep this base's per-frame hook: only they may
+  // pause it, as an override may have work of its own.
+  bool m_bBaseFrameHook = false;
 };
 
 // Touch events of stage objects: the dispatch needs m_bIsEnable and m_bIsEnableTouch.

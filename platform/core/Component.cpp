@@ -40,6 +40,14 @@ void Component::StopAllTasks() {
   for (uint64_t id : ids) Engine::Current().KillTask(id);
 }
 
+void Component::PauseFrameHook() {
+  if (!m_framePaused && Engine::HasCurrent()) Engine::Current().PauseFrameHook(this);
+}
+
+void Component::ResumeFrameHook() {
+  if (m_framePaused && Engine::HasCurrent()) Engine::Current().ResumeFrameHook(this);
+}
+
 std::shared_ptr<Component> Component::CloneComponent() const { return m_cloner ? m_cloner(*this) : nullptr; }
 
 void Component::Kill() {

@@ -49,6 +49,14 @@ class Component : public Object {
   uint8_t FrameHooks() const { return m_frameHooks; }
   void SetFrameHooks(uint8_t hooks) { m_frameHooks = hooks; }
 
+  // For a component whose per-frame hook has nothing to do until some call of its own
+  // gives it work: paused, the engine does not call it and does not walk past it; resumed,
+  // it takes its old place among the per-frame calls, this frame if that place is still
+  // ahead. A copy made by Clone starts unpaused.
+  void PauseFrameHook();
+  void ResumeFrameHook();
+  bool FrameHookPaused() const { return m_framePaused; }
+
   // Lower runs first among fixed-step, per-frame and after-update calls (inherited).
   virtual int ExecutionPriority() const { return 0; }
 
@@ -84,6 +92,7 @@ class Component : public Object {
   bool m_started = false;
   bool m_startQueued = false;
   bool m_destroyed = false;
+  bool m_framePaused = false;  // out of the per-frame walk (PauseFrameHook)
   uint8_t m_frameHooks = kHookAll;
 };
 

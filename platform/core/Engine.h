@@ -124,6 +124,9 @@ class Engine {
   // Internals called by nodes and components.
   void OnComponentCreated(Component* c);
   void QueueStart(Component* c);
+  // Takes the component out of the per-frame list and puts it back at its place.
+  void PauseFrameHook(Component* c);
+  void ResumeFrameHook(Component* c);
   void QueueDestroy(Node* n);
   void QueueDestroy(Component* c);
   void DestroyLater(Node* n, float seconds);
@@ -161,6 +164,8 @@ class Engine {
   void ForEachWithHook(uint8_t hook, F&& f);
   template <typename Buckets, typename F>
   static void WalkBuckets(Buckets& buckets, F&& f, bool startedOnly);
+  template <typename F>
+  void WalkFrameHooks(F&& f);
   void PhaseTasks();
   void PhaseEndOfFrame();
   void PhaseDestroy();
@@ -200,6 +205,21 @@ class Engine {
   // them every step is most of a quiet frame. Entries go with m_buckets' purge.
   std::map<int, std::vector<Component*>> m_hookBuckets[3];
   uint64_t m_nextSeq = 0;
+  // Where the per-frame walk stands, so that a pause or resume during it keeps the walk
+  // on the components it would have visited (null outside that walk).
+  struct FrameSpan {
+    std::vector<Component*>* bucket;
+    size_t n;  // entries of the walk's snapshot, kept in step with pauses and resumes
+  };
+  struct FrameWalk {
+    FrameSpan* spans;
+    size_t count;
+    size_t k;             // span being walked
+    size_t next;          // its next entry to call
+    uint64_t visitedSeq;   // creation sequence of span k's entry read last
+  };
+  FrameWalk* m_frameWalk = nullptr;
+  void ShiftFrameWalk(const std::vector<Component*>* bucket, size_t pos, const Component* inserted);
   bool m_purgeBuckets = false;  // destroyed entries wait in buckets until this is set
   std::vector<std::shared_ptr<Component>> m_startQueue;
 

@@ -29,7 +29,7 @@ void Engine::RunPhase(FramePhase p, float dt) {
     case FramePhase::FixedSteps: PhaseFixed(); break;
     case FramePhase::UiDispatch: ForEachSystem("ui", [](EngineSystem& s) { s.UiDispatch(); }); break;
     case FramePhase::Frame:
-      ForEachWithHook(Component::kHookFrame, [](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
+      WalkFrameHooks([](Component& c) { Guard("OnFrame", [&] { c.OnFrame(); }); });
       break;
     case FramePhase::Tasks: PhaseTasks(); break;
     case FramePhase::Animation:
@@ -184,6 +184,36 @@ void Engine::WalkBuckets(Buckets& buckets, F&& f, bool startedOnly) {
       f(*c);
     }
   }
+}
+
+// As WalkBuckets over the per-frame hooks, with the walk's place kept in the engine:
+// a component paused or resumed on the way moves the entries behind it.
+template <typename F>
+void Engine::WalkFrameHooks(F&& f) {
+  auto& buckets = m_hookBuckets[1];
+  FrameSpan small[8];
+  std::vector<FrameSpan> more;
+  FrameSpan* spans = small;
+  if (buckets.size() > std::size(small)) {
+    more.resize(buckets.size());
+    spans = more.data();
+  }
+  size_t count = 0;
+  for (auto& [prio, bucket] : buckets) spans[count++] = {&bucket, bucket.size()};
+  FrameWalk walk{spans, count, 0, 0, 0};
+  FrameWalk* outer = m_frameWalk;
+  m_frameWalk = &walk;
+  for (walk.k = 0; walk.k < count; ++walk.k) {
+    const FrameSpan& span = spans[walk.k];
+    walk.visitedSeq = 0;
+    for (walk.next = 0; walk.next < span.n;) {
+      Component* c = (*span.bucket)[walk.next++];
+      walk.visitedSeq = c->m_seq;
+      if (c->m_destroyed || !c->m_hookEnabled || !c->m_started) continue;
+      f(*c);
+    }
+  }
+  m_frameWalk = outer;
 }
 
 template <typename F>

@@ -194,3 +194,25 @@ TEST_F(SceneTest, CloneOfAMissingNodeGivesNullAndAnError) {
 }
 
 }  // namespace
+
+TEST_F(SceneTest, ACloneOfAComponentWithAPausedFrameHookIsCalledEachFrameAndTheOriginalWhenResumed) {
+  struct Counter : Component {
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+  };
+  Node* n = Node::Create("n");
+  Ref<Counter> a = n->Add<Counter>();
+  RunFrames(1);
+  a->PauseFrameHook();
+  Counter* copy = Clone(n, nullptr)->Get<Counter>();
+  RunFrames(2);
+  EXPECT_EQ(a->frames, 1);
+  EXPECT_EQ(copy->frames, 3);  // the copy's count started from the original's 1
+  EXPECT_FALSE(copy->FrameHookPaused());
+  copy->PauseFrameHook();
+  copy->ResumeFrameHook();
+  a->ResumeFrameHook();
+  RunFrames(1);
+  EXPECT_EQ(a->frames, 2);
+  EXPECT_EQ(copy->frames, 4);
+}
