@@ -4,6 +4,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
+#include "platform/render/KeptMainCamera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshView.h"
 #include "platform/render/Sprites.h"
@@ -47,7 +48,8 @@ engine::NodeBuilder LookBox(engine::NodeBuilder piece, engine::Vec3 size, engine
 }
 
 void StandInBillboard::Face() {
-  engine::render::Camera* cam = engine::render::Camera::Main();
+  static engine::render::KeptMainCamera kept;  // every billboard turns after every frame
+  engine::render::Camera* cam = kept.Get();
   if (cam && cam->node()) node()->SetRotation(cam->node()->Rotation());
 }
 

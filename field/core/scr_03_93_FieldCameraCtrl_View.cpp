@@ -6,6 +6,7 @@
 #include "platform/core/Node.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/KeptMainCamera.h"
 #include "platform/render/MeshView.h"
 #include "platform/render/SpriteView.h"
 
@@ -42,7 +43,8 @@ const engine::Mat4& ViewProjection(const engine::render::Camera& cam) {
 
 // Clip coordinates of the bounds' two corners, centred on p; false without a main camera.
 bool ClipCorners(Vec3 p, float w, float h, glm::vec4& lo, glm::vec4& hi) {
-  const engine::render::Camera* cam = engine::render::Camera::Main();
+  static engine::render::KeptMainCamera kept;  // the follow check asks every frame
+  const engine::render::Camera* cam = kept.Get();
   if (!cam) return false;
   const engine::Mat4& pv = ViewProjection(*cam);
   lo = pv * glm::vec4(p.x - w / 2.0f, p.y - h / 2.0f, p.z, 1.0f);

@@ -183,21 +183,41 @@ Camera* FindMain() {
 }
 }  // namespace
 
-// The answer is kept with what it was found from: the eligible list's key and the
-// settings counter, which every main flag change moves.
+namespace {
+// Main's answer with what it was found from: the eligible list's key and the settings
+// counter, which every main flag change moves; the generation counts the key's changes.
+struct KeptMain {
+  CameraListKey list;
+  uint64_t settings = 0;
+  uint64_t generation = 0;
+  bool found = false;
+  Camera* main = nullptr;
+};
+KeptMain g_keptMain;
+
+void RefreshMainKey(uint64_t settings) {
+  const CameraListKey now = CameraListKey::Now();
+  if (g_keptMain.list == now && g_keptMain.settings == settings) return;
+  g_keptMain.list = now;
+  g_keptMain.settings = settings;
+  ++g_keptMain.generation;
+  g_keptMain.found = false;
+}
+}  // namespace
+
+uint64_t Camera::MainGeneration() {
+  RefreshMainKey(s_settingsCounter);
+  return g_keptMain.generation;
+}
+
 Camera* Camera::Main() {
   const CallCostScope cost(call_cost::cameraMain);
-  struct KeptMain {
-    CameraListKey list;
-    uint64_t settings = 0;
-    Camera* main = nullptr;
-  };
-  static KeptMain kept;
-  const CameraListKey now = CameraListKey::Now();
-  if (kept.list == now && kept.settings == s_settingsCounter) return kept.main;
-  Camera* found = FindMain();
-  kept = {now, s_settingsCounter, found};
-  return found;
+  RefreshMainKey(s_settingsCounter);
+  if (!g_keptMain.found) {
+    g_keptMain.main = FindMain();
+    g_keptMain.found = true;
+  }
+  return g_keptMain.main;
 }
 
 }  // namespace engine::render

@@ -94,6 +94,10 @@ class Camera : public Component {
   static std::vector<Camera*> All();
   // The first enabled camera marked main, in find order; null when there is none.
   static Camera* Main();
+  // Moves whenever Main's answer may have changed (a tree, activity or component change,
+  // a camera made or gone, any camera's settings, another current engine): a caller that
+  // keeps Main's answer across frames asks again only when this moved.
+  static uint64_t MainGeneration();
   // Whole-tree searches Main has made (it walks the tree only when several cameras
   // could be the main one); benchmarks read it.
   static uint64_t MainSearches();

@@ -49,28 +49,43 @@ TEST_F(FieldCharaMarkersTest, AMarkerStillPlayingBlocksItsSlotAndTheIndexStays) 
   EXPECT_EQ(At(0).node()->Position(), first);
 }
 
-TEST_F(FieldCharaMarkersTest, AMarkerIsReadyOnTheFirstFrameItsAnimatorIsBackInIdle) {
-  Tap(Ahead(3, 2));
-  engine::anim::Animator* a = At(0).m_pAnimator;
-  ASSERT_TRUE(a);
-  // The marker looks in the frame's per-frame calls, the animator evaluates after them:
-  // the frame after the animator ends in "Idle" outside a transition, the marker is READY.
+// From a tap on: the frame marker 0 is READY and the frame its animator was back in "Idle"
+// outside a transition after leaving it (-1: not within 60 frames).
+struct BackToReady {
   bool left = false;
   int idleAt = -1, readyAt = -1;
-  for (int frame = 0; frame < 60 && readyAt < 0; ++frame) {
-    RunFrames(1);
-    if (At(0).m_eState == Marker::eSTATE::READY) {
-      readyAt = frame;
-      break;
+};
+
+TEST_F(FieldCharaMarkersTest, AMarkerIsReadyOnTheFirstFrameItsAnimatorIsBackInIdle) {
+  // The second round plays the marker again after it rested READY for some frames.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 1) {
+      RunFrames(5);
+      chara->m_iMovTargetRefIdx = 0;
     }
-    const bool idle = a->Current(0).Is("Idle") && !a->InTransition(0);
-    if (left && idle && idleAt < 0) idleAt = frame;
-    left = left || !idle;
+    Tap(Ahead(round == 0 ? 3 : -3, 2));
+    ASSERT_EQ(At(0).m_eState, Marker::eSTATE::PLAYING);
+    engine::anim::Animator* a = At(0).m_pAnimator;
+    ASSERT_TRUE(a);
+    // The marker looks in the frame's per-frame calls, the animator evaluates after them:
+    // the frame after the animator ends in "Idle" outside a transition, the marker is READY.
+    BackToReady b;
+    for (int frame = 0; frame < 60 && b.readyAt < 0; ++frame) {
+      RunFrames(1);
+      if (At(0).m_eState == Marker::eSTATE::READY) {
+        b.readyAt = frame;
+        break;
+      }
+      const bool idle = a->Current(0).Is("Idle") && !a->InTransition(0);
+      if (b.left && idle && b.idleAt < 0) b.idleAt = frame;
+      b.left = b.left || !idle;
+    }
+    EXPECT_TRUE(b.left);
+    ASSERT_GE(b.idleAt, 0);
+    EXPECT_EQ(b.readyAt, b.idleAt + 1);
+    EXPECT_EQ(At(0).m_eState, Marker::eSTATE::READY);
   }
-  EXPECT_TRUE(left);
-  ASSERT_GE(idleAt, 0);
-  EXPECT_EQ(readyAt, idleAt + 1);
-  EXPECT_EQ(At(0).m_eState, Marker::eSTATE::READY);
 }
 
 }  // namespace

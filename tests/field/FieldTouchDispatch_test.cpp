@@ -244,6 +244,40 @@ TEST_F(TouchPhase, EnablingResetsAndDisablingEndsTouchability) {
   EXPECT_FALSE(e->m_bIsTouched);
 }
 
+// An event not touchable for a while rests; made touchable again, a touch ending away
+// from it turns it outside, whether it was never touchable or reset after a click.
+TEST_F(TouchPhase, AnEventMadeTouchableAfterFramesUntouchableTurnsOutsideOnATouchEndingAway) {
+  struct Case {
+    const char* what;
+    Kind kind;
+    bool clickedAndReset;
+  };
+  const Case cases[] = {{"stage event, never touchable", Kind::Stage, false},
+                        {"HUD event, never touchable", Kind::Hud, false},
+                        {"stage event, reset after a click", Kind::Stage, true},
+                        {"HUD event, reset after a click", Kind::Hud, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Node* n = Find("StageObj");
+    Base* e = c.kind == Kind::Stage ? static_cast<Base*>(n->Add<scr_03_95_TouchEventCtrl>().Get())
+                                    : static_cast<Base*>(n->Add<scr_03_95_TouchUIEventCtrl>().Get());
+    if (c.clickedAndReset) {
+      e->SetEnableTouch();
+      RunFrames(2);
+      e->OnClick();
+      e->ResetTouch();
+    }
+    RunFrames(3);
+    e->SetEnableTouch();
+    Press(kAtOther);
+    Release(kAtOther);
+    RunFrames(1);
+    EXPECT_EQ(e->m_eTouchState, St::TOUCH_OUTSIDE);
+    engine::Destroy(e);
+    RunFrames(1);
+  }
+}
+
 // The three small events stay touchable after a tap, so a second tap acts again; the
 // sound caller does not start its sound while it plays.
 class SmallEvents : public fieldtest::FieldTouchTest {

@@ -1,8 +1,12 @@
 // Camera projection, view and the screen <-> world conversions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/core/CallCost.h"
 #include "platform/math/Euler.h"
 #include "platform/math/Quat.h"
+#include "platform/render/KeptMainCamera.h"
 #include "tests/platform/render/RenderFixture.h"
 
 using namespace engine;
@@ -135,6 +139,54 @@ TEST_F(CameraMath, TheKeptMainCameraFollowsOrderCopiesAndFlags) {
   EXPECT_EQ(Camera::Main(), a);
   a->SetMain(false);
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// A kept main camera asks Main only after its generation moved, and each change that can
+// give Main another answer moves it: flags, enabling, activity, find order, cameras made
+// and gone.
+TEST_F(CameraMath, AKeptMainCameraFollowsEveryChangeAndOtherwiseDoesNotAskMain) {
+  KeptMainCamera kept;
+  Camera* a = Make(true, {}, {});
+  Camera* b = Make(true, {}, {});
+  Camera* c = Make(true, {}, {});
+  Camera* d = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<Camera*()> main;
+  };
+  const Step steps[] = {
+      {"none marked", [] {}, [] { return nullptr; }},
+      {"two marked", [&] {
+         b->SetMain(true);
+         c->SetMain(true);
+       }, [&] { return b; }},
+      {"the first disabled", [&] { b->SetEnabled(false); }, [&] { return c; }},
+      {"its node inactive", [&] { c->node()->Activate(false); }, [] { return nullptr; }},
+      {"another marked", [&] { a->SetMain(true); }, [&] { return a; }},
+      {"moved after the one marked next", [&] {
+         b->SetEnabled(true);
+         a->node()->Reparent(b->node(), false);
+       },
+       [&] { return b; }},
+      {"flag cleared", [&] { b->SetMain(false); }, [&] { return a; }},
+      {"destroyed", [&] { Destroy(a->node()); }, [] { return nullptr; }},
+      {"made and marked", [&] {
+         d = Make(true, {}, {});
+         d->SetMain(true);
+       }, [&] { return d; }},
+      {"back active, earlier in find order", [&] { c->node()->Activate(true); }, [&] { return c; }},
+  };
+  call_cost::on = true;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(kept.Get(), s.main());
+    const uint64_t calls = call_cost::cameraMain.calls;
+    EXPECT_EQ(kept.Get(), s.main());
+    EXPECT_EQ(call_cost::cameraMain.calls, calls);  // nothing changed: Main is not asked
+  }
+  call_cost::on = false;
 }
 
 TEST_F(CameraMath, AllFollowsCamerasMadeGoneSwitchedAndMoved) {
