@@ -18,6 +18,7 @@ void L::ReqLoadSprite(scr_03_00_FieldSpriteManager* pSpriteMng) {
   if (!m_pSprRender) m_pSprRender = Get<engine::render::SpriteView>();
   if (m_eLoadState != eLOAD_STATE::READY) return;
   m_eLoadState = eLOAD_STATE::LOADING;
+  ++s_uLoadsStarted;
   if (!pSpriteMng) {
     // No cache to ask: nothing can come.
     OnCallLoadErrEnd(pSpriteMng);

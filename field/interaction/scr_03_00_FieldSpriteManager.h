@@ -2,6 +2,7 @@
 // The field's sprite cache ("mng_Sprte" beside the hub) and the sprite loaders of stage
 // scenes. One entry per asset path, shared by every loader naming a sprite of it and kept
 // for the whole field visit; only a failed loader gives its share back.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ class scr_03_00_FieldSpriteLoader : public engine::Component {
   static bool IsLoading(const std::vector<engine::Ref<scr_03_00_FieldSpriteLoader>>& aryLoaders);
 
   static scr_03_00_FieldSpriteManager* CacheOf(scr_03_91_FieldManagerCtrl* pFieldMngCtrl);
+  // Loads started by any loader so far: a stage that found its loaders with nothing to
+  // step knows from this that none has started one since.
+  static uint64_t LoadsStarted() { return s_uLoadsStarted; }
 
   scr_03_00_FiledSpriteInfoI m_pSprInfo;
   float m_fBoundsWidth = 0.0f;
@@ -92,4 +96,7 @@ class scr_03_00_FieldSpriteLoader : public engine::Component {
   std::shared_ptr<scr_03_00_FieldSpriteArrayI> m_pSpriteAryI;
   engine::Ref<engine::render::SpriteView> m_pSprRender;
   eLOAD_STATE m_eLoadState = eLOAD_STATE::READY;
+
+ private:
+  static inline uint64_t s_uLoadsStarted = 0;
 };

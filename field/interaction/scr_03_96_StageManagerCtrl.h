@@ -173,6 +173,11 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   // Storage of the per-frame copies of the two lists above.
   std::vector<engine::Ref<scr_03_00_FieldSpriteLoader>> m_lstSprLoadersWalk;
   std::vector<engine::Ref<scr_03_00_FieldAudioClipLoader>> m_lstAudioClipLoadersWalk;
+  // The sprite loaders as last found with nothing to step (each a plain loader, none
+  // LOADING) and the loads started by then: while both stay, the walk is skipped.
+  std::vector<engine::Ref<scr_03_00_FieldSpriteLoader>> m_lstSprLoadersQuiet;
+  uint64_t m_uSprLoadsQuietAt = 0;
+  bool m_bSprLoadersQuiet = false;
   std::shared_ptr<scr_03_96_StgPlacementObjMng> m_pOnLoadPlaceObjMng;
   std::vector<engine::Ref<scr_03_95_PzlAddProcBaseCtrl>> m_lstPzlAddProcs;
   std::vector<stStageObjectI> m_lstAllStgObjI;
@@ -189,6 +194,7 @@ class scr_03_96_StageManagerCtrl : public engine::Component {
   void StageInitCatAndBox(bool bIsFieldStage);
   // Load steps 2 and 3: a root's loaders, inactive included; every loader asked to load.
   void CollectLoaders(engine::Node* root);
+  void StepSprLoaders();
   void ReqLoadLoaders();
   bool IsSprLoadersLoading() const;
   bool IsAudioClipLoadersLoading() const;

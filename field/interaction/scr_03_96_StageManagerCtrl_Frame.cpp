@@ -1,5 +1,6 @@
 // The stage manager's per-frame step and its pause and release.
 #include <algorithm>
+#include <typeinfo>
 
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
@@ -15,11 +16,28 @@
 
 using M = scr_03_96_StageManagerCtrl;
 
-void M::CallUpdate(float deltaTime) {
+void M::StepSprLoaders() {
+  using L = scr_03_00_FieldSpriteLoader;
+  // A plain loader that is not LOADING has nothing to do; only a load it starts (counted)
+  // or another list can change that.
+  if (m_bSprLoadersQuiet && m_uSprLoadsQuietAt == L::LoadsStarted() && m_lstSprLoadersQuiet == m_lstSprLoaders) {
+    return;
+  }
   // Copies: a loader's step may finish and change what the stage lists.
   engine::ForEachOfCopy(m_lstSprLoaders, m_lstSprLoadersWalk, [&](const auto& l) {
-    if (scr_03_00_FieldSpriteLoader* s = l.Get()) s->CallUpdate(m_pFieldMngCtrl.Get());
+    if (L* s = l.Get()) s->CallUpdate(m_pFieldMngCtrl.Get());
   });
+  m_bSprLoadersQuiet = std::none_of(m_lstSprLoaders.begin(), m_lstSprLoaders.end(), [](const auto& r) {
+    const L* l = r.Get();
+    return l && (typeid(*l) != typeid(L) || l->m_eLoadState == L::eLOAD_STATE::LOADING);
+  });
+  if (!m_bSprLoadersQuiet) return;
+  m_uSprLoadsQuietAt = L::LoadsStarted();
+  m_lstSprLoadersQuiet = m_lstSprLoaders;
+}
+
+void M::CallUpdate(float deltaTime) {
+  StepSprLoaders();
   engine::ForEachOfCopy(m_lstAudioClipLoaders, m_lstAudioClipLoadersWalk, [](const auto& l) {
     if (scr_03_00_FieldAudioClipLoader* a = l.Get()) a->CallUpdate();
   });

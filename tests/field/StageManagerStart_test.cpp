@@ -164,6 +164,42 @@ TEST_F(StageManagerStart, LoadersAddTheirFramesToTheEightWaitsAndAMissingSpriteS
   EXPECT_TRUE(fieldtest::TraceHas(trace, "field sprite spr_missing ERR_END"));
 }
 
+// With every loader finished or idle the stage stops stepping them; a load one of them
+// starts, or a list that now holds a loading one, has it stepped again until it is done.
+TEST_F(StageManagerStart, AQuietStageStepsItsLoadersAgainWhenOneStartsALoadOrTheListChanges) {
+  struct Case {
+    const char* what;
+    bool startedBeforeListed;
+  };
+  for (const Case& c : {Case{"a listed loader starts a load", false}, Case{"a loading loader is listed", true}}) {
+    SCOPED_TRACE(c.what);
+    scr_03_00_FieldSpriteLoader* idle = Loader("Idle", "spr_a");
+    scr_03_00_FieldSpriteLoader* late = Loader("Late", "spr_b");
+    M* m = MakeStage();
+    m->m_lstSprLoaders = {idle};
+    if (c.startedBeforeListed) late->ReqLoadSprite(hub);
+    for (int i = 0; i < 3; ++i) m->CallUpdate(wftest::kFrame);  // nothing to step
+    if (c.startedBeforeListed) {
+      m->m_lstSprLoaders.emplace_back(late);
+    } else {
+      m->m_lstSprLoaders.emplace_back(late);
+      for (int i = 0; i < 3; ++i) m->CallUpdate(wftest::kFrame);
+      late->ReqLoadSprite(hub);
+    }
+    for (int n = 0; n < 10 && late->m_eLoadState == SprState::LOADING; ++n) {
+      m->CallUpdate(wftest::kFrame);
+      RunFrames(1);
+    }
+    EXPECT_EQ(late->m_eLoadState, SprState::COMPLETE);
+    EXPECT_EQ(late->Get<engine::render::SpriteView>()->GetSprite()->Name(), "spr_b");
+    EXPECT_EQ(idle->m_eLoadState, SprState::READY);
+    engine::Destroy(m->node());
+    engine::Destroy(idle->node());
+    engine::Destroy(late->node());
+    RunFrames(1);
+  }
+}
+
 TEST_F(StageManagerStart, TheReplayWaitsForANamedSpritesSheetAndLeavesAnUnknownNameWithout) {
   engine::Node* shown = engine::Node::Create("Shown", obj);
   shown->Add<engine::render::SpriteView>();
