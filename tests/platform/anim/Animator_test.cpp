@@ -580,45 +580,68 @@ TEST_F(AnimatorTest, ASettledAnimatorSeesWhatItsPoseSetsOffAndWhatItsClipsGain) 
   }
 }
 
-// The same for an animator whose clips hold transform tracks only: each key of another kind
-// added to a later layer's clip counts in the frame after, with the times and poses of
-// every layer as a fresh animator moved the same way would show them.
+namespace {
+// Once armed, sets "Flag" on its animator whenever it is painted, switched off or named by
+// an event key.
+struct FlagOnPaint : Component, Paintable {
+  Animator* animator = nullptr;
+  bool armed = false;
+  void OnCreate() override { OnEvent(this, "OnFlag", &FlagOnPaint::OnFlag); }
+  void OnDeactivate() override { Raise(); }
+  void OnFlag(const std::string&) { Raise(); }
+  void ApplySprite(std::string_view) override { Raise(); }
+  Color PaintColor() const override { return Color::White; }
+  void ApplyColor(const Color&) override { Raise(); }
+  void Raise() {
+    if (animator && armed) animator->Set("Flag", true);
+  }
+};
+}  // namespace
+
+// The same for an animator whose clips hold transform tracks only: a key of another kind
+// added to the first layer's clip, whose posing sets a parameter, counts in the frame
+// after for the later layers, with the times and poses of every layer as they were to go.
 TEST_F(AnimatorTest, ASettledAnimatorOfTransformsSeesKeysOfOtherKindsItsClipsGain) {
   auto build = [](const std::string& name) {
     ControllerBuilder c;
+    c.Bool("Flag");
     c.Layer("Base Layer")
         .State("Sway", ClipBuilder(1.0f, true).Position("", Curve3::Linear(0, {0, 0, 0}, 1, {0, 2, 0})).Build("sway"))
         .Default();
     c.Layer("Late")
         .State("Hide", ClipBuilder(1.0f, true).Scale("Fx", Curve3::Linear(0, Vec3(0.0f), 1, Vec3(0.0f))).Build("hide"))
         .Default();
+    auto& over = c.Layer("Over");
+    over.State("Wait").Default();
+    over.State("Go");
+    over.Transition("Wait", "Go").When("Flag");
     return c.Build(name);
   };
-  auto late = [](Animator& a) { return a.GetController()->layers[1].states[0].clip; };
+  auto first = [](Animator& a) { return a.GetController()->layers[0].states[0].clip; };
   struct Case {
     const char* what;
-    std::function<void(Clip& late)> change;
-    std::function<bool(Node& fx, Marks& marks)> seen;
+    std::function<void(Clip& first)> change;
   };
   const std::vector<Case> cases = {
-      {"an event key", [](Clip& c) { c.events.push_back({0.22f, "OnMark", "late"}); },
-       [](Node&, Marks& m) { return m.seen == std::vector<std::string>{"late"}; }},
-      {"an activation track", [](Clip& c) { c.actives.push_back({"Fx", {{0.0f, false}}}); },
-       [](Node& fx, Marks&) { return !fx.IsOwnActive(); }},
+      {"an event key", [](Clip& c) { c.events.push_back({0.22f, "OnFlag", "late"}); }},
+      {"an activation track", [](Clip& c) { c.actives.push_back({"Fx", {{0.0f, false}}}); }},
+      {"a sprite track", [](Clip& c) { c.sprites.push_back({"Fx", {{0.0f, "spr_a"}}}); }},
       {"a colour track",
-       [](Clip& c) { c.colors.push_back({"Fx", ColorCurve::Linear(0, Color::Black, 1, Color::Black), false}); },
-       [](Node& fx, Marks&) { return Paint::GetColor(&fx).value_or(Color::White) == Color::Black; }},
+       [](Clip& c) { c.colors.push_back({"Fx", ColorCurve::Linear(0, Color::Black, 1, Color::Black), false}); }},
   };
   for (const auto& k : cases) {
     Make(build(std::string("test/SettledTransforms_") + k.what));
     Node* fx = Node::Create("Fx", node);
-    fx->Add<render::SpriteView>();
+    FlagOnPaint* painted = fx->Add<FlagOnPaint>().Get();
+    FlagOnPaint* receiver = node->Add<FlagOnPaint>().Get();  // of the event
+    painted->animator = receiver->animator = anim;
     RunFrames(6);
+    painted->armed = receiver->armed = true;
     ASSERT_EQ(fx->LocalScale().x, 0.0f) << k.what;
-    ASSERT_TRUE(fx->IsOwnActive()) << k.what;
-    k.change(*late(*anim));
+    ASSERT_TRUE(anim->Current(2).Is("Wait")) << k.what;
+    k.change(*first(*anim));
     RunFrames(1);
-    EXPECT_TRUE(k.seen(*fx, *marks)) << k.what;
+    EXPECT_TRUE(anim->Current(2).Is("Go")) << k.what;
     EXPECT_NEAR(anim->Current(1).normalizedTime, 7.0f / 30.0f, 1e-6f) << k.what;
     EXPECT_NEAR(node->LocalPosition().y, 2.0f * anim->Current(0).normalizedTime, 1e-5f) << k.what;
     Destroy(node);

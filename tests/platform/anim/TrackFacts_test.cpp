@@ -94,6 +94,12 @@ TEST_F(TrackFactsApply, EachChangeOfTheKeysShowsInTheNextPose) {
       {"keys of 1, then the curve moved out", Channel::Scale,
        {[&](Clip& c, std::vector<Node*>) { y(c) = Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f); },
         [&](Clip& c, std::vector<Node*>) { Curve taken = std::move(y(c)); }}},
+      {"keys of 1, then moved away by assignment", Channel::Scale,
+       {[&](Clip& c, std::vector<Node*>) { y(c) = Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f); },
+        [&](Clip& c, std::vector<Node*>) {
+          Curve sink;
+          sink = std::move(y(c));
+        }}},
       {"keys of 1, then moved onto", Channel::Scale,
        {[&](Clip& c, std::vector<Node*>) { y(c) = Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f); },
         [&](Clip& c, std::vector<Node*>) {
