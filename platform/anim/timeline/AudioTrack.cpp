@@ -11,10 +11,9 @@ const std::shared_ptr<audio::Clip>& AudioClipAsset::Sound() {
 }
 
 audio::Source* AudioMixer::SourceFor(Object* bound, Node* boundNode) {
+  // The bound source, a source on the bound node (added when it has none), or one on the
+  // director's own node when unbound.
   const Handle key = bound ? bound->GetHandle() : Handle{};
-  if (audio::Source* s = m_source.Get(); s && key == m_sourceFor) return s;
-  // Found again only when the binding changed: the bound source, a source on the bound
-  // node (added when it has none), or one on the director's own node when unbound.
   Node* n = boundNode;
   audio::Source* s = bound ? dynamic_cast<audio::Source*>(bound) : nullptr;
   if (!s && !bound) {
@@ -35,7 +34,9 @@ void AudioMixer::Process(const Frame& f, Object* bound) {
   for (size_t i = 0; i < MixClips().size(); ++i) {
     if (MixClips()[i]->ContainsOpen(f.time)) inside = int(i);
   }
-  audio::Source* src = SourceFor(bound, f.boundNode);
+  // Found again only when the binding changed (or the source went).
+  audio::Source* src = m_source.Get();
+  if (!src || (bound ? bound->GetHandle() : Handle{}) != m_sourceFor) src = SourceFor(bound, f.boundNode);
   const bool jumpedBack = f.time < m_lastTime;
   m_lastTime = f.time;
   if (!src) return;
