@@ -1,10 +1,19 @@
 // The first touch's phase and its held time.
 #include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
 
+#include <vector>
+
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 
 using TM = scr_03_91_FieldTouchManagerCtrl;
+
+namespace {
+std::vector<engine::Ref<engine::Component>> g_waitingForTouchEnd;
+}  // namespace
+
+void TM::deviUtilTouchScrnCtrl::ResumeAtNextTouchEnd(engine::Component& c) { g_waitingForTouchEnd.emplace_back(&c); }
 
 TM::deviUtilTouchScrnCtrl::eSTATE TM::deviUtilTouchScrnCtrl::GetState() {
   using engine::input::TouchPhase;
@@ -23,10 +32,17 @@ TM::deviUtilTouchScrnCtrl::eSTATE TM::deviUtilTouchScrnCtrl::GetState() {
       m_eState = eSTATE::MOVED;
       break;
     case TouchPhase::Ended:
-    case TouchPhase::Canceled:
+    case TouchPhase::Canceled: {
       m_eState = eSTATE::ENDED;
       m_vPos_Ended = m_vPos;
+      ++s_uTouchEnds;
+      auto waiting = std::move(g_waitingForTouchEnd);
+      g_waitingForTouchEnd.clear();
+      for (const auto& w : waiting) {
+        if (engine::Component* c = w.Get()) c->ResumeFrameHook();
+      }
       break;
+    }
   }
   return m_eState;
 }

@@ -2,9 +2,14 @@
 // The field's screen-touch poller: the device's first touch as a four-state phase with
 // its positions and the time it has been held. Stepped once per frame by its owner (the
 // hub, the tutorial guides, the closet, mini games); further fingers are ignored.
+#include <cstdint>
 #include <memory>
 
 #include "platform/math/Vec.h"
+
+namespace engine {
+class Component;
+}
 
 class scr_03_91_FieldTouchManagerCtrl {
  public:
@@ -16,10 +21,19 @@ class scr_03_91_FieldTouchManagerCtrl {
     // Stationary counts as MOVED, Canceled as ENDED; no touch is NONE at (0, 0).
     eSTATE GetState();
 
+    // Touches polled ENDED so far, by any poller. A component whose per-frame hook has
+    // nothing to do until a touch ends pauses it and waits: the next poll that finds a
+    // touch ended resumes every one waiting.
+    static uint64_t TouchEnds() { return s_uTouchEnds; }
+    static void ResumeAtNextTouchEnd(engine::Component& c);
+
     eSTATE m_eState = eSTATE::NONE;
     engine::Vec2 m_vPos{0.0f};
     engine::Vec2 m_vPos_Began{0.0f};
     engine::Vec2 m_vPos_Ended{0.0f};
+
+   private:
+    static inline uint64_t s_uTouchEnds = 0;
   };
 
   virtual ~scr_03_91_FieldTouchManagerCtrl() = default;

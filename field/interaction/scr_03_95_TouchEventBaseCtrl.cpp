@@ -6,6 +6,7 @@
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
+#include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
 #include "field/interaction/TouchEndPoll.h"
 #include "platform/core/Find.h"
 
@@ -14,9 +15,10 @@ using Base = scr_03_95_TouchEventBaseCtrl;
 void Base::OnCreate() {
   if (!m_pFieldMngCtrl) m_pFieldMngCtrl = engine::FindFirst<scr_03_91_FieldManagerCtrl>();
   const std::type_info& kind = typeid(*this);
-  m_bBaseFrameHook = kind == typeid(scr_03_95_TouchEventCtrl) || kind == typeid(scr_03_95_TouchUIEventCtrl) ||
-                     kind == typeid(scr_03_95_TouchEventMoveTargetCtrl) || kind == typeid(scr_03_95_TEC_CallSECtrl) ||
-                     kind == typeid(scr_03_95_TEC_CallSeqCtrl) || kind == typeid(scr_03_95_TEC_ReqMoveAtCtrl);
+  m_bSleepsUntilTouchEnd = kind == typeid(scr_03_95_TouchEventCtrl) || kind == typeid(scr_03_95_TouchEventMoveTargetCtrl) ||
+                           kind == typeid(scr_03_95_TEC_CallSECtrl) || kind == typeid(scr_03_95_TEC_CallSeqCtrl) ||
+                           kind == typeid(scr_03_95_TEC_ReqMoveAtCtrl);
+  m_bBaseFrameHook = m_bSleepsUntilTouchEnd || kind == typeid(scr_03_95_TouchUIEventCtrl);
   ResetTouch();
 }
 
@@ -36,7 +38,24 @@ void Base::OnFrame() {
     if (m_bBaseFrameHook) PauseFrameHook();
     return;
   }
+  if (m_bSleepsUntilTouchEnd && SleepUntilATouchEnds()) return;
   if (bIsNotTouch()) m_eTouchState = eTOUCH_STATE::TOUCH_OUTSIDE;
+}
+
+// The outside test says no unless the hub's poller has a touch ENDED (Base::bIsNotTouch):
+// until one ends the event pauses.
+bool Base::SleepUntilATouchEnds() {
+  using Poller = scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl;
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  if (!hub || !hub->m_pTchMngCtrl || !hub->m_pTchEvMngCtrl || !hub->m_pTchMngCtrl->m_pTchCtrl) return false;
+  if (hub->m_pTchMngCtrl->m_pTchCtrl->m_eState == Poller::eSTATE::ENDED) return false;
+  // Once in the list until the next touch end, however often resumed in between.
+  if (m_uWaitsForTouchEnd != Poller::TouchEnds() + 1) {
+    Poller::ResumeAtNextTouchEnd(*this);
+    m_uWaitsForTouchEnd = Poller::TouchEnds() + 1;
+  }
+  PauseFrameHook();
+  return true;
 }
 
 void Base::OnClick() {

@@ -9,6 +9,8 @@
 //   per frame   a touchable event that a touch ended outside turns TOUCH_OUTSIDE
 //   states      BEF_TOUCH -click-> TOUCH; any -touch ended elsewhere-> TOUCH_OUTSIDE;
 //               any -ResetTouch-> BEF_TOUCH
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -46,8 +48,9 @@ class scr_03_95_TouchEventBaseCtrl : public engine::Component {
   // Owners call it every frame they want the event clickable. An event of a kind whose
   // per-frame hook is this base's own sleeps while not touchable: this wakes it.
   void SetEnableTouch() {
+    // Paused while touchable, it waits for a touch to end: nothing changes for it here.
+    if (!m_bIsEnableTouch && FrameHookPaused()) ResumeFrameHook();
     m_bIsEnableTouch = true;
-    if (FrameHookPaused()) ResumeFrameHook();
   }
   eTOUCH_REF_POINT GetTouchRefPoint() const { return TouchPoint; }
   // Lets this event cancel the sequence now playing on seqObj: when a later touch ends
@@ -62,9 +65,14 @@ class scr_03_95_TouchEventBaseCtrl : public engine::Component {
   eTOUCH_STATE m_eTouchState = eTOUCH_STATE::BEF_TOUCH;
 
  private:
+  bool SleepUntilATouchEnds();
   // Set at creation for the kinds that keep this base's per-frame hook: only they may
   // pause it, as an override may have work of its own.
   bool m_bBaseFrameHook = false;
+  // Of those, the stage events: their outside test needs a touch ended and logs nothing
+  // before, so while touchable they sleep until a touch ends.
+  bool m_bSleepsUntilTouchEnd = false;
+  uint64_t m_uWaitsForTouchEnd = 0;  // the touch end count it waits to pass, plus one
 };
 
 // Touch events of stage objects: the dispatch needs m_bIsEnable and m_bIsEnableTouch.
