@@ -2,6 +2,7 @@
 #include <DetourCommon.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/nav/detail/NavMeshImpl.h"
@@ -26,6 +27,19 @@ int NavMesh::Impl::PolyIndex(dtPolyRef ref) const {
   mesh->decodePolyId(ref, salt, it, ip);
   if (it != 0 || ip >= unsigned(tile->header->polyCount)) return -1;
   return int(ip);
+}
+
+void NavMesh::Impl::NearestStart(const float* center, const float* extents, dtPolyRef& ref, float* point) const {
+  if (!kept.valid || std::memcmp(kept.center, center, sizeof kept.center) != 0 ||
+      std::memcmp(kept.extents, extents, sizeof kept.extents) != 0) {
+    kept.ref = 0;
+    query->findNearestPoly(center, extents, &filter, &kept.ref, kept.point);
+    std::memcpy(kept.center, center, sizeof kept.center);
+    std::memcpy(kept.extents, extents, sizeof kept.extents);
+    kept.valid = true;
+  }
+  ref = kept.ref;
+  if (ref) dtVcopy(point, kept.point);
 }
 
 void NavMesh::Impl::LabelIslands() {
@@ -83,7 +97,7 @@ bool NavMesh::IsOnMesh(Vec3 point, float radius, float height) const {
   float c[3], ext[3] = {radius, height, radius}, pt[3];
   Copy(point, c);
   dtPolyRef ref = 0;
-  m_impl->query->findNearestPoly(c, ext, &m_impl->filter, &ref, pt);
+  m_impl->NearestStart(c, ext, ref, pt);
   if (!ref) return false;
   return dtVdist2D(c, pt) <= radius && std::fabs(pt[1] - c[1]) <= height;
 }
@@ -98,7 +112,7 @@ NavPath NavMesh::PlanPath(Vec3 start, Vec3 target, Vec3 startExtents, Vec3 targe
   Copy(targetExtents, te);
   dtPolyRef sRef = 0, tRef = 0;
   bool over = false;
-  m.query->findNearestPoly(s, se, &m.filter, &sRef, sPos);
+  m.NearestStart(s, se, sRef, sPos);
   m.query->findNearestPoly(t, te, &m.filter, &tRef, tPos, &over);
   if (!sRef || !tRef) return out;
 

@@ -61,7 +61,9 @@ std::vector<NavMesh*> NavSystem::ActiveMeshes() const {
 
 NavMesh* NavSystem::MeshAt(Vec3 point, float radius, float height) const {
   NavMesh* first = nullptr;
-  for (NavMesh* m : ActiveMeshes()) {
+  for (const auto& e : m_entries) {
+    if (!e.active || !e.mesh) continue;
+    NavMesh* m = e.mesh.get();
     if (!first) first = m;
     if (m->IsOnMesh(point, radius, height)) return m;
   }

@@ -70,6 +70,41 @@ TEST_F(NavTest, PathAroundTheWallHasTheExpectedCorners) {
   EXPECT_EQ(a.node()->Position(), Vec3(2, 0, 2));  // planning never moves the node
 }
 
+// A mesh keeps the agent's last mapped start; each answer is the one a mesh that has
+// answered nothing before gives.
+TEST_F(NavTest, EachStartIsMappedAfreshWhenTheAgentMovesOrChangesHeight) {
+  Agent& a = MakeAgent({2, 0, 2});
+  struct Case {
+    Vec3 at;
+    float height;
+    Vec3 target;
+  } cases[] = {
+      {{2, 0, 2}, 2, {8.1f, 0, 3}},
+      {{2, 0, 2}, 2, {8.1f, 0, 3.1f}},      // the same start, another target
+      {{2.01f, 0, 2}, 2, {8.1f, 0, 3.1f}},  // moved a little
+      {{15, 0, 5}, 2, {18, 0, 5}},          // onto the other ground
+      {{15, 0, 5}, 2, {8.1f, 0, 3}},        // from there out of reach: partial
+      {{15, 2.5f, 5}, 2, {18, 0, 5}},       // above it, higher than the agent reaches
+      {{15, 2.5f, 5}, 3, {18, 0, 5}},       // a taller agent stands on it
+      {{15, 2.5f, 5}, 2, {18, 0, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z << " h " << c.height);
+    a.node()->SetPosition(c.at);
+    a.SetHeight(c.height);
+    auto fresh = NavMesh::Build(Stage(), NavSettings{});
+    ASSERT_TRUE(fresh);
+    const Vec3 ext(a.Radius(), c.height, a.Radius());
+    const bool on = fresh->IsOnMesh(c.at, a.Radius(), c.height);
+    const NavPath expect = on ? fresh->PlanPath(c.at, c.target, ext, a.QueryExtents()) : NavPath{};
+    EXPECT_EQ(a.IsOnMesh(), on);
+    const NavPath p = a.PlanPath(c.target);
+    EXPECT_EQ(p.status, expect.status);
+    EXPECT_EQ(p.corners, expect.corners);
+    EXPECT_EQ(mesh->IsOnMesh(c.at, a.Radius(), c.height), on);
+  }
+}
+
 TEST_F(NavTest, TargetInTheGapGivesPartialPathToNearestReachablePoint) {
   Agent& a = MakeAgent({2, 0, 5});
   struct Case {
