@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/CallCost.h"
@@ -154,14 +155,46 @@ Ray Camera::ScreenRay(Vec2 screen) const {
   return ray;
 }
 
+namespace {
+// A camera's place in find order, compared as a sequence: its scene's (the persistent
+// scene first, then load order), its root's, each child's down to its node (one past
+// the child's place, so that the node's own components, marked 0, come before its
+// children), then its place among the node's components.
+std::vector<size_t> FindOrderPlace(const Camera& cam) {
+  std::vector<size_t> place;
+  const Node* n = cam.node();
+  const auto& comps = n->Components();
+  size_t c = 0;
+  while (c < comps.size() && comps[c].get() != &cam) ++c;
+  place.push_back(c);
+  place.push_back(0);
+  for (; n->Parent(); n = n->Parent()) place.push_back(size_t(n->SiblingIndex()) + 1);
+  place.push_back(size_t(n->SiblingIndex()));
+  const Engine& e = Engine::Current();
+  size_t scene = 0;
+  if (n->GetScene() != e.PersistentScene()) {
+    const std::vector<Scene*> loaded = e.Scenes();
+    scene = 1 + size_t(std::find(loaded.begin(), loaded.end(), n->GetScene()) - loaded.begin());
+  }
+  place.push_back(scene);
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+}  // namespace
+
+// What a whole-tree find of enabled cameras returns, from the live cameras: they are few,
+// the nodes many.
 std::vector<Camera*> Camera::All() {
   static KeptCameras kept;
   const CameraListKey now = CameraListKey::Now();
   if (kept.key == now) return kept.cameras;
+  const std::vector<Camera*>& eligible = EligibleCameras();
+  std::vector<std::pair<std::vector<size_t>, Camera*>> placed;
+  placed.reserve(eligible.size());
+  for (Camera* c : eligible) placed.emplace_back(FindOrderPlace(*c), c);
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   kept.cameras.clear();
-  for (Camera* c : FindAll<Camera>()) {
-    if (c->IsEnabledInTree()) kept.cameras.push_back(c);
-  }
+  for (const auto& p : placed) kept.cameras.push_back(p.second);
   kept.key = now;
   return kept.cameras;
 }
