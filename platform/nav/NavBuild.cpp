@@ -172,6 +172,7 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavGeometry& g, const NavSettings&
   impl->tile = static_cast<const dtNavMesh*>(impl->mesh)->getTile(0);
   impl->base = impl->mesh->getPolyRefBase(impl->tile);
   impl->LabelIslands();
+  impl->MeasurePolys();
   return std::shared_ptr<NavMesh>(new NavMesh(std::move(impl)));
 }
 

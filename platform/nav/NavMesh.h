@@ -58,6 +58,14 @@ class NavMesh {
 
   // The nearest point of the mesh within maxDistance of the point.
   std::optional<Vec3> Nearest(Vec3 point, float maxDistance) const;
+  // Where a path end is mapped within the extents (half sizes): the nearest polygon, a
+  // point over one within climbing height counting as on it.
+  struct MappedPoint {
+    uint64_t polygon = 0;
+    Vec3 point{0.0f};
+    bool over = false;  // the point's x and z lie inside the polygon
+  };
+  std::optional<MappedPoint> MapPoint(Vec3 point, Vec3 extents) const;
   // A polygon lies within radius horizontally and height vertically of the point.
   bool IsOnMesh(Vec3 point, float radius, float height) const;
   // From a start mapped within startExtents (half sizes) to a target mapped within

@@ -69,7 +69,7 @@ void NavMesh::Impl::LabelIslands() {
 bool NavMesh::Impl::NearestOnIsland(int id, const float* p, dtPolyRef& ref, float* out) const {
   float best = std::numeric_limits<float>::infinity();
   for (size_t i = 0; i < island.size(); ++i) {
-    if (island[i] != id) continue;
+    if (island[i] != id || LowerBound(int(i), p, 0.0f) >= best) continue;
     const dtPolyRef r = base | dtPolyRef(i);
     float c[3];
     if (dtStatusFailed(query->closestPointOnPoly(r, p, c, nullptr))) continue;
@@ -93,6 +93,17 @@ std::optional<Vec3> NavMesh::Nearest(Vec3 point, float maxDistance) const {
   return ToVec(pt);
 }
 
+std::optional<NavMesh::MappedPoint> NavMesh::MapPoint(Vec3 point, Vec3 extents) const {
+  float c[3], ext[3], pt[3];
+  Copy(point, c);
+  Copy(extents, ext);
+  dtPolyRef ref = 0;
+  bool over = false;
+  m_impl->NearestPoly(c, ext, ref, pt, &over);
+  if (!ref) return std::nullopt;
+  return MappedPoint{ref, ToVec(pt), over};
+}
+
 bool NavMesh::IsOnMesh(Vec3 point, float radius, float height) const {
   float c[3], ext[3] = {radius, height, radius}, pt[3];
   Copy(point, c);
@@ -113,7 +124,7 @@ NavPath NavMesh::PlanPath(Vec3 start, Vec3 target, Vec3 startExtents, Vec3 targe
   dtPolyRef sRef = 0, tRef = 0;
   bool over = false;
   m.NearestStart(s, se, sRef, sPos);
-  m.query->findNearestPoly(t, te, &m.filter, &tRef, tPos, &over);
+  m.NearestPoly(t, te, tRef, tPos, &over);
   if (!sRef || !tRef) return out;
 
   bool partial = false;

@@ -1,10 +1,14 @@
 // Navigation: a test stage with a wall and a gap; paths, partial paths, on-mesh tests,
 // sampling and the per-scene cache.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 #include "platform/core/Node.h"
 #include "platform/nav/Agent.h"
@@ -103,6 +107,99 @@ TEST_F(NavTest, EachStartIsMappedAfreshWhenTheAgentMovesOrChangesHeight) {
     EXPECT_EQ(p.corners, expect.corners);
     EXPECT_EQ(mesh->IsOnMesh(c.at, a.Radius(), c.height), on);
   }
+}
+
+// Path ends are mapped as Detour's own nearest-polygon search maps them, over a mesh of
+// three levels (ground, a step within climbing height, a high deck), from below, on,
+// just above, within climbing height and far above each, off the mesh and in the gap.
+TEST_F(NavTest, PathEndsAreMappedAsDetoursSearchMapsThem) {
+  NavGeometry g = Stage();
+  g.AddBox({13, 0, 2}, {16, 0.3f, 4}, true);
+  g.AddBox({6, 0, 8.2f}, {9.5f, 1.2f, 9.6f}, true);
+  auto levels = NavMesh::Build(g, NavSettings{});
+  ASSERT_TRUE(levels);
+  dtNavMeshQuery* detour = dtAllocNavMeshQuery();
+  ASSERT_TRUE(detour);
+  ASSERT_FALSE(dtStatusFailed(detour->init(levels->DetourMesh(), 4096)));
+  dtQueryFilter filter;
+  filter.setIncludeFlags(1);
+  filter.setExcludeFlags(0);
+  const Vec3 extents[] = {{2, 4, 2}, {0.5f, 2, 0.5f}, {0.2f, 1, 0.2f}};
+  const float heights[] = {-1.0f, -0.02f, 0.0f, 0.05f, 0.25f, 0.33f, 0.6f, 1.21f, 1.5f, 3.0f};
+  int found = 0, over = 0;
+  for (const Vec3& e : extents) {
+    for (float y : heights) {
+      for (float x = -2.5f; x < 22.5f; x += 0.37f) {
+        for (float z = -2.5f; z < 12.5f; z += 0.41f) {
+          const float c[3] = {x, y, z}, ext[3] = {e.x, e.y, e.z};
+          dtPolyRef ref = 0;
+          float pt[3] = {0, 0, 0};
+          bool isOver = false;
+          detour->findNearestPoly(c, ext, &filter, &ref, pt, &isOver);
+          const auto mapped = levels->MapPoint({x, y, z}, e);
+          SCOPED_TRACE(testing::Message() << x << "," << y << "," << z << " extents " << e.x);
+          ASSERT_EQ(mapped.has_value(), ref != 0);
+          if (!ref) continue;
+          ++found;
+          over += isOver;
+          EXPECT_EQ(mapped->polygon, ref);
+          EXPECT_EQ(mapped->point, Vec3(pt[0], pt[1], pt[2]));
+          EXPECT_EQ(mapped->over, isOver);
+        }
+      }
+    }
+  }
+  dtFreeNavMeshQuery(detour);
+  EXPECT_GT(found, 10000);
+  EXPECT_GT(over, 5000);
+}
+
+// A target out of reach ends the path at the point of the start's connected part
+// nearest it: the first nearest over that part's polygons, taken one by one.
+TEST_F(NavTest, PartialPathsEndAtTheFirstNearestPointOfTheStartsPart) {
+  const dtNavMesh* dm = mesh->DetourMesh();
+  const dtMeshTile* tile = dm->getTile(0);
+  ASSERT_TRUE(tile && tile->header);
+  dtNavMeshQuery* detour = dtAllocNavMeshQuery();
+  ASSERT_TRUE(detour);
+  ASSERT_FALSE(dtStatusFailed(detour->init(dm, 4096)));
+  const Vec3 start{2, 0, 5}, se{0.5f, 2, 0.5f}, te{2, 4, 2};
+  // The polygons a path from the start reaches completely.
+  std::vector<dtPolyRef> part;
+  for (int i = 0; i < tile->header->polyCount; ++i) {
+    const dtPoly& poly = tile->polys[i];
+    Vec3 centre{0.0f};
+    for (int j = 0; j < poly.vertCount; ++j) centre += Vec3(tile->verts[poly.verts[j] * 3], tile->verts[poly.verts[j] * 3 + 1], tile->verts[poly.verts[j] * 3 + 2]);
+    centre /= float(poly.vertCount);
+    if (mesh->PlanPath(start, centre, se, te).status == PathStatus::Complete) part.push_back(dm->getPolyRefBase(tile) | dtPolyRef(i));
+  }
+  ASSERT_FALSE(part.empty());
+  int partial = 0;
+  for (float x = 10.2f; x < 20.5f; x += 0.53f) {
+    for (float z = -1.0f; z < 11.0f; z += 0.61f) {
+      for (float y : {0.0f, 0.7f, 2.5f}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y << "," << z);
+        const NavPath p = mesh->PlanPath(start, {x, y, z}, se, te);
+        if (p.status != PathStatus::Partial) continue;
+        ++partial;
+        const float t[3] = {x, y, z};
+        float best = std::numeric_limits<float>::infinity(), end[3] = {0, 0, 0};
+        for (dtPolyRef r : part) {
+          float c[3];
+          if (dtStatusFailed(detour->closestPointOnPoly(r, t, c, nullptr))) continue;
+          const float d = (c[0] - x) * (c[0] - x) + (c[1] - y) * (c[1] - y) + (c[2] - z) * (c[2] - z);
+          if (d < best) {
+            best = d;
+            std::copy(c, c + 3, end);
+          }
+        }
+        ASSERT_FALSE(p.corners.empty());
+        EXPECT_EQ(p.corners.back(), Vec3(end[0], end[1], end[2]));
+      }
+    }
+  }
+  dtFreeNavMeshQuery(detour);
+  EXPECT_GT(partial, 200);
 }
 
 TEST_F(NavTest, TargetInTheGapGivesPartialPathToNearestReachablePoint) {
