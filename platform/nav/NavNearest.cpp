@@ -1,9 +1,11 @@
 // Nearest-polygon searches that pass over a polygon whose bounds are already no nearer
-// than the best found. The polygons are met in Detour's order and measured by its rule,
-// so the answer is the one Detour's own search gives.
+// than the best found. The polygons are those Detour's search meets, measured by its rule
+// and with its ties, so the answer is the one Detour's own search gives.
 #include <DetourCommon.h>
 
 #include <cfloat>
+#include <cstdint>
+#include <vector>
 
 #include "platform/nav/detail/NavMeshImpl.h"
 
@@ -16,33 +18,36 @@ constexpr float kSlack = 1e-3f;
 
 float Gap(float v, float lo, float hi) { return v < lo ? lo - v : (v > hi ? v - hi : 0.0f); }
 
+// Detour's nearest rule over the polygons its box query hands in: the first in their
+// order with the least distance, a point over a polygon within climbing height counting
+// as on it. The polygon with the least bound is measured first, so that most others are
+// passed over; ties go to the earlier one, as in Detour's single pass.
 class NearestQuery final : public dtPolyQuery {
  public:
-  NearestQuery(const NavMesh::Impl& m, const float* center) : m_mesh(m), m_center(center) {}
+  NearestQuery(const NavMesh::Impl& m, const float* center, std::vector<NavMesh::Impl::Candidate>& found)
+      : m_mesh(m), m_center(center), m_found(found) {
+    m_found.clear();
+  }
 
   void process(const dtMeshTile* tile, dtPoly**, dtPolyRef* refs, int count) override {
-    const float climb = tile->header->walkableClimb;
+    m_climb = tile->header->walkableClimb;
     for (int i = 0; i < count; ++i) {
       const int index = m_mesh.PolyIndex(refs[i]);
-      if (index >= 0 && m_mesh.LowerBound(index, m_center, climb) >= m_best) continue;
-      float pt[3], diff[3];
-      bool over = false;
-      m_mesh.query->closestPointOnPoly(refs[i], m_center, pt, &over);
-      dtVsub(diff, m_center, pt);
-      float d;
-      if (over) {
-        // Over a polygon and within climbing height of it counts as on it.
-        d = dtAbs(diff[1]) - climb;
-        d = d > 0 ? d * d : 0;
-      } else {
-        d = dtVlenSqr(diff);
-      }
-      if (d < m_best) {
-        dtVcopy(point, pt);
-        m_best = d;
-        ref = refs[i];
-        isOver = over;
-      }
+      m_found.push_back({refs[i], index >= 0 ? m_mesh.LowerBound(index, m_center, m_climb) : 0.0f});
+    }
+  }
+
+  void Finish() {
+    if (m_found.empty()) return;
+    size_t seed = 0;
+    for (size_t i = 1; i < m_found.size(); ++i) {
+      if (m_found[i].bound < m_found[seed].bound) seed = i;
+    }
+    Measure(seed);
+    for (size_t i = 0; i < m_found.size(); ++i) {
+      const float b = m_found[i].bound;
+      if (i == seed || b > m_best || (b == m_best && i > m_bestAt)) continue;
+      Measure(i);
     }
   }
 
@@ -51,9 +56,34 @@ class NearestQuery final : public dtPolyQuery {
   bool isOver = false;
 
  private:
+  void Measure(size_t i) {
+    float pt[3], diff[3];
+    bool over = false;
+    m_mesh.query->closestPointOnPoly(m_found[i].ref, m_center, pt, &over);
+    dtVsub(diff, m_center, pt);
+    float d;
+    if (over) {
+      d = dtAbs(diff[1]) - m_climb;
+      d = d > 0 ? d * d : 0;
+    } else {
+      d = dtVlenSqr(diff);
+    }
+    if (!(d < FLT_MAX)) return;  // Detour starts from FLT_MAX
+    if (d < m_best || (d == m_best && i < m_bestAt)) {
+      dtVcopy(point, pt);
+      m_best = d;
+      m_bestAt = i;
+      ref = m_found[i].ref;
+      isOver = over;
+    }
+  }
+
   const NavMesh::Impl& m_mesh;
   const float* m_center;
+  std::vector<NavMesh::Impl::Candidate>& m_found;
+  float m_climb = 0.0f;
   float m_best = FLT_MAX;
+  size_t m_bestAt = SIZE_MAX;
 };
 
 }  // namespace
@@ -97,8 +127,9 @@ float NavMesh::Impl::LowerBound(int i, const float* p, float climb) const {
 
 void NavMesh::Impl::NearestPoly(const float* center, const float* extents, dtPolyRef& ref, float* point,
                                 bool* over) const {
-  NearestQuery q(*this, center);
+  NearestQuery q(*this, center, candidates);
   if (dtStatusFailed(query->queryPolygons(center, extents, &filter, &q))) return;
+  q.Finish();
   ref = q.ref;
   if (!ref) return;
   dtVcopy(point, q.point);

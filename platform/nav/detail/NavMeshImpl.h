@@ -23,6 +23,12 @@ struct NavMesh::Impl {
   // Bounds of each polygon's vertices and detail vertices (min x y z, max x y z), a
   // little wider: every point Detour puts on a polygon lies inside.
   std::vector<float> bounds;
+  // A nearest search's polygons in Detour's order with their bounds; kept to reuse.
+  struct Candidate {
+    dtPolyRef ref;
+    float bound;
+  };
+  mutable std::vector<Candidate> candidates;
 
   // The last point an agent stood on, as it was mapped: a search plans many paths from
   // one start and tests it on the mesh before each, and the mesh never changes.
