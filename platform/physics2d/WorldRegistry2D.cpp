@@ -1,6 +1,7 @@
 // Colliders and bodies coming into and leaving the 2D world, and their fixtures.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics2d/detail/World2DImpl.h"
 
@@ -32,6 +33,20 @@ Pose2D World2D::Impl::NodePose(const Node& n) {
   const Vec3 x = n.Rotation() * Vec3(1.0f, 0.0f, 0.0f);
   const float angle = (x.x == 0.0f && x.y == 0.0f) ? 0.0f : std::atan2(x.y, x.x);
   return {Vec2(p.x, p.y), angle};
+}
+
+const Pose2D& World2D::Impl::PoseOf(ColliderSlot2D& s) {
+  const Node& n = *s.node;
+  PoseRead2D& r = s.read;
+  const Node* parent = n.Parent();
+  const uint64_t pv = parent ? parent->TransformVersion() : 0;
+  const Vec3 lp = n.LocalPosition();
+  const Quat lr = n.LocalRotation();
+  if (!r.known || r.parent != parent || r.parentVersion != pv || std::memcmp(&r.localPos, &lp, sizeof lp) != 0 ||
+      std::memcmp(&r.localRot, &lr, sizeof lr) != 0) {
+    r = {parent, pv, lp, lr, NodePose(n), true};
+  }
+  return r.pose;
 }
 
 BodySlot2D* World2D::Impl::FindBody(const Node* n) const {
@@ -112,7 +127,7 @@ bool World2D::Impl::Reshape(ColliderSlot2D& s) {
                                                     ToB2(p.center), 0.0f);
     }
   }
-  const Pose2D pose = NodePose(*s.node);
+  const Pose2D pose = PoseOf(s);
   s.hidden->SetTransform(ToB2(pose.pos), pose.angle);  // the proxies follow the new shapes
   mayPair = true;
   return true;
@@ -123,7 +138,7 @@ void World2D::Impl::BuildFixtures(ColliderSlot2D& s) {
   ClearFixtures(s);
   s.version = s.node->TransformVersion();
   s.scale = s.node->LossyScale();
-  const Pose2D pose = NodePose(*s.node);
+  const Pose2D pose = PoseOf(s);
   b2Body* target = nullptr;
   mayPair = true;
   if (s.body) {

@@ -37,13 +37,13 @@ void World2D::Impl::Sync() {
     } else if (s.node->LossyScale() != s.scale) {
       BuildFixtures(s);
     } else if (!s.body) {
-      const Pose2D p = NodePose(*s.node);
+      const Pose2D p = PoseOf(s);
       s.hidden->SetTransform(ToB2(p.pos), p.angle);
       mayPair = true;
     } else if (s.node != s.body->node) {
       // A collider that moved against its body gets new fixtures; one carried along with it
       // needs nothing.
-      const Pose2D bp = NodePose(*s.body->node), p = NodePose(*s.node);
+      const Pose2D bp = NodePose(*s.body->node), p = PoseOf(s);
       const float c = std::cos(-bp.angle), sn = std::sin(-bp.angle);
       const Vec2 d = p.pos - bp.pos;
       const Pose2D rel{Vec2(c * d.x - sn * d.y, sn * d.x + c * d.y), p.angle - bp.angle};

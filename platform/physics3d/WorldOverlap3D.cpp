@@ -19,6 +19,11 @@ ColliderSlot3D* SideOf(const btCollisionObject* obj, int index) {
   return b->children.size() == 1 ? b->children[0] : nullptr;
 }
 
+// Only a collider of its own can be a trigger: a body's compound holds none.
+bool TriggerObject(const btCollisionObject* obj) {
+  return obj->getUserIndex() == kObjectCollider && static_cast<const ColliderSlot3D*>(obj->getUserPointer())->comp->IsTrigger();
+}
+
 uint64_t PairKey(const ColliderSlot3D& a, const ColliderSlot3D& b) {
   const uint64_t lo = std::min(a.id, b.id), hi = std::max(a.id, b.id);
   return (lo << 32) | hi;
@@ -98,6 +103,14 @@ void World3D::Impl::Notify(Collider3D& self, Collider3D& other, OverlapEvent3D k
 }
 
 void World3D::Impl::FindOverlaps() {
+  // Bullet took no step since the last search: its manifolds are the ones that search
+  // read, so each pair it left stays. Whatever comes, goes, moves or is set makes the
+  // next step simulate (`changed`), and a pair dropped meanwhile left `pairs` already.
+  if (searchedAt == simulated) {
+    for (const Pair& p : pairs) pending.push_back({OverlapEvent3D::Stay, p.a, p.b});
+    return;
+  }
+  searchedAt = simulated;
   auto& [found, kept, stays, ends, delivering, now, before] = scratch;
   found.clear();
   kept.clear();
@@ -110,8 +123,8 @@ void World3D::Impl::FindOverlaps() {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    // Two body compounds hold no triggers.
-    if (o0->getUserIndex() == kObjectBody && o1->getUserIndex() == kObjectBody) continue;
+    // A pair of which neither side is a trigger lists none of its points.
+    if (!TriggerObject(o0) && !TriggerObject(o1)) continue;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       if (pt.getDistance() >= 0) continue;

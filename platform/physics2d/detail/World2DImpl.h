@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Node.h"
+#include "platform/math/Quat.h"
 #include "platform/physics2d/Body2D.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Contact2D.h"
@@ -29,6 +30,18 @@ struct BodySlot2D;
 // Number of ancestors: bodies are written back parents first.
 int Depth(const Node& n);
 
+// A node's world pose is made of its parent's world transform and its own local position
+// and rotation, never of its own scale: while these stay, the pose read last is the pose
+// to the bit (a collider scaled by an animation moves its node's version every frame).
+struct PoseRead2D {
+  const Node* parent = nullptr;
+  uint64_t parentVersion = 0;
+  Vec3 localPos{0.0f};
+  Quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
+  Pose2D pose;
+  bool known = false;
+};
+
 struct ColliderSlot2D {
   Collider2D* comp = nullptr;
   Node* node = nullptr;
@@ -40,6 +53,7 @@ struct ColliderSlot2D {
   b2Body* hidden = nullptr;
   Pose2D relative;               // pose in the owning body's frame
   std::vector<b2Fixture*> fixtures;
+  PoseRead2D read;               // of its node
 };
 
 struct BodySlot2D {
@@ -134,6 +148,8 @@ struct World2D::Impl {
   void Reassign();
   BodySlot2D* FindBody(const Node* n) const;
   static Pose2D NodePose(const Node& n);
+  // NodePose of the collider's node, read again only when what it is made of moved.
+  static const Pose2D& PoseOf(ColliderSlot2D& s);
 
   // Synchronisation (WorldSync2D.cpp).
   void Sync();

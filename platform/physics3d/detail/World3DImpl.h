@@ -126,6 +126,8 @@ struct World3D::Impl {
   // comes, goes or is set (`changed`).
   bool changed = true;
   bool atRest = false;
+  // `simulated` when the overlaps were last searched in Bullet's manifolds.
+  uint64_t searchedAt = ~uint64_t(0);
   std::vector<btTransform> before;  // body poses before the step, reused
 
   struct Pair {

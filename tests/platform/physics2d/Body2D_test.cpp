@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "platform/math/Quat.h"
 #include "tests/platform/physics2d/Physics2DTest.h"
 
 using namespace engine;
@@ -268,6 +270,49 @@ TEST_F(Body2DTest, CollidersAloneFollowTheirScaleSizeAndKind) {
   EXPECT_EQ(log->Count("begin"), 0);
   EXPECT_GE(log->Count("overlap-begin"), 1);
   EXPECT_LT(box->Position().y, -2.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A collider alone scaled every frame, as by an animation, and moved in the same frame by
+// its own position or rotation, by an ancestor's or by a new parent: each move shows.
+TEST_F(Body2DTest, ACollidersAloneScaledEveryFrameFollowEachMoveMadeWithTheScale) {
+  const Quat quarter = AxisAngle(axis::Forward, 90.0f);
+  struct Case {
+    const char* name;
+    std::function<void(Node* panel, Node* parent, Node* top, Node* other)> act;
+    Vec2 now, before;  // inside the moved panel; inside where it was, now empty
+  } cases[] = {
+      {"none", [](Node*, Node*, Node*, Node*) {}, {0.9f, 0}, {5, 0}},
+      {"own position", [](Node* p, Node*, Node*, Node*) { p->SetLocalPosition({5, 0, 0}); }, {5, 0}, {0, 0}},
+      {"own rotation", [&](Node* p, Node*, Node*, Node*) { p->SetLocalRotation(quarter); }, {0, 0.9f}, {0.9f, 0}},
+      {"parent's position", [](Node*, Node* p, Node*, Node*) { p->SetLocalPosition({5, 0, 0}); }, {5, 0}, {0, 0}},
+      {"parent's rotation", [&](Node*, Node* p, Node*, Node*) { p->SetLocalRotation(quarter); }, {0, 0.9f}, {0.9f, 0}},
+      {"top's position", [](Node*, Node*, Node* t, Node*) { t->SetLocalPosition({5, 0, 0}); }, {5, 0}, {0, 0}},
+      {"new parent", [](Node* p, Node*, Node*, Node* o) { p->Reparent(o, false); }, {5, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* top = Node::Create("top");
+    Node* parent = Node::Create("parent", top);
+    Node* other = Node::Create("other");
+    other->SetPosition({5, 0, 0});
+    Node* panel = Box("panel", {0, 0}, {1, 0.2f}, parent);
+    for (int frame = 1; frame <= 3; ++frame) {
+      panel->SetLocalScale({1.0f + 0.5f * float(frame), 1, 1});
+      RunFrames(1);
+    }
+    ASSERT_EQ(World().PointOverlap({0.9f, 0}).size(), 1u);  // grown with the scale
+    panel->SetLocalScale({3, 1, 1});
+    c.act(panel, parent, top, other);
+    RunFrames(1);
+    EXPECT_EQ(World().PointOverlap(c.now).size(), 1u);
+    EXPECT_TRUE(World().PointOverlap(c.before).empty());
+    for (Node* n : {top, other}) Destroy(n);
+    RunFrames(1);
+  }
 }
 
 }  // namespace

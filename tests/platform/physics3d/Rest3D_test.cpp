@@ -111,3 +111,48 @@ TEST_F(Rest3DTest, ABodyAtRestWritesBackOverWhatWasSetSinceItsLastWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overlaps of a world at rest are the last search's until a change makes Bullet step: each
+// change shows at the step it wakes, and what it leaves stays step by step after.
+TEST_F(Rest3DTest, EachChangeOfAWorldAtRestShowsInItsOverlaps) {
+  struct Case {
+    const char* name;
+    std::function<void(Node* body, Node* near, Node* far)> act;
+    int nearEnds, farBegins;
+    bool nearStays, farStays;
+  } cases[] = {
+      {"body moved to the far area", [](Node* b, Node*, Node*) { b->SetPosition({10.5f, 0, 0}); }, 1, 1, false, true},
+      {"near area moved away", [](Node*, Node* n, Node*) { n->SetPosition({-10, 0, 0}); }, 1, 0, false, false},
+      {"far area moved onto it", [](Node*, Node*, Node* f) { f->SetPosition({0, 0, 0}); }, 0, 1, true, true},
+      {"near area's centre set off it", [](Node*, Node* n, Node*) { n->Get<BoxCollider3D>()->SetCenter({-5, 0, 0}); },
+       1, 0, false, false},
+      {"body sent off", [](Node* b, Node*, Node*) { b->Get<Body3D>()->SetVelocity({0, 40, 0}); }, 1, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* nearArea = Box("near", {0, 0, 0}, {2, 2, 2}, true);
+    Node* farArea = Box("far", {10, 0, 0}, {2, 2, 2}, true);
+    auto nearLog = nearArea->Add<wftest::OverlapLog>();
+    auto farLog = farArea->Add<wftest::OverlapLog>();
+    Node* body = Still({0.5f, 0, 0});
+    RunFrames(10);
+    ASSERT_EQ(nearLog->Count("begin"), 1);
+    ASSERT_EQ(farLog->Count("begin"), 0);
+    c.act(body, nearArea, farArea);
+    RunFrames(5);
+    EXPECT_EQ(nearLog->Count("end"), c.nearEnds);
+    EXPECT_EQ(farLog->Count("begin"), c.farBegins);
+    const int nearStays = nearLog->Count("stay"), farStays = farLog->Count("stay");
+    const uint64_t steps = World().StepCount();
+    RunFrames(5);
+    const int more = int(World().StepCount() - steps);
+    EXPECT_EQ(nearLog->Count("stay") - nearStays, c.nearStays ? more : 0);
+    EXPECT_EQ(farLog->Count("stay") - farStays, c.farStays ? more : 0);
+    for (Node* n : {nearArea, farArea, body}) Destroy(n);
+    RunFrames(1);
+  }
+}
+
+}  // namespace
