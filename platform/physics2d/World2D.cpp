@@ -41,8 +41,14 @@ void World2D::Impl::StillStep() {
   // leaves the rest (no force is ever set, none to clear); the pairing a full step ends
   // with is done here, so no moved proxy waits for a later step. Unmarked and without a
   // contact, the step would do nothing the pairing after it does not.
-  if (mayPair || world.GetContactCount() != 0) world.Step(0.0f, 8, 3);
-  mayPair = false;
+  // Without any body, every fixture is on a hidden static body: there is no contact, and
+  // the mark is left for a later step. Only a body's type change leaves a move to pair
+  // without marking, and a body's fixtures are made after it came, marking: by then the
+  // mark is set either way, and the first step with a body clears it.
+  if (!bodies.empty()) {
+    if (mayPair || world.GetContactCount() != 0) world.Step(0.0f, 8, 3);
+    mayPair = false;
+  }
   const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
 }
 

@@ -268,3 +268,57 @@ TEST_F(Contact2DTest, BodyMadeDynamicTouchesWhenItsStepsPairIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body that comes to a world of colliders alone, where nothing could pair for a while
+// however its colliders moved, pairs at the step it would in a world that had paired
+// every move: static and made dynamic at once, or dynamic from the start.
+TEST_F(Contact2DTest, BodyComingToAWorldOfCollidersAloneTouchesWhenItsStepsPairIt) {
+  struct Case {
+    const char* what;
+    int moveAt;  // still steps before the body comes at which the ground moves; -1 never
+    bool madeDynamic;  // comes static and is made dynamic at once, else comes dynamic
+    int firstTouch;
+  };
+  const Case cases[] = {
+      {"nothing moved, made dynamic", -1, true, 1},
+      {"moved three steps before, made dynamic", 3, true, 1},
+      {"moved with its coming, made dynamic", 0, true, 1},
+      {"nothing moved, dynamic", -1, false, 1},
+      {"moved one step before, dynamic", 1, false, 1},
+      {"moved with its coming, dynamic", 0, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node* ground = Box("ground", {0, 0}, {2, 2});
+    Node* box = Box("box", {0.5f, 0.5f}, {2, 2});
+    auto log = box->Add<wftest::ContactLog>();
+    auto oneStep = [&] {
+      const uint64_t before = World().StepCount();
+      E().Step(Engine::kFixedStep);
+      ASSERT_EQ(World().StepCount(), before + 1);
+    };
+    for (int i = 5; i > 0; --i) {
+      if (i == c.moveAt) ground->SetPosition({0.01f * float(i), 0, 0});
+      oneStep();
+    }
+    if (c.moveAt == 0) ground->SetPosition({0.02f, 0, 0});
+    Body2D* body = Dynamic(box, 0.0f);
+    if (c.madeDynamic) {
+      body->SetType(BodyType2D::Static);
+      body->SetType(BodyType2D::Dynamic);
+    }
+    int touchedAt = 0;
+    for (int s = 1; s <= 3 && touchedAt == 0; ++s) {
+      oneStep();
+      if (log->Count("begin") > 0) touchedAt = s;
+    }
+    EXPECT_EQ(touchedAt, c.firstTouch);
+    Destroy(ground);
+    Destroy(box);
+    Steps(1);
+  }
+}
+
+}  // namespace
