@@ -9,7 +9,31 @@ using namespace engine::physics2d;
 
 namespace {
 
-using Contact2DTest = wftest::Physics2DTest;
+class Contact2DTest : public wftest::Physics2DTest {
+ protected:
+  void OneStep() {
+    const uint64_t before = World().StepCount();
+    E().Step(Engine::kFixedStep);
+    ASSERT_EQ(World().StepCount(), before + 1);
+  }
+  // Five steps; the ground moves before the one `moveAt` steps from their end (-1: never),
+  // or after them for 0.
+  void FiveStepsMovingAt(Node* ground, int moveAt) {
+    for (int i = 5; i > 0; --i) {
+      if (i == moveAt) ground->SetPosition({0.01f * float(i), 0, 0});
+      OneStep();
+    }
+    if (moveAt == 0) ground->SetPosition({0.02f, 0, 0});
+  }
+  // Which of the next three steps the log's first contact begins in; 0 for none.
+  int FirstTouch(const wftest::ContactLog& log) {
+    for (int s = 1; s <= 3; ++s) {
+      OneStep();
+      if (log.Count("begin") > 0) return s;
+    }
+    return 0;
+  }
+};
 
 struct Marker : Component {};
 
@@ -244,23 +268,9 @@ TEST_F(Contact2DTest, BodyMadeDynamicTouchesWhenItsStepsPairIt) {
     Body2D* body = Dynamic(box, 0.0f);
     body->SetType(BodyType2D::Static);
     auto log = box->Add<wftest::ContactLog>();
-    auto oneStep = [&] {
-      const uint64_t before = World().StepCount();
-      E().Step(Engine::kFixedStep);
-      ASSERT_EQ(World().StepCount(), before + 1);
-    };
-    for (int i = 5; i > 0; --i) {
-      if (i == c.moveAt) ground->SetPosition({0.01f * float(i), 0, 0});
-      oneStep();
-    }
-    if (c.moveAt == 0) ground->SetPosition({0.02f, 0, 0});
+    FiveStepsMovingAt(ground, c.moveAt);
     body->SetType(BodyType2D::Dynamic);
-    int touchedAt = 0;
-    for (int s = 1; s <= 3 && touchedAt == 0; ++s) {
-      oneStep();
-      if (log->Count("begin") > 0) touchedAt = s;
-    }
-    EXPECT_EQ(touchedAt, c.firstTouch);
+    EXPECT_EQ(FirstTouch(*log), c.firstTouch);
     Destroy(ground);
     Destroy(box);
     Steps(1);
@@ -294,27 +304,13 @@ TEST_F(Contact2DTest, BodyComingToAWorldOfCollidersAloneTouchesWhenItsStepsPairI
     Node* ground = Box("ground", {0, 0}, {2, 2});
     Node* box = Box("box", {0.5f, 0.5f}, {2, 2});
     auto log = box->Add<wftest::ContactLog>();
-    auto oneStep = [&] {
-      const uint64_t before = World().StepCount();
-      E().Step(Engine::kFixedStep);
-      ASSERT_EQ(World().StepCount(), before + 1);
-    };
-    for (int i = 5; i > 0; --i) {
-      if (i == c.moveAt) ground->SetPosition({0.01f * float(i), 0, 0});
-      oneStep();
-    }
-    if (c.moveAt == 0) ground->SetPosition({0.02f, 0, 0});
+    FiveStepsMovingAt(ground, c.moveAt);
     Body2D* body = Dynamic(box, 0.0f);
     if (c.madeDynamic) {
       body->SetType(BodyType2D::Static);
       body->SetType(BodyType2D::Dynamic);
     }
-    int touchedAt = 0;
-    for (int s = 1; s <= 3 && touchedAt == 0; ++s) {
-      oneStep();
-      if (log->Count("begin") > 0) touchedAt = s;
-    }
-    EXPECT_EQ(touchedAt, c.firstTouch);
+    EXPECT_EQ(FirstTouch(*log), c.firstTouch);
     Destroy(ground);
     Destroy(box);
     Steps(1);
