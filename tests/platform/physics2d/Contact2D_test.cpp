@@ -33,6 +33,22 @@ class Contact2DTest : public wftest::Physics2DTest {
     }
     return 0;
   }
+  // A box over the ground: `before` runs ahead of five still steps (the ground moved at
+  // `moveAt`), `after` once they are done; the step of the box's first touch, both gone.
+  template <typename Before, typename After>
+  int FirstTouchOverGround(int moveAt, Before&& before, After&& after) {
+    Node* ground = Box("ground", {0, 0}, {2, 2});
+    Node* box = Box("box", {0.5f, 0.5f}, {2, 2});
+    before(box);
+    auto log = box->Add<wftest::ContactLog>();
+    FiveStepsMovingAt(ground, moveAt);
+    after(box);
+    const int first = FirstTouch(*log);
+    Destroy(ground);
+    Destroy(box);
+    Steps(1);
+    return first;
+  }
 };
 
 struct Marker : Component {};
@@ -263,17 +279,15 @@ TEST_F(Contact2DTest, BodyMadeDynamicTouchesWhenItsStepsPairIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Node* ground = Box("ground", {0, 0}, {2, 2});
-    Node* box = Box("box", {0.5f, 0.5f}, {2, 2});
-    Body2D* body = Dynamic(box, 0.0f);
-    body->SetType(BodyType2D::Static);
-    auto log = box->Add<wftest::ContactLog>();
-    FiveStepsMovingAt(ground, c.moveAt);
-    body->SetType(BodyType2D::Dynamic);
-    EXPECT_EQ(FirstTouch(*log), c.firstTouch);
-    Destroy(ground);
-    Destroy(box);
-    Steps(1);
+    Body2D* body = nullptr;
+    const int first = FirstTouchOverGround(
+        c.moveAt,
+        [&](Node* box) {
+          body = Dynamic(box, 0.0f);
+          body->SetType(BodyType2D::Static);
+        },
+        [&](Node*) { body->SetType(BodyType2D::Dynamic); });
+    EXPECT_EQ(first, c.firstTouch);
   }
 }
 
@@ -301,19 +315,16 @@ TEST_F(Contact2DTest, BodyComingToAWorldOfCollidersAloneTouchesWhenItsStepsPairI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Node* ground = Box("ground", {0, 0}, {2, 2});
-    Node* box = Box("box", {0.5f, 0.5f}, {2, 2});
-    auto log = box->Add<wftest::ContactLog>();
-    FiveStepsMovingAt(ground, c.moveAt);
-    Body2D* body = Dynamic(box, 0.0f);
-    if (c.madeDynamic) {
-      body->SetType(BodyType2D::Static);
-      body->SetType(BodyType2D::Dynamic);
-    }
-    EXPECT_EQ(FirstTouch(*log), c.firstTouch);
-    Destroy(ground);
-    Destroy(box);
-    Steps(1);
+    const int first = FirstTouchOverGround(
+        c.moveAt, [](Node*) {},
+        [&](Node* box) {
+          Body2D* body = Dynamic(box, 0.0f);
+          if (c.madeDynamic) {
+            body->SetType(BodyType2D::Static);
+            body->SetType(BodyType2D::Dynamic);
+          }
+        });
+    EXPECT_EQ(first, c.firstTouch);
   }
 }
 
