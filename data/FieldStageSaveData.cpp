@@ -530,18 +530,21 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   auto next = std::make_shared<TextCache>();
   std::string& out = next->written;
   out.reserve(reuse ? last->written.size() + 64 : 1024);
-  out += '{';
   std::size_t i = 0;
   std::apply(
       [&](const auto&... f) {
         auto one = [&](const auto& field) {
-          if (i) out += ',';
-          const auto begin = static_cast<uint32_t>(out.size());
+          uint32_t begin = 0;
           if (reuse && same[i]) {
+            out += i ? ',' : '{';
+            begin = static_cast<uint32_t>(out.size());
             const auto [from, to] = last->members[i];
             out.append(last->written, from, to - from);
           } else {
-            engine::json::WriteKey(out, field.name);
+            // The separator, then "name":value.
+            const std::string_view key = engine::json::Traits<Self>::KeyText(i);
+            begin = static_cast<uint32_t>(out.size() + 1);
+            out.append(key);
             engine::json::WriteValue(out, this->*field.member);
           }
           next->members[i] = {begin, static_cast<uint32_t>(out.size())};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class SaveKey {
  public:
@@ -28,9 +29,19 @@ class SaveKey {
     }
     AppendLong(s);
   }
+  // A literal: its length is known, so the copy is a few moves.
+  template <std::size_t N>
+  [[gnu::always_inline]] void Append(const char (&s)[N]) {
+    Append(std::string_view(s, N - 1));
+  }
   template <std::integral I>
     requires(!std::same_as<I, bool>)
   [[gnu::always_inline]] void Append(I v) {
+    // Most stored numbers are one digit (counts, layers, flags).
+    if (static_cast<std::make_unsigned_t<I>>(v) <= 9u && m_long.empty() && m_size < sizeof(m_buf)) {
+      m_buf[m_size++] = static_cast<char>('0' + static_cast<int>(v));
+      return;
+    }
     if (m_long.empty() && sizeof(m_buf) - m_size >= kMaxDigits) {
       m_size = static_cast<std::size_t>(std::to_chars(m_buf + m_size, m_buf + sizeof(m_buf), v).ptr - m_buf);
       return;

@@ -42,9 +42,10 @@ bool NestingWithin(std::string_view text, std::size_t maxDepth) {
 // digits, a point, an exponent). One correctly rounded operation gives it when the digits
 // and the power of ten are both exact in a double, as for most numbers a record holds;
 // the library's parse (much slower) otherwise.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double ReadBack(std::string_view text) {
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   std::uint64_t digits = 0;
   int count = 0;
   int exp10 = 0;
@@ -83,6 +84,91 @@ double ReadBack(std::string_view text) {
   return d;
 }
 
+// Two decimal digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int DecimalDigits(std::uint32_t v) {
+  int n = 1;
+  for (std::uint32_t bound = 10; n < 10 && v >= bound; bound *= 10) ++n;
+  return n;
+}
+
+// The digits of v, `n` of them, ending at `end`.
+void PutDigits(char* end, std::uint32_t v) {
+  while (v >= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (v >= 10) {
+    std::memcpy(end - 2, kDigitPairs + 2 * v, 2);
+  } else {
+    end[-1] = static_cast<char>('0' + v);
+  }
+}
+
+// A finite float but -0 as fmt's "{}" writes it: its shortest digits from the same
+// digit generator, plain while the leading digit's power of ten is within [-4, 16),
+// else with an exponent of two digits at least. Laid out here: fmt's general formatter
+// costs several times the digits themselves.
+std::size_t ShortestFloatText(float v, char* text) {
+  const auto dec = fmt::detail::dragonbox::to_decimal(std::fabs(v));
+  char digits[10];
+  const int n = DecimalDigits(dec.significand);
+  PutDigits(digits + n, dec.significand);
+  const int exp = dec.exponent + n - 1;
+  char* t = text;
+  if (std::signbit(v)) *t++ = '-';
+  const auto put = [&t](const char* from, int count) {
+    std::memcpy(t, from, static_cast<std::size_t>(count));
+    t += count;
+  };
+  if (exp < -4 || exp >= 16) {
+    *t++ = digits[0];
+    if (n > 1) {
+      *t++ = '.';
+      put(digits + 1, n - 1);
+    }
+    *t++ = 'e';
+    *t++ = exp < 0 ? '-' : '+';
+    const int e = exp < 0 ? -exp : exp;  // below 100 for floats
+    put(kDigitPairs + 2 * e, 2);
+  } else if (exp >= n - 1) {
+    put(digits, n);
+    for (int z = exp - (n - 1); z > 0; --z) *t++ = '0';
+  } else if (exp >= 0) {
+    put(digits, exp + 1);
+    *t++ = '.';
+    put(digits + exp + 1, n - exp - 1);
+  } else {
+    *t++ = '0';
+    *t++ = '.';
+    for (int z = -exp - 1; z > 0; --z) *t++ = '0';
+    put(digits, n);
+  }
+  const auto size = static_cast<std::size_t>(t - text);
+  // The double a reader makes of the text, as ReadBack makes it: one correctly rounded
+  // operation when the power of ten is exact.
+  double back = 0;
+  if (dec.exponent >= -22 && dec.exponent <= 22) {
+    back = static_cast<double>(dec.significand);
+    back = dec.exponent < 0 ? back / kPow10[-dec.exponent] : back * kPow10[dec.exponent];
+    if (std::signbit(v)) back = -back;
+  } else {
+    back = ReadBack(std::string_view(text, size));
+  }
+  // Readers hold numbers as double; for a few floats the shortest text goes through
+  // double to the neighbouring float (7.038531e-26 is one). The double text of the
+  // float reads back exactly.
+  if (static_cast<float>(back) != v) {
+    return static_cast<std::size_t>(fmt::format_to(text, FMT_COMPILE("{}"), static_cast<double>(v)) - text);
+  }
+  return size;
+}
+
 template <typename F>
 void WriteReal(std::string& out, F v) {
   if (!std::isfinite(v)) {
@@ -93,20 +179,14 @@ void WriteReal(std::string& out, F v) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
-  // The format is compiled in: the same text as fmt's "{}" without parsing it per value.
   // 64 bytes hold the longest shortest form of a double.
   char buf[64];
-  std::string_view text(buf, static_cast<std::size_t>(fmt::format_to(buf, FMT_COMPILE("{}"), v) - buf));
   if constexpr (std::is_same_v<F, float>) {
-    // Readers hold numbers as double; for a few floats the shortest text goes
-    // through double to the neighbouring float (7.038531e-26 is one). The double
-    // text of the float reads back exactly.
-    if (static_cast<float>(ReadBack(text)) != v) {
-      text = std::string_view(
-          buf, static_cast<std::size_t>(fmt::format_to(buf, FMT_COMPILE("{}"), static_cast<double>(v)) - buf));
-    }
+    out.append(buf, ShortestFloatText(v, buf));
+  } else {
+    // The format is compiled in: the same text as fmt's "{}" without parsing it per value.
+    out.append(buf, static_cast<std::size_t>(fmt::format_to(buf, FMT_COMPILE("{}"), v) - buf));
   }
-  out += text;
 }
 
 }  // namespace
@@ -228,25 +308,27 @@ void WriteString(std::string& out, std::string_view s) {
 }
 
 void WriteKey(std::string& out, std::string_view key) {
-  // Field names need no escape: the key goes in with its quotes and colon at once.
-  bool plain = true;
-  for (const char c : key) {
-    const auto u = static_cast<unsigned char>(c);
-    plain &= u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+  // Field names need no escape: a short one goes in with its quotes and colon in one
+  // append, checked while it is copied. Others are written as any text (for a name with
+  // nothing to escape, the same bytes).
+  char buf[64];
+  if (key.size() <= sizeof(buf) - 3) {
+    bool plain = true;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      const auto u = static_cast<unsigned char>(key[i]);
+      plain &= u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+      buf[i + 1] = key[i];
+    }
+    if (plain) {
+      buf[0] = '"';
+      buf[key.size() + 1] = '"';
+      buf[key.size() + 2] = ':';
+      out.append(buf, key.size() + 3);
+      return;
+    }
   }
-  if (!plain) {
-    WriteString(out, key);
-    out += ':';
-    return;
-  }
-  const std::size_t at = out.size();
-  out.resize(at + key.size() + 3);
-  char* p = out.data() + at;
-  *p++ = '"';
-  std::memcpy(p, key.data(), key.size());
-  p += key.size();
-  *p++ = '"';
-  *p = ':';
+  WriteString(out, key);
+  out += ':';
 }
 
 void WriteFloat(std::string& out, float v) { WriteReal(out, v); }

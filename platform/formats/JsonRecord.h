@@ -33,15 +33,19 @@ namespace engine::json {
 template <Record T>
 struct Traits<T> {
   static void Write(std::string& out, const T& v) {
-    out += '{';
-    bool first = true;
-    std::apply(
-        [&](const auto&... f) {
-          ((out += first ? "" : ",", first = false, WriteKey(out, f.name), WriteValue(out, v.*f.member)),
-           ...);
-        },
-        EngineRecordFields(std::type_identity<T>{}));
-    out += '}';
+    if constexpr (kFieldCount == 0) {
+      out += "{}";
+    } else {
+      [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((out.append(KeyText(I)), WriteValue(out, v.*std::get<I>(kFields).member)), ...);
+      }(std::make_index_sequence<kFieldCount>{});
+      out += '}';
+    }
+  }
+  // Field i's name as written after the text before it: {"name": for the first field,
+  // ,"name": for the others. Made once: field names are identifiers, nothing to escape.
+  static constexpr std::string_view KeyText(std::size_t i) {
+    return {kKeyText.data() + kKeyStarts[i], kKeyStarts[i + 1] - kKeyStarts[i]};
   }
   static bool Read(const Value& in, T& v) {
     if (!in.is_object()) return false;
@@ -71,6 +75,35 @@ struct Traits<T> {
   static constexpr auto kNames = std::apply(
       [](const auto&... f) { return std::array<std::string_view, kFieldCount>{std::string_view(f.name)...}; },
       kFields);
+
+  static constexpr std::array<std::size_t, kFieldCount + 1> kKeyStarts = [] {
+    std::array<std::size_t, kFieldCount + 1> at{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) at[i + 1] = at[i] + kNames[i].size() + 4;
+    return at;
+  }();
+  static constexpr auto kKeyText = [] {
+    std::array<char, kKeyStarts[kFieldCount]> text{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+      text[at++] = i == 0 ? '{' : ',';
+      text[at++] = '"';
+      for (const char c : kNames[i]) text[at++] = c;
+      text[at++] = '"';
+      text[at++] = ':';
+    }
+    return text;
+  }();
+  static_assert(
+      [] {
+        for (const auto name : kNames) {
+          for (const char c : name) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+          }
+        }
+        return true;
+      }(),
+      "field names are written as they are");
 
   // The index of the field called `key`; kFieldCount for none.
   static std::size_t IndexOf(std::string_view key) {
