@@ -1,5 +1,6 @@
 #include "platform/formats/JsonRecord.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -188,6 +190,33 @@ TEST(JsonRecord, FloatTextIsShortest) {
   } cases[] = {{0.1f, R"({"m_f":0.1})"},    {1.0f, R"({"m_f":1})"},          {-0.0f, R"({"m_f":-0.0})"},
                {1e-7f, R"({"m_f":1e-07})"}, {3.4e38f, R"({"m_f":3.4e+38})"}, {-2.5f, R"({"m_f":-2.5})"}};
   for (const auto& c : cases) EXPECT_EQ(ToJson(OneFloat{c.v}), c.text);
+}
+
+// The float text is fmt's "{}" form of the float, or of it as a double where a reader
+// going through double would land on the neighbouring float; across a stride of every
+// bit pattern and around every power of ten, where the plain and exponent forms meet.
+TEST(JsonRecord, FloatTextIsFmtsShortestForm) {
+  auto expected = [](float v) {
+    if (!std::isfinite(v)) return std::string("null");
+    if (v == 0 && std::signbit(v)) return std::string("-0.0");
+    std::string text = fmt::format("{}", v);
+    if (static_cast<float>(std::strtod(text.c_str(), nullptr)) != v) text = fmt::format("{}", static_cast<double>(v));
+    return text;
+  };
+  auto check = [&](float v) {
+    std::string out;
+    engine::json::WriteFloat(out, v);
+    ASSERT_EQ(out, expected(v)) << std::bit_cast<std::uint32_t>(v);
+  };
+  for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += 40009) {
+    check(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+  }
+  for (int e = -45; e <= 38; ++e) {
+    const float p = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
+    for (float v = p, k = 0; k < 8; ++k, v = std::nextafter(v, 0.0f)) check(v), check(-v);
+    for (float v = p, k = 0; k < 8; ++k, v = std::nextafter(v, FLT_MAX)) check(v), check(-v);
+  }
+  for (const float v : {7.038531e-26f, -7.038531e-26f, FLT_TRUE_MIN, FLT_MIN, FLT_MAX, 16777217.0f, 0.0f}) check(v);
 }
 
 TEST(JsonRecord, FloatsAcrossTheWholeRangeRoundTrip) {
