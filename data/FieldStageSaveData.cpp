@@ -527,8 +527,8 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   // The record form of the JSON writer, with the text of unchanged members taken from
   // the last one.
   const bool reuse = last && !last->written.empty();
-  auto next = std::make_shared<TextCache>();
-  std::string& out = next->written;
+  std::string out;
+  std::array<std::pair<uint32_t, uint32_t>, kMemberCount> members{};
   out.reserve(reuse ? last->written.size() + 64 : 1024);
   std::size_t i = 0;
   std::apply(
@@ -547,7 +547,7 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
             out.append(key);
             engine::json::WriteValue(out, this->*field.member);
           }
-          next->members[i] = {begin, static_cast<uint32_t>(out.size())};
+          members[i] = {begin, static_cast<uint32_t>(out.size())};
           ++i;
         };
         (one(f), ...);
@@ -555,7 +555,26 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
       kFields);
   out += '}';
   out += '\n';
-  // Values parsed from a text stay what that text gives; new ones were parsed from none.
+  // When nobody else holds the last text or its values (no copy of this record, no
+  // stored copy of the save), both are brought up to date where they are: the values
+  // member by member (a holder that stays costs nothing), instead of a new snapshot and
+  // the old one let go.
+  if (last && m_cache.use_count() == 1 && last->values && last->values.use_count() == 1) {
+    auto& cache = const_cast<TextCache&>(*last);
+    cache.written = std::move(out);
+    cache.members = members;
+    // Values parsed from a text stay what that text gives; new ones were parsed from none.
+    if (!allSame) {
+      cache.read = std::string();
+      cache.readRevision = 0;
+    }
+    auto& values = const_cast<Self&>(*cache.values);
+    std::apply([&](const auto&... f) { ((values.*f.member = this->*f.member), ...); }, kFields);
+    return cache.written;
+  }
+  auto next = std::make_shared<TextCache>();
+  next->written = std::move(out);
+  next->members = members;
   if (allSame) {
     next->read = last->read;
     next->readRevision = last->readRevision;

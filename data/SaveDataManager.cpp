@@ -72,6 +72,7 @@ void SaveDataManager::Save() {
     if (auto* stored = g_cache.SavedIn(store)) {
       if (o->SetSaveDataChangedFrom(*stored)) g_cache.Resaved(store);
     } else {
+      g_cache.WholeSaveBegins();
       o->SetSaveData();
       g_cache.Saved(store, *o->m_AtachUGDI);
     }

@@ -110,6 +110,10 @@ void StoredRecordCache::Copy::Forget() {
 
 void StoredRecordCache::RecordReplaced() { m_loaded.Forget(); }
 
+void StoredRecordCache::WholeSaveBegins() {
+  if (m_saved.record) ReleaseStages(*m_saved.record);
+}
+
 void StoredRecordCache::Clear() {
   m_saved = Copy{};
   m_loaded = Copy{};

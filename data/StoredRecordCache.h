@@ -27,6 +27,9 @@ class StoredRecordCache {
   void Resaved(Store& store) { m_saved.revision = store.Revision(); }
   // Loading from the store would leave `record` as it is.
   bool LoadGives(Store& store, const Record& record) const { return m_loaded.Matches(store, record); }
+  // Before a whole save: the copy of the last one lets go of its stage snapshots, which
+  // the save replaces (so that a stage record nobody else holds updates its own in place).
+  void WholeSaveBegins();
   // After a whole save, and after a whole load.
   void Saved(Store& store, const Record& record) { m_saved.Take(store, record, true); }
   // A stage record whose text was read stands for its snapshot; one whose text could not

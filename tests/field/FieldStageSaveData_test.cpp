@@ -598,3 +598,75 @@ TEST(FieldStageSaveDataTest, ACopyOfARecordSeesNoWriteOfTheOriginal) {
     EXPECT_EQ(other.ToJsonText(), text);
   }
 }
+
+namespace {
+
+// Changes of one member or another, as the field makes them between two saves.
+const struct {
+  const char* what;
+  void (*change)(Rec&);
+} kMemberChanges[] = {
+    {"paint flag", [](Rec& r) { r.m_stItem.m_iGetPaintFLAG ^= 5; }},
+    {"held item", [](Rec& r) {
+       r.m_stItem.m_lstHavItmCodes.push_back(9);
+       r.m_stItem.m_lstHavItmEnableUseCnts.push_back(1);
+     }},
+    {"position", [](Rec& r) { r.m_stChar.m_vPos.x += 0.5f; }},
+    {"pigments", [](Rec& r) { r.m_data_TempPigments[4] += 3; }},
+    {"object change", [](Rec& r) { r.m_aryStgPlaceObjeUpdateMng[2]->m_lstInfos.emplace_back(); }},
+    {"playing", [](Rec& r) { r.m_IsPlaying = !r.m_IsPlaying; }},
+};
+
+}  // namespace
+
+// A text made again after a change is the fresh write's text, whether the last text and
+// its values were held by nobody else (and so brought up to date where they are), by a
+// copy of the record, or by whoever asked for the values; what the others hold stays.
+TEST(FieldStageSaveDataTest, ATextMadeAgainLeavesWhatOthersHoldOfTheLastOneAsItWas) {
+  for (const auto& c : kMemberChanges) {
+    SCOPED_TRACE(c.what);
+    for (int holder = 0; holder < 3; ++holder) {
+      SCOPED_TRACE(holder);
+      Rec r;
+      savetest::FillFieldRecord(r, 6, 3);
+      const std::string before = r.CurrentJsonText();
+      std::optional<Rec> copy;
+      std::shared_ptr<const Rec> values;
+      if (holder == 1) copy.emplace(r);
+      if (holder == 2) values = r.LastTextValues();
+      c.change(r);
+      EXPECT_EQ(r.CurrentJsonText(), engine::json::ToJson(r) + "\n");
+      EXPECT_TRUE(engine::record::Same(*r.LastTextValues(), r));
+      // Twice in a row: the values held now are those of the last text.
+      c.change(r);
+      EXPECT_EQ(r.CurrentJsonText(), engine::json::ToJson(r) + "\n");
+      EXPECT_TRUE(engine::record::Same(*r.LastTextValues(), r));
+      if (copy) {
+        EXPECT_EQ(copy->CurrentJsonText(), before);
+        EXPECT_EQ(engine::json::ToJson(*copy->LastTextValues()) + "\n", before);
+      }
+      if (values) EXPECT_EQ(engine::json::ToJson(*values) + "\n", before);
+    }
+  }
+}
+
+// Values read at a key revision and then changed and written stand for that revision no
+// more, even when changed back and written again.
+TEST(FieldStageSaveDataTest, AChangedAndWrittenRecordHoldsTheRevisionItWasReadAtNoMore) {
+  Rec source;
+  savetest::FillFieldRecord(source, 4, 2);
+  const std::string text = source.ToJsonText();
+  for (const auto& c : kMemberChanges) {
+    SCOPED_TRACE(c.what);
+    Rec r;
+    ASSERT_TRUE(r.FromJsonText(text, nullptr, 77));
+    ASSERT_TRUE(r.Holds(77));
+    c.change(r);
+    r.CurrentJsonText();
+    EXPECT_FALSE(r.Holds(77));
+    ASSERT_TRUE(r.FromJsonText(text, nullptr, 78));
+    EXPECT_TRUE(r.Holds(78));
+    EXPECT_EQ(r.CurrentJsonText(), text);
+    EXPECT_TRUE(r.Holds(78));
+  }
+}
