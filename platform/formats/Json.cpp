@@ -91,12 +91,19 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 int DecimalDigits(std::uint32_t v) {
-  int n = 1;
-  for (std::uint32_t bound = 10; n < 10 && v >= bound; bound *= 10) ++n;
-  return n;
+  return v < 10u          ? 1
+         : v < 100u       ? 2
+         : v < 1000u      ? 3
+         : v < 10000u     ? 4
+         : v < 100000u    ? 5
+         : v < 1000000u   ? 6
+         : v < 10000000u  ? 7
+         : v < 100000000u ? 8
+         : v < 1000000000u ? 9
+                           : 10;
 }
 
-// The digits of v, `n` of them, ending at `end`.
+// The digits of v ending at `end`.
 void PutDigits(char* end, std::uint32_t v) {
   while (v >= 100) {
     end -= 2;
@@ -110,44 +117,50 @@ void PutDigits(char* end, std::uint32_t v) {
   }
 }
 
+// Runs of digits and zeros are copied 16 bytes at a time (a float has at most 9 digits,
+// and its plain form at most 15 zeros), the cursor moved by what counts.
+constexpr std::size_t kRun = 16;
+constexpr char kZeros[kRun + 1] = "0000000000000000";
+
 // A finite float but -0 as fmt's "{}" writes it: its shortest digits from the same
 // digit generator, plain while the leading digit's power of ten is within [-4, 16),
 // else with an exponent of two digits at least. Laid out here: fmt's general formatter
-// costs several times the digits themselves.
+// costs several times the digits themselves. `text` holds 64 bytes.
 std::size_t ShortestFloatText(float v, char* text) {
   const auto dec = fmt::detail::dragonbox::to_decimal(std::fabs(v));
-  char digits[10];
+  char digits[kRun * 2] = {};
   const int n = DecimalDigits(dec.significand);
   PutDigits(digits + n, dec.significand);
   const int exp = dec.exponent + n - 1;
   char* t = text;
   if (std::signbit(v)) *t++ = '-';
-  const auto put = [&t](const char* from, int count) {
-    std::memcpy(t, from, static_cast<std::size_t>(count));
+  const auto run = [&t](const char* from, int count) {
+    std::memcpy(t, from, kRun);
     t += count;
   };
   if (exp < -4 || exp >= 16) {
     *t++ = digits[0];
     if (n > 1) {
       *t++ = '.';
-      put(digits + 1, n - 1);
+      run(digits + 1, n - 1);
     }
     *t++ = 'e';
     *t++ = exp < 0 ? '-' : '+';
     const int e = exp < 0 ? -exp : exp;  // below 100 for floats
-    put(kDigitPairs + 2 * e, 2);
+    std::memcpy(t, kDigitPairs + 2 * e, 2);
+    t += 2;
   } else if (exp >= n - 1) {
-    put(digits, n);
-    for (int z = exp - (n - 1); z > 0; --z) *t++ = '0';
+    run(digits, n);
+    run(kZeros, exp - (n - 1));
   } else if (exp >= 0) {
-    put(digits, exp + 1);
+    run(digits, exp + 1);
     *t++ = '.';
-    put(digits + exp + 1, n - exp - 1);
+    run(digits + exp + 1, n - exp - 1);
   } else {
     *t++ = '0';
     *t++ = '.';
-    for (int z = -exp - 1; z > 0; --z) *t++ = '0';
-    put(digits, n);
+    run(kZeros, -exp - 1);
+    run(digits, n);
   }
   const auto size = static_cast<std::size_t>(t - text);
   // The double a reader makes of the text, as ReadBack makes it: one correctly rounded
@@ -336,16 +349,41 @@ void WriteDouble(std::string& out, double v) { WriteReal(out, v); }
 
 namespace {
 
-template <typename I>
-void WriteInteger(std::string& out, I v) {
+// Decimal digits, two at a time from the right; most numbers a record holds are below 100.
+void WriteDecimal(std::string& out, std::uint64_t u, bool minus) {
+  if (u < 100 && !minus) {
+    if (u < 10) {
+      out += static_cast<char>('0' + u);
+    } else {
+      out.append(kDigitPairs + 2 * u, 2);
+    }
+    return;
+  }
   char buf[24];
-  out.append(buf, std::to_chars(buf, buf + sizeof(buf), v).ptr);
+  char* p = buf + sizeof(buf);
+  while (u >= 100) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * u, 2);
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
+  if (minus) *--p = '-';
+  out.append(p, static_cast<std::size_t>(buf + sizeof(buf) - p));
 }
 
 }  // namespace
 
-void WriteInt(std::string& out, std::int64_t v) { WriteInteger(out, v); }
-void WriteUInt(std::string& out, std::uint64_t v) { WriteInteger(out, v); }
+void WriteInt(std::string& out, std::int64_t v) {
+  // The magnitude in unsigned arithmetic: the most negative value has no positive twin.
+  const bool minus = v < 0;
+  WriteDecimal(out, minus ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v), minus);
+}
+void WriteUInt(std::string& out, std::uint64_t v) { WriteDecimal(out, v, false); }
 
 namespace {
 

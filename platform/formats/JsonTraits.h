@@ -74,10 +74,38 @@ namespace detail {
 
 inline void WriteMembers(std::string&, bool) {}
 
+// Each member after the text before it: the brace opening the object before the first,
+// a comma before the others.
 template <typename V, typename... Rest>
 void WriteMembers(std::string& out, bool first, std::string_view key, const V& v, const Rest&... rest) {
-  if (!first) out += ',';
+  out += first ? '{' : ',';
   WriteKey(out, key);
+  WriteValue(out, v);
+  WriteMembers(out, false, rest...);
+}
+
+// A name in a character array (a literal, nearly always) goes in with what comes before
+// it, its quotes and its colon in one append.
+template <std::size_t N, typename V, typename... Rest>
+void WriteMembers(std::string& out, bool first, const char (&key)[N], const V& v, const Rest&... rest) {
+  char piece[N + 4];
+  piece[0] = first ? '{' : ',';
+  piece[1] = '"';
+  std::size_t n = 0;
+  bool plain = true;
+  for (; n < N && key[n] != '\0'; ++n) {
+    const auto u = static_cast<unsigned char>(key[n]);
+    plain &= u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+    piece[n + 2] = key[n];
+  }
+  if (plain) {
+    piece[n + 2] = '"';
+    piece[n + 3] = ':';
+    out.append(piece, n + 4);
+  } else {
+    out += piece[0];
+    WriteKey(out, std::string_view(key, n));
+  }
   WriteValue(out, v);
   WriteMembers(out, false, rest...);
 }
@@ -130,9 +158,12 @@ inline bool Refused(RecordReader& in) {
 template <typename... KV>
 void WriteObject(std::string& out, const KV&... kv) {
   static_assert(sizeof...(KV) % 2 == 0, "name, value pairs");
-  out += '{';
-  detail::WriteMembers(out, true, kv...);
-  out += '}';
+  if constexpr (sizeof...(KV) == 0) {
+    out += "{}";
+  } else {
+    detail::WriteMembers(out, true, kv...);
+    out += '}';
+  }
 }
 
 // Reads the members present; the others keep their values. False if not an object.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,23 @@ using engine::json::Dump;
 using engine::json::Get;
 using engine::json::Parse;
 using engine::json::Value;
+
+// Integers in decimal at the edges of each digit count and of their types.
+TEST(JsonValue, IntegersAreWrittenInDecimal) {
+  const std::int64_t ints[] = {0, 1, 9, 10, 99, 100, 101, 999, 1000, -1, -9, -10, -99, -100, 2147483647, -2147483648LL,
+                               std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+  for (const std::int64_t v : ints) {
+    std::string out = "x";
+    engine::json::WriteInt(out, v);
+    EXPECT_EQ(out, "x" + std::to_string(v));
+  }
+  const std::uint64_t uints[] = {0, 7, 42, 100, 4294967295u, std::numeric_limits<std::uint64_t>::max()};
+  for (const std::uint64_t v : uints) {
+    std::string out;
+    engine::json::WriteUInt(out, v);
+    EXPECT_EQ(out, std::to_string(v));
+  }
+}
 
 TEST(JsonValue, ParseKeepsKeyOrderAndDumpIsCompact) {
   const std::string text = R"({"z":1,"a":[true,null,"s"],"m":{"y":2.5,"b":{}}})";
