@@ -524,9 +524,47 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
         kFields);
   }
   if (allSame && !last->written.empty()) return last->written;
-  // The record form of the JSON writer, with the text of unchanged members taken from
-  // the last one.
+  // When nobody else holds the last text or its values (no copy of this record, no
+  // stored copy of the save), both are brought up to date where they are: the text
+  // member by member (the members after a changed one move by the difference in length),
+  // the values by assignment (a holder that stays costs nothing).
   const bool reuse = last && !last->written.empty();
+  if (reuse && m_cache.use_count() == 1 && last->values && last->values.use_count() == 1) {
+    auto& cache = const_cast<TextCache&>(*last);
+    std::string& text = cache.written;
+    std::string value;
+    std::ptrdiff_t shift = 0;
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... f) {
+          auto one = [&](const auto& field) {
+            auto& [from, to] = cache.members[i];
+            from = static_cast<uint32_t>(from + shift);
+            to = static_cast<uint32_t>(to + shift);
+            if (!same[i]) {
+              value.clear();
+              engine::json::WriteValue(value, this->*field.member);
+              // The name stays; only the value after it is written anew.
+              const std::size_t at = from + engine::json::Traits<Self>::KeyText(i).size() - 1;
+              text.replace(at, to - at, value);
+              const auto moved = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(to - at);
+              to = static_cast<uint32_t>(to + moved);
+              shift += moved;
+            }
+            ++i;
+          };
+          (one(f), ...);
+        },
+        kFields);
+    // New values were parsed from no text.
+    cache.read = std::string();
+    cache.readRevision = 0;
+    auto& values = const_cast<Self&>(*cache.values);
+    std::apply([&](const auto&... f) { ((values.*f.member = this->*f.member), ...); }, kFields);
+    return text;
+  }
+  // Otherwise the record form of the JSON writer, with the text of unchanged members
+  // taken from the last one.
   std::string out;
   std::array<std::pair<uint32_t, uint32_t>, kMemberCount> members{};
   out.reserve(reuse ? last->written.size() + 64 : 1024);
@@ -555,23 +593,6 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
       kFields);
   out += '}';
   out += '\n';
-  // When nobody else holds the last text or its values (no copy of this record, no
-  // stored copy of the save), both are brought up to date where they are: the values
-  // member by member (a holder that stays costs nothing), instead of a new snapshot and
-  // the old one let go.
-  if (last && m_cache.use_count() == 1 && last->values && last->values.use_count() == 1) {
-    auto& cache = const_cast<TextCache&>(*last);
-    cache.written = std::move(out);
-    cache.members = members;
-    // Values parsed from a text stay what that text gives; new ones were parsed from none.
-    if (!allSame) {
-      cache.read = std::string();
-      cache.readRevision = 0;
-    }
-    auto& values = const_cast<Self&>(*cache.values);
-    std::apply([&](const auto&... f) { ((values.*f.member = this->*f.member), ...); }, kFields);
-    return cache.written;
-  }
   auto next = std::make_shared<TextCache>();
   next->written = std::move(out);
   next->members = members;

@@ -160,7 +160,10 @@ void AwkwardRecord(Info::UserGameDataI& r) {
                                                          I(n + 3), static_cast<LanguageCommonData::eMSG_LIST>(I(n + 4)));
     n += 5;
   }
-  for (std::size_t s = 0; s < 20; ++s) r.m_data_SealHaveUsedInfos[s] = {I(n++), I(n++)};
+  for (std::size_t s = 0; s < 20; ++s) {
+    const int32_t have = I(n++);
+    r.m_data_SealHaveUsedInfos[s] = {have, I(n++)};
+  }
   r.m_data_MakeSealCount = I(n++);
   r.m_RoomsSetWallSealNames[1] = T(3);
   r.m_RoomsSetFloorSealNames[2] = T(5);
