@@ -1,6 +1,8 @@
 #include "data/FieldStageSaveData.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -506,6 +508,82 @@ void scr_03_91_FieldStageSaveDataI::Init() {
   m_IsPlaying = false;
 }
 
+namespace {
+
+// Values whose text holds no string anywhere, so no quote but around member names: such
+// a value ends at the first comma or closing bracket outside brackets.
+template <typename T>
+struct NoText : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
+template <glm::length_t L, glm::qualifier Q>
+struct NoText<glm::vec<L, float, Q>> : std::true_type {};
+template <glm::qualifier Q>
+struct NoText<glm::qua<float, Q>> : std::true_type {};
+template <typename T, std::size_t N>
+struct NoText<std::array<T, N>> : NoText<T> {};
+template <typename T, typename A>
+struct NoText<std::vector<T, A>> : NoText<T> {};
+template <engine::json::Record T>
+struct NoText<T> : std::bool_constant<std::apply(
+                       [](const auto&... f) {
+                         return (NoText<std::remove_cvref_t<decltype(std::declval<T>().*f.member)>>::value && ...);
+                       },
+                       EngineRecordFields(std::type_identity<T>{}))> {};
+
+std::size_t ValueEnd(const std::string& text, std::size_t at) {
+  for (int depth = 0;; ++at) {
+    const char c = text[at];
+    if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (depth == 0) return at;
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      return at;
+    }
+  }
+}
+
+// The text of `was` at [at, end) of `text` made that of `now`: a record without text has
+// only its members that differ written anew, anything else is written whole. Gives the
+// difference in length.
+template <typename M>
+std::ptrdiff_t EditValue(std::string& text, std::size_t at, std::size_t end, const M& now, const M& was,
+                         std::string& scratch) {
+  if constexpr (engine::json::Record<M> && NoText<M>::value) {
+    using Written = engine::json::Traits<M>;
+    std::ptrdiff_t total = 0;
+    std::size_t p = at;  // at the brace or comma before each member, then at the closing brace
+    std::size_t j = 0;
+    std::apply(
+        [&](const auto&... f) {
+          auto one = [&](const auto& field) {
+            const std::size_t valueAt = p + Written::KeyText(j).size();
+            const std::size_t valueEnd = ValueEnd(text, valueAt);
+            std::ptrdiff_t moved = 0;
+            if (!engine::record::Same(now.*field.member, was.*field.member)) {
+              scratch.clear();
+              engine::json::WriteValue(scratch, now.*field.member);
+              text.replace(valueAt, valueEnd - valueAt, scratch);
+              moved = static_cast<std::ptrdiff_t>(scratch.size()) - static_cast<std::ptrdiff_t>(valueEnd - valueAt);
+            }
+            total += moved;
+            p = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(valueEnd) + moved);
+            ++j;
+          };
+          (one(f), ...);
+        },
+        EngineRecordFields(std::type_identity<M>{}));
+    return total;
+  } else {
+    scratch.clear();
+    engine::json::WriteValue(scratch, now);
+    text.replace(at, end - at, scratch);
+    return static_cast<std::ptrdiff_t>(scratch.size()) - static_cast<std::ptrdiff_t>(end - at);
+  }
+}
+
+}  // namespace
+
 const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
   using Self = scr_03_91_FieldStageSaveDataI;
   constexpr auto kFields = EngineRecordFields(std::type_identity<Self>{});
@@ -542,12 +620,10 @@ const std::string& scr_03_91_FieldStageSaveDataI::CurrentJsonText() const {
             from = static_cast<uint32_t>(from + shift);
             to = static_cast<uint32_t>(to + shift);
             if (!same[i]) {
-              value.clear();
-              engine::json::WriteValue(value, this->*field.member);
-              // The name stays; only the value after it is written anew.
+              // The name stays; only the value after it is written anew, where it differs.
               const std::size_t at = from + engine::json::Traits<Self>::KeyText(i).size() - 1;
-              text.replace(at, to - at, value);
-              const auto moved = static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(to - at);
+              const std::ptrdiff_t moved =
+                  EditValue(text, at, to, this->*field.member, cache.values.get()->*field.member, value);
               to = static_cast<uint32_t>(to + moved);
               shift += moved;
             }

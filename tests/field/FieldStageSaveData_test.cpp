@@ -606,7 +606,23 @@ const struct {
   const char* what;
   void (*change)(Rec&);
 } kMemberChanges[] = {
+    {"sub-stage", [](Rec& r) { r.m_stStage.m_eSubStageID = scr_03_96_StageManagerCtrl_eSUB_STAGE::_07; }},
+    {"quest step", [](Rec& r) { r.m_stStep.m_arySubStepFlags[2] += 1000; }},
     {"paint flag", [](Rec& r) { r.m_stItem.m_iGetPaintFLAG ^= 5; }},
+    {"draw flag, longer", [](Rec& r) { r.m_stItem.m_iDrawPaintFLAG = r.m_stItem.m_iDrawPaintFLAG * 1000 - 7; }},
+    {"rotation", [](Rec& r) { r.m_stChar.m_qRot.w = -r.m_stChar.m_qRot.w; }},
+    {"position and rotation", [](Rec& r) {
+       r.m_stChar.m_vPos.z = 1e-30f;
+       r.m_stChar.m_qRot.x += 0.25f;
+     }},
+    {"everywhere at once", [](Rec& r) {
+       r.m_stStep.m_eSubStageMax = scr_03_96_StageManagerCtrl_eSUB_STAGE::_09;
+       r.m_stItem.m_lstHavItmCodes.clear();
+       r.m_stItem.m_lstHavItmEnableUseCnts.clear();
+       r.m_stChar.m_vPos.y -= 100.0f;
+       r.m_data_TempPigments[0] = -1;
+       r.m_IsPlaying = !r.m_IsPlaying;
+     }},
     {"held item", [](Rec& r) {
        r.m_stItem.m_lstHavItmCodes.push_back(9);
        r.m_stItem.m_lstHavItmEnableUseCnts.push_back(1);
