@@ -661,7 +661,9 @@ TEST(FieldStageSaveDataTest, ATextMadeAgainLeavesWhatOthersHoldOfTheLastOneAsItW
         EXPECT_EQ(copy->CurrentJsonText(), before);
         EXPECT_EQ(engine::json::ToJson(*copy->LastTextValues()) + "\n", before);
       }
-      if (values) EXPECT_EQ(engine::json::ToJson(*values) + "\n", before);
+      if (values) {
+        EXPECT_EQ(engine::json::ToJson(*values) + "\n", before);
+      }
     }
   }
 }
