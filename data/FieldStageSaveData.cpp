@@ -529,23 +529,52 @@ struct NoText<T> : std::bool_constant<std::apply(
                        },
                        EngineRecordFields(std::type_identity<T>{}))> {};
 
+// Brackets and commas, the bytes a walk over such a value stops at.
+constexpr auto kStops = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {'[', ']', '{', '}', ','}) stops[c] = true;
+  return stops;
+}();
+
 std::size_t ValueEnd(const std::string& text, std::size_t at) {
   for (int depth = 0;; ++at) {
+    while (!kStops[static_cast<unsigned char>(text[at])]) ++at;
     const char c = text[at];
     if (c == '[' || c == '{') {
       ++depth;
     } else if (c == ']' || c == '}') {
       if (depth == 0) return at;
       --depth;
-    } else if (c == ',' && depth == 0) {
+    } else if (depth == 0) {
       return at;
     }
   }
 }
 
-// The text of `was` at [at, end) of `text` made that of `now`: a record without text has
-// only its members that differ written anew, anything else is written whole. Gives the
-// difference in length.
+// The components of the math library's vectors and quaternions, in the order they are
+// written ({"x":..,"y":..}, JsonMath.h).
+template <typename M>
+struct Components : std::false_type {};
+template <glm::length_t L, glm::qualifier Q>
+struct Components<glm::vec<L, float, Q>> : std::true_type {
+  static std::array<float, L> Of(const glm::vec<L, float, Q>& v) {
+    std::array<float, L> c{};
+    for (glm::length_t i = 0; i < L; ++i) c[static_cast<std::size_t>(i)] = v[i];
+    return c;
+  }
+};
+template <glm::qualifier Q>
+struct Components<glm::qua<float, Q>> : std::true_type {
+  static std::array<float, 4> Of(const glm::qua<float, Q>& q) { return {q.x, q.y, q.z, q.w}; }
+};
+
+template <typename M>
+std::ptrdiff_t EditValue(std::string& text, std::size_t at, std::size_t end, const M& now, const M& was,
+                         std::string& scratch);
+
+// The text of `was` at [at, end) of `text` made that of `now`: a record without text, and
+// a vector or quaternion, has only its members that differ written anew (and so on
+// down), anything else is written whole. Gives the difference in length.
 template <typename M>
 std::ptrdiff_t EditValue(std::string& text, std::size_t at, std::size_t end, const M& now, const M& was,
                          std::string& scratch) {
@@ -561,10 +590,7 @@ std::ptrdiff_t EditValue(std::string& text, std::size_t at, std::size_t end, con
             const std::size_t valueEnd = ValueEnd(text, valueAt);
             std::ptrdiff_t moved = 0;
             if (!engine::record::Same(now.*field.member, was.*field.member)) {
-              scratch.clear();
-              engine::json::WriteValue(scratch, now.*field.member);
-              text.replace(valueAt, valueEnd - valueAt, scratch);
-              moved = static_cast<std::ptrdiff_t>(scratch.size()) - static_cast<std::ptrdiff_t>(valueEnd - valueAt);
+              moved = EditValue(text, valueAt, valueEnd, now.*field.member, was.*field.member, scratch);
             }
             total += moved;
             p = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(valueEnd) + moved);
@@ -573,6 +599,26 @@ std::ptrdiff_t EditValue(std::string& text, std::size_t at, std::size_t end, con
           (one(f), ...);
         },
         EngineRecordFields(std::type_identity<M>{}));
+    return total;
+  } else if constexpr (Components<M>::value) {
+    // Each component after its one-letter name: {"x": before the first, ,"y": after.
+    const auto a = Components<M>::Of(now);
+    const auto b = Components<M>::Of(was);
+    std::ptrdiff_t total = 0;
+    std::size_t p = at;
+    for (std::size_t c = 0; c < a.size(); ++c) {
+      const std::size_t valueAt = p + 5;
+      const std::size_t valueEnd = ValueEnd(text, valueAt);
+      std::ptrdiff_t moved = 0;
+      if (!engine::record::Same(a[c], b[c])) {
+        scratch.clear();
+        engine::json::WriteValue(scratch, a[c]);
+        text.replace(valueAt, valueEnd - valueAt, scratch);
+        moved = static_cast<std::ptrdiff_t>(scratch.size()) - static_cast<std::ptrdiff_t>(valueEnd - valueAt);
+      }
+      total += moved;
+      p = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(valueEnd) + moved);
+    }
     return total;
   } else {
     scratch.clear();
