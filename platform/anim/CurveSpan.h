@@ -129,7 +129,7 @@ inline void FindFacts(const Curve3& c, TrackFacts& f) {
 // The values of Curve3::Evaluate(t, segments), by the facts of its keys (f.Holds(c)):
 // a fixed axis takes its value and an axis with x's keys x's. An axis's segment, only ever
 // a place to start the search from, stays as it was when it is not sampled.
-inline Vec3 Together(const Curve3& c, float t, unsigned* segments, const TrackFacts& f) {
+[[gnu::always_inline]] inline Vec3 Together(const Curve3& c, float t, unsigned* segments, const TrackFacts& f) {
   const float x = f.fixed[0] ? f.values.x : Sample(c.x, t, segments[0]);
   const float y = f.fixed[1] ? f.values.y : f.yAsX ? x : Sample(c.y, t, segments[1]);
   const float z = f.fixed[2] ? f.values.z : f.zAsX ? x : Sample(c.z, t, segments[2]);
