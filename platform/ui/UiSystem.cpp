@@ -173,6 +173,7 @@ void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint6
   s.structure = now.structure;
   s.inputs = now.inputs;
   s.moves = movesBefore;
+  s.stillAt = movesBefore;
   s.canvases = g_canvasChanges;
   s.screen = screen;
   s.cameras.clear();
@@ -205,10 +206,11 @@ bool UiSystem::IsSettled(Vec2 screen) const {
       s.screen != screen) {
     return false;
   }
-  if (Node::LastTransformVersion() != s.moves) {
+  if (const uint64_t moves = Node::LastTransformVersion(); moves != s.stillAt) {
     for (const Node* n : s.watched) {
       if (n->TransformVersion() > s.moves) return false;
     }
+    s.stillAt = moves;
   }
   for (const SettledCamera& c : s.cameras) {
     if (c.camera->SettingsVersion() != c.settings || c.camera->PixelRect() != c.pixels) return false;

@@ -127,6 +127,9 @@ class UiSystem final : public EngineSystem {
     Vec2 screen{0.0f};
     std::vector<SettledCamera> cameras;
     std::vector<const Node*> watched;
+    // The transform counter when the watched nodes were last found still: while it stays,
+    // no node has moved since, and they need not be read again.
+    mutable uint64_t stillAt = 0;
   };
   const std::vector<Canvas*>& RootCanvases();
   std::optional<uint64_t> m_rootsAt;
