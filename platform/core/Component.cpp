@@ -16,6 +16,7 @@ void Component::SetEnabled(bool on) {
   if (m_enabled == on) return;
   m_enabled = on;
   engine::NoteActivityChange();
+  if (m_node) m_node->NoteOwnStructureChange();
   if (m_node && !m_destroyed && Engine::HasCurrent() && !Engine::Current().HooksSuppressed()) {
     Engine::Current().RunActivation(m_node);
   }
@@ -53,6 +54,7 @@ std::shared_ptr<Component> Component::CloneComponent() const { return m_cloner ?
 void Component::Kill() {
   m_destroyed = true;
   engine::NoteStructureChange();  // gone from every query at once, cached ones too
+  if (m_node) m_node->NoteOwnStructureChange();
   StopAllTasks();
   Invalidate();
 }

@@ -14,9 +14,7 @@
 #include "platform/math/Euler.h"
 
 namespace engine {
-namespace {
-uint64_t g_transformCounter = 0;
-}
+uint64_t Node::s_lastTransformVersion = 0;
 
 Node::Node(std::string name) : m_name(std::move(name)) {}
 
@@ -24,6 +22,7 @@ void Node::SetName(std::string n) {
   if (n == m_name) return;
   m_name = std::move(n);
   engine::NoteStructureChange();  // paths through it now find other nodes
+  NoteOwnStructureChange();
 }
 
 Node::~Node() {
@@ -56,10 +55,15 @@ void Node::Activate(bool on) {
 }
 
 void Node::RefreshActiveInTree() {
+  RefreshActiveBelow();
+  NoteOwnStructureChange();  // the nodes below see it through this one
+}
+
+void Node::RefreshActiveBelow() {
   engine::NoteActivityChange();
   bool parentActive = m_parent ? m_parent->m_activeInTree : true;
   m_activeInTree = parentActive && m_active;
-  for (auto& c : m_children) c->RefreshActiveInTree();
+  for (auto& c : m_children) c->RefreshActiveBelow();
 }
 
 std::vector<Node*> Node::Children() const {
@@ -93,10 +97,13 @@ void Node::SetSiblingIndex(int i) {
   // Where it is already: nothing moves (callers set the order every frame).
   if (it - v.begin() == std::clamp(i, 0, static_cast<int>(v.size()) - 1)) return;
   engine::NoteStructureChange();
+  const size_t from = static_cast<size_t>(it - v.begin());
   auto self = std::move(*it);
   v.erase(it);
   size_t at = static_cast<size_t>(std::clamp(i, 0, static_cast<int>(v.size())));
   v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+  // Every sibling between the two places changed its order with this one.
+  for (size_t k = std::min(from, at); k <= std::max(from, at); ++k) v[k]->NoteOwnStructureChange();
 }
 
 bool Node::IsDescendantOf(const Node* ancestor) const {
@@ -108,12 +115,14 @@ bool Node::IsDescendantOf(const Node* ancestor) const {
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
   engine::NoteStructureChange();
+  NoteChangeBelow();
   auto it = std::find_if(m_children.begin(), m_children.end(), [child](auto& p) { return p.get() == child; });
   if (it == m_children.end()) return nullptr;
   auto out = std::move(*it);
-  m_children.erase(it);
+  m_children.erase(it);  // the others keep their order among themselves
   out->m_parent = nullptr;
   out->MarkWorldCachesDirty();  // what it kept came from the old parent
+  out->NoteOwnStructureChange();
   return out;
 }
 
@@ -123,6 +132,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
   child->SetSceneRecursive(m_scene);
   child->MarkDirty();
   m_children.push_back(std::move(child));
+  m_children.back()->NoteOwnStructureChange();
 }
 
 void Node::SetSceneRecursive(Scene* s) {
@@ -212,7 +222,7 @@ std::string Node::FullPath() const {
 // --- transform ---
 
 void Node::MarkDirty() {
-  m_version = ++g_transformCounter;
+  m_version = ++s_lastTransformVersion;
   m_worldDirty = m_worldRotDirty = m_lossyScaleDirty = true;
   // Every descendant's version moves on, dirty or not.
   for (auto& c : m_children) c->MarkDirty();
@@ -224,8 +234,28 @@ void Node::MarkWorldCachesDirty() {
   for (auto& c : m_children) c->MarkWorldCachesDirty();
 }
 
-uint64_t Node::TransformVersion() const { return m_version; }
-uint64_t Node::LastTransformVersion() { return g_transformCounter; }
+// --- structure stamps ---
+
+void Node::NoteOwnStructureChange() {
+  m_ownStructure = engine::StructureVersion();
+  NoteChangeBelow();
+}
+
+void Node::NoteChangeBelow() {
+  const uint64_t v = engine::StructureVersion();
+  // An ancestor stamped with this count already had its own ancestors stamped with it.
+  for (Node* n = this; n && n->m_subtreeStructure != v; n = n->m_parent) n->m_subtreeStructure = v;
+}
+
+uint64_t Node::UpStructureVersion() const {
+  uint64_t v = 0;
+  for (const Node* n = this; n; n = n->m_parent) v = std::max(v, n->m_ownStructure);
+  return v;
+}
+
+uint64_t Node::ChainStructureVersion() const {
+  return std::max(m_subtreeStructure, m_parent ? m_parent->UpStructureVersion() : 0);
+}
 
 void Node::ComputeWorld() const {
   if (!m_worldDirty) return;
@@ -322,6 +352,7 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
 
 Component* Node::AddComponent(std::shared_ptr<Component> c) {
   engine::NoteStructureChange();
+  NoteOwnStructureChange();
   Component* raw = c.get();
   raw->m_node = this;
   raw->m_destroyed = m_destroyed;
@@ -334,6 +365,7 @@ Component* Node::AddComponent(std::shared_ptr<Component> c) {
 
 void Node::RemoveComponent(Component* c) {
   engine::NoteStructureChange();
+  NoteOwnStructureChange();
   auto it = std::find_if(m_components.begin(), m_components.end(), [c](auto& p) { return p.get() == c; });
   if (it == m_components.end()) return;
   auto hold = *it;
@@ -343,6 +375,7 @@ void Node::RemoveComponent(Component* c) {
 
 void Node::MarkDestroyedRecursive() {
   engine::NoteStructureChange();
+  NoteOwnStructureChange();
   m_destroyed = true;
   for (auto& c : m_components) c->Kill();
   Invalidate();

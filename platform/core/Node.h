@@ -86,9 +86,24 @@ class Node final : public Object {
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   // Bumped on every transform change of this node or an ancestor (physics sync).
-  uint64_t TransformVersion() const;
+  uint64_t TransformVersion() const { return m_version; }
   // The last version given to any node: while it stays, no node has moved.
-  static uint64_t LastTransformVersion();
+  static uint64_t LastTransformVersion() { return s_lastTransformVersion; }
+
+  // Where in the trees a structure change happened, in StructureVersion's counts, so that
+  // work derived from one subtree can be kept while other trees change. Own: the last
+  // change of this node itself (parent or scene, order among its siblings, name,
+  // activity, components). Subtree: the last change at it or anywhere below it. A node
+  // taken out keeps the others' order, so their stamps stay.
+  uint64_t OwnStructureVersion() const { return m_ownStructure; }
+  uint64_t SubtreeStructureVersion() const { return m_subtreeStructure; }
+  // The last own change of this node or of an ancestor: what a walk up from here sees.
+  uint64_t UpStructureVersion() const;
+  // The same and the subtree: what a walk from the top of the tree down to this node and
+  // through all below it sees.
+  uint64_t ChainStructureVersion() const;
+  // Engine use: stamps this node's own change (the count has moved already) on it and up.
+  void NoteOwnStructureChange();
 
   // Components. Add runs the creation and enable hooks at once on an active node.
   template <typename T, typename... A>
@@ -118,6 +133,10 @@ class Node final : public Object {
   friend class Scene;
   void MarkDirty();
   void MarkWorldCachesDirty();
+  // Stamps a change among this node's children on its subtree and up, not on itself.
+  void NoteChangeBelow();
+  // RefreshActiveInTree's recursion; the stamp is made once, on the node it starts from.
+  void RefreshActiveBelow();
   void ComputeWorld() const;
   template <typename T, typename F>
   void Walk(bool includeInactive, F&& f) const;
@@ -144,6 +163,9 @@ class Node final : public Object {
   mutable bool m_worldRotDirty = true;
   mutable bool m_lossyScaleDirty = true;
   uint64_t m_version = 0;
+  uint64_t m_ownStructure = 0;
+  uint64_t m_subtreeStructure = 0;
+  static uint64_t s_lastTransformVersion;
 };
 
 // Registered layer names (index 0..31).

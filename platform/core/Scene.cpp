@@ -31,6 +31,7 @@ Node* Scene::AddRoot(std::unique_ptr<Node> n) {
   n->SetSceneRecursive(this);
   n->MarkDirty();
   m_roots.push_back(std::move(n));
+  raw->NoteOwnStructureChange();
   return raw;
 }
 
@@ -39,7 +40,8 @@ std::unique_ptr<Node> Scene::DetachRoot(Node* n) {
   auto it = std::find_if(m_roots.begin(), m_roots.end(), [n](auto& p) { return p.get() == n; });
   if (it == m_roots.end()) return nullptr;
   auto out = std::move(*it);
-  m_roots.erase(it);
+  m_roots.erase(it);  // the others keep their order among themselves
+  out->NoteOwnStructureChange();
   return out;
 }
 

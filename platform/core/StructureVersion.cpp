@@ -2,17 +2,15 @@
 
 namespace engine {
 
-namespace {
+namespace detail {
 uint64_t g_structureVersion = 0;
 uint64_t g_shapeVersion = 0;
-}  // namespace
+}  // namespace detail
 
-uint64_t StructureVersion() { return g_structureVersion; }
 void NoteStructureChange() {
-  ++g_structureVersion;
-  ++g_shapeVersion;
+  ++detail::g_structureVersion;
+  ++detail::g_shapeVersion;
 }
-uint64_t ShapeVersion() { return g_shapeVersion; }
-void NoteActivityChange() { ++g_structureVersion; }
+void NoteActivityChange() { ++detail::g_structureVersion; }
 
 }  // namespace engine
