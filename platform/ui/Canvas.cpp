@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/core/Node.h"
-#include "platform/core/StructureVersion.h"
 #include "platform/math/Quat.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasFit.h"
@@ -63,11 +62,9 @@ void Canvas::SetCamera(render::Camera* c) {
 }
 
 Canvas* Canvas::ParentCanvas() const {
-  const uint64_t v = StructureVersion();
-  if (m_found.parentVersion != v) {
-    Node* n = node();
+  const Node* n = node();
+  if (!m_found.parentUp.Holds([n] { return n ? n->UpStructureVersion() : 0; })) {
     m_found.parent = n ? CanvasOf(n->Parent()) : nullptr;
-    m_found.parentVersion = v;
   }
   return m_found.parent;
 }
@@ -136,7 +133,7 @@ Canvas::Refreshed Canvas::RefreshInputs(Vec2 screen) const {
   const Node* n = node();
   render::Camera* cam = m_mode == CanvasMode::Camera ? m_camera.Get() : nullptr;
   const Node* cn = cam ? cam->node() : nullptr;
-  return {StructureVersion(),
+  return {n ? n->UpStructureVersion() : 0,
           LayoutInputsVersion(),
           screen,
           n ? n->TransformVersion() : 0,
@@ -153,11 +150,11 @@ void Canvas::Refresh(Vec2 screen) {
   if (!n || !IsRoot()) return;
   if (m_found.refreshed && *m_found.refreshed == RefreshInputs(screen)) return;
   m_found.refreshed.reset();
-  if (m_found.partsVersion != StructureVersion()) {
+  if (m_found.partsVersion != n->OwnStructureVersion()) {
     m_found.layout = n->Get<RectLayout>();
     if (!m_found.layout) m_found.layout = n->Add<RectLayout>().Get();
     m_found.fit = n->Get<CanvasFit>();
-    m_found.partsVersion = StructureVersion();  // after the Add, which counts as a change
+    m_found.partsVersion = n->OwnStructureVersion();  // after the Add, which counts as a change
   }
   RectLayout* layout = m_found.layout;
   if (m_mode == CanvasMode::World) {

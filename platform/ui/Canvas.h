@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec.h"
+#include "platform/ui/KeptStamp.h"
 
 namespace engine::render {
 class Camera;
@@ -63,8 +64,8 @@ class Canvas : public Component {
 
  private:
   void Changed();
-  // The enabled canvas above this one (null for a root), found again only after a tree
-  // changed: the UI asks it of every canvas several times a frame.
+  // The enabled canvas above this one (null for a root), found again only after a change
+  // of its node or an ancestor: the UI asks it of every canvas several times a frame.
   Canvas* ParentCanvas() const;
 
   // What the last refresh placed the node for: the screen or camera rect, the fit scale,
@@ -84,7 +85,7 @@ class Canvas : public Component {
   // All a refresh reads, as the last one that ran to its end left it: while it all stays,
   // another refresh would find its rect set and its pose placed, and does nothing.
   struct Refreshed {
-    uint64_t structure = 0;
+    uint64_t structure = 0;  // the node's stamp up: its parts, whether it is a root
     uint64_t inputs = 0;
     Vec2 screen{0.0f};
     uint64_t moves = 0;
@@ -98,15 +99,15 @@ class Canvas : public Component {
   };
   Refreshed RefreshInputs(Vec2 screen) const;
 
-  // What Refresh and ParentCanvas found, for the structure version they found it at; a
-  // copy starts empty.
+  // What Refresh and ParentCanvas found, for the node's structure stamps they found it
+  // at; a copy starts empty.
   struct Found {
     Found() = default;
     Found(const Found&) {}
     Found& operator=(const Found&) { return *this; }
-    uint64_t parentVersion = ~uint64_t(0);
+    KeptStamp parentUp;
     Canvas* parent = nullptr;
-    uint64_t partsVersion = ~uint64_t(0);
+    uint64_t partsVersion = ~uint64_t(0);  // the node's own stamp
     RectLayout* layout = nullptr;
     CanvasFit* fit = nullptr;
     std::optional<Placed> placed;

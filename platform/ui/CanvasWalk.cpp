@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "platform/core/Node.h"
-#include "platform/core/StructureVersion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasFit.h"
 #include "platform/ui/GroupAlpha.h"
+#include "platform/ui/KeptStamp.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/UiSystem.h"
 
@@ -69,7 +69,7 @@ struct PlanNode {
 
 struct UnitPlan {
   const Canvas* unit = nullptr;
-  uint64_t structure = ~uint64_t(0);
+  KeptStamp chain;  // of the unit's node: the nodes above it, it and all below it
   uint64_t canvases = ~uint64_t(0);
   std::vector<PlanNode> nodes;  // the nodes above the unit (top down), then the unit's in pre-order
   std::vector<const GroupAlpha*> groups;
@@ -127,12 +127,12 @@ void BuildPlan(const Canvas& unit, UnitPlan& plan) {
   PlanTree(*n, unit, parent, plan);
 }
 
-// The plan of a unit for the trees as they are now. Any change of a tree, of its
-// activity or components, or of a canvas's settings makes the plans again; the nodes
-// and components a plan points at live at least until then.
+// The plan of a unit for the trees as they are now. A change of its chain (the nodes
+// above it, their activity or components, or anything in its subtree), or of a canvas's
+// settings makes it again; the nodes and components a plan points at live at least until
+// then. Changes in other trees leave it.
 UnitPlan& PlanOf(const Canvas& unit) {
   static std::vector<std::unique_ptr<UnitPlan>> plans;
-  const uint64_t structure = StructureVersion();
   const uint64_t canvases = UiSystem::CanvasChanges();
   UnitPlan* found = nullptr;
   for (auto& p : plans) {
@@ -151,11 +151,12 @@ UnitPlan& PlanOf(const Canvas& unit) {
       found = plans.back().get();
     }
     found->unit = &unit;
-    found->structure = ~uint64_t(0);
+    found->chain = {};
   }
-  if (found->structure != structure || found->canvases != canvases) {
+  const Node* n = unit.node();
+  const bool chainHolds = found->chain.Holds([n] { return n ? n->ChainStructureVersion() : 0; });
+  if (!chainHolds || found->canvases != canvases) {
     BuildPlan(unit, *found);
-    found->structure = structure;
     found->canvases = canvases;
   }
   return *found;

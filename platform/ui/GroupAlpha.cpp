@@ -5,37 +5,40 @@
 
 #include "platform/core/Node.h"
 #include "platform/core/Statics.h"
-#include "platform/core/StructureVersion.h"
+#include "platform/ui/KeptStamp.h"
 
 namespace engine::ui {
 namespace {
 
-// The groups on each asked node's chain, nearest first, kept while no tree changes:
-// widgets ask every frame, and the chain itself only moves with the trees.
-struct Chains {
-  uint64_t version = ~uint64_t(0);
-  std::unordered_map<const Node*, std::vector<GroupAlpha*>> byNode;
+// The groups on each asked node's chain, nearest first, kept with the stamp of the walk
+// up from it: widgets ask every frame, and a chain only moves with a change of that node
+// or an ancestor, not with changes in other trees.
+struct Chain {
+  KeptStamp up;
+  std::vector<GroupAlpha*> groups;
 };
 
-Chains& Cache() {
-  static Chains c;
+// Entries of nodes gone are never read (a node made where one was has a newer stamp);
+// past this many they are all dropped at once.
+constexpr size_t kMaxChains = 4096;
+
+std::unordered_map<const Node*, Chain>& Cache() {
+  static std::unordered_map<const Node*, Chain> c;
   return c;
 }
 ENGINE_STATICS_RESET([] { Cache() = {}; });
 
 const std::vector<GroupAlpha*>& ChainOf(const Node* n) {
-  Chains& c = Cache();
-  if (c.version != StructureVersion()) {
-    c.byNode.clear();
-    c.version = StructureVersion();
-  }
-  auto [it, fresh] = c.byNode.try_emplace(n);
-  if (fresh) {
+  auto& cache = Cache();
+  if (cache.size() >= kMaxChains && !cache.count(n)) cache.clear();
+  Chain& c = cache[n];
+  if (!c.up.Holds([n] { return n->UpStructureVersion(); })) {
+    c.groups.clear();
     for (const Node* p = n; p; p = p->Parent()) {
-      for (auto* g : p->GetAll<GroupAlpha>()) it->second.push_back(g);
+      for (auto* g : p->GetAll<GroupAlpha>()) c.groups.push_back(g);
     }
   }
-  return it->second;
+  return c.groups;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void UiSystem::Register(Canvas* c) {
   for (auto& r : m_canvases) {
     if (r.Get() == c) return;
   }
+  m_treesAt = ~uint64_t(0);
   m_laidOut.reset();
   m_settled.valid = false;
   m_rootsAt.reset();
@@ -42,6 +43,7 @@ void UiSystem::Register(Canvas* c) {
 }
 
 void UiSystem::Unregister(Canvas* c) {
+  m_treesAt = ~uint64_t(0);
   m_laidOut.reset();
   m_settled.valid = false;
   m_rootsAt.reset();
@@ -79,8 +81,29 @@ uint64_t UiSystem::CanvasChanges() { return g_canvasChanges; }
 
 std::vector<Canvas*> UiSystem::DrawUnits() const { return SortedUnits(); }
 
+// Read again only after some tree changed: a walk up from each canvas.
+uint64_t UiSystem::CanvasTrees() const {
+  const uint64_t global = StructureVersion();
+  if (m_treesAt == global) return m_trees;
+  m_treesAt = global;
+  uint64_t stamp = 0;
+  size_t live = 0;
+  for (auto& r : m_canvases) {
+    if (const Canvas* c = r.Get()) {
+      ++live;
+      if (const Node* n = c->node()) stamp = std::max(stamp, n->ChainStructureVersion());
+    }
+  }
+  if (stamp != m_treesStamp || live != m_treesLive) {
+    ++m_trees;
+    m_treesStamp = stamp;
+    m_treesLive = live;
+  }
+  return m_trees;
+}
+
 const std::vector<Canvas*>& UiSystem::SortedUnits() const {
-  const UnitsKey key{StructureVersion(), g_canvasChanges};
+  const UnitsKey key{CanvasTrees(), g_canvasChanges};
   if (m_unitsKey && *m_unitsKey == key) return m_units;
   struct Unit {
     Canvas* canvas;
@@ -135,7 +158,7 @@ void UiSystem::UpdateLayout() {
   std::vector<Canvas*> roots = std::move(kept);
   roots.assign(RootCanvases().begin(), RootCanvases().end());
   for (Canvas* c : roots) c->Refresh(screen);
-  const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
+  const LayoutKey now{CanvasTrees(), LayoutInputsVersion(), roots.size()};
   if (m_laidOut && *m_laidOut == now) {
     for (auto& g : m_grids) {
       if (Grid* grid = g.Get(); grid && grid->IsEnabledInTree()) grid->Arrange();
@@ -146,7 +169,7 @@ void UiSystem::UpdateLayout() {
     for (Canvas* c : roots) {
       if (Node* n = c->node()) LayoutTree(*n, m_grids);
     }
-    m_laidOut = LayoutKey{StructureVersion(), LayoutInputsVersion(), roots.size()};
+    m_laidOut = LayoutKey{CanvasTrees(), LayoutInputsVersion(), roots.size()};
   }
   NoteSettled(screen, roots, movesBefore);
   kept = std::move(roots);
@@ -155,11 +178,11 @@ void UiSystem::UpdateLayout() {
 // The enabled root canvases in registration order; which canvases are enabled and which
 // have an enabled canvas above them changes only with a tree or the registrations.
 const std::vector<Canvas*>& UiSystem::RootCanvases() {
-  if (m_rootsAt == StructureVersion()) return m_roots;
+  if (m_rootsAt == CanvasTrees()) return m_roots;
   m_roots.clear();
   AppendEnabled(m_canvases, m_roots);
   std::erase_if(m_roots, [](Canvas* c) { return !c->IsRoot(); });
-  m_rootsAt = StructureVersion();
+  m_rootsAt = CanvasTrees();
   return m_roots;
 }
 
@@ -168,7 +191,7 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() {
 void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint64_t movesBefore) {
   Settled& s = m_settled;
   s.valid = false;
-  const LayoutKey now{StructureVersion(), LayoutInputsVersion(), roots.size()};
+  const LayoutKey now{CanvasTrees(), LayoutInputsVersion(), roots.size()};
   if (Node::LastTransformVersion() != movesBefore || !m_laidOut || *m_laidOut != now) return;
   s.structure = now.structure;
   s.inputs = now.inputs;
@@ -181,7 +204,7 @@ void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint6
   for (Canvas* c : roots) {
     if (const Node* n = c->node()) s.watched.push_back(n);
     if (render::Camera* cam = c->Mode() == CanvasMode::Camera ? c->GetCamera() : nullptr) {
-      s.cameras.push_back({cam, cam->SettingsVersion(), cam->PixelRect()});
+      s.cameras.push_back({cam, cam, cam->SettingsVersion(), cam->PixelRect()});
       if (const Node* cn = cam->node()) s.watched.push_back(cn);
     }
   }
@@ -198,22 +221,24 @@ void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint6
 // Nothing a pass reads has changed since a settled call: no tree, rect input, canvas,
 // grid or fit setting, screen size, nor the settings or pixel rect of a camera a root
 // canvas is fitted to, and no watched node moved. The tree check comes first: while it
-// holds, every node and camera kept is still alive.
+// holds, every canvas and grid child kept is still alive; then the cameras, so that their
+// nodes are alive when the watched ones are read.
 bool UiSystem::IsSettled(Vec2 screen) const {
   const Settled& s = m_settled;
   if (!s.valid) return false;
-  if (s.structure != StructureVersion() || s.inputs != LayoutInputsVersion() || s.canvases != g_canvasChanges ||
+  if (s.structure != CanvasTrees() || s.inputs != LayoutInputsVersion() || s.canvases != g_canvasChanges ||
       s.screen != screen) {
     return false;
+  }
+  for (const SettledCamera& c : s.cameras) {
+    if (c.alive.Get() != c.camera) return false;
+    if (c.camera->SettingsVersion() != c.settings || c.camera->PixelRect() != c.pixels) return false;
   }
   if (const uint64_t moves = Node::LastTransformVersion(); moves != s.stillAt) {
     for (const Node* n : s.watched) {
       if (n->TransformVersion() > s.moves) return false;
     }
     s.stillAt = moves;
-  }
-  for (const SettledCamera& c : s.cameras) {
-    if (c.camera->SettingsVersion() != c.settings || c.camera->PixelRect() != c.pixels) return false;
   }
   return true;
 }
@@ -240,9 +265,11 @@ void UiSystem::DrawSlot(const render::Camera* camera, int order, DrawList& out) 
 void UiSystem::SyncOverlays() {
   auto* render = render::RenderSystem::Find();
   if (!render) render = &render::RenderSystem::Get();
-  const UnitsKey units{StructureVersion(), g_canvasChanges};
+  const UnitsKey units{CanvasTrees(), g_canvasChanges};
   auto keyFor = [&](bool seeMain) { return OverlaysKey{units, render, seeMain ? render::Camera::Main() : nullptr}; };
-  if (m_overlaysKey && m_overlaysKey->units == units && *m_overlaysKey == keyFor(m_overlaysSeeMain)) {
+  // The canvas trees do not hold the cameras: a slot's camera gone matches the slots again.
+  const bool camerasAlive = std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& s) { return !s.bound || s.camera; });
+  if (m_overlaysKey && m_overlaysKey->units == units && camerasAlive && *m_overlaysKey == keyFor(m_overlaysSeeMain)) {
     return;  // the same units match the same slots
   }
   bool seeMain = false;

@@ -87,8 +87,17 @@ class UiSystem final : public EngineSystem {
     bool operator==(const LayoutKey&) const = default;
   };
 
-  // The sorted draw units, kept for the structure version and canvas changes they were
-  // sorted at: several passes a frame ask for them.
+  // What the canvases' walks see of the trees: it moves with a change in a registered
+  // canvas's subtree or above it, and when one of them is gone, not with changes in other
+  // trees (a pickup made in the field). The layout, units and overlays are kept for it.
+  uint64_t CanvasTrees() const;
+  mutable uint64_t m_treesAt = ~uint64_t(0);  // the StructureVersion it was found at
+  mutable uint64_t m_treesStamp = 0;          // the newest chain stamp of the canvases
+  mutable size_t m_treesLive = 0;             // how many of them were alive
+  mutable uint64_t m_trees = 0;
+
+  // The sorted draw units, kept for the canvas trees and canvas changes they were sorted
+  // at: several passes a frame ask for them.
   struct UnitsKey {
     uint64_t structure = 0;
     uint64_t canvases = 0;
@@ -111,6 +120,7 @@ class UiSystem final : public EngineSystem {
   // What a call that changed nothing saw; while it all stays, a call has nothing to do
   // (the dispatch's call after the platform events' one, a frame where no node moved).
   struct SettledCamera {
+    Ref<render::Camera> alive;  // the canvas trees do not hold the cameras
     const render::Camera* camera = nullptr;
     uint64_t settings = 0;
     Rect pixels;
