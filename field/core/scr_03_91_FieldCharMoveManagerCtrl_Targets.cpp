@@ -133,10 +133,8 @@ bool R::CheckPlaneHalfLineHit(Vec3 vPointOnPlane, Vec3 vPlaneNormal, Vec3 vLineS
 }
 
 Vec3 R::GetMoveAtOnGround(Vec3 vPos) {
-  for (const p3::RayHit3D& hit : p3::CastRayAll(vPos + Vec3(0.0f, kGroundProbe, 0.0f), Vec3(0.0f, -1.0f, 0.0f))) {
-    if (hit.tag == "Field_Ground") return hit.point;
-  }
-  return vPos;
+  const auto hit = p3::CastRayFirstTagged(vPos + Vec3(0.0f, kGroundProbe, 0.0f), Vec3(0.0f, -1.0f, 0.0f), "Field_Ground");
+  return hit ? hit->point : vPos;
 }
 
 // --- the choice ---
@@ -209,14 +207,12 @@ void R::StopAtNotOverWalls(const scr_03_92_FieldCharaCtrl* pCharCtrl) {
     const Vec3 v = m->m_vPos - from;
     const float len = engine::Length(v);
     if (len <= 0.0f) continue;
-    for (const p3::RayHit3D& hit : p3::CastRayAll(from, v / len, len)) {
-      if (hit.tag != "Field_WallNotOver") continue;
-      if (IsBehind(pCharCtrl, hit)) {
-        m->Set(hit.point - v * kNudge, T::WALL_NOTOVER_BACK, hit.node.Get(), hit);
+    if (const auto hit = p3::CastRayFirstTagged(from, v / len, "Field_WallNotOver", len)) {
+      if (IsBehind(pCharCtrl, *hit)) {
+        m->Set(hit->point - v * kNudge, T::WALL_NOTOVER_BACK, hit->node.Get(), *hit);
       } else {
-        m->Set({hit.point.x, hit.point.y, hit.point.z - kNudge}, T::WALL_NOTOVER_FRONT, hit.node.Get(), hit);
+        m->Set({hit->point.x, hit->point.y, hit->point.z - kNudge}, T::WALL_NOTOVER_FRONT, hit->node.Get(), *hit);
       }
-      break;
     }
   }
 }

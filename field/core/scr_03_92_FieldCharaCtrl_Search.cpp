@@ -18,12 +18,10 @@ constexpr int kDirVecProbes = 9;
 }  // namespace
 
 Vec3 Chara::SnapToGround(Vec3 p) {
-  auto hits = engine::physics3d::CurrentWorld3D().CastRayAll(p + Vec3(0.0f, 10.0f, 0.0f), Vec3(0.0f, -1.0f, 0.0f));
-  // Nearest first: the last ground hit is the lowest.
-  for (const auto& h : hits) {
-    if (h.tag == "Field_Ground") p = h.point;
-  }
-  return p;
+  // The lowest ground under the point.
+  const auto hit = engine::physics3d::CurrentWorld3D().CastRayLastTagged(p + Vec3(0.0f, 10.0f, 0.0f),
+                                                                         Vec3(0.0f, -1.0f, 0.0f), "Field_Ground");
+  return hit ? hit->point : p;
 }
 
 Vec3 Chara::SearchOnMeshPoint(Vec3 vPos, eSEARCH_MESH_POINT_TYPE type) {

@@ -17,6 +17,10 @@ inline std::vector<RayHit3D> CastRayAll(Vec3 origin, Vec3 direction, float maxDi
                                         uint32_t layers = kDefaultRayLayers) {
   return CurrentWorld3D().CastRayAll(origin, direction, maxDistance, layers);
 }
+inline std::optional<RayHit3D> CastRayFirstTagged(Vec3 origin, Vec3 direction, std::string_view tag,
+                                                  float maxDistance = kNoLimit, uint32_t layers = kDefaultRayLayers) {
+  return CurrentWorld3D().CastRayFirstTagged(origin, direction, tag, maxDistance, layers);
+}
 inline std::optional<RayHit3D> CastSegment(Vec3 from, Vec3 to, uint32_t layers = kDefaultRayLayers) {
   return CurrentWorld3D().CastSegment(from, to, layers);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -37,6 +38,12 @@ class World3D final : public EngineSystem {
                                   uint32_t layers = kDefaultRayLayers);
   std::vector<RayHit3D> CastRayAll(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,
                                    uint32_t layers = kDefaultRayLayers);
+  // The first or the last of CastRayAll's hits on colliders whose node has the tag; the
+  // other colliders are not tested.
+  std::optional<RayHit3D> CastRayFirstTagged(Vec3 origin, Vec3 direction, std::string_view tag,
+                                             float maxDistance = kNoLimit, uint32_t layers = kDefaultRayLayers);
+  std::optional<RayHit3D> CastRayLastTagged(Vec3 origin, Vec3 direction, std::string_view tag,
+                                            float maxDistance = kNoLimit, uint32_t layers = kDefaultRayLayers);
   // A ray from `from` limited to the length of `to - from`.
   std::optional<RayHit3D> CastSegment(Vec3 from, Vec3 to, uint32_t layers = kDefaultRayLayers);
   std::vector<RayHit3D> CastSegmentAll(Vec3 from, Vec3 to, uint32_t layers = kDefaultRayLayers);

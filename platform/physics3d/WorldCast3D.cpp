@@ -1,9 +1,11 @@
 // Ray casts: Bullet's broadphase finds the candidates, exact tests decide the hits.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/physics3d/detail/ShapeMath3D.h"
 #include "platform/physics3d/detail/World3DImpl.h"
@@ -67,23 +69,36 @@ struct RayVisitor final : btBroadphaseRayCallback {
   }
 
   void Test(ColliderSlot3D& s) {
-    const int layer = s.node->Layer();
-    if (layer < 0 || layer > 31 || !((layers >> layer) & 1u)) return;
-    const float maxT = (all || !best.s) ? limit : best.t;
-    const Quat inv = glm::conjugate(s.pose.rot);
-    const Vec3 lo = inv * (origin - s.pose.pos);
-    const Vec3 ld = inv * dir;
     RawHit h;
-    h.s = &s;
-    const bool hit = s.scaled.kind == ShapeKind3D::Mesh ? RayMesh(s, lo, ld, maxT, h.t, h.n)
-                                                         : RayPrimitive(s.scaled, lo, ld, maxT, h.t, h.n);
-    if (!hit) return;
-    h.n = s.pose.rot * h.n;
+    if (!Hit(s, (all || !best.s) ? limit : best.t, h)) return;
     if (all) {
       hits->push_back(h);
     } else if (!best.s || Before(h, best)) {
       best = h;
     }
+  }
+
+  bool Hit(ColliderSlot3D& s, float maxT, RawHit& h) const {
+    const int layer = s.node->Layer();
+    if (layer < 0 || layer > 31 || !((layers >> layer) & 1u)) return false;
+    const Quat inv = glm::conjugate(s.pose.rot);
+    const Vec3 lo = inv * (origin - s.pose.pos);
+    const Vec3 ld = inv * dir;
+    h.s = &s;
+    const bool hit = s.scaled.kind == ShapeKind3D::Mesh ? RayMesh(s, lo, ld, maxT, h.t, h.n)
+                                                         : RayPrimitive(s.scaled, lo, ld, maxT, h.t, h.n);
+    if (hit) h.n = s.pose.rot * h.n;
+    return hit;
+  }
+
+  // Whether the broadphase walk reaches the object: its leaf box meets the ray by the
+  // walk's own test (every box above a leaf holds the leaf's box, so it meets the ray too).
+  bool Reaches(const btCollisionObject& obj, const btVector3& from) const {
+    const auto* proxy = static_cast<const btDbvtProxy*>(obj.getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return false;
+    const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+    btScalar tmin = 1;
+    return btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, tmin, 0, m_lambda_max);
   }
 };
 
@@ -120,9 +135,9 @@ RayHit3D MakeHit(Vec3 origin, Vec3 dir, const RawHit& h) {
 
 }  // namespace
 
-// Shared by both casts: prepares the ray and walks Bullet's broadphase.
-static bool RunCast(World3D::Impl& w, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layers,
-                    RayVisitor& v) {
+// Shared by every cast: the unit ray, its limit and the broadphase walk's inputs.
+static bool PrepareCast(World3D::Impl& w, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layers,
+                        RayVisitor& v) {
   const float len = Length(direction);
   if (!(len > 0.0f) || !std::isfinite(len) || !(maxDistance >= 0.0f)) return false;
   w.Sync();
@@ -142,8 +157,41 @@ static bool RunCast(World3D::Impl& w, Vec3 origin, Vec3 direction, float maxDist
   }
   // Bullet's box test is strict at the far end; the exact tests apply the limit.
   v.m_lambda_max = btScalar(v.limit * (1.0f + 1e-5f) + 1e-4f);
+  return true;
+}
+
+static bool RunCast(World3D::Impl& w, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layers,
+                    RayVisitor& v) {
+  if (!PrepareCast(w, origin, direction, maxDistance, layers, v)) return false;
   w.broadphase.rayTest(ToBt(origin), ToBt(origin + v.dir * v.limit), v);
   return true;
+}
+
+// The first or last of CastRayAll's hits on the tagged colliders. Each is tested as the
+// walk would test it, to the full limit, so its hit is the one that list holds; the
+// others are never tested.
+static std::optional<RayHit3D> TaggedCast(World3D::Impl& w, Vec3 origin, Vec3 direction, std::string_view tag,
+                                          float maxDistance, uint32_t layers, bool last) {
+  RayVisitor v;
+  if (!PrepareCast(w, origin, direction, maxDistance, layers, v)) return std::nullopt;
+  const btVector3 from = ToBt(origin);
+  RawHit best;
+  auto consider = [&](ColliderSlot3D& s, const btCollisionObject& carrier) {
+    if (s.node->Tag() != tag || !v.Reaches(carrier, from)) return;
+    RawHit h;
+    if (!v.Hit(s, v.limit, h)) return;
+    if (!best.s || (last ? Before(best, h) : Before(h, best))) best = h;
+  };
+  // The objects the walk can meet: a collider's own and a body's, which stands for its
+  // compound's children.
+  for (auto& s : w.colliders) {
+    if (s->object) consider(*s, *s->object);
+  }
+  for (auto& b : w.bodies) {
+    for (ColliderSlot3D* s : b->children) consider(*s, *b->rb);
+  }
+  if (!best.s) return std::nullopt;
+  return MakeHit(origin, v.dir, best);
 }
 
 std::optional<RayHit3D> World3D::CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layers) {
@@ -163,6 +211,16 @@ std::vector<RayHit3D> World3D::CastRayAll(Vec3 origin, Vec3 direction, float max
   out.reserve(raw.size());
   for (const RawHit& h : raw) out.push_back(MakeHit(origin, v.dir, h));
   return out;
+}
+
+std::optional<RayHit3D> World3D::CastRayFirstTagged(Vec3 origin, Vec3 direction, std::string_view tag,
+                                                    float maxDistance, uint32_t layers) {
+  return TaggedCast(*m_impl, origin, direction, tag, maxDistance, layers, false);
+}
+
+std::optional<RayHit3D> World3D::CastRayLastTagged(Vec3 origin, Vec3 direction, std::string_view tag,
+                                                   float maxDistance, uint32_t layers) {
+  return TaggedCast(*m_impl, origin, direction, tag, maxDistance, layers, true);
 }
 
 std::optional<RayHit3D> World3D::CastSegment(Vec3 from, Vec3 to, uint32_t layers) {

@@ -1,6 +1,10 @@
 // Ray and segment casts: hit order, limits, what a ray ignores, layers and moved colliders.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include "tests/platform/physics3d/Physics3DTest.h"
 #include "tests/support/NodeMoves.h"
 
@@ -224,4 +228,90 @@ TEST_F(Cast3DTest, CastsSeeEachMoveAfterASyncThatFoundNothingToDo) {
     Destroy(holder);
     RunFrames(1);
   }
+}
+
+// A tagged cast gives the first or the last hit of the whole list on colliders with the
+// tag, to the bit: over stacked meshes, primitives, a body's compound, a trigger, a layer
+// left out, colliders moved by code (their bounds widened in Bullet's moving set) and
+// colliders left alone long enough to settle into its fixed set.
+TEST_F(Cast3DTest, TaggedCastsGiveTheFirstAndLastTaggedHitOfTheWholeList) {
+  auto quad = [](const char* name, float y, const char* tag) {
+    Node* n = Node::Create(name);
+    n->SetPosition({0, y, 0});
+    n->SetTag(tag);
+    // Faces up: clockwise seen from +y.
+    n->Add<MeshCollider3D>()->SetMesh({{-4, 0, -4}, {-4, 0, 4}, {4, 0, 4}, {4, 0, -4}}, {0, 1, 2, 0, 2, 3});
+    return n;
+  };
+  quad("upper", 1.0f, "Field_Ground");
+  quad("lower", -2.0f, "Field_Ground");
+  quad("roof", 3.0f, "Field_Wall");
+  Node* step = Box("step", {1, -1, 1}, {1, 1, 1});
+  step->SetTag("Field_Ground");
+  Box("pillar", {-1, 0, 0}, {0.5f, 6, 0.5f})->SetTag("Field_Wall");
+  Box("trigger", {2, 0, -2}, {1, 1, 1}, true)->SetTag("Field_Ground");
+  Node* ignored = Box("ignored", {-2, 0, 2}, {1, 1, 1});
+  ignored->SetTag("Field_Ground");
+  ignored->SetLayer(2);
+  Node* character = Node::Create("character");
+  character->SetPosition({0, 2, 1});
+  auto body = character->Add<Body3D>();
+  body->SetUseGravity(false);
+  body->SetKinematic(true);
+  Node* foot = Sphere("foot", {0, 0, 0}, 0.4f);
+  foot->Reparent(character);
+  foot->SetTag("Field_Ground");
+  Node* hand = Sphere("hand", {0, 0, 0}, 0.3f);
+  hand->Reparent(character);
+  hand->SetLocalPosition({0.5f, 0.5f, 0});
+  hand->SetTag("Field_Wall");
+
+  struct Ray {
+    Vec3 origin, dir;
+    float limit;
+  };
+  std::vector<Ray> rays;
+  for (float x = -3.5f; x <= 3.5f; x += 0.25f) {
+    for (float z = -3.5f; z <= 3.5f; z += 0.5f) {
+      rays.push_back({{x, 10, z}, {0, -1, 0}, kNoLimit});
+      rays.push_back({{x, -10, z}, {0, 1, 0}, kNoLimit});
+      rays.push_back({{x, 9, z}, {0.1f, -1, 0.2f}, 9.5f});  // stops between the grounds
+      rays.push_back({{x, 0.5f, -9}, {0, 0, 1}, kNoLimit});
+    }
+  }
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const Ray& r : rays) {
+      const auto all = World().CastRayAll(r.origin, r.dir, r.limit);
+      for (const char* tag : {"Field_Ground", "Field_Wall", "Untagged"}) {
+        const RayHit3D* first = nullptr;
+        const RayHit3D* last = nullptr;
+        for (const RayHit3D& h : all) {
+          if (h.tag != tag) continue;
+          if (!first) first = &h;
+          last = &h;
+        }
+        const auto tf = World().CastRayFirstTagged(r.origin, r.dir, tag, r.limit);
+        const auto tl = World().CastRayLastTagged(r.origin, r.dir, tag, r.limit);
+        for (auto [want, got] : {std::pair{first, &tf}, std::pair{last, &tl}}) {
+          ASSERT_EQ(want != nullptr, got->has_value()) << tag << " from " << r.origin.x << " " << r.origin.z;
+          if (!want) continue;
+          const RayHit3D& g = **got;
+          EXPECT_EQ(g.node.Get(), want->node.Get());
+          EXPECT_EQ(g.body.Get(), want->body.Get());
+          EXPECT_EQ(std::memcmp(&g.point, &want->point, sizeof(Vec3)), 0);
+          EXPECT_EQ(std::memcmp(&g.normal, &want->normal, sizeof(Vec3)), 0);
+          EXPECT_EQ(std::memcmp(&g.distance, &want->distance, sizeof(float)), 0);
+        }
+      }
+    }
+  };
+  check("made");
+  RunFrames(8);  // the still colliders settle into the fixed set
+  check("settled");
+  step->SetPosition({1.3f, -1, 1.2f});
+  character->SetPosition({0.4f, 1.5f, 0.7f});
+  check("moved by code");
+  RunFrames(2);
+  check("moved and stepped");
 }
