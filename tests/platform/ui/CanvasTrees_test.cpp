@@ -37,6 +37,7 @@ struct Case {
   Names hits;                // at the centre, front-most first
   bool interactable = true;  // a1's groups
   bool laysOut = true;       // whether the next layout call makes a pass over the trees
+  std::function<void(Trees&)> check = nullptr;  // after the frame
 };
 
 const Names kAsBuilt{"b1", "c1", "a2", "a1"};
@@ -80,6 +81,20 @@ const Case kCases[] = {
     {"SiblingOrder", [](Trees& t, auto&) { t.a1->SetSiblingIndex(5); }, {"b1", "c1", "a1", "a2"}},
     {"RootOrder", [](Trees& t, auto&) { t.holder->Reparent(nullptr); }, {"b1", "a2", "a1", "c1"}},
     {"CanvasNestedInAnother", [](Trees& t, auto&) { t.c->Reparent(t.b, false); }, {"c1", "b1", "a2", "a1"}},
+    {"CanvasAddedAboveACanvas",
+     [](Trees& t, auto&) { t.holder->Add<Canvas>()->SetSortingOrder(2); },
+     {"a2", "a1", "b1", "c1"}},
+    {"FitAddedToACanvas",
+     [](Trees& t, auto&) { t.c->Add<CanvasFit>()->SetDesign({1024, 576}); },
+     kAsBuilt, true, true, [](Trees& t) { EXPECT_FLOAT_EQ(t.c->Get<Canvas>()->ScaleFactor(), 2.0f); }},
+    {"FitRemovedFromACanvas",
+     [](Trees& t, auto& frame) {
+       auto fit = t.c->Add<CanvasFit>();
+       fit->SetDesign({1024, 576});
+       frame();
+       Destroy(fit.Get());
+     },
+     kAsBuilt, true, true, [](Trees& t) { EXPECT_FLOAT_EQ(t.c->Get<Canvas>()->ScaleFactor(), 1.0f); }},
     {"CanvasDisabled", [](Trees& t, auto&) { t.b->Get<Canvas>()->SetEnabled(false); }, {"c1", "a2", "a1"}},
     {"CanvasDestroyed", [](Trees& t, auto&) { Destroy(t.b->Get<Canvas>()); }, {"c1", "a2", "a1"}},
     {"GroupAddedAboveTheCanvas",
@@ -148,6 +163,7 @@ TEST_P(CanvasTreesTest, ChangesOutsideKeepTheUiAndChangesInItShowAtOnce) {
   EXPECT_EQ(HitNames(kCentre), k.hits) << "a frame later";
   EXPECT_EQ(GroupStateOf(t.a1).interactable, k.interactable) << "a frame later";
   EXPECT_EQ(UiSystem::LayoutPasses() > passes, k.laysOut);
+  if (k.check) k.check(t);
   if (t.loose->IsDescendantOf(t.a)) {
     // Laid out in its new canvas: centred on it at its own size.
     const std::optional<Vec2> centre = NodeScreenCenter(t.loose);
