@@ -30,8 +30,12 @@ ENGINE_STATICS_RESET([] { Cache() = {}; });
 
 const std::vector<GroupAlpha*>& ChainOf(const Node* n) {
   auto& cache = Cache();
-  if (cache.size() >= kMaxChains && !cache.count(n)) cache.clear();
-  Chain& c = cache[n];
+  auto [it, fresh] = cache.try_emplace(n);
+  if (fresh && cache.size() > kMaxChains) {
+    cache.clear();
+    it = cache.try_emplace(n).first;
+  }
+  Chain& c = it->second;
   if (!c.up.Holds([n] { return n->UpStructureVersion(); })) {
     c.groups.clear();
     for (const Node* p = n; p; p = p->Parent()) {

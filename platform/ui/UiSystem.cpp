@@ -82,10 +82,13 @@ uint64_t UiSystem::CanvasChanges() { return g_canvasChanges; }
 std::vector<Canvas*> UiSystem::DrawUnits() const { return SortedUnits(); }
 
 // Read again only after some tree changed: a walk up from each canvas.
-uint64_t UiSystem::CanvasTrees() const {
-  const uint64_t global = StructureVersion();
-  if (m_treesAt == global) return m_trees;
-  m_treesAt = global;
+inline uint64_t UiSystem::CanvasTrees() const {
+  if (m_treesAt == StructureVersion()) return m_trees;
+  return RecountTrees();
+}
+
+uint64_t UiSystem::RecountTrees() const {
+  m_treesAt = StructureVersion();
   uint64_t stamp = 0;
   size_t live = 0;
   for (auto& r : m_canvases) {
@@ -197,6 +200,7 @@ void UiSystem::NoteSettled(Vec2 screen, const std::vector<Canvas*>& roots, uint6
   s.inputs = now.inputs;
   s.moves = movesBefore;
   s.stillAt = movesBefore;
+  s.camerasAliveAt = StructureVersion();
   s.canvases = g_canvasChanges;
   s.screen = screen;
   s.cameras.clear();
@@ -230,8 +234,13 @@ bool UiSystem::IsSettled(Vec2 screen) const {
       s.screen != screen) {
     return false;
   }
+  if (const uint64_t structure = StructureVersion(); structure != s.camerasAliveAt) {
+    for (const SettledCamera& c : s.cameras) {
+      if (c.alive.Get() != c.camera) return false;
+    }
+    s.camerasAliveAt = structure;
+  }
   for (const SettledCamera& c : s.cameras) {
-    if (c.alive.Get() != c.camera) return false;
     if (c.camera->SettingsVersion() != c.settings || c.camera->PixelRect() != c.pixels) return false;
   }
   if (const uint64_t moves = Node::LastTransformVersion(); moves != s.stillAt) {
@@ -268,8 +277,12 @@ void UiSystem::SyncOverlays() {
   const UnitsKey units{CanvasTrees(), g_canvasChanges};
   auto keyFor = [&](bool seeMain) { return OverlaysKey{units, render, seeMain ? render::Camera::Main() : nullptr}; };
   // The canvas trees do not hold the cameras: a slot's camera gone matches the slots again.
-  const bool camerasAlive = std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& s) { return !s.bound || s.camera; });
+  const uint64_t structure = StructureVersion();
+  const bool camerasAlive = m_slotsAliveAt == structure || std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& s) {
+                              return !s.bound || s.camera;
+                            });
   if (m_overlaysKey && m_overlaysKey->units == units && camerasAlive && *m_overlaysKey == keyFor(m_overlaysSeeMain)) {
+    m_slotsAliveAt = structure;
     return;  // the same units match the same slots
   }
   bool seeMain = false;
@@ -313,6 +326,7 @@ void UiSystem::SyncOverlays() {
   m_slots = std::move(keep);
   m_overlaysKey = keyFor(seeMain);
   m_overlaysSeeMain = seeMain;
+  m_slotsAliveAt = StructureVersion();
 }
 
 namespace {

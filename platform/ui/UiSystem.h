@@ -91,6 +91,7 @@ class UiSystem final : public EngineSystem {
   // canvas's subtree or above it, and when one of them is gone, not with changes in other
   // trees (a pickup made in the field). The layout, units and overlays are kept for it.
   uint64_t CanvasTrees() const;
+  uint64_t RecountTrees() const;  // after some tree changed
   mutable uint64_t m_treesAt = ~uint64_t(0);  // the StructureVersion it was found at
   mutable uint64_t m_treesStamp = 0;          // the newest chain stamp of the canvases
   mutable size_t m_treesLive = 0;             // how many of them were alive
@@ -116,6 +117,8 @@ class UiSystem final : public EngineSystem {
   };
   std::optional<OverlaysKey> m_overlaysKey;
   bool m_overlaysSeeMain = false;
+  // The StructureVersion the slots' cameras were last found alive at: a camera gone moves it.
+  uint64_t m_slotsAliveAt = ~uint64_t(0);
 
   // What a call that changed nothing saw; while it all stays, a call has nothing to do
   // (the dispatch's call after the platform events' one, a frame where no node moved).
@@ -140,6 +143,8 @@ class UiSystem final : public EngineSystem {
     // The transform counter when the watched nodes were last found still: while it stays,
     // no node has moved since, and they need not be read again.
     mutable uint64_t stillAt = 0;
+    // The StructureVersion the cameras were last found alive at (a camera gone moves it).
+    mutable uint64_t camerasAliveAt = 0;
   };
   const std::vector<Canvas*>& RootCanvases();
   std::optional<uint64_t> m_rootsAt;
