@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/ClipPose.h"
 #include "platform/anim/Events.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -145,7 +146,7 @@ inline int Animator::EvaluateSettled(float d) {
   return count;
 }
 
-inline bool Animator::PoseSettled(float d) {
+[[gnu::always_inline]] inline bool Animator::PoseSettled(float d) {
   for (const Run& r : m_runs) {
     const Clip* c = r.settled->clip.get();
     if (c && !(c->events.empty() && c->actives.empty() && c->sprites.empty() && c->colors.empty())) return false;
@@ -163,7 +164,17 @@ inline bool Animator::PoseSettled(float d) {
     const float w = LayerWeight(int(l));
     if (!n || w <= 0.0f) continue;
     if (!r.settledBinding) r.settledBinding = &BindingOf(*c);
-    c->ApplySince(n, r.time, w, *r.settledBinding);
+    // Clip::ApplySince without what it cannot meet here: no switches or colours to follow.
+    ClipBinding& b = *r.settledBinding;
+    if (!b.Refresh(*c, n)) continue;
+    float t = 0.0f;
+    bool known = false;
+    auto time = [&] {
+      if (!known) t = c->LocalTime(r.time);
+      known = true;
+      return t;
+    };
+    pose::Transforms(*c, b, time, w);
   }
   return true;
 }
@@ -175,62 +186,66 @@ void Animator::EvaluateSteps(float dt) {
   // An evaluation nested in a hook leaves the retired controllers to the outer one, and
   // outside one there are none: without hooks it needs no count of evaluations.
   if (settled && PoseSettled(dt * m_speed)) return;
-  if (!settled) {
-    if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
-    if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
-      // Bindings name clips by address: dropped once the controllers they came from may be gone.
-      m_bindings.clear();
-      m_bindingsSerial = m_controllerSerial;
-    }
-  }
-  // Hooks and events may set another controller (or none); this one stays alive until
-  // the evaluation ends (SetController retires it), so its address tells.
-  const Controller* keep = m_controller.get();
-  struct Evaluating {
-    Animator& a;
-    explicit Evaluating(Animator& an) : a(an) { ++a.m_evaluating; }
-    ~Evaluating() {
-      if (--a.m_evaluating == 0) {
-        a.m_retired.clear();
-        a.m_retiredHooks.clear();
+  // The rest out of line: the settled pose above pays nothing for its frame.
+  auto steps = [&]() __attribute__((noinline)) {
+    if (!settled) {
+      if (!m_controller || m_runs.size() != m_controller->layers.size()) return;
+      if (m_evaluating == 0 && m_bindingsSerial != m_controllerSerial) {
+        // Bindings name clips by address: dropped once the controllers they came from may be gone.
+        m_bindings.clear();
+        m_bindingsSerial = m_controllerSerial;
       }
     }
-  } evaluating(*this);
-  const float d = dt * m_speed;
-  int l = 0;
-  if (settled) {
-    l = EvaluateSettled(d);
-    if (l == int(m_runs.size()) && m_settled && m_settledParams == m_paramChanges) return;
-  }
-  for (; l < LayerCount(); ++l) {
-    Run& r = m_runs[size_t(l)];
-    if (r.pendingState >= 0) {
-      const State* s = StateAt(l, r.pendingState);
-      r.current = r.pendingState;
-      r.time = s ? r.pendingTime * StateLength(*s) : 0.0f;
-      r.fresh = true;
-      r.next = -1;
-      r.pendingState = -1;
-    }
-    if (const State* s = Settled(l)) {
-      // What the steps below come to for it: the time moves and the clip poses.
-      r.time += d * StateSpeed(*s);
-      r.fresh = false;
-      if (const Clip* c = s->clip.get(); c && c->TrackCount() > 0) {
-        const float w = LayerWeight(l);
-        Node* n = node();
-        if (n && w > 0.0f) c->Apply(n, c->LocalTime(r.time), w, BindingOf(*c));  // as ApplyClip does
+    // Hooks and events may set another controller (or none); this one stays alive until
+    // the evaluation ends (SetController retires it), so its address tells.
+    const Controller* keep = m_controller.get();
+    struct Evaluating {
+      Animator& a;
+      explicit Evaluating(Animator& an) : a(an) { ++a.m_evaluating; }
+      ~Evaluating() {
+        if (--a.m_evaluating == 0) {
+          a.m_retired.clear();
+          a.m_retiredHooks.clear();
+        }
       }
-      continue;
+    } evaluating(*this);
+    const float d = dt * m_speed;
+    int l = 0;
+    if (settled) {
+      l = EvaluateSettled(d);
+      if (l == int(m_runs.size()) && m_settled && m_settledParams == m_paramChanges) return;
     }
-    Advance(l, d);
-    if (m_controller.get() != keep) return;
-    if (m_runs[size_t(l)].next < 0) TryTransition(l);
-    RunHooks(l);
-    if (m_controller.get() != keep) return;
-    Pose(l);
-  }
-  NoteSettled();
+    for (; l < LayerCount(); ++l) {
+      Run& r = m_runs[size_t(l)];
+      if (r.pendingState >= 0) {
+        const State* s = StateAt(l, r.pendingState);
+        r.current = r.pendingState;
+        r.time = s ? r.pendingTime * StateLength(*s) : 0.0f;
+        r.fresh = true;
+        r.next = -1;
+        r.pendingState = -1;
+      }
+      if (const State* s = Settled(l)) {
+        // What the steps below come to for it: the time moves and the clip poses.
+        r.time += d * StateSpeed(*s);
+        r.fresh = false;
+        if (const Clip* c = s->clip.get(); c && c->TrackCount() > 0) {
+          const float w = LayerWeight(l);
+          Node* n = node();
+          if (n && w > 0.0f) c->Apply(n, c->LocalTime(r.time), w, BindingOf(*c));  // as ApplyClip does
+        }
+        continue;
+      }
+      Advance(l, d);
+      if (m_controller.get() != keep) return;
+      if (m_runs[size_t(l)].next < 0) TryTransition(l);
+      RunHooks(l);
+      if (m_controller.get() != keep) return;
+      Pose(l);
+    }
+    NoteSettled();
+  };
+  steps();
 }
 
 void Animator::Advance(int l, float d) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/anim/ClipPose.h"
 #include "platform/anim/CurveSpan.h"
 #include "platform/anim/Paint.h"
 #include "platform/core/Node.h"
@@ -35,10 +36,7 @@ float Clip::LocalTime(float t) const {
 }
 
 namespace {
-template <typename V>
-V Blend(V from, V to, float w) {
-  return w >= 1.0f ? to : from + (to - from) * w;
-}
+using pose::Blend;
 
 // The last key at or before t (the first key before any).
 template <typename T>
@@ -59,31 +57,6 @@ const T& Stepped(const std::vector<std::pair<float, T>>& keys, float t) {
       break;
     case Channel::Scale:
       n->SetLocalScale(Blend(n->LocalScale(), v, weight));
-      break;
-  }
-}
-
-// PoseTransform for a bound track. A setter given what the node holds to the bit does
-// nothing, so that is tested first here without the call; the rotation of the same angles
-// as the last ones is the one made from them then.
-[[gnu::always_inline]] inline void PoseBound(Node* n, Channel channel, const Vec3& v, float weight, TrackFacts& f) {
-  auto same = [](const Vec3& a, const Vec3& b) {
-    return span::Bits(a.x) == span::Bits(b.x) && span::Bits(a.y) == span::Bits(b.y) && span::Bits(a.z) == span::Bits(b.z);
-  };
-  switch (channel) {
-    case Channel::Position:
-      if (weight < 1.0f || !same(n->LocalPosition(), v)) n->SetLocalPosition(Blend(n->LocalPosition(), v, weight));
-      break;
-    case Channel::Rotation:
-      if (!f.turned || !same(f.angles, v)) {
-        f.angles = v;
-        f.turn = Euler(v);
-        f.turned = true;
-      }
-      n->SetLocalRotation(weight >= 1.0f ? f.turn : Slerp(n->LocalRotation(), f.turn, weight));
-      break;
-    case Channel::Scale:
-      if (weight < 1.0f || !same(n->LocalScale(), v)) n->SetLocalScale(Blend(n->LocalScale(), v, weight));
       break;
   }
 }
@@ -163,18 +136,7 @@ template <typename Time>
   // Posing a transform runs nobody's code, so the binding checked before the first one
   // holds for them all; a switch or a paint may (hooks, a paintable's own code), so each
   // of those tracks checks it again.
-  if (!clip.transforms.empty() && binding.Refresh(clip, root)) {
-    const size_t count = clip.transforms.size();
-    for (size_t i = 0; i < count; ++i) {
-      Node* n = binding.NodeAt(i);
-      if (!n) continue;
-      const Clip::TransformTrack& tr = clip.transforms[i];
-      TrackFacts& f = binding.FactsAt(i);
-      if (!f.Holds(tr.curve)) span::FindFacts(tr.curve, f);
-      const Vec3 v = f.allFixed ? f.values : span::Together(tr.curve, time(), binding.SegmentsAt(i), f);
-      PoseBound(n, tr.channel, v, weight, f);
-    }
-  }
+  if (!clip.transforms.empty() && binding.Refresh(clip, root)) pose::Transforms(clip, binding, time, weight);
   if (clip.actives.empty() && clip.sprites.empty() && clip.colors.empty()) return;
   PoseSwitchesAndColors(clip, time(), weight, ByBinding{clip, root, binding});
 }

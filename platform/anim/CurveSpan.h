@@ -10,6 +10,8 @@
 
 #include "platform/anim/Clip.h"
 #include "platform/anim/Curve.h"
+#include "platform/math/Quat.h"
+#include "platform/math/Scalar.h"
 #include "platform/math/Vec.h"
 
 namespace engine::anim::span {
@@ -113,6 +115,9 @@ inline bool Fixed(const Curve& c, float& value) {
   return true;
 }
 
+// Fixed x and y angles and a z that moves: a turn of which only the roll changes.
+inline bool RollOnly(const TrackFacts& f) { return f.fixed[0] && f.fixed[1] && !f.fixed[2]; }
+
 inline void FindFacts(const Curve3& c, TrackFacts& f) {
   f.serials[0] = c.x.Serial();
   f.serials[1] = c.y.Serial();
@@ -124,6 +129,21 @@ inline void FindFacts(const Curve3& c, TrackFacts& f) {
   f.yAsX = SameKeys(c.y, c.x);
   f.zAsX = SameKeys(c.z, c.x);
   f.turned = false;
+  if (RollOnly(f)) {
+    // The yaw and pitch factor of Euler(angles), made as it makes it, kept in `turn`.
+    const Vec3 h = f.values * (DegToRad * 0.5f);
+    const Quat qx(std::cos(h.x), std::sin(h.x), 0.0f, 0.0f);
+    const Quat qy(std::cos(h.y), 0.0f, std::sin(h.y), 0.0f);
+    f.turn = qy * qx;
+  }
+}
+
+// Euler(angles) for a track of fixed x and y angles (RollOnly), from their kept factor and
+// the roll: the same operations on the same values, so the same bits.
+inline Quat RollTurn(const TrackFacts& f, const Vec3& angles) {
+  const float hz = angles.z * (DegToRad * 0.5f);
+  const Quat qz(std::cos(hz), 0.0f, 0.0f, std::sin(hz));
+  return f.turn * qz;
 }
 
 // The values of Curve3::Evaluate(t, segments), by the facts of its keys (f.Holds(c)):

@@ -153,3 +153,44 @@ TEST_F(TrackFactsApply, EachChangeOfTheKeysShowsInTheNextPose) {
     Destroy(twinRoot);
   }
 }
+
+// A turn whose x and y angles are fixed is made from the kept yaw and pitch and the roll of
+// the time: the bits of a turn posed by path, at many rolls, and again after x or y are
+// given other fixed values.
+TEST_F(TrackFactsApply, ATurnOfFixedYawAndPitchGivesTheBitsOfAPoseByPath) {
+  struct Case {
+    const char* what;
+    float x, y;    // the fixed angles
+    float x2, y2;  // and what they become
+  };
+  const std::vector<Case> cases = {
+      {"none", 0.0f, 0.0f, 30.0f, 0.0f},
+      {"pitch and yaw", 12.5f, -45.0f, 12.5f, 200.0f},
+      {"at the poles", 90.0f, 180.0f, -90.0f, -180.0f},
+      {"odd values", 0.1f, 359.9f, 1e-7f, -0.0f},
+  };
+  for (const auto& c : cases) {
+    Clip clip("turn", 1.0f, true);
+    Curve3 turn{Curve::Constant(c.x), Curve::Constant(c.y), Curve::EaseInOut(0.0f, -720.0f, 1.0f, 725.5f)};
+    clip.transforms.push_back({"Arm", Channel::Rotation, turn});
+    Node* root = Node::Create("root");
+    Node* arm = Node::Create("Arm", root);
+    Node* twinRoot = Node::Create("twin");
+    Node* twin = Node::Create("Arm", twinRoot);
+    ClipBinding binding;
+    auto poseAt = [&](float t) {
+      clip.Apply(root, t, 1.0f, binding);
+      clip.Apply(twinRoot, t);
+      for (int a = 0; a < 4; ++a) {
+        ASSERT_EQ(Bits(arm->LocalRotation()[a]), Bits(twin->LocalRotation()[a])) << c.what << " t=" << t;
+      }
+    };
+    for (int i = 0; i <= 3000; ++i) poseAt(float(i) / 3000.0f);
+    clip.transforms[0].curve.x = Curve::Constant(c.x2);
+    for (int i = 0; i <= 300; ++i) poseAt(float(i) / 300.0f);
+    clip.transforms[0].curve.y = Curve::Constant(c.y2);
+    for (int i = 0; i <= 300; ++i) poseAt(float(i) / 300.0f);
+    Destroy(root);
+    Destroy(twinRoot);
+  }
+}
