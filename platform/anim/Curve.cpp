@@ -18,6 +18,14 @@ uint64_t NextSerial() { return g_serials.fetch_add(1, std::memory_order_relaxed)
 Curve::Curve() : m_serial(NextSerial()) {}
 
 Curve::Curve(std::vector<Key> keys) : m_serial(NextSerial()) {
+  // Keys given in time order, no two at one time, are what adding them one by one leaves.
+  const bool ordered = std::adjacent_find(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+                         return !(a.time < b.time);
+                       }) == keys.end();
+  if (ordered && (keys.empty() || keys.front().time == keys.front().time)) {
+    m_keys = std::move(keys);
+    return;
+  }
   for (const Key& k : keys) AddKey(k);
 }
 

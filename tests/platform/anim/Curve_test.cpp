@@ -120,6 +120,36 @@ TEST(Curve, KeysStayInTimeOrder) {
   EXPECT_EQ(v, Vec3(1, 2, 3));
 }
 
+// A curve made from a list holds the keys that adding them one by one leaves, to the bit,
+// whatever their order: in order, out of it, at one time twice, around zero and NaN.
+TEST(Curve, AListOfKeysGivesWhatAddingThemOneByOneGives) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<std::vector<Key>> lists = {
+      {},
+      {{0.5f, 1, 2, 3}},
+      {{0, 0, 1, 1}, {1, 2, 3, 4}, {2.5f, -1, 0, inf}},
+      {{1, 10}, {0, 0}, {2, 20}},
+      {{0, 0}, {1, 10}, {1, 11}, {2, 20}},
+      {{-0.0f, 1}, {0.0f, 2}, {1, 3}},
+      {{0.0f, 1}, {-0.0f, 2}},
+      {{-inf, 1}, {0, 2}, {inf, 3}},
+      {{nan, 1}},
+      {{0, 1}, {nan, 2}, {1, 3}},
+  };
+  auto bits = [](const std::vector<Key>& keys) {
+    std::vector<uint32_t> out(keys.size() * 4);
+    if (!keys.empty()) std::memcpy(out.data(), keys.data(), out.size() * sizeof(uint32_t));
+    return out;
+  };
+  for (size_t i = 0; i < lists.size(); ++i) {
+    Curve added;
+    for (const Key& k : lists[i]) added.AddKey(k);
+    const Curve made(lists[i]);
+    EXPECT_EQ(bits(made.Keys()), bits(added.Keys())) << "list " << i;
+  }
+}
+
 namespace {
 struct Swatch : Component, Paintable {
   std::string sprite;
