@@ -74,6 +74,14 @@ void Hub::AnalogCursorEnable(scr_03_95_TouchEventBaseCtrl* tarCtrl, engine::Vec3
 
 void Hub::AnalogCursorDisable() { AnalogCurMngCtrl->SetDisable(); }
 
-void Hub::SetPhtmFrstMng(scr_03_06_PhantomForestMng* _phtmFrstMng) { m_pStg06_phtmFrstMng = _phtmFrstMng; }
+// With either manager the busy test writes a line, so the balloons sleeping between touch
+// ends ask it again every frame.
+void Hub::SetPhtmFrstMng(scr_03_06_PhantomForestMng* _phtmFrstMng) {
+  m_pStg06_phtmFrstMng = _phtmFrstMng;
+  if (_phtmFrstMng) scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::ResumeWaiting();
+}
 
-void Hub::SetPotMng(scr_03_07_Que01_PotMng* _potMng) { m_pStg07_potMng = _potMng; }
+void Hub::SetPotMng(scr_03_07_Que01_PotMng* _potMng) {
+  m_pStg07_potMng = _potMng;
+  if (_potMng) scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::ResumeWaiting();
+}

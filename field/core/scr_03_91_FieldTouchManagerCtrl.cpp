@@ -15,6 +15,13 @@ std::vector<engine::Ref<engine::Component>> g_waitingForTouchEnd;
 
 void TM::deviUtilTouchScrnCtrl::ResumeAtNextTouchEnd(engine::Component& c) { g_waitingForTouchEnd.emplace_back(&c); }
 
+void TM::deviUtilTouchScrnCtrl::ResumeWaiting() {
+  const auto waiting = g_waitingForTouchEnd;
+  for (const auto& w : waiting) {
+    if (engine::Component* c = w.Get()) c->ResumeFrameHook();
+  }
+}
+
 TM::deviUtilTouchScrnCtrl::eSTATE TM::deviUtilTouchScrnCtrl::GetState() {
   using engine::input::TouchPhase;
   m_eState = eSTATE::NONE;

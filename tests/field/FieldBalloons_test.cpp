@@ -283,6 +283,76 @@ TEST_F(FieldBalloons, WhereTheBusyTestLogsEachTouchableEventAsksItEveryFrame) {
   }
 }
 
+// Between touch ends a balloon of a plain kind sleeps; the next touch end wakes it in its
+// frame, so a touch outside closes it as before. A kind with a frame of its own stays awake.
+TEST_F(FieldBalloons, BetweenTouchEndsAPlainKindSleepsAndTheNextTouchOutsideClosesIt) {
+  struct Row {
+    const char* kind;
+    bool sleeps;
+    scr_03_95_TEC_BalloonCtrl* (*add)(engine::Node*);
+  };
+  const Row rows[] = {
+      {"balloon", true, [](engine::Node* n) -> scr_03_95_TEC_BalloonCtrl* { return n->Add<scr_03_95_TEC_BalloonCtrl>().Get(); }},
+      {"call sequence", true,
+       [](engine::Node* n) -> scr_03_95_TEC_BalloonCtrl* { return n->Add<scr_03_95_TEC_BalloonCallSeqCtrl>().Get(); }},
+      {"step at tap", true,
+       [](engine::Node* n) -> scr_03_95_TEC_BalloonCtrl* { return n->Add<scr_03_95_TEC_BalloonCallSeqStepOnCallCtrl>().Get(); }},
+      {"own frame", false, [](engine::Node* n) -> scr_03_95_TEC_BalloonCtrl* { return n->Add<ReadingBalloon>().Get(); }},
+  };
+  engine::Node* other = Find("OtherObj");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    other->Activate(true);
+    scr_03_95_TEC_BalloonCtrl* b = r.add(other);
+    RunFrames(3);
+    EXPECT_EQ(b->FrameHookPaused(), r.sleeps);
+    Press(kAtOther);
+    Move(kAtNothing);
+    EXPECT_EQ(b->FrameHookPaused(), r.sleeps);
+    Lines();
+    Release(kAtNothing);
+    EXPECT_FALSE(other->IsOwnActive());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"balloon OtherObj outside", "balloon OtherObj close"}));
+    engine::Destroy(static_cast<engine::Component*>(b));
+    RunFrames(1);
+  }
+}
+
+// A gimmick manager that reports to the hub after a balloon fell asleep wakes it: from that
+// frame on its busy test writes a line every frame, as it did before balloons slept.
+TEST_F(FieldBalloons, AGimmickManagerReportingLaterWakesASleepingBalloonForEveryFramesBusyTest) {
+  for (const bool pot : {false, true}) {
+    const std::string line = pot ? "Log: 塔前確認中" : "Log: 迷いの森確認中";
+    SCOPED_TRACE(line);
+    auto* b = Balloon();
+    RunFrames(3);
+    ASSERT_TRUE(b->FrameHookPaused());
+    const auto count = [&] {
+      const auto log = LogLines();
+      return std::count(log.begin(), log.end(), line);
+    };
+    const auto before = count();
+    engine::Node* gimmick = engine::Node::Create("Gimmick");
+    if (pot) {
+      hub->SetPotMng(gimmick->Add<scr_03_07_Que01_PotMng>().Get());
+    } else {
+      hub->SetPhtmFrstMng(gimmick->Add<scr_03_06_PhantomForestMng>().Get());
+    }
+    RunFrames(3);
+    const auto with = count() - before;
+    EXPECT_FALSE(b->FrameHookPaused());
+    engine::Destroy(static_cast<engine::Component*>(b));
+    RunFrames(1);
+    const auto gone = count();
+    RunFrames(3);
+    EXPECT_EQ(with - (count() - gone), 3);
+    hub->SetPotMng(nullptr);
+    hub->SetPhtmFrstMng(nullptr);
+    engine::Destroy(gimmick);
+    RunFrames(1);
+  }
+}
+
 TEST_F(FieldBalloons, StepAtTapRaisesInTheTapsFrameStepAtCompletionInTheCompletionFrame) {
   struct Row {
     bool atTap;
