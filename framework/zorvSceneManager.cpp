@@ -100,8 +100,35 @@ bool zorvSceneManager::IsLoadScene() const {
                      [](const ReqPtr& r) { return r->m_LoadStatus != eLoadStatus::SceneActivation_Exit; });
 }
 
+namespace {
+// The pack loader states its step acts in; in the others (done) it does nothing.
+bool PackSteps(const zorvREQLOADPACKSCENESInfo& p) {
+  switch (p.m_CtrlStatus) {
+    case 0: case 1: case 32: case 33: case 128: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+// A frame where every pack is done and every request stands activated with no unload
+// asked steps nothing: the walk over copies of both lists is left out, the marks set as
+// it sets them.
+bool zorvSceneManager::StepsNothing() const {
+  for (const auto& p : m_ArryRegLoadPackSceneList) {
+    if (const zorvREQLOADPACKSCENESInfo* pack = p.Get(); pack && PackSteps(*pack)) return false;
+  }
+  for (const auto& r : m_ArryRegLoadSceneIList) {
+    if (r->m_LoadStatus != eLoadStatus::SceneActivation_Exit || r->IsUnloadRequested()) return false;
+  }
+  return true;
+}
+
 void zorvSceneManager::OnFrame() {
   if (bExecIntestertial) return;
+  if (StepsNothing()) {
+    for (auto& r : m_ArryRegLoadSceneIList) r->m_FrameUpdateStatusBit |= 1;
+    return;
+  }
   engine::ForEachOfCopy(m_ArryRegLoadPackSceneList, m_PackWalk, [](const auto& p) {
     if (p) p->_Update();
   });

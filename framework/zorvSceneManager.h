@@ -108,6 +108,7 @@ class zorvSceneManager : public SingletonComponent<zorvSceneManager> {
   void OnFrame() override;
 
  private:
+  bool StepsNothing() const;
   void StepRequest(const ReqPtr& req);
   void StepUnloading(const ReqPtr& req);
 };

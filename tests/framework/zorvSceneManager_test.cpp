@@ -207,3 +207,42 @@ TEST_F(SceneManagerTest, SecondManagerDestroysItsOwnNode) {
   EXPECT_EQ(zorvSceneManager::refacc.Get(), mgr);
   EXPECT_EQ(mgr->node()->GetScene(), E().PersistentScene());
 }
+
+// A queue whose requests all stand activated and whose packs are done steps nothing; each
+// change that gives it work is still stepped in the next frame, as by a queue with work.
+TEST_F(SceneManagerTest, ASettledQueueStepsEachChangeThatGivesItWorkInTheNextFrame) {
+  enum class Change { Load, Unload, Pack };
+  for (const Change c : {Change::Load, Change::Unload, Change::Pack}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    auto a = mgr->_Request_LoadScene("scn_A", nullptr, true, false);
+    int packReports = 0;
+    mgr->_Request_LoadPackScenes(1, {}, [&](engine::Ref<engine::Object>) { ++packReports; }, nullptr);
+    RunFrames(6);
+    ASSERT_EQ(a->m_LoadStatus, eLoadStatus::SceneActivation_Exit);
+    ASSERT_EQ(packReports, 1);
+    RunFrames(2);
+    zorvSceneManager::ReqPtr b;
+    switch (c) {
+      case Change::Load:
+        b = mgr->_Request_LoadScene("scn_B", nullptr, true, false);
+        RunFrames(1);
+        EXPECT_EQ(b->m_LoadStatus, eLoadStatus::LoadSetting);
+        break;
+      case Change::Unload:
+        mgr->_Request_UnloadScene(a);
+        RunFrames(1);
+        EXPECT_EQ(a->m_LoadStatus, eLoadStatus::Unloading);
+        break;
+      case Change::Pack:
+        mgr->_Request_LoadPackScenes(2, {}, [&](engine::Ref<engine::Object>) { ++packReports; }, nullptr);
+        RunFrames(4);
+        EXPECT_EQ(packReports, 2);
+        break;
+    }
+    mgr->_Request_UnloadScene("scn_A");
+    mgr->_Request_UnloadScene("scn_B");
+    RunFrames(8);
+    ASSERT_EQ(mgr->_Request_GetSceneI("scn_A"), nullptr);
+    ASSERT_EQ(mgr->_Request_GetSceneI("scn_B"), nullptr);
+  }
+}
