@@ -6,6 +6,7 @@
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
 #include "field/interaction/scr_03_00_FieldAudioClipManager.h"
 #include "field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.h"
+#include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Node.h"
@@ -120,8 +121,28 @@ fieldinteraction::CarouselDrawInputs M::DrawInputs(Place basePlace, float ofsX) 
   return in;
 }
 
+// GetStoreObjectImage_StoreObject's sprite for a slot, read where it is kept (the hub's
+// pieces found once per drawing); a paint's is asked for as there.
+const engine::render::Sprite* M::StoreSpriteIn(const StoreObjectI& slot, const scr_03_96_StageManagerCtrl& stage,
+                                               const scr_03_96_StageItemSprListCtrl* items) const {
+  switch (slot.m_eType) {
+    case StoreObjectI::TYPE::NONE:
+      return BlackIconSprite.get();
+    case StoreObjectI::TYPE::ITEM:
+      if (!items || slot.m_iCode < 0 || static_cast<size_t>(slot.m_iCode) >= items->ArraySpriteList.size()) return nullptr;
+      return items->ArraySpriteList[static_cast<size_t>(slot.m_iCode)].get();
+    case StoreObjectI::TYPE::PAINT:
+      return stage.GetPaintSprite(slot.m_iCode).get();
+    default:
+      return nullptr;
+  }
+}
+
 bool M::DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) const {
   if (!m_keptDraw.valid || !(in == m_keptDraw.inputs)) return false;
+  const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+  const scr_03_96_StageManagerCtrl* stage = hub ? hub->m_pStageMngCtrl.Get() : nullptr;
+  const scr_03_96_StageItemSprListCtrl* items = stage ? stage->m_pItemSprListCtrl.Get() : nullptr;
   for (int k = 0; k < DRAW_ITEM_ICON_MAX; ++k) {
     const Icn& icn = m_aryDrawItemIcnCtrls[static_cast<size_t>(k)];
     const int p = Wrap(in.base + k, DRAW_ITEM_ICON_MAX);
@@ -130,9 +151,11 @@ bool M::DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) c
     const engine::ui::Image* img = icn.m_pImage.Get();
     const fieldinteraction::CarouselDrawnView now{root, root ? root->TransformVersion() : 0, img};
     if (!(now == m_keptDraw.views[static_cast<size_t>(k)])) return false;
-    if (in.count > 0 && img) {
-      const auto sprite = GetStoreObjectImage_StoreObject(Wrap(in.selected + p - 1, in.count));
-      if (sprite && img->GetSprite() != sprite) return false;
+    // The slot index is in range: the count is the list's (the inputs compared equal).
+    if (in.count > 0 && img && stage) {
+      const StoreObjectI& slot = *m_lstStoreObjects[static_cast<size_t>(Wrap(in.selected + p - 1, in.count))];
+      const engine::render::Sprite* sprite = StoreSpriteIn(slot, *stage, items);
+      if (sprite && img->GetSprite().get() != sprite) return false;
     }
   }
   return true;

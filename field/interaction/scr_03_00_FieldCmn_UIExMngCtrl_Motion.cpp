@@ -220,18 +220,18 @@ void M::UpdateMovement(float T) {
 }
 
 void M::UpdateSelection() {
-  for (int i = 0; i < DRAW_ITEM_ICON_MAX; ++i) {
-    if (Wrap(ToInt(m_eBasePlaceIdx) + i, kDrawPlaces) != ToInt(Place::_00)) continue;
-    const int bef = m_iSelDrawIcnIdx_Bef;
-    if (i != bef) {
-      int delta;
-      if (i == 5 && bef == 0) delta = -1;
-      else if (i == 0 && bef == 5) delta = 1;
-      else delta = i > bef ? 1 : -1;
-      MoveSelection(delta);
-    }
-    m_iSelDrawIcnIdx_Bef = i;
+  // The one icon standing on the main place: of the six, only it is at (base + i) mod 6 == 1.
+  static_assert(DRAW_ITEM_ICON_MAX == kDrawPlaces);
+  const int i = Wrap(ToInt(Place::_00) - ToInt(m_eBasePlaceIdx), kDrawPlaces);
+  const int bef = m_iSelDrawIcnIdx_Bef;
+  if (i != bef) {
+    int delta;
+    if (i == 5 && bef == 0) delta = -1;
+    else if (i == 0 && bef == 5) delta = 1;
+    else delta = i > bef ? 1 : -1;
+    MoveSelection(delta);
   }
+  m_iSelDrawIcnIdx_Bef = i;
 }
 
 bool M::IsSwipe() const {
