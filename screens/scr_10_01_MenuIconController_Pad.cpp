@@ -4,6 +4,7 @@
 #include "framework/zorvTouchPushActGroup.h"
 #include "framework/zorvTouchPushActObject.h"
 #include "platform/core/Node.h"
+#include "platform/input/Gamepad.h"
 #include "platform/ui/Button.h"
 #include "screens/scr_10_01_MenuIconController.h"
 
@@ -61,6 +62,8 @@ void Ctl::_InputUpdate_MenuRight(zorvTouchPushActGroup* grp) {
 
 void Ctl::_InputUpdate_MenuTop(zorvTouchPushActGroup* grp) {
   if (!grp) return;
+  // Every branch starts with a press on the first pad, and a press needs a button held.
+  if (!engine::Gamepad::AnyHeld()) return;
   if (Pad::IsPushButton(PadBtn::Plus) || Pad::IsPushButton(PadBtn::X)) {
     ClickIcon(Icon::MenuTab);
     return;
