@@ -159,9 +159,11 @@ void Icon::OnFrame() {
   if (stage && stage->m_eLoadProcState == scr_03_96_StageManagerCtrl::eLOAD_PROC_STATE::COMPLETE) {
     scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
     // Tapping one icon hides every shown icon.
-    const scr_03_95_TouchEventBaseCtrl* took =
-        hub && hub->m_pTchEvMngCtrl ? hub->m_pTchEvMngCtrl->m_pBootTchEvBaseCtrl.Get() : nullptr;
-    if (m_bIsEnable && dynamic_cast<const Icon*>(took)) SetForceDisable();
+    if (m_bIsEnable) {
+      const scr_03_95_TouchEventBaseCtrl* took =
+          hub && hub->m_pTchEvMngCtrl ? hub->m_pTchEvMngCtrl->m_pBootTchEvBaseCtrl.Get() : nullptr;
+      if (dynamic_cast<const Icon*>(took)) SetForceDisable();
+    }
     // With the character's colliders off (a sequence) the areas cannot see it, so a tap's
     // hold is kept; they are asked again only once their physics steps have seen it back.
     const scr_03_92_FieldCharaCtrl* chara = hub ? hub->m_pCharCtrl.Get() : nullptr;
