@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
+#include "field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.h"
 #include "field/interaction/scr_03_95_TEC_SmallTouchEvents.h"
 #include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
 #include "field/interaction/TouchEndPoll.h"
@@ -18,7 +19,9 @@ void Base::OnCreate() {
   m_bSleepsUntilTouchEnd = kind == typeid(scr_03_95_TouchEventCtrl) || kind == typeid(scr_03_95_TouchEventMoveTargetCtrl) ||
                            kind == typeid(scr_03_95_TEC_CallSECtrl) || kind == typeid(scr_03_95_TEC_CallSeqCtrl) ||
                            kind == typeid(scr_03_95_TEC_ReqMoveAtCtrl);
-  m_bBaseFrameHook = m_bSleepsUntilTouchEnd || kind == typeid(scr_03_95_TouchUIEventCtrl);
+  // The carousel icons' tap areas run this frame as it is.
+  m_bBaseFrameHook = m_bSleepsUntilTouchEnd || kind == typeid(scr_03_95_TouchUIEventCtrl) ||
+                     kind == typeid(scr_03_00_FieldCmn_UIExIcnCtrl);
   ResetTouch();
 }
 
@@ -38,7 +41,14 @@ void Base::OnFrame() {
     if (m_bBaseFrameHook) PauseFrameHook();
     return;
   }
-  if (m_bSleepsUntilTouchEnd && SleepUntilATouchEnds()) return;
+  if (m_bSleepsUntilTouchEnd) {
+    if (SleepUntilATouchEnds()) return;
+  } else if (m_bBaseFrameHook) {
+    // The HUD kind: its outside test writes nothing either until a touch ends, unless a
+    // gimmick manager's busy test does (the hub wakes every sleeper when one reports).
+    const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
+    if (hub && fieldinteraction::NoTouchEndedQuietly(*hub) && SleepUntilATouchEnds()) return;
+  }
   if (bIsNotTouch()) m_eTouchState = eTOUCH_STATE::TOUCH_OUTSIDE;
 }
 

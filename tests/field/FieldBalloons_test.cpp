@@ -318,38 +318,48 @@ TEST_F(FieldBalloons, BetweenTouchEndsAPlainKindSleepsAndTheNextTouchOutsideClos
   }
 }
 
-// A gimmick manager that reports to the hub after a balloon fell asleep wakes it: from that
-// frame on its busy test writes a line every frame, as it did before balloons slept.
-TEST_F(FieldBalloons, AGimmickManagerReportingLaterWakesASleepingBalloonForEveryFramesBusyTest) {
+// A gimmick manager that reports to the hub after a touchable balloon or HUD event fell
+// asleep wakes it: from that frame on its busy test writes a line every frame, as it did
+// before they slept.
+TEST_F(FieldBalloons, AGimmickManagerReportingLaterWakesASleepingEventForEveryFramesBusyTest) {
   for (const bool pot : {false, true}) {
-    const std::string line = pot ? "Log: 塔前確認中" : "Log: 迷いの森確認中";
-    SCOPED_TRACE(line);
-    auto* b = Balloon();
-    RunFrames(3);
-    ASSERT_TRUE(b->FrameHookPaused());
-    const auto count = [&] {
-      const auto log = LogLines();
-      return std::count(log.begin(), log.end(), line);
-    };
-    const auto before = count();
-    engine::Node* gimmick = engine::Node::Create("Gimmick");
-    if (pot) {
-      hub->SetPotMng(gimmick->Add<scr_03_07_Que01_PotMng>().Get());
-    } else {
-      hub->SetPhtmFrstMng(gimmick->Add<scr_03_06_PhantomForestMng>().Get());
+    for (const bool hudEvent : {false, true}) {
+      const std::string line = pot ? "Log: 塔前確認中" : "Log: 迷いの森確認中";
+      SCOPED_TRACE(line + (hudEvent ? " HUD event" : " balloon"));
+      engine::Node* owner = engine::Node::Create("Owner");
+      scr_03_95_TouchEventBaseCtrl* ev = nullptr;
+      if (hudEvent) {
+        ev = owner->Add<scr_03_95_TouchUIEventCtrl>().Get();
+        ev->SetEnableTouch();
+      } else {
+        ev = owner->Add<scr_03_95_TEC_BalloonCtrl>().Get();
+      }
+      RunFrames(3);
+      ASSERT_TRUE(ev->FrameHookPaused());
+      const auto count = [&] {
+        const auto log = LogLines();
+        return std::count(log.begin(), log.end(), line);
+      };
+      const auto before = count();
+      engine::Node* gimmick = engine::Node::Create("Gimmick");
+      if (pot) {
+        hub->SetPotMng(gimmick->Add<scr_03_07_Que01_PotMng>().Get());
+      } else {
+        hub->SetPhtmFrstMng(gimmick->Add<scr_03_06_PhantomForestMng>().Get());
+      }
+      RunFrames(3);
+      const auto with = count() - before;
+      EXPECT_FALSE(ev->FrameHookPaused());
+      engine::Destroy(owner);
+      RunFrames(1);
+      const auto gone = count();
+      RunFrames(3);
+      EXPECT_EQ(with - (count() - gone), 3);
+      hub->SetPotMng(nullptr);
+      hub->SetPhtmFrstMng(nullptr);
+      engine::Destroy(gimmick);
+      RunFrames(1);
     }
-    RunFrames(3);
-    const auto with = count() - before;
-    EXPECT_FALSE(b->FrameHookPaused());
-    engine::Destroy(static_cast<engine::Component*>(b));
-    RunFrames(1);
-    const auto gone = count();
-    RunFrames(3);
-    EXPECT_EQ(with - (count() - gone), 3);
-    hub->SetPotMng(nullptr);
-    hub->SetPhtmFrstMng(nullptr);
-    engine::Destroy(gimmick);
-    RunFrames(1);
   }
 }
 

@@ -255,12 +255,17 @@ TEST_F(TouchPhase, AnEventMadeTouchableAfterFramesUntouchableTurnsOutsideOnATouc
   const Case cases[] = {{"stage event, never touchable", Kind::Stage, false},
                         {"HUD event, never touchable", Kind::Hud, false},
                         {"stage event, reset after a click", Kind::Stage, true},
-                        {"HUD event, reset after a click", Kind::Hud, true}};
+                        {"HUD event, reset after a click", Kind::Hud, true},
+                        {"carousel tap area, never touchable", Kind::HudIcon, false},
+                        {"carousel tap area, reset after a click", Kind::HudIcon, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::Node* n = Find("StageObj");
     Base* e = c.kind == Kind::Stage ? static_cast<Base*>(n->Add<scr_03_95_TouchEventCtrl>().Get())
-                                    : static_cast<Base*>(n->Add<scr_03_95_TouchUIEventCtrl>().Get());
+              : c.kind == Kind::Hud ? static_cast<Base*>(n->Add<scr_03_95_TouchUIEventCtrl>().Get())
+                                    : static_cast<Base*>(n->Add<scr_03_00_FieldCmn_UIExIcnCtrl>().Get());
+    // A tap area is touchable from its start: made untouchable as the others are.
+    if (c.kind == Kind::HudIcon) e->ResetTouch();
     if (c.clickedAndReset) {
       e->SetEnableTouch();
       RunFrames(2);
