@@ -61,9 +61,10 @@ bool Bln::SleepUntilATouchEnds(const scr_03_91_FieldManagerCtrl* hub) {
   if (m_iSleepingKind == 0 || !hub || m_eTouchState == eTOUCH_STATE::TOUCH_OUTSIDE) return false;
   if (!fieldinteraction::NoTouchEndedQuietly(*hub)) return false;
   // Once in the list until the next touch end, however often resumed in between.
-  if (m_uWaitsForTouchEnd != Poller::TouchEnds() + 1) {
+  if (m_uWaitsForTouchEnd != Poller::TouchEnds() + 1 || m_pWaitsAs != this) {
     Poller::ResumeAtNextTouchEnd(*this);
     m_uWaitsForTouchEnd = Poller::TouchEnds() + 1;
+    m_pWaitsAs = this;
   }
   PauseFrameHook();
   return true;

@@ -52,6 +52,8 @@ class scr_03_95_TEC_BalloonCtrl : public scr_03_95_TouchEventCtrl {
   bool m_bClosedByTouchOutside = false;
   int8_t m_iSleepingKind = -1;       // unknown until the first frame, then 0 or 1
   uint64_t m_uWaitsForTouchEnd = 0;  // the touch end count it waits to pass, plus one
+  // Who is in the waiting list with that count: a copy (Clone) is not, and joins it.
+  const scr_03_95_TEC_BalloonCtrl* m_pWaitsAs = nullptr;
 };
 
 // Plays BootSequenceObject on a tap, booted by the balloon, with OnCompleteSeq as its

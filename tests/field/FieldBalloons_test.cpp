@@ -17,6 +17,7 @@
 #include "platform/anim/timeline/Director.h"
 #include "platform/anim/timeline/TimelineBuilder.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/Spawn.h"
 #include "tests/field/FieldTouchFixture.h"
 
 namespace fieldtest {
@@ -316,6 +317,17 @@ TEST_F(FieldBalloons, BetweenTouchEndsAPlainKindSleepsAndTheNextTouchOutsideClos
     engine::Destroy(static_cast<engine::Component*>(b));
     RunFrames(1);
   }
+  // A copy of a sleeping balloon waits for the next touch end on its own.
+  other->Activate(true);
+  auto* b = other->Add<scr_03_95_TEC_BalloonCtrl>().Get();
+  RunFrames(3);
+  ASSERT_TRUE(b->FrameHookPaused());
+  engine::Node* copy = engine::Clone(other);
+  engine::Destroy(static_cast<engine::Component*>(b));
+  RunFrames(3);
+  EXPECT_TRUE(copy->Get<scr_03_95_TEC_BalloonCtrl>()->FrameHookPaused());
+  Tap(kAtNothing);
+  EXPECT_FALSE(copy->IsOwnActive());
 }
 
 // A gimmick manager that reports to the hub after a touchable balloon or HUD event fell
