@@ -108,24 +108,24 @@ bool PackSteps(const zorvREQLOADPACKSCENESInfo& p) {
     default: return false;
   }
 }
-}  // namespace
 
 // A frame where every pack is done and every request stands activated with no unload
 // asked steps nothing: the walk over copies of both lists is left out, the marks set as
 // it sets them.
-bool zorvSceneManager::StepsNothing() const {
-  for (const auto& p : m_ArryRegLoadPackSceneList) {
+bool StepsNothing(const zorvSceneManager& m) {
+  for (const auto& p : m.m_ArryRegLoadPackSceneList) {
     if (const zorvREQLOADPACKSCENESInfo* pack = p.Get(); pack && PackSteps(*pack)) return false;
   }
-  for (const auto& r : m_ArryRegLoadSceneIList) {
+  for (const auto& r : m.m_ArryRegLoadSceneIList) {
     if (r->m_LoadStatus != eLoadStatus::SceneActivation_Exit || r->IsUnloadRequested()) return false;
   }
   return true;
 }
+}  // namespace
 
 void zorvSceneManager::OnFrame() {
   if (bExecIntestertial) return;
-  if (StepsNothing()) {
+  if (StepsNothing(*this)) {
     for (auto& r : m_ArryRegLoadSceneIList) r->m_FrameUpdateStatusBit |= 1;
     return;
   }

@@ -108,7 +108,6 @@ class zorvSceneManager : public SingletonComponent<zorvSceneManager> {
   void OnFrame() override;
 
  private:
-  bool StepsNothing() const;
   void StepRequest(const ReqPtr& req);
   void StepUnloading(const ReqPtr& req);
 };

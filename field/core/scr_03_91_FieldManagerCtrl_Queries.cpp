@@ -6,6 +6,7 @@
 #include "field/core/scr_03_91_FieldTchEvManagerCtrl.h"
 #include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
 #include "field/core/scr_03_92_FieldCharaCtrl.h"
+#include "field/core/TouchEndWaiters.h"
 #include "field/interaction/scr_03_96_StageItemSprListCtrl.h"
 #include "field/interaction/scr_03_96_StageManagerCtrl.h"
 #include "field/stages/scr_03_06_PhantomForestMng.h"
@@ -78,10 +79,10 @@ void Hub::AnalogCursorDisable() { AnalogCurMngCtrl->SetDisable(); }
 // ends ask it again every frame.
 void Hub::SetPhtmFrstMng(scr_03_06_PhantomForestMng* _phtmFrstMng) {
   m_pStg06_phtmFrstMng = _phtmFrstMng;
-  if (_phtmFrstMng) scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::ResumeWaiting();
+  if (_phtmFrstMng) fieldcore::ResumeTouchEndWaiters();
 }
 
 void Hub::SetPotMng(scr_03_07_Que01_PotMng* _potMng) {
   m_pStg07_potMng = _potMng;
-  if (_potMng) scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl::ResumeWaiting();
+  if (_potMng) fieldcore::ResumeTouchEndWaiters();
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "field/core/TouchEndWaiters.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -15,7 +16,14 @@ std::vector<engine::Ref<engine::Component>> g_waitingForTouchEnd;
 
 void TM::deviUtilTouchScrnCtrl::ResumeAtNextTouchEnd(engine::Component& c) { g_waitingForTouchEnd.emplace_back(&c); }
 
-void TM::deviUtilTouchScrnCtrl::ResumeWaiting() {
+void fieldcore::WaitForTouchEnd(engine::Component& c) {
+  for (const auto& w : g_waitingForTouchEnd) {
+    if (w.Get() == &c) return;
+  }
+  g_waitingForTouchEnd.emplace_back(&c);
+}
+
+void fieldcore::ResumeTouchEndWaiters() {
   const auto waiting = g_waitingForTouchEnd;
   for (const auto& w : waiting) {
     if (engine::Component* c = w.Get()) c->ResumeFrameHook();

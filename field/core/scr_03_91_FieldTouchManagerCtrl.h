@@ -26,9 +26,6 @@ class scr_03_91_FieldTouchManagerCtrl {
     // touch ended resumes every one waiting.
     static uint64_t TouchEnds() { return s_uTouchEnds; }
     static void ResumeAtNextTouchEnd(engine::Component& c);
-    // Resumes every one waiting now, leaving them waiting for the next touch end too: for
-    // a change that gives a sleeper work before any touch ends.
-    static void ResumeWaiting();
 
     eSTATE m_eState = eSTATE::NONE;
     engine::Vec2 m_vPos{0.0f};

@@ -33,8 +33,6 @@ class Image;
 }  // namespace engine
 class scr_03_00_FieldAudioClipData;
 class scr_03_91_FieldManagerCtrl;
-class scr_03_96_StageItemSprListCtrl;
-class scr_03_96_StageManagerCtrl;
 
 class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
  public:
@@ -256,8 +254,6 @@ class scr_03_00_FieldCmn_UIExMngCtrl : public engine::Component {
   fieldinteraction::CarouselKeptDraw<DRAW_ITEM_ICON_MAX> m_keptDraw;
   fieldinteraction::CarouselDrawInputs DrawInputs(eICON_PLACE_IDX basePlace, float ofsX) const;
   bool DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) const;
-  const engine::render::Sprite* StoreSpriteIn(const StoreObjectI& slot, const scr_03_96_StageManagerCtrl& stage,
-                                              const scr_03_96_StageItemSprListCtrl* items) const;
   engine::Ref<engine::anim::Animator> m_pSelEffAnimator;
   engine::Ref<engine::anim::Animator> m_pAnimGetPaintEff;
   std::vector<engine::Ref<engine::anim::Animator>> m_aryUseItemEffAnimCtrls;

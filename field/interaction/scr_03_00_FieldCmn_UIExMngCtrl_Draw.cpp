@@ -20,6 +20,24 @@ using Place = M::eICON_PLACE_IDX;
 
 namespace {
 int Wrap(int v, int n) { return n > 0 ? ((v % n) + n) % n : 0; }
+
+// GetStoreObjectImage_StoreObject's sprite for a slot, read where it is kept (the hub's
+// pieces found once per drawing); a paint's is asked for as there.
+const engine::render::Sprite* StoreSpriteIn(const M::StoreObjectI& slot, const engine::render::Sprite* black,
+                                            const scr_03_96_StageManagerCtrl& stage,
+                                            const scr_03_96_StageItemSprListCtrl* items) {
+  switch (slot.m_eType) {
+    case M::StoreObjectI::TYPE::NONE:
+      return black;
+    case M::StoreObjectI::TYPE::ITEM:
+      if (!items || slot.m_iCode < 0 || static_cast<size_t>(slot.m_iCode) >= items->ArraySpriteList.size()) return nullptr;
+      return items->ArraySpriteList[static_cast<size_t>(slot.m_iCode)].get();
+    case M::StoreObjectI::TYPE::PAINT:
+      return stage.GetPaintSprite(slot.m_iCode).get();
+    default:
+      return nullptr;
+  }
+}
 }  // namespace
 
 int Icn::DrawOrderOf(Place idx) {
@@ -121,23 +139,6 @@ fieldinteraction::CarouselDrawInputs M::DrawInputs(Place basePlace, float ofsX) 
   return in;
 }
 
-// GetStoreObjectImage_StoreObject's sprite for a slot, read where it is kept (the hub's
-// pieces found once per drawing); a paint's is asked for as there.
-const engine::render::Sprite* M::StoreSpriteIn(const StoreObjectI& slot, const scr_03_96_StageManagerCtrl& stage,
-                                               const scr_03_96_StageItemSprListCtrl* items) const {
-  switch (slot.m_eType) {
-    case StoreObjectI::TYPE::NONE:
-      return BlackIconSprite.get();
-    case StoreObjectI::TYPE::ITEM:
-      if (!items || slot.m_iCode < 0 || static_cast<size_t>(slot.m_iCode) >= items->ArraySpriteList.size()) return nullptr;
-      return items->ArraySpriteList[static_cast<size_t>(slot.m_iCode)].get();
-    case StoreObjectI::TYPE::PAINT:
-      return stage.GetPaintSprite(slot.m_iCode).get();
-    default:
-      return nullptr;
-  }
-}
-
 bool M::DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) const {
   if (!m_keptDraw.valid || !(in == m_keptDraw.inputs)) return false;
   const scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
@@ -154,7 +155,7 @@ bool M::DrawWouldChangeNothing(const fieldinteraction::CarouselDrawInputs& in) c
     // The slot index is in range: the count is the list's (the inputs compared equal).
     if (in.count > 0 && img && stage) {
       const StoreObjectI& slot = *m_lstStoreObjects[static_cast<size_t>(Wrap(in.selected + p - 1, in.count))];
-      const engine::render::Sprite* sprite = StoreSpriteIn(slot, *stage, items);
+      const engine::render::Sprite* sprite = StoreSpriteIn(slot, BlackIconSprite.get(), *stage, items);
       if (sprite && img->GetSprite().get() != sprite) return false;
     }
   }

@@ -6,7 +6,7 @@
 #include "field/core/FieldTrace.h"
 #include "field/core/scr_03_91_FieldEvSeqManagerCtrl.h"
 #include "field/core/scr_03_91_FieldManagerCtrl.h"
-#include "field/core/scr_03_91_FieldTouchManagerCtrl.h"
+#include "field/core/TouchEndWaiters.h"
 #include "field/interaction/HudHitTest.h"
 #include "field/interaction/QuestAdvance.h"
 #include "field/interaction/TouchEndPoll.h"
@@ -49,30 +49,23 @@ bool FrameIsTheBalloons(const std::type_info& kind) {
          kind == typeid(scr_03_95_TEC_BalloonUseItemCtrl) || kind == typeid(scr_03_95_TEC_BalloonUseItemGetItemCtrl) ||
          kind == typeid(scr_03_95_TEC_BalloonUseItemsCtrl) || kind == typeid(scr_03_95_TEC_BalloonUseItemsExCtrl);
 }
-}  // namespace
 
 // Until a touch ends, and while no gimmick manager's busy test writes a line, the outside
 // test says no and writes nothing; TOUCH_OUTSIDE lasts only within the frame that set it.
-// Such a frame changes nothing, so the balloon sleeps until a touch ends (or a gimmick
-// manager reports to the hub).
-bool Bln::SleepUntilATouchEnds(const scr_03_91_FieldManagerCtrl* hub) {
-  using Poller = scr_03_91_FieldTouchManagerCtrl::deviUtilTouchScrnCtrl;
-  if (m_iSleepingKind < 0) m_iSleepingKind = FrameIsTheBalloons(typeid(*this)) ? 1 : 0;
-  if (m_iSleepingKind == 0 || !hub || m_eTouchState == eTOUCH_STATE::TOUCH_OUTSIDE) return false;
-  if (!fieldinteraction::NoTouchEndedQuietly(*hub)) return false;
-  // Once in the list until the next touch end, however often resumed in between.
-  if (m_uWaitsForTouchEnd != Poller::TouchEnds() + 1 || m_pWaitsAs != this) {
-    Poller::ResumeAtNextTouchEnd(*this);
-    m_uWaitsForTouchEnd = Poller::TouchEnds() + 1;
-    m_pWaitsAs = this;
-  }
-  PauseFrameHook();
+// Such a frame changes nothing, so a balloon of those kinds sleeps until a touch ends (or
+// a gimmick manager reports to the hub).
+bool SleepsUntilATouchEnds(Bln& b, const scr_03_91_FieldManagerCtrl* hub) {
+  if (!hub || b.m_eTouchState == Bln::eTOUCH_STATE::TOUCH_OUTSIDE) return false;
+  if (!fieldinteraction::NoTouchEndedQuietly(*hub) || !FrameIsTheBalloons(typeid(b))) return false;
+  fieldcore::WaitForTouchEnd(b);
+  b.PauseFrameHook();
   return true;
 }
+}  // namespace
 
 void Bln::OnFrame() {
   scr_03_91_FieldManagerCtrl* hub = m_pFieldMngCtrl.Get();
-  if (SleepUntilATouchEnds(hub)) return;
+  if (SleepsUntilATouchEnds(*this, hub)) return;
   // Every balloon asks each frame; with no sequence started the answer is no.
   if (hub && hub->m_pUIMngCtrl && hub->EventSequenceMngCtrl->HasStartedSequence()) {
     const UI* ui = hub->m_pUIMngCtrl.Get();

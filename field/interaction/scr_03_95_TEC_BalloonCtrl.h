@@ -6,8 +6,6 @@
 // untouchable until it opens again. The call-sequence kinds play a boot sequence on a
 // tap; the step kinds advance the quest at the tap or when that sequence completes.
 // Under --trace: "field balloon <path> open|close|tap|outside".
-#include <cstdint>
-
 #include "field/core/scr_03_91_FieldQueStepMngCtrl.h"
 #include "field/interaction/scr_03_95_TouchEventBaseCtrl.h"
 #include "platform/core/Object.h"
@@ -46,14 +44,7 @@ class scr_03_95_TEC_BalloonCtrl : public scr_03_95_TouchEventCtrl {
   void Trace(const char* what) const;
 
  private:
-  // True when it paused until the next touch end, for a kind whose frame is this one.
-  bool SleepUntilATouchEnds(const scr_03_91_FieldManagerCtrl* hub);
-
   bool m_bClosedByTouchOutside = false;
-  int8_t m_iSleepingKind = -1;       // unknown until the first frame, then 0 or 1
-  uint64_t m_uWaitsForTouchEnd = 0;  // the touch end count it waits to pass, plus one
-  // Who is in the waiting list with that count: a copy (Clone) is not, and joins it.
-  const scr_03_95_TEC_BalloonCtrl* m_pWaitsAs = nullptr;
 };
 
 // Plays BootSequenceObject on a tap, booted by the balloon, with OnCompleteSeq as its
