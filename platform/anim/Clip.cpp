@@ -20,6 +20,10 @@ Clip::Clip(std::string name, float length, bool loop)
 float Clip::LocalTime(float t) const {
   if (m_length <= 0.0f) return 0.0f;
   if (!m_loop) return std::clamp(t, 0.0f, m_length);
+  // In the first two loops the remainder is t or t - length, both exact (the difference of
+  // floats within a factor of two of each other is), as fmod's is.
+  if (t >= 0.0f && t < m_length) return t;
+  if (t >= m_length && t - m_length < m_length) return t - m_length;
   if (t >= 2.0f * m_length) {
     // fmod takes longer the more loops there are (a state's time keeps growing). Its
     // result is exact, and so is this one: below 2^29 loops the count times the length

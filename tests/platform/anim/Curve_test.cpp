@@ -204,11 +204,12 @@ TEST(ClipLocalTime, IsTheExactRemainderAfterAnyNumberOfLoops) {
     std::memcpy(&b, &v, sizeof b);
     return b;
   };
-  for (float length : {0.2f, 1.0f / 3.0f, 0.8f, 1.0f, 2.0f, 2.15f, 7.0f}) {
+  for (float length : {0.2f, 1.0f / 3.0f, 0.8f, 1.0f, 2.0f, 2.15f, 7.0f, 3e38f}) {
     auto clip = ClipBuilder(length, true).Build("loop");
     std::vector<float> times;
     for (float t = 0.0f, dt = 1.0f / 30.0f; times.size() < 20000; t += dt) times.push_back(t);
-    for (float n : {2.0f, 3.0f, 5.0f, 1000.0f, 123457.0f, 16777216.0f, 536870912.0f, 1e12f}) {
+    times.push_back(-0.0f);
+    for (float n : {1.0f, 2.0f, 3.0f, 5.0f, 1000.0f, 123457.0f, 16777216.0f, 536870912.0f, 1e12f}) {
       const float at = n * length;
       times.insert(times.end(), {at, std::nextafter(at, 0.0f), std::nextafter(at, 2.0f * at)});
     }
