@@ -1,12 +1,14 @@
-# Unity builds of the test programs: the sources of each batch in cmake/UnityBatches.cmake
-# are compiled as one translation unit, so the inline functions and templates they share
-# (GoogleTest's, the standard library's, the game headers') are compiled and optimised
-# once per batch instead of once per file; ccache still caches each batch. A batch sees
+# Unity builds of the test programs and the libraries: the sources of each batch in
+# cmake/UnityBatches.cmake (tests) and cmake/UnityBatchesLibs.cmake (platform modules,
+# game, content) are compiled as one translation unit, so the inline functions and
+# templates they share (GoogleTest's, the standard library's, the game headers') are
+# compiled and optimised once per batch instead of once per file; ccache still caches
+# each batch. A batch sees
 # the names of all its files' anonymous namespaces and using-directives, so the batches
 # are fixed lists of files known to compile together: a source in no batch (a new test
 # file, say) is compiled on its own, and adding or removing a file moves no other file.
 # A listed file that no longer exists is ignored.
-option(WF_UNITY "Compile the test programs' sources in fixed batches (unity build)" ON)
+option(WF_UNITY "Compile the tests' and libraries' sources in fixed batches (unity build)" ON)
 
 # Notes one batch: source paths relative to the project root.
 function(wf_unity_batch)
@@ -14,6 +16,7 @@ function(wf_unity_batch)
   set_property(GLOBAL APPEND PROPERTY WF_UNITY_BATCHES "${batch}")
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/UnityBatches.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityBatchesLibs.cmake)
 
 function(wf_unity target)
   if(NOT WF_UNITY OR WF_FUZZ)

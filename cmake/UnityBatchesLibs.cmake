@@ -1,0 +1,967 @@
+# Batches of the libraries' sources compiled as one translation unit each
+# (cmake/Unity.cmake): the files of a batch sit in one folder and are known to compile
+# together, and no two of them define a file-scope function of the same name (an
+# overload across files could take another file's call). A new source compiles alone
+# until it joins a batch of its folder that still builds with it.
+wf_unity_batch(
+  content/animators/ant_03_00_Cat.cpp
+  content/animators/ant_03_05_Panel.cpp
+  content/animators/ant_03_06_InputSw.cpp
+  content/animators/ant_03_08_PushSw.cpp
+  content/animators/ant_03_95_Icn_Action.cpp
+  content/animators/ant_03_95_Pzl_Switch.cpp
+  content/animators/ant_10_01_Icn_Field.cpp)
+wf_unity_batch(
+  content/home/HomeScenes.cpp
+  content/home/HubRoom.cpp
+  content/home/RoomCharacters.cpp
+  content/home/RoomEditTutorialContent.cpp
+  content/home/RoomSelectScene.cpp)
+wf_unity_batch(
+  content/home/SealPictures.cpp
+  content/home/SealSheetContent.cpp
+  content/home/StandInRoom.cpp
+  content/home/scn_01_02_RoomEdit.cpp)
+wf_unity_batch(
+  content/minigames/CanonShotScene.cpp
+  content/minigames/CanonShotTuning.cpp
+  content/minigames/FrogJumpTuning.cpp
+  content/minigames/Mg_Common.cpp
+  content/minigames/SweetsCatchTuning.cpp)
+wf_unity_batch(
+  content/minigames/FrogJumpScene.cpp
+  content/minigames/TuningFile.cpp)
+wf_unity_batch(
+  content/models/ant_10_00_Chr.cpp
+  content/models/prf_mdl_10_00_Chr_Mdl.cpp
+  content/models/spr_10_04_Img_Bag.cpp
+  content/models/tex_10_00_Chr.cpp)
+wf_unity_batch(
+  content/objects/AdsManagerObject.cpp
+  content/objects/NativeAdPanel.cpp)
+wf_unity_batch(
+  content/scenes/IconListScene.cpp
+  content/scenes/PopupFrame.cpp
+  content/scenes/scn_00_00_SystemBaseControl.cpp
+  content/scenes/scn_00_00_SystemBoot.cpp
+  content/scenes/scn_00_40_AssetBundleDL.cpp
+  content/scenes/scn_00_50_CompanyLogo.cpp
+  content/scenes/scn_02_WorldMap.cpp)
+wf_unity_batch(
+  content/scenes/scn_03_91_Field.cpp
+  content/scenes/scn_03_92_FieldChar.cpp
+  content/scenes/scn_10_01_UI_Icn_Base.cpp
+  content/scenes/scn_10_02_Option.cpp
+  content/scenes/scn_10_07_00_Event_00.cpp
+  content/scenes/scn_10_08_Closet.cpp
+  content/scenes/scn_10_12_Result.cpp)
+wf_unity_batch(
+  content/scenes/scn_10_03_Hint.cpp
+  content/scenes/scn_10_07_Event_01.cpp
+  content/scenes/scn_10_14_SketchBook.cpp
+  content/scenes/scn_40_00_Title.cpp)
+wf_unity_batch(
+  content/scenes/field/AvenuePlaza.cpp
+  content/scenes/field/FieldHudAssets.cpp
+  content/scenes/field/FieldHudGetSequences.cpp
+  content/scenes/field/FieldHudOlder.cpp
+  content/scenes/field/ParkObjects.cpp
+  content/scenes/field/ParkStageArt.cpp)
+wf_unity_batch(
+  content/scenes/field/TreBoxBalloons.cpp
+  content/scenes/field/scn_03_00_TreBox.cpp
+  content/scenes/field/scn_03_01_Park.cpp
+  content/scenes/field/scn_03_03_Prairie.cpp
+  content/scenes/field/scn_03_04_Train.cpp
+  content/scenes/field/scn_03_05_City.cpp)
+wf_unity_batch(
+  content/scenes/field/scn_03_06_Avenue.cpp
+  content/scenes/field/scn_03_07_ClockTower.cpp
+  content/scenes/field/scn_03_08_Cave.cpp
+  content/scenes/field/scn_03_10_Tutorial.cpp
+  content/scenes/field/scn_10_01_UI_Icn_Field_ex.cpp)
+wf_unity_batch(
+  content/stages/CaveForest.cpp
+  content/stages/CaveGate.cpp
+  content/stages/CaveLiving.cpp
+  content/stages/CavePieces.cpp
+  content/stages/CavePlugBoard.cpp
+  content/stages/CavePrairie.cpp
+  content/stages/CaveQuestionRoom.cpp
+  content/stages/CaveSliders.cpp)
+wf_unity_batch(
+  content/stages/CaveWeather.cpp
+  content/stages/CityBoards.cpp
+  content/stages/CityPieces.cpp
+  content/stages/ClockTowerAreas.cpp
+  content/stages/ClockTowerFloor.cpp
+  content/stages/ClockTowerFloorWindow.cpp
+  content/stages/ClockTowerPotsBalloon.cpp
+  content/stages/ClockTowerPotsItems.cpp)
+wf_unity_batch(
+  content/stages/ClockTowerGears.cpp
+  content/stages/ClockTowerTimelines.cpp
+  content/stages/FieldStageStandIn.cpp
+  content/stages/FieldStandInCharaPieces.cpp
+  content/stages/FlowersEnd.cpp
+  content/stages/FlowersQuestion.cpp
+  content/stages/FlowersSlots.cpp
+  content/stages/FlowersTrees.cpp)
+wf_unity_batch(
+  content/stages/ClockTowerPots.cpp
+  content/stages/ForestExtras.cpp
+  content/stages/ForestGates.cpp
+  content/stages/ForestMaps.cpp
+  content/stages/HouseStage.cpp
+  content/stages/HouseStagePieces.cpp
+  content/stages/ParkCat.cpp
+  content/stages/ParkGetUse.cpp)
+wf_unity_batch(
+  content/stages/ForestPieces.cpp
+  content/stages/ForestRotPzl.cpp
+  content/stages/HouseStandIn.cpp
+  content/stages/ParkLoaders.cpp
+  content/stages/ParkPuzzlesBells.cpp
+  content/stages/ParkPuzzlesFlowerbed.cpp
+  content/stages/PlazaCandles.cpp
+  content/stages/PlazaInput.cpp)
+wf_unity_batch(
+  content/stages/HouseStandInCoin.cpp
+  content/stages/ParkPuzzles.cpp
+  content/stages/PlazaPickups.cpp
+  content/stages/PlazaSnowman.cpp
+  content/stages/PlazaStatues.cpp
+  content/stages/StagePieces.cpp
+  content/stages/StandInClearCtrls.cpp
+  content/stages/StandInDoorCtrl.cpp)
+wf_unity_batch(
+  content/stages/HouseStandInSequence.cpp
+  content/stages/StandInLook.cpp
+  content/stages/StandInPuzzleTargets.cpp
+  content/stages/TrackKindsSet.cpp
+  content/stages/TrainBerth.cpp
+  content/stages/TrainCabin.cpp
+  content/stages/TrainDining.cpp
+  content/stages/TrainPieces.cpp)
+wf_unity_batch(
+  content/stages/ParkBalloons.cpp
+  content/stages/scn_03_StandInStages.cpp
+  content/stages/scn_10_07_StageEvents.cpp
+  content/stages/scn_ex_03_01_Park.cpp)
+wf_unity_batch(
+  content/stages/ParkCatIcons.cpp
+  content/stages/TrainStation.cpp)
+wf_unity_batch(
+  content/templates/prf_01_00_HomeBgmControl.cpp
+  content/templates/prf_01_02_SealImageEffect.cpp
+  content/templates/prf_02_WorldMapExtraStagePoup.cpp
+  content/templates/prf_03_00_Obj_Pig.cpp
+  content/templates/prf_10_00_AdOverlays.cpp
+  content/templates/prf_10_00_LoadOverlays.cpp
+  content/templates/prf_10_00_Pup_09_Topics.cpp)
+wf_unity_batch(
+  content/templates/prf_10_01_ItemIcon.cpp
+  content/templates/prf_10_07_Event_Movies.cpp
+  content/templates/prf_MsgWin_10_00_PupMsg.cpp
+  content/templates/prf_MsgWin_10_00_PupMsg_Base.cpp
+  content/templates/prf_MsgWin_10_00_PupMsg_Game.cpp
+  content/templates/prf_MsgWin_10_00_PupMsg_Reward.cpp
+  content/templates/prf_MsgWin_Account.cpp)
+wf_unity_batch(
+  content/templates/prf_MsgWin_Consent.cpp
+  content/templates/prf_MsgWin_Register.cpp
+  content/templates/prf_ShutterON.cpp
+  content/templates/prf_TutorialOverlays.cpp
+  content/templates/prf_zorvFadeControl.cpp
+  content/templates/prf_zorvPlayableDirector.cpp
+  content/templates/prf_zorvTranslucentBack.cpp)
+wf_unity_batch(
+  content/timelines/seq_10_00_PupMsg.cpp
+  content/timelines/seq_StandIn_Walk.cpp)
+wf_unity_batch(
+  data/AssetBundleManager.cpp
+  data/AssetBundleManager_Async.cpp
+  data/ChangeLanguageCommonText.cpp
+  data/ChangeLanguageSprite.cpp
+  data/CharaModelCatalogue.cpp
+  data/ConstantDefines.cpp
+  data/DataServiceCheck.cpp)
+wf_unity_batch(
+  data/FieldStageSaveData.cpp
+  data/HintManager.cpp
+  data/LangugeResourceManager.cpp
+  data/LangugeResourceManager_Sprites.cpp
+  data/LangugeResourceManager_Table.cpp
+  data/SaveDataManager.cpp
+  data/SaveRecordChecks.cpp)
+wf_unity_batch(
+  data/StoredRecordCache.cpp
+  data/scr_GameDataInfo.cpp
+  data/scr_GameDataInfo_Collection.cpp
+  data/scr_GameDataInfo_Load.cpp
+  data/scr_GameDataInfo_Save.cpp
+  data/scr_GameDataInfo_SaveChanged.cpp
+  data/scr_GiftInfo.cpp)
+wf_unity_batch(
+  data/scr_GameDataInfo_Progress.cpp
+  data/scr_GiftInfo_Sprites.cpp
+  data/scr_SealInteriorInfo.cpp
+  data/scr_SealInteriorInfo_Costs.cpp
+  data/scr_SealInteriorInfo_Placement.cpp
+  data/scr_SealInteriorInfo_Table.cpp
+  data/scr_SysCommonRsrcInfo.cpp)
+wf_unity_batch(
+  field/core/FieldExClearResultWait.cpp
+  field/core/FieldRestoredPose.cpp
+  field/core/scr_03_91_FieldActionIconManager.cpp
+  field/core/scr_03_91_FieldAssetBundleManagerCtrl.cpp
+  field/core/scr_03_91_FieldBootManagerCtrl.cpp
+  field/core/scr_03_91_FieldCharMoveManagerCtrl.cpp
+  field/core/scr_03_91_FieldCharMoveManagerCtrl_Targets.cpp
+  field/core/scr_03_91_FieldEvSeqManagerCtrl.cpp)
+wf_unity_batch(
+  field/core/scr_03_91_FieldEvSeqManagerCtrl_Steps.cpp
+  field/core/scr_03_91_FieldEvSeqPlaySeqCtrlI.cpp
+  field/core/scr_03_91_FieldEvSeqProcessPlaySeq.cpp
+  field/core/scr_03_91_FieldItemMngCtrl.cpp
+  field/core/scr_03_91_FieldItemMngCtrl_Get.cpp
+  field/core/scr_03_91_FieldItemMngCtrl_Restore.cpp
+  field/core/scr_03_91_FieldLoadScnMngCtrl.cpp
+  field/core/scr_03_91_FieldManagerCtrl.cpp)
+wf_unity_batch(
+  field/core/scr_03_91_FieldManagerCtrl_Clear.cpp
+  field/core/scr_03_91_FieldManagerCtrl_Frame.cpp
+  field/core/scr_03_91_FieldManagerCtrl_Hints.cpp
+  field/core/scr_03_91_FieldManagerCtrl_Pause.cpp
+  field/core/scr_03_91_FieldManagerCtrl_Queries.cpp
+  field/core/scr_03_91_FieldManagerCtrl_Requests.cpp
+  field/core/scr_03_91_FieldManagerCtrl_Stage.cpp
+  field/core/scr_03_91_FieldManagerCtrl_StageEvent.cpp)
+wf_unity_batch(
+  field/core/scr_03_91_FieldManagerCtrl_StageStart.cpp
+  field/core/scr_03_91_FieldPaintMngCtrl.cpp
+  field/core/scr_03_91_FieldPigmentReplaceMangerCtrl.cpp
+  field/core/scr_03_91_FieldQueStepMngCtrl.cpp
+  field/core/scr_03_91_FieldQueStepMngCtrl_ClearStep.cpp
+  field/core/scr_03_91_FieldQueStepMngCtrl_HintSubStep.cpp
+  field/core/scr_03_91_FieldSaveDataMngCtrl.cpp
+  field/core/scr_03_91_FieldSoundMngCtrl.cpp)
+wf_unity_batch(
+  field/core/scr_03_91_FieldManagerCtrl_Switch.cpp
+  field/core/scr_03_91_FieldStageSaveDataI_Snapshot.cpp
+  field/core/scr_03_91_FieldStageTables.cpp
+  field/core/scr_03_91_FieldTchEvManagerCtrl.cpp
+  field/core/scr_03_91_FieldTouchManagerCtrl.cpp
+  field/core/scr_03_92_FieldCharaCtrl.cpp
+  field/core/scr_03_92_FieldCharaCtrl_Anim.cpp
+  field/core/scr_03_92_FieldCharaCtrl_FootStep.cpp)
+wf_unity_batch(
+  field/core/scr_03_92_FieldCharaCtrl_Idle.cpp
+  field/core/scr_03_92_FieldCharaCtrl_Marker.cpp
+  field/core/scr_03_92_FieldCharaCtrl_Model.cpp
+  field/core/scr_03_92_FieldCharaCtrl_Move.cpp
+  field/core/scr_03_92_FieldCharaCtrl_Search.cpp
+  field/core/scr_03_92_FieldCharaFootCtrl.cpp
+  field/core/scr_03_92_FieldCharaModelCtrl.cpp
+  field/core/scr_03_92_FieldCharaMoveTargetCtrl.cpp)
+wf_unity_batch(
+  field/core/scr_03_93_FieldCameraCtrl.cpp
+  field/core/scr_03_93_FieldCameraCtrl_Lerp.cpp
+  field/core/scr_03_93_FieldCameraCtrl_View.cpp
+  field/core/scr_03_94_FieldSequenceManagerCtrl.cpp
+  field/core/scr_03_94_PlayableDirectorBinders.cpp
+  field/core/scr_03_94_ProcAftSeq_GetItemCtrl.cpp)
+wf_unity_batch(
+  field/interaction/FieldAnimatorPause.cpp
+  field/interaction/HudHitTest.cpp
+  field/interaction/IdleMotionLottery.cpp
+  field/interaction/QuestAdvance.cpp
+  field/interaction/QuestTypeOfTouchEvent.cpp
+  field/interaction/StageChangeProc.cpp
+  field/interaction/TouchEndPoll.cpp
+  field/interaction/scr_03_00_AnimStateBehavior.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_00_BGScrollCtrl.cpp
+  field/interaction/scr_03_00_BasePigmentCtrl.cpp
+  field/interaction/scr_03_00_FieldAudioClipLoader.cpp
+  field/interaction/scr_03_00_FieldAudioClipManager.cpp
+  field/interaction/scr_03_00_FieldCmn_CatCtrl.cpp
+  field/interaction/scr_03_00_FieldCmn_CatCtrl_Idle.cpp
+  field/interaction/scr_03_00_FieldCmn_CatModelCtrl.cpp
+  field/interaction/scr_03_00_FieldCmn_TreBoxCtrl.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.cpp
+  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.cpp
+  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Draw.cpp
+  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Effects.cpp
+  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_GetSeq.cpp
+  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Store.cpp
+  field/interaction/scr_03_00_FieldCmn_UIExSwipeCtrl.cpp
+  field/interaction/scr_03_00_FieldCmn_UIMngCtrl.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Motion.cpp
+  field/interaction/scr_03_00_FieldCmn_UIMngCtrl_Lookup.cpp
+  field/interaction/scr_03_00_FieldCmn_UIMngCtrl_Paint.cpp
+  field/interaction/scr_03_00_FieldCmn_UIMngCtrl_SelItem.cpp
+  field/interaction/scr_03_00_FieldSoundObject.cpp
+  field/interaction/scr_03_00_FieldSpriteLoader.cpp
+  field/interaction/scr_03_00_FieldSpriteManager.cpp
+  field/interaction/scr_03_00_IdolingMotionInfo.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_95_ActionIconAreaCtrl.cpp
+  field/interaction/scr_03_95_AddProc_StageChangeCtrls.cpp
+  field/interaction/scr_03_95_AddProc_StepCtrls.cpp
+  field/interaction/scr_03_95_BlnMul_AddProcKinds.cpp
+  field/interaction/scr_03_95_GetItemCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProcBaseCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProc_PlacementPzlCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProc_PushOrderPzlCtrl.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_95_PzlAddProc_PushOrderStepPzlCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProc_SwitchI_BaseCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProc_SwitchI_PushOrder_BaseCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProc_SwitchInfoBaseCtrl.cpp
+  field/interaction/scr_03_95_PzlAddProc_SwitchInfoKinds.cpp
+  field/interaction/scr_03_95_PzlOrderValues.cpp
+  field/interaction/scr_03_95_PzllAddProc_ResetSwCtrl.cpp
+  field/interaction/scr_03_95_SubStepCtrl.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_95_SwitchObject.cpp
+  field/interaction/scr_03_95_TEC_ActionIconCtrl.cpp
+  field/interaction/scr_03_95_TEC_ActionIconKinds.cpp
+  field/interaction/scr_03_95_TEC_ActionIconMQCtrl.cpp
+  field/interaction/scr_03_95_TEC_BalloonCtrl.cpp
+  field/interaction/scr_03_95_TEC_BalloonGetCtrls.cpp
+  field/interaction/scr_03_95_TEC_BalloonMultiProcCtrl.cpp
+  field/interaction/scr_03_95_TEC_BalloonPzlCtrl.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_95_TEC_BalloonUseItemCtrls.cpp
+  field/interaction/scr_03_95_TEC_BootActIcnCtrl.cpp
+  field/interaction/scr_03_95_TEC_SmallTouchEvents.cpp
+  field/interaction/scr_03_95_TUEC_BalloonPaintTreBoxCtrl.cpp
+  field/interaction/scr_03_95_TUEC_BalloonTreBoxCtrl.cpp
+  field/interaction/scr_03_95_TUEC_WindowGetItemCtrl.cpp
+  field/interaction/scr_03_95_TouchEventBaseCtrl.cpp
+  field/interaction/scr_03_95_UseItemCtrl.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_96_ExStageManagerCtrl.cpp
+  field/interaction/scr_03_96_ExStage_TimerSwitchObjCtrl.cpp
+  field/interaction/scr_03_96_StageEventCtrl.cpp
+  field/interaction/scr_03_96_StageLoadProgAddProc.cpp
+  field/interaction/scr_03_96_StageManagerCtrl.cpp
+  field/interaction/scr_03_96_StageManagerCtrl_Frame.cpp
+  field/interaction/scr_03_96_StageManagerCtrl_Load.cpp
+  field/interaction/scr_03_96_StageManagerCtrl_Objects.cpp)
+wf_unity_batch(
+  field/interaction/scr_03_96_StageManagerCtrl_Replay.cpp
+  field/interaction/scr_03_96_StageManagerCtrl_Start.cpp
+  field/interaction/scr_03_96_StagePath.cpp
+  field/interaction/scr_03_96_StgPlacementObjMng.cpp
+  field/interaction/scr_03_96_UseItmAddProc_ClearExStage.cpp
+  field/interaction/scr_03_97_CallSeqObjCtrl.cpp
+  field/interaction/scr_03_97_PzlObjCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage02_03/scr_03_02_PzllAddProc_ToyDogPzlCtrl.cpp
+  field/stages/stage02_03/scr_03_02_Que03_UseItemAddProc_BookShelfCtrl.cpp
+  field/stages/stage02_03/scr_03_03_PzlAddProc_Que01MachineCtrl.cpp
+  field/stages/stage02_03/scr_03_03_StageLoadProgAddProc_Liv.cpp
+  field/stages/stage02_03/scr_03_03_ex_04_TEC_BalloonUseItemsExCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage04/scr_03_04_GetItemAddProc_GlassCtrl.cpp
+  field/stages/stage04/scr_03_04_PzlAddProc_SwitchInfoBehGameCtrl.cpp
+  field/stages/stage04/scr_03_04_Que01_BlnMul_AddProc_UseItemCtrl.cpp
+  field/stages/stage04/scr_03_04_Que01_WinKey.cpp
+  field/stages/stage04/scr_03_04_UseItemAddProcs.cpp)
+wf_unity_batch(
+  field/stages/stage05/scr_03_05_BlnMulProc_Que02SignelBtnCtrl.cpp
+  field/stages/stage05/scr_03_05_GetItemAddProcs.cpp
+  field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_00.cpp
+  field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_01.cpp
+  field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_01_Parts.cpp
+  field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_01_SwitchInfo.cpp)
+wf_unity_batch(
+  field/stages/stage06/scr_03_06_PhantomForestMng.cpp
+  field/stages/stage06/scr_03_06_PhantomForestMng_Record.cpp
+  field/stages/stage06/scr_03_06_PhtmForst_BefRotPzl.cpp
+  field/stages/stage06/scr_03_06_PhtmForst_Bln_RotPzlCtrl.cpp
+  field/stages/stage06/scr_03_06_PhtmForst_KeyCtrls.cpp
+  field/stages/stage06/scr_03_06_PhtmForst_MapMoveObjCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage06/scr_03_06_PhantomForestMng_Keys.cpp
+  field/stages/stage06/scr_03_06_PhtmForst_PzlAddProc_RotPzlCtrl.cpp
+  field/stages/stage06/scr_03_06_PhtmForst_RotPzl_Dial.cpp
+  field/stages/stage06/scr_03_06_Que01_PzlAddProc_SwInfo_InputCtrl.cpp
+  field/stages/stage06/scr_03_06_Que01_PzlAddProc_SwInfo_WinInputUseCoinCtrl.cpp
+  field/stages/stage06/scr_03_06_Que01_PzlAddProc_WinInputCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage06/scr_03_06_Que01_StatueMngCtrl.cpp
+  field/stages/stage06/scr_03_06_Que01_StatueTouchCtrls.cpp
+  field/stages/stage06/scr_03_06_Que02_BlnPzl_CandleTreeCtrl.cpp
+  field/stages/stage06/scr_03_06_Que02_PzlAddProc_CandleTreeCtrl.cpp
+  field/stages/stage06/scr_03_06_Que02_PzlAddProc_GLanternCtrl.cpp
+  field/stages/stage06/scr_03_06_Que04_SnowmanCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage07/scr_03_07_GetItemAddProc_BehCtrl.cpp
+  field/stages/stage07/scr_03_07_Que01_AI_CallPotBlnCtrl.cpp
+  field/stages/stage07/scr_03_07_Que01_Bln_PotCtrl.cpp
+  field/stages/stage07/scr_03_07_Que01_PosPotBlnCtrl.cpp
+  field/stages/stage07/scr_03_07_Que01_PotMng.cpp
+  field/stages/stage07/scr_03_07_Que01_UseItmAddProc_UnlockCtrl.cpp
+  field/stages/stage07/scr_03_07_Que02_BlnReqChageLeverCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage07/scr_03_07_Que01_PotCtrl.cpp
+  field/stages/stage07/scr_03_07_Que02_GearBalloons.cpp
+  field/stages/stage07/scr_03_07_Que02_GimickCtrl.cpp
+  field/stages/stage07/scr_03_07_Que02_Icons.cpp
+  field/stages/stage07/scr_03_07_Que02_LeverCtrl.cpp
+  field/stages/stage07/scr_03_07_Que02_RoateGearCtrl.cpp
+  field/stages/stage07/scr_03_07_Que02_TEC_BalloonPzlCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage07/scr_03_07_Que03_BlnPzl_WinPnlLCtrl.cpp
+  field/stages/stage07/scr_03_07_Que03_Buttons.cpp
+  field/stages/stage07/scr_03_07_Que03_GimickCtrl.cpp
+  field/stages/stage07/scr_03_07_Que03_PzlAddProc_SwInfo_WinPnlLCtrl.cpp
+  field/stages/stage07/scr_03_07_Que03_PzlAddProc_WinPnlLCtrl.cpp
+  field/stages/stage07/scr_03_07_Que04_BallGetItemCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage08/BalloonQuestFlags.cpp
+  field/stages/stage08/scr_03_08_ActionIconStgChgCtrl.cpp
+  field/stages/stage08/scr_03_08_Que01_Bln_Bea.cpp
+  field/stages/stage08/scr_03_08_Que01_PzlAddProc_SwitchI_PushOrder_AnimCtrl.cpp
+  field/stages/stage08/scr_03_08_Que02_Bln_Stubble_00_Ctrl.cpp)
+wf_unity_batch(
+  field/stages/stage08/scr_03_08_Que04_PzlAddProc_DraAIptCtrl.cpp
+  field/stages/stage08/scr_03_08_Que04_PzlAddProc_DraCIptCtrl.cpp
+  field/stages/stage08/scr_03_08_Que04_PzlAddProc_DraCIpt_DialCtrl.cpp
+  field/stages/stage08/scr_03_08_Que04_PzlAddProc_SwInfo_DraBIptCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage09/scr_03_09_BlnMulAddProc_ItemSlotCtrl.cpp
+  field/stages/stage09/scr_03_09_Que01_Win_Stubble00.cpp
+  field/stages/stage09/scr_03_09_Que02_CheckPlayMakeSwingBefCtrl.cpp
+  field/stages/stage09/scr_03_09_Que02_PzlAddProc_TreB_BCtrl.cpp
+  field/stages/stage09/scr_03_09_Que04_PzlAddProc_HnyPzlCtrl.cpp)
+wf_unity_batch(
+  field/stages/stage09/scr_03_09_Que04_PzlAddProc_WinSquACtrl.cpp
+  field/stages/stage09/scr_03_09_Que04_WinSquA00.cpp
+  field/stages/stage09/scr_03_09_StageEnd.cpp
+  field/stages/stage09/scr_03_09_StartAfterLoad.cpp)
+wf_unity_batch(
+  field/stages/tutorial/scr_03_10_TouchCharaMove.cpp
+  field/stages/tutorial/scr_03_10_TutorialMain.cpp
+  field/stages/tutorial/scr_03_10_TutorialMain_Steps.cpp
+  field/stages/tutorial/scr_03_10_UseItemAddProc_KeyCtrl.cpp)
+wf_unity_batch(
+  field/tracks/PlaySoundTimeLineTrack.cpp
+  field/tracks/tlt_03_06_07_PuzzleTracks.cpp
+  field/tracks/tlt_03_94_CameraTracks.cpp
+  field/tracks/tlt_03_94_ChageReqCharMot.cpp
+  field/tracks/tlt_03_94_CharTracks.cpp)
+wf_unity_batch(
+  field/tracks/tlt_03_94_ObjectTracks.cpp
+  field/tracks/tlt_03_94_ReqBootGetItemBaloon.cpp
+  field/tracks/tlt_03_94_ReqTransformTransfer.cpp
+  field/tracks/tlt_03_94_SoundTracks.cpp
+  field/tracks/tlt_03_95_TouchTracks.cpp)
+wf_unity_batch(
+  framework/AnalogCursorManager.cpp
+  framework/GlowImageEffect.cpp
+  framework/SingletonComponent.cpp
+  framework/TransformExtension.cpp
+  framework/zorvFadeControl.cpp
+  framework/zorvPadManager.cpp
+  framework/zorvPlayableDirector.cpp
+  framework/zorvREQLOADPACKSCENESInfo.cpp)
+wf_unity_batch(
+  framework/zorvSceneManager.cpp
+  framework/zorvSpriteBillbboard.cpp
+  framework/zorvTouchPushActGroup.cpp
+  framework/zorvTouchPushActObject.cpp
+  framework/zorvTouchPushActObject_Kinds.cpp
+  framework/zorvTouchPushTransition.cpp
+  framework/zorvTranslucentBack.cpp
+  framework/zorvUtilLogger.cpp)
+wf_unity_batch(
+  framework/zorvUtilSoundManager.cpp
+  framework/zorvUtilSoundManager_List.cpp
+  framework/zorvUtilSoundManager_SE.cpp
+  framework/zorvUtilSoundPlayer.cpp
+  framework/zorvUtils.cpp
+  framework/zorvUtils_Ads.cpp)
+wf_unity_batch(
+  home/SealImageEffect.cpp
+  home/scr_01_00_HomeBaseControl.cpp
+  home/scr_01_00_HomeBaseControl_Announce.cpp
+  home/scr_01_00_HomeBaseControl_Boot.cpp
+  home/scr_01_00_HomeBaseControl_Idle.cpp
+  home/scr_01_00_HomeBaseControl_Pad.cpp
+  home/scr_01_00_HomeBgmControl.cpp
+  home/scr_01_00_HomeTexts.cpp)
+wf_unity_batch(
+  home/scr_01_00_RoomCatControl.cpp
+  home/scr_01_00_RoomCharaBase.cpp
+  home/scr_01_00_RoomCharaControl.cpp
+  home/scr_01_01_Room102Ctrl.cpp
+  home/scr_01_01_Room102TouchObjectCtrl.cpp
+  home/scr_01_01_RoomBaseCtrl.cpp
+  home/scr_01_01_RoomBaseCtrl_Answer.cpp
+  home/scr_01_01_RoomBaseCtrl_Drag.cpp)
+wf_unity_batch(
+  home/scr_01_01_RoomBaseCtrl_Placement.cpp
+  home/scr_01_01_RoomInteriorCtrl.cpp
+  home/scr_01_01_RoomInteriorCtrl_Geometry.cpp
+  home/scr_01_01_RoomInteriorCtrl_Pointer.cpp
+  home/scr_01_01_RoomWallFloorCtrl.cpp
+  home/scr_01_02_OneSealCtrlBase.cpp
+  home/scr_01_02_OneSealSheetBaseCtrl.cpp
+  home/scr_01_02_PigmentPanelController.cpp)
+wf_unity_batch(
+  home/scr_01_02_PutBubbleEffectCtrl.cpp
+  home/scr_01_02_QuestionData.cpp
+  home/scr_01_02_QuestionData_Table.cpp
+  home/scr_01_02_RoomEditController.cpp
+  home/scr_01_02_RoomEditController_Fin.cpp
+  home/scr_01_02_RoomEditController_Question.cpp
+  home/scr_01_02_RoomEditController_QuestionHint.cpp
+  home/scr_01_02_RoomEditController_Seal.cpp)
+wf_unity_batch(
+  home/scr_01_02_RoomEditController_SealAction.cpp
+  home/scr_01_02_RoomEditController_Start.cpp
+  home/scr_01_02_RoomEditController_Status.cpp
+  home/scr_01_02_RoomEditSealSheetBaseContolloer.cpp
+  home/scr_01_02_SealSheetNames.cpp
+  home/scr_01_03_RoomSelectController.cpp
+  home/scr_01_03_RoomSelectRoomTouch.cpp
+  home/scr_01_04_RoomEditTutorial.cpp)
+wf_unity_batch(
+  home/scr_01_02_RoomEditSealMakeWindowController.cpp
+  home/scr_01_02_RoomEditSealSheetFrameController.cpp
+  home/scr_01_04_RoomEditTutorial_Frame.cpp
+  home/scr_01_04_RoomEditTutorial_Steps.cpp)
+wf_unity_batch(
+  minigames/Mg01FrogController.cpp
+  minigames/Mg01FrogManager.cpp
+  minigames/Mg01ItemData.cpp
+  minigames/Mg01LeafManager.cpp
+  minigames/Mg01Main.cpp
+  minigames/Mg01Navi.cpp
+  minigames/Mg01Rain.cpp
+  minigames/Mg02FallObjBase.cpp)
+wf_unity_batch(
+  minigames/Mg02Main.cpp
+  minigames/Mg02Main_Throw.cpp
+  minigames/Mg02PlayerManager.cpp
+  minigames/Mg02ThrowChara.cpp
+  minigames/Mg02TouchArrow.cpp
+  minigames/Mg07Balloon.cpp
+  minigames/Mg07BalloonManager.cpp
+  minigames/Mg07Bullet.cpp)
+wf_unity_batch(
+  minigames/Mg07CanonManager.cpp
+  minigames/Mg07CatFoodManager.cpp
+  minigames/Mg07CatFoodTower.cpp
+  minigames/Mg07ItemBase.cpp
+  minigames/Mg07Main.cpp
+  minigames/MgAnimationEvent.cpp
+  minigames/MgBootMain.cpp
+  minigames/MgCommon.cpp)
+wf_unity_batch(
+  minigames/MgCommon_End.cpp
+  minigames/MgCommon_Pause.cpp
+  minigames/MgFinish.cpp
+  minigames/MgSelectPigment.cpp
+  minigames/MgTimmer.cpp)
+wf_unity_batch(
+  online/AdMobBanner.cpp
+  online/AdMobCommon.cpp
+  online/AdMobInterstitial.cpp
+  online/AdMobNative.cpp
+  online/AdMobReward.cpp
+  online/AdmobNativeImage.cpp
+  online/AdsManager.cpp
+  online/AdsManager_Consent.cpp)
+wf_unity_batch(
+  online/AdsManager_Native.cpp
+  online/AdsSettings.cpp
+  online/AnalyticsController.cpp
+  online/AnalyticsController_Ads.cpp
+  online/AnalyticsController_Screens.cpp
+  online/AnalyticsController_Tables.cpp
+  online/AppLovinNative.cpp
+  online/AppLovinNativeImage.cpp)
+wf_unity_batch(
+  online/AppLovinNative_Media.cpp
+  online/BackendDebugger.cpp
+  online/BackendDebugger_Gui.cpp
+  online/BackendManager.cpp
+  online/NCMBPushNotification.cpp
+  online/SocialManager.cpp
+  online/scr_00_10_BackEndAccessManager.cpp
+  online/scr_00_40_AssetBundleDLManager.cpp)
+wf_unity_batch(
+  online/scr_00_40_AssetBundleDLManager_Tasks.cpp
+  online/scr_00_40_AssetBundleDLScnCtrl.cpp
+  online/scr_00_40_AssetBundle_FileInfoI.cpp
+  online/zorvHeader.cpp
+  online/zorvNCMBAutoLogin.cpp
+  online/zorvNCMBAutoLogin_Create.cpp
+  online/zorvNCMBDataStoreManager.cpp
+  online/zorvNCMBDataStoreManager_Remove.cpp)
+wf_unity_batch(
+  online/zorvNCMBGameSettingManager.cpp
+  online/zorvNCMBInheritanceManager.cpp
+  online/zorvNCMBInheritanceManager_TakeOver.cpp
+  online/zorvNCMBInheritanceSaveData.cpp
+  online/zorvNCMBLoginBonusManager.cpp
+  online/zorvNCMBNewsManager.cpp
+  online/zorvNCMBServerPlayerData.cpp
+  online/zorvNCMBSetting.cpp)
+wf_unity_batch(
+  online/zorvNCMBSettingSeal.cpp
+  online/zorvNCMBUser.cpp
+  online/zorvUtilCryption_Def.cpp)
+wf_unity_batch(
+  platform/ads/AdsView.cpp
+  platform/ads/AdsViewDraw.cpp
+  platform/ads/Banner.cpp
+  platform/ads/Delivery.cpp
+  platform/ads/FullScreen.cpp)
+wf_unity_batch(
+  platform/ads/NastHost.cpp
+  platform/ads/Native.cpp
+  platform/ads/Sdk.cpp
+  platform/ads/Settings.cpp
+  platform/ads/StandIn.cpp)
+wf_unity_batch(
+  platform/anim/AnimSystem.cpp
+  platform/anim/Animator.cpp
+  platform/anim/AnimatorEval.cpp
+  platform/anim/Clip.cpp
+  platform/anim/ClipBuilder.cpp
+  platform/anim/Controller.cpp)
+wf_unity_batch(
+  platform/anim/ControllerBuilder.cpp
+  platform/anim/Controllers.cpp
+  platform/anim/Curve.cpp
+  platform/anim/Events.cpp
+  platform/anim/Hash.cpp
+  platform/anim/Paint.cpp)
+wf_unity_batch(
+  platform/anim/timeline/Activation.cpp
+  platform/anim/timeline/AnimationTrack.cpp
+  platform/anim/timeline/AudioTrack.cpp
+  platform/anim/timeline/ControlTrack.cpp
+  platform/anim/timeline/Director.cpp
+  platform/anim/timeline/Timelines.cpp)
+wf_unity_batch(
+  platform/audio/AudioSystem.cpp
+  platform/audio/Backend.cpp
+  platform/audio/Clip.cpp
+  platform/audio/Clips.cpp
+  platform/audio/MixerLibrary.cpp
+  platform/audio/SdlBackend.cpp
+  platform/audio/Source.cpp)
+wf_unity_batch(
+  platform/backend/Acl.cpp
+  platform/backend/Backend.cpp
+  platform/backend/Client.cpp
+  platform/backend/ClientData.cpp
+  platform/backend/ClientUsers.cpp
+  platform/backend/Delivery.cpp
+  platform/backend/Password.cpp
+  platform/backend/Seed.cpp)
+wf_unity_batch(
+  platform/backend/ServerFiles.cpp
+  platform/backend/ServerInstallations.cpp
+  platform/backend/ServerRecords.cpp
+  platform/backend/ServerStore.cpp
+  platform/backend/ServerUsers.cpp
+  platform/backend/SqlStatement.cpp
+  platform/backend/Value.cpp)
+wf_unity_batch(
+  platform/core/Clock.cpp
+  platform/core/Component.cpp
+  platform/core/Engine.cpp
+  platform/core/EngineFrame.cpp
+  platform/core/EngineFramePause.cpp
+  platform/core/Enum.cpp
+  platform/core/Find.cpp)
+wf_unity_batch(
+  platform/core/Log.cpp
+  platform/core/Node.cpp
+  platform/core/Object.cpp
+  platform/core/Operation.cpp
+  platform/core/PooledMemory.cpp
+  platform/core/Random.cpp
+  platform/core/Scene.cpp)
+wf_unity_batch(
+  platform/core/SharedLibrary.cpp
+  platform/core/Statics.cpp
+  platform/core/StructureVersion.cpp
+  platform/core/Task.cpp
+  platform/core/Text.cpp)
+wf_unity_batch(
+  platform/crypto/Aes.cpp
+  platform/crypto/Bytes.cpp
+  platform/crypto/Guid.cpp
+  platform/crypto/Hash.cpp
+  platform/crypto/Kdf.cpp
+  platform/crypto/Prepare.cpp
+  platform/crypto/Random.cpp
+  platform/crypto/StringHash.cpp)
+wf_unity_batch(
+  platform/device/Device.cpp
+  platform/device/Files.cpp
+  platform/device/Language.cpp
+  platform/device/PhotoAlbum.cpp
+  platform/device/ShareSheet.cpp
+  platform/device/Url.cpp)
+wf_unity_batch(
+  platform/formats/DateTime.cpp
+  platform/formats/Json.cpp
+  platform/formats/JsonReader.cpp
+  platform/formats/Lines.cpp
+  platform/formats/Xml.cpp)
+wf_unity_batch(
+  platform/input/InputSystem.cpp
+  platform/input/Script.cpp
+  platform/input/ScriptRunner.cpp
+  platform/input/SdlTranslate.cpp
+  platform/input/TouchTracker.cpp)
+wf_unity_batch(
+  platform/math/Angles.cpp
+  platform/math/Color.cpp
+  platform/math/Euler.cpp
+  platform/math/Matrix.cpp)
+wf_unity_batch(
+  platform/math/Quat.cpp
+  platform/math/Vec.cpp)
+wf_unity_batch(
+  platform/nav/Agent.cpp
+  platform/nav/NavBuild.cpp
+  platform/nav/NavGeometry.cpp
+  platform/nav/NavMeshSource.cpp
+  platform/nav/NavNearest.cpp
+  platform/nav/NavQuery.cpp
+  platform/nav/NavSystem.cpp)
+wf_unity_batch(
+  platform/net/CurlLibrary.cpp
+  platform/net/Hosts.cpp
+  platform/net/Http.cpp
+  platform/net/HttpSystem.cpp
+  platform/net/PackageFetcher.cpp
+  platform/net/Reachability.cpp
+  platform/net/Url.cpp)
+wf_unity_batch(
+  platform/physics2d/Body2D.cpp
+  platform/physics2d/Collider2D.cpp
+  platform/physics2d/World2D.cpp
+  platform/physics2d/WorldContacts2D.cpp
+  platform/physics2d/WorldRegistry2D.cpp
+  platform/physics2d/WorldSync2D.cpp)
+wf_unity_batch(
+  platform/physics3d/Body3D.cpp
+  platform/physics3d/Collider3D.cpp
+  platform/physics3d/MeshCollider3D.cpp
+  platform/physics3d/ShapeMath3D.cpp
+  platform/physics3d/Shapes3D.cpp)
+wf_unity_batch(
+  platform/physics3d/World3D.cpp
+  platform/physics3d/WorldCast3D.cpp
+  platform/physics3d/WorldOverlap3D.cpp
+  platform/physics3d/WorldRegistry3D.cpp
+  platform/physics3d/WorldSync3D.cpp)
+wf_unity_batch(
+  platform/render/Camera.cpp
+  platform/render/Effects.cpp
+  platform/render/FontFile.cpp
+  platform/render/Fonts.cpp
+  platform/render/Image.cpp
+  platform/render/ImageLibrary.cpp
+  platform/render/Material.cpp
+  platform/render/MeshView.cpp)
+wf_unity_batch(
+  platform/render/Painter.cpp
+  platform/render/PictureFont.cpp
+  platform/render/PictureTable.cpp
+  platform/render/Placeholders.cpp
+  platform/render/RenderSystem.cpp
+  platform/render/RenderView.cpp
+  platform/render/SdlOutput.cpp
+  platform/render/Sprite.cpp)
+wf_unity_batch(
+  platform/render/RichText.cpp
+  platform/render/SpriteView.cpp
+  platform/render/Sprites.cpp
+  platform/render/StandInArt.cpp
+  platform/render/StandInWorkers.cpp
+  platform/render/TextLayout.cpp
+  platform/render/Texture.cpp)
+wf_unity_batch(
+  platform/scene/AssetRelease.cpp
+  platform/scene/Clone.cpp
+  platform/scene/Content.cpp
+  platform/scene/SceneBuilder.cpp
+  platform/scene/Scenes.cpp
+  platform/scene/Spawn.cpp)
+wf_unity_batch(
+  platform/storage/Asset.cpp
+  platform/storage/AssetKinds.cpp
+  platform/storage/Assets.cpp
+  platform/storage/CacheIndex.cpp
+  platform/storage/DataFolder.cpp
+  platform/storage/Fetch.cpp
+  platform/storage/Files.cpp
+  platform/storage/Loading.cpp)
+wf_unity_batch(
+  platform/storage/Manifest.cpp
+  platform/storage/Names.cpp
+  platform/storage/PackFile.cpp
+  platform/storage/Package.cpp
+  platform/storage/PackageCache.cpp
+  platform/storage/PackageDownload.cpp
+  platform/storage/PackageSource.cpp
+  platform/storage/Packages.cpp)
+wf_unity_batch(
+  platform/storage/PrefValue.cpp
+  platform/storage/Prefs.cpp
+  platform/storage/PrefsDb.cpp
+  platform/storage/PrefsRows.cpp
+  platform/storage/ProtectedStore.cpp
+  platform/storage/Sqlite.cpp)
+wf_unity_batch(
+  platform/ui/Button.cpp
+  platform/ui/Canvas.cpp
+  platform/ui/CanvasFit.cpp
+  platform/ui/CanvasWalk.cpp
+  platform/ui/ColliderSizeSource.cpp
+  platform/ui/DrawList.cpp
+  platform/ui/Dropdown.cpp
+  platform/ui/EventSystem.cpp)
+wf_unity_batch(
+  platform/ui/Graphic.cpp
+  platform/ui/Grid.cpp
+  platform/ui/GroupAlpha.cpp
+  platform/ui/Image.cpp
+  platform/ui/PointerEvents.cpp
+  platform/ui/PointerHooks.cpp
+  platform/ui/PointerRouter.cpp
+  platform/ui/RectLayout.cpp)
+wf_unity_batch(
+  platform/ui/ScrollView.cpp
+  platform/ui/Selectable.cpp
+  platform/ui/Slider.cpp
+  platform/ui/Text.cpp
+  platform/ui/TextField.cpp
+  platform/ui/TextInput.cpp
+  platform/ui/UiBuilder.cpp
+  platform/ui/UiSystem.cpp)
+wf_unity_batch(
+  screens/scr_00_30_CameraShareControl.cpp
+  screens/scr_00_30_CameraShareControl_Save.cpp
+  screens/scr_02_WorldMapController.cpp
+  screens/scr_02_WorldMapController_Frame.cpp
+  screens/scr_02_WorldMapExtraStageConfigCtrl.cpp
+  screens/scr_02_WorldMapExtraStagePoupCtrl.cpp
+  screens/scr_02_WorldMapIcons.cpp
+  screens/scr_10_01_MenuIconController.cpp)
+wf_unity_batch(
+  screens/scr_02_WorldMapController_Taps.cpp
+  screens/scr_02_WorldMapExtraStagePoupCtrl_Gifts.cpp
+  screens/scr_10_01_MenuIconController_Bottom.cpp
+  screens/scr_10_01_MenuIconController_Menu.cpp
+  screens/scr_10_01_MenuIconController_Mode.cpp
+  screens/scr_10_01_MenuIconController_Pad.cpp
+  screens/scr_10_01_MenuIconController_TopSet.cpp
+  screens/scr_10_02_OptionController.cpp)
+wf_unity_batch(
+  screens/scr_10_02_OptionController_Pad.cpp
+  screens/scr_10_03_HintController.cpp
+  screens/scr_10_04_ShopBagCtrls.cpp
+  screens/scr_10_04_ShopController.cpp
+  screens/scr_10_05_RecordController.cpp
+  screens/scr_10_05_RecordController_Check.cpp
+  screens/scr_10_05_RecordController_Collect.cpp
+  screens/scr_10_05_RecordSetCtrl.cpp)
+wf_unity_batch(
+  screens/scr_10_06_PigListController.cpp
+  screens/scr_10_07_00_Gallery_EntranceController.cpp
+  screens/scr_10_07_00_Gallery_Entrance_Viewer.cpp
+  screens/scr_10_07_01_Gallery_MainController.cpp
+  screens/scr_10_07_01_Gallery_MainController_Select.cpp
+  screens/scr_10_07_01_Gallery_Main_TchObjCtrl.cpp
+  screens/scr_10_07_GalleryEnt_TouchObjectCtrl.cpp
+  screens/scr_10_07_GalleryScreen.cpp)
+wf_unity_batch(
+  screens/scr_10_08_14_IconListCtrl.cpp
+  screens/scr_10_08_ClosetController.cpp
+  screens/scr_10_08_ClosetIcon.cpp
+  screens/scr_10_08_ClosetTouchObjectCtrl.cpp
+  screens/scr_10_09_GetSetControl.cpp
+  screens/scr_10_09_GiftController.cpp
+  screens/scr_10_09_GiftController_Take.cpp
+  screens/scr_10_12_PigmentData.cpp)
+wf_unity_batch(
+  screens/scr_10_12_ResultBoot.cpp
+  screens/scr_10_12_ResultCommon.cpp
+  screens/scr_10_12_ResultStageClearControl_Exit.cpp
+  screens/scr_10_12_ResultStageClearControl_HandOver.cpp
+  screens/scr_10_12_ResultStageClearControl_Screen.cpp
+  screens/scr_10_13_EventSequenceCtrl.cpp
+  screens/scr_10_13_OpeningEventControl.cpp
+  screens/scr_10_13_ResultEventControl.cpp)
+wf_unity_batch(
+  screens/scr_10_13_WorldMapEventControl.cpp
+  screens/scr_10_14_SketchBookController.cpp
+  screens/scr_40_00_TitleController.cpp
+  screens/scr_40_00_TitleController_Download.cpp
+  screens/scr_40_00_TitleController_Start.cpp
+  screens/scr_CharaModelInfo_Model.cpp)
+wf_unity_batch(
+  system/scr_00_00_SystemBaseControl_Boot.cpp
+  system/scr_00_00_SystemBaseControl_Logo.cpp
+  system/scr_00_00_SystemBaseControl_Pause.cpp
+  system/scr_00_00_SystemBaseControl_PopUp.cpp
+  system/scr_00_00_SystemBaseControl_Requests.cpp
+  system/scr_00_00_SystemBaseControl_StageClear.cpp
+  system/scr_00_00_SystemBaseLinks.cpp
+  system/scr_00_00_SystemBoot.cpp)
+wf_unity_batch(
+  system/scr_00_50_CompanyLogoCtrl.cpp
+  system/scr_10_00_ClosetTutorial.cpp
+  system/scr_10_00_CmnNumBaseControl.cpp
+  system/scr_10_00_CmnNumImageControl.cpp
+  system/scr_10_00_EventSkipButtonControl.cpp
+  system/scr_10_00_InterstatialControl.cpp
+  system/scr_10_00_LoadBase01Control.cpp
+  system/scr_10_00_LoadBaseControl.cpp)
+wf_unity_batch(
+  system/scr_10_00_LoadMoveControl.cpp
+  system/scr_10_00_MessageWindowBaseCtrl.cpp
+  system/scr_10_00_MessageWindowBaseCtrl_Show.cpp
+  system/scr_10_00_MessageWindowBaseCtrl_Special.cpp
+  system/scr_10_00_MessageWindowFieldStageStart.cpp
+  system/scr_10_00_MessageWindowGDPRInputAge.cpp
+  system/scr_10_00_MessageWindowGDPRTesselAds.cpp
+  system/scr_10_00_MessageWindowInfoCtrl.cpp)
+wf_unity_batch(
+  system/scr_10_00_MessageWindowItemGetCtrl.cpp
+  system/scr_10_00_MessageWindowMultiCommentCtrl.cpp
+  system/scr_10_00_MessageWindowOmakeCtrl.cpp
+  system/scr_10_00_MessageWindowPigNotEnough.cpp
+  system/scr_10_00_MessageWindowPigmentx9Ctrl.cpp
+  system/scr_10_00_MessageWindowReview.cpp
+  system/scr_10_00_MessageWindowTakeOverCtrl.cpp
+  system/scr_10_00_MessageWindowTakeOverIssueCheckCtrl.cpp)
+wf_unity_batch(
+  system/scr_10_00_MessageWindowPigmentCtrl.cpp
+  system/scr_10_00_MessageWindowTakeOverIssueCtrl.cpp
+  system/scr_10_00_MessageWindowTakeOverSelCtrl.cpp
+  system/scr_10_00_MessageWindowTermsOfService.cpp
+  system/scr_10_00_PopUpWindowController.cpp
+  system/scr_10_00_RewardViewControl.cpp
+  system/scr_10_00_Stage1Tutorial.cpp
+  system/scr_10_00_TutorialLinks.cpp)
+wf_unity_batch(
+  system/scr_10_00_SealMakeLoadingCtrl.cpp
+  system/scr_10_00_TutorialOverlay.cpp
+  system/scr_10_00_TutorialSelRoom.cpp)
