@@ -15,8 +15,7 @@ wf_unity_batch(
   content/home/HomeScenes.cpp
   content/home/HubRoom.cpp
   content/home/RoomCharacters.cpp
-  content/home/RoomEditTutorialContent.cpp
-  content/home/RoomSelectScene.cpp)
+  content/home/RoomEditTutorialContent.cpp)
 wf_unity_batch(
   content/home/SealPictures.cpp
   content/home/SealSheetContent.cpp
@@ -41,20 +40,16 @@ wf_unity_batch(
   content/objects/NativeAdPanel.cpp)
 wf_unity_batch(
   content/scenes/IconListScene.cpp
-  content/scenes/PopupFrame.cpp
   content/scenes/scn_00_00_SystemBaseControl.cpp
   content/scenes/scn_00_00_SystemBoot.cpp
-  content/scenes/scn_00_40_AssetBundleDL.cpp
   content/scenes/scn_00_50_CompanyLogo.cpp
   content/scenes/scn_02_WorldMap.cpp)
 wf_unity_batch(
   content/scenes/scn_03_91_Field.cpp
   content/scenes/scn_03_92_FieldChar.cpp
   content/scenes/scn_10_01_UI_Icn_Base.cpp
-  content/scenes/scn_10_02_Option.cpp
   content/scenes/scn_10_07_00_Event_00.cpp
-  content/scenes/scn_10_08_Closet.cpp
-  content/scenes/scn_10_12_Result.cpp)
+  content/scenes/scn_10_08_Closet.cpp)
 wf_unity_batch(
   content/scenes/scn_10_03_Hint.cpp
   content/scenes/scn_10_07_Event_01.cpp
@@ -78,7 +73,6 @@ wf_unity_batch(
   content/scenes/field/scn_03_06_Avenue.cpp
   content/scenes/field/scn_03_07_ClockTower.cpp
   content/scenes/field/scn_03_08_Cave.cpp
-  content/scenes/field/scn_03_10_Tutorial.cpp
   content/scenes/field/scn_10_01_UI_Icn_Field_ex.cpp)
 wf_unity_batch(
   content/stages/CaveForest.cpp
@@ -87,15 +81,13 @@ wf_unity_batch(
   content/stages/CavePieces.cpp
   content/stages/CavePlugBoard.cpp
   content/stages/CavePrairie.cpp
-  content/stages/CaveQuestionRoom.cpp
-  content/stages/CaveSliders.cpp)
+  content/stages/CaveQuestionRoom.cpp)
 wf_unity_batch(
   content/stages/CaveWeather.cpp
   content/stages/CityBoards.cpp
   content/stages/CityPieces.cpp
   content/stages/ClockTowerAreas.cpp
   content/stages/ClockTowerFloor.cpp
-  content/stages/ClockTowerFloorWindow.cpp
   content/stages/ClockTowerPotsBalloon.cpp
   content/stages/ClockTowerPotsItems.cpp)
 wf_unity_batch(
@@ -123,15 +115,13 @@ wf_unity_batch(
   content/stages/ParkLoaders.cpp
   content/stages/ParkPuzzlesBells.cpp
   content/stages/ParkPuzzlesFlowerbed.cpp
-  content/stages/PlazaCandles.cpp
-  content/stages/PlazaInput.cpp)
+  content/stages/PlazaCandles.cpp)
 wf_unity_batch(
   content/stages/HouseStandInCoin.cpp
   content/stages/ParkPuzzles.cpp
   content/stages/PlazaPickups.cpp
   content/stages/PlazaSnowman.cpp
   content/stages/PlazaStatues.cpp
-  content/stages/StagePieces.cpp
   content/stages/StandInClearCtrls.cpp
   content/stages/StandInDoorCtrl.cpp)
 wf_unity_batch(
@@ -191,7 +181,6 @@ wf_unity_batch(
   data/HintManager.cpp
   data/LangugeResourceManager.cpp
   data/LangugeResourceManager_Sprites.cpp
-  data/LangugeResourceManager_Table.cpp
   data/SaveDataManager.cpp
   data/SaveRecordChecks.cpp)
 wf_unity_batch(
@@ -203,26 +192,19 @@ wf_unity_batch(
   data/scr_GameDataInfo_SaveChanged.cpp
   data/scr_GiftInfo.cpp)
 wf_unity_batch(
-  data/scr_GameDataInfo_Progress.cpp
   data/scr_GiftInfo_Sprites.cpp
   data/scr_SealInteriorInfo.cpp
   data/scr_SealInteriorInfo_Costs.cpp
-  data/scr_SealInteriorInfo_Placement.cpp
-  data/scr_SealInteriorInfo_Table.cpp
   data/scr_SysCommonRsrcInfo.cpp)
 wf_unity_batch(
   field/core/FieldExClearResultWait.cpp
   field/core/FieldRestoredPose.cpp
   field/core/scr_03_91_FieldActionIconManager.cpp
-  field/core/scr_03_91_FieldAssetBundleManagerCtrl.cpp
   field/core/scr_03_91_FieldBootManagerCtrl.cpp
-  field/core/scr_03_91_FieldCharMoveManagerCtrl.cpp
-  field/core/scr_03_91_FieldCharMoveManagerCtrl_Targets.cpp
   field/core/scr_03_91_FieldEvSeqManagerCtrl.cpp)
 wf_unity_batch(
   field/core/scr_03_91_FieldEvSeqManagerCtrl_Steps.cpp
   field/core/scr_03_91_FieldEvSeqPlaySeqCtrlI.cpp
-  field/core/scr_03_91_FieldEvSeqProcessPlaySeq.cpp
   field/core/scr_03_91_FieldItemMngCtrl.cpp
   field/core/scr_03_91_FieldItemMngCtrl_Get.cpp
   field/core/scr_03_91_FieldItemMngCtrl_Restore.cpp
@@ -240,11 +222,9 @@ wf_unity_batch(
 wf_unity_batch(
   field/core/scr_03_91_FieldManagerCtrl_StageStart.cpp
   field/core/scr_03_91_FieldPaintMngCtrl.cpp
-  field/core/scr_03_91_FieldPigmentReplaceMangerCtrl.cpp
   field/core/scr_03_91_FieldQueStepMngCtrl.cpp
   field/core/scr_03_91_FieldQueStepMngCtrl_ClearStep.cpp
   field/core/scr_03_91_FieldQueStepMngCtrl_HintSubStep.cpp
-  field/core/scr_03_91_FieldSaveDataMngCtrl.cpp
   field/core/scr_03_91_FieldSoundMngCtrl.cpp)
 wf_unity_batch(
   field/core/scr_03_91_FieldManagerCtrl_Switch.cpp
@@ -292,7 +272,6 @@ wf_unity_batch(
 wf_unity_batch(
   field/interaction/scr_03_00_FieldCmn_UIExIcnCtrl.cpp
   field/interaction/scr_03_00_FieldCmn_UIExMngCtrl.cpp
-  field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Draw.cpp
   field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Effects.cpp
   field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_GetSeq.cpp
   field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Store.cpp
@@ -301,8 +280,6 @@ wf_unity_batch(
 wf_unity_batch(
   field/interaction/scr_03_00_FieldCmn_UIExMngCtrl_Motion.cpp
   field/interaction/scr_03_00_FieldCmn_UIMngCtrl_Lookup.cpp
-  field/interaction/scr_03_00_FieldCmn_UIMngCtrl_Paint.cpp
-  field/interaction/scr_03_00_FieldCmn_UIMngCtrl_SelItem.cpp
   field/interaction/scr_03_00_FieldSoundObject.cpp
   field/interaction/scr_03_00_FieldSpriteLoader.cpp
   field/interaction/scr_03_00_FieldSpriteManager.cpp
@@ -313,9 +290,7 @@ wf_unity_batch(
   field/interaction/scr_03_95_AddProc_StepCtrls.cpp
   field/interaction/scr_03_95_BlnMul_AddProcKinds.cpp
   field/interaction/scr_03_95_GetItemCtrl.cpp
-  field/interaction/scr_03_95_PzlAddProcBaseCtrl.cpp
-  field/interaction/scr_03_95_PzlAddProc_PlacementPzlCtrl.cpp
-  field/interaction/scr_03_95_PzlAddProc_PushOrderPzlCtrl.cpp)
+  field/interaction/scr_03_95_PzlAddProcBaseCtrl.cpp)
 wf_unity_batch(
   field/interaction/scr_03_95_PzlAddProc_PushOrderStepPzlCtrl.cpp
   field/interaction/scr_03_95_PzlAddProc_SwitchI_BaseCtrl.cpp
@@ -323,8 +298,7 @@ wf_unity_batch(
   field/interaction/scr_03_95_PzlAddProc_SwitchInfoBaseCtrl.cpp
   field/interaction/scr_03_95_PzlAddProc_SwitchInfoKinds.cpp
   field/interaction/scr_03_95_PzlOrderValues.cpp
-  field/interaction/scr_03_95_PzllAddProc_ResetSwCtrl.cpp
-  field/interaction/scr_03_95_SubStepCtrl.cpp)
+  field/interaction/scr_03_95_PzllAddProc_ResetSwCtrl.cpp)
 wf_unity_batch(
   field/interaction/scr_03_95_SwitchObject.cpp
   field/interaction/scr_03_95_TEC_ActionIconCtrl.cpp
@@ -332,26 +306,19 @@ wf_unity_batch(
   field/interaction/scr_03_95_TEC_ActionIconMQCtrl.cpp
   field/interaction/scr_03_95_TEC_BalloonCtrl.cpp
   field/interaction/scr_03_95_TEC_BalloonGetCtrls.cpp
-  field/interaction/scr_03_95_TEC_BalloonMultiProcCtrl.cpp
-  field/interaction/scr_03_95_TEC_BalloonPzlCtrl.cpp)
+  field/interaction/scr_03_95_TEC_BalloonMultiProcCtrl.cpp)
 wf_unity_batch(
   field/interaction/scr_03_95_TEC_BalloonUseItemCtrls.cpp
   field/interaction/scr_03_95_TEC_BootActIcnCtrl.cpp
   field/interaction/scr_03_95_TEC_SmallTouchEvents.cpp
   field/interaction/scr_03_95_TUEC_BalloonPaintTreBoxCtrl.cpp
-  field/interaction/scr_03_95_TUEC_BalloonTreBoxCtrl.cpp
   field/interaction/scr_03_95_TUEC_WindowGetItemCtrl.cpp
   field/interaction/scr_03_95_TouchEventBaseCtrl.cpp
   field/interaction/scr_03_95_UseItemCtrl.cpp)
 wf_unity_batch(
   field/interaction/scr_03_96_ExStageManagerCtrl.cpp
   field/interaction/scr_03_96_ExStage_TimerSwitchObjCtrl.cpp
-  field/interaction/scr_03_96_StageEventCtrl.cpp
-  field/interaction/scr_03_96_StageLoadProgAddProc.cpp
-  field/interaction/scr_03_96_StageManagerCtrl.cpp
-  field/interaction/scr_03_96_StageManagerCtrl_Frame.cpp
-  field/interaction/scr_03_96_StageManagerCtrl_Load.cpp
-  field/interaction/scr_03_96_StageManagerCtrl_Objects.cpp)
+  field/interaction/scr_03_96_StageLoadProgAddProc.cpp)
 wf_unity_batch(
   field/interaction/scr_03_96_StageManagerCtrl_Replay.cpp
   field/interaction/scr_03_96_StageManagerCtrl_Start.cpp
@@ -376,7 +343,6 @@ wf_unity_batch(
   field/stages/stage05/scr_03_05_BlnMulProc_Que02SignelBtnCtrl.cpp
   field/stages/stage05/scr_03_05_GetItemAddProcs.cpp
   field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_00.cpp
-  field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_01.cpp
   field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_01_Parts.cpp
   field/stages/stage05/scr_03_05_PzlAddProc_Que03PowerBoard_01_SwitchInfo.cpp)
 wf_unity_batch(
@@ -427,7 +393,6 @@ wf_unity_batch(
   field/stages/stage08/BalloonQuestFlags.cpp
   field/stages/stage08/scr_03_08_ActionIconStgChgCtrl.cpp
   field/stages/stage08/scr_03_08_Que01_Bln_Bea.cpp
-  field/stages/stage08/scr_03_08_Que01_PzlAddProc_SwitchI_PushOrder_AnimCtrl.cpp
   field/stages/stage08/scr_03_08_Que02_Bln_Stubble_00_Ctrl.cpp)
 wf_unity_batch(
   field/stages/stage08/scr_03_08_Que04_PzlAddProc_DraAIptCtrl.cpp
@@ -436,13 +401,11 @@ wf_unity_batch(
   field/stages/stage08/scr_03_08_Que04_PzlAddProc_SwInfo_DraBIptCtrl.cpp)
 wf_unity_batch(
   field/stages/stage09/scr_03_09_BlnMulAddProc_ItemSlotCtrl.cpp
-  field/stages/stage09/scr_03_09_Que01_Win_Stubble00.cpp
   field/stages/stage09/scr_03_09_Que02_CheckPlayMakeSwingBefCtrl.cpp
   field/stages/stage09/scr_03_09_Que02_PzlAddProc_TreB_BCtrl.cpp
   field/stages/stage09/scr_03_09_Que04_PzlAddProc_HnyPzlCtrl.cpp)
 wf_unity_batch(
   field/stages/stage09/scr_03_09_Que04_PzlAddProc_WinSquACtrl.cpp
-  field/stages/stage09/scr_03_09_Que04_WinSquA00.cpp
   field/stages/stage09/scr_03_09_StageEnd.cpp
   field/stages/stage09/scr_03_09_StartAfterLoad.cpp)
 wf_unity_batch(
@@ -498,13 +461,9 @@ wf_unity_batch(
   home/scr_01_00_HomeTexts.cpp)
 wf_unity_batch(
   home/scr_01_00_RoomCatControl.cpp
-  home/scr_01_00_RoomCharaBase.cpp
-  home/scr_01_00_RoomCharaControl.cpp
   home/scr_01_01_Room102Ctrl.cpp
   home/scr_01_01_Room102TouchObjectCtrl.cpp
-  home/scr_01_01_RoomBaseCtrl.cpp
-  home/scr_01_01_RoomBaseCtrl_Answer.cpp
-  home/scr_01_01_RoomBaseCtrl_Drag.cpp)
+  home/scr_01_01_RoomBaseCtrl_Answer.cpp)
 wf_unity_batch(
   home/scr_01_01_RoomBaseCtrl_Placement.cpp
   home/scr_01_01_RoomInteriorCtrl.cpp
@@ -520,9 +479,7 @@ wf_unity_batch(
   home/scr_01_02_QuestionData_Table.cpp
   home/scr_01_02_RoomEditController.cpp
   home/scr_01_02_RoomEditController_Fin.cpp
-  home/scr_01_02_RoomEditController_Question.cpp
-  home/scr_01_02_RoomEditController_QuestionHint.cpp
-  home/scr_01_02_RoomEditController_Seal.cpp)
+  home/scr_01_02_RoomEditController_QuestionHint.cpp)
 wf_unity_batch(
   home/scr_01_02_RoomEditController_SealAction.cpp
   home/scr_01_02_RoomEditController_Start.cpp
@@ -595,8 +552,7 @@ wf_unity_batch(
   online/BackendManager.cpp
   online/NCMBPushNotification.cpp
   online/SocialManager.cpp
-  online/scr_00_10_BackEndAccessManager.cpp
-  online/scr_00_40_AssetBundleDLManager.cpp)
+  online/scr_00_10_BackEndAccessManager.cpp)
 wf_unity_batch(
   online/scr_00_40_AssetBundleDLManager_Tasks.cpp
   online/scr_00_40_AssetBundleDLScnCtrl.cpp
@@ -611,8 +567,6 @@ wf_unity_batch(
   online/zorvNCMBInheritanceManager.cpp
   online/zorvNCMBInheritanceManager_TakeOver.cpp
   online/zorvNCMBInheritanceSaveData.cpp
-  online/zorvNCMBLoginBonusManager.cpp
-  online/zorvNCMBNewsManager.cpp
   online/zorvNCMBServerPlayerData.cpp
   online/zorvNCMBSetting.cpp)
 wf_unity_batch(
@@ -859,69 +813,36 @@ wf_unity_batch(
   screens/scr_00_30_CameraShareControl.cpp
   screens/scr_00_30_CameraShareControl_Save.cpp
   screens/scr_02_WorldMapController.cpp
-  screens/scr_02_WorldMapController_Frame.cpp
-  screens/scr_02_WorldMapExtraStageConfigCtrl.cpp
-  screens/scr_02_WorldMapExtraStagePoupCtrl.cpp
-  screens/scr_02_WorldMapIcons.cpp
-  screens/scr_10_01_MenuIconController.cpp)
+  screens/scr_02_WorldMapIcons.cpp)
 wf_unity_batch(
-  screens/scr_02_WorldMapController_Taps.cpp
-  screens/scr_02_WorldMapExtraStagePoupCtrl_Gifts.cpp
-  screens/scr_10_01_MenuIconController_Bottom.cpp
-  screens/scr_10_01_MenuIconController_Menu.cpp
-  screens/scr_10_01_MenuIconController_Mode.cpp
-  screens/scr_10_01_MenuIconController_Pad.cpp
-  screens/scr_10_01_MenuIconController_TopSet.cpp
-  screens/scr_10_02_OptionController.cpp)
+  screens/scr_02_WorldMapController_Taps.cpp)
 wf_unity_batch(
   screens/scr_10_02_OptionController_Pad.cpp
-  screens/scr_10_03_HintController.cpp
   screens/scr_10_04_ShopBagCtrls.cpp
-  screens/scr_10_04_ShopController.cpp
-  screens/scr_10_05_RecordController.cpp
-  screens/scr_10_05_RecordController_Check.cpp
-  screens/scr_10_05_RecordController_Collect.cpp
   screens/scr_10_05_RecordSetCtrl.cpp)
 wf_unity_batch(
   screens/scr_10_06_PigListController.cpp
-  screens/scr_10_07_00_Gallery_EntranceController.cpp
-  screens/scr_10_07_00_Gallery_Entrance_Viewer.cpp
-  screens/scr_10_07_01_Gallery_MainController.cpp
-  screens/scr_10_07_01_Gallery_MainController_Select.cpp
   screens/scr_10_07_01_Gallery_Main_TchObjCtrl.cpp
-  screens/scr_10_07_GalleryEnt_TouchObjectCtrl.cpp
   screens/scr_10_07_GalleryScreen.cpp)
 wf_unity_batch(
   screens/scr_10_08_14_IconListCtrl.cpp
   screens/scr_10_08_ClosetController.cpp
   screens/scr_10_08_ClosetIcon.cpp
-  screens/scr_10_08_ClosetTouchObjectCtrl.cpp
   screens/scr_10_09_GetSetControl.cpp
-  screens/scr_10_09_GiftController.cpp
-  screens/scr_10_09_GiftController_Take.cpp
   screens/scr_10_12_PigmentData.cpp)
 wf_unity_batch(
   screens/scr_10_12_ResultBoot.cpp
   screens/scr_10_12_ResultCommon.cpp
   screens/scr_10_12_ResultStageClearControl_Exit.cpp
-  screens/scr_10_12_ResultStageClearControl_HandOver.cpp
   screens/scr_10_12_ResultStageClearControl_Screen.cpp
-  screens/scr_10_13_EventSequenceCtrl.cpp
-  screens/scr_10_13_OpeningEventControl.cpp
-  screens/scr_10_13_ResultEventControl.cpp)
+  screens/scr_10_13_EventSequenceCtrl.cpp)
 wf_unity_batch(
-  screens/scr_10_13_WorldMapEventControl.cpp
-  screens/scr_10_14_SketchBookController.cpp
-  screens/scr_40_00_TitleController.cpp
-  screens/scr_40_00_TitleController_Download.cpp
-  screens/scr_40_00_TitleController_Start.cpp
-  screens/scr_CharaModelInfo_Model.cpp)
+  screens/scr_10_13_WorldMapEventControl.cpp)
 wf_unity_batch(
   system/scr_00_00_SystemBaseControl_Boot.cpp
   system/scr_00_00_SystemBaseControl_Logo.cpp
   system/scr_00_00_SystemBaseControl_Pause.cpp
   system/scr_00_00_SystemBaseControl_PopUp.cpp
-  system/scr_00_00_SystemBaseControl_Requests.cpp
   system/scr_00_00_SystemBaseControl_StageClear.cpp
   system/scr_00_00_SystemBaseLinks.cpp
   system/scr_00_00_SystemBoot.cpp)
@@ -931,7 +852,6 @@ wf_unity_batch(
   system/scr_10_00_CmnNumBaseControl.cpp
   system/scr_10_00_CmnNumImageControl.cpp
   system/scr_10_00_EventSkipButtonControl.cpp
-  system/scr_10_00_InterstatialControl.cpp
   system/scr_10_00_LoadBase01Control.cpp
   system/scr_10_00_LoadBaseControl.cpp)
 wf_unity_batch(
@@ -958,7 +878,6 @@ wf_unity_batch(
   system/scr_10_00_MessageWindowTakeOverSelCtrl.cpp
   system/scr_10_00_MessageWindowTermsOfService.cpp
   system/scr_10_00_PopUpWindowController.cpp
-  system/scr_10_00_RewardViewControl.cpp
   system/scr_10_00_Stage1Tutorial.cpp
   system/scr_10_00_TutorialLinks.cpp)
 wf_unity_batch(
