@@ -2,7 +2,9 @@
 # (cmake/Unity.cmake): the files of a batch sit in one folder and are known to compile
 # together, and no two of them define a file-scope function of the same name (an
 # overload across files could take another file's call). A new source compiles alone
-# until it joins a batch of its folder that still builds with it.
+# until it joins a batch of its folder that still builds with it. The engine and the scene
+# manager stay alone: the configure test under add_subdirectory finds them by name in the
+# build files.
 wf_unity_batch(
   content/animators/ant_03_00_Cat.cpp
   content/animators/ant_03_05_Panel.cpp
@@ -435,7 +437,6 @@ wf_unity_batch(
   framework/zorvPlayableDirector.cpp
   framework/zorvREQLOADPACKSCENESInfo.cpp)
 wf_unity_batch(
-  framework/zorvSceneManager.cpp
   framework/zorvSpriteBillbboard.cpp
   framework/zorvTouchPushActGroup.cpp
   framework/zorvTouchPushActObject.cpp
@@ -634,7 +635,6 @@ wf_unity_batch(
 wf_unity_batch(
   platform/core/Clock.cpp
   platform/core/Component.cpp
-  platform/core/Engine.cpp
   platform/core/EngineFrame.cpp
   platform/core/EngineFramePause.cpp
   platform/core/Enum.cpp
